@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the programs and starts the authoring program on the sample project.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
+project="$PWD/build/sample-project"
+mkdir -p "$project"
+if [ -x build/shell/editor ]; then
+  cd "$project" && exec "$OLDPWD/build/shell/editor" "$@"
+elif [ -x build/tools/pfdemo ]; then
+  cd "$project" && exec "$OLDPWD/build/tools/pfdemo" "$@"
+else
+  echo "nothing to run yet"; exit 1
+fi
