@@ -1,0 +1,66 @@
+// Effect blits: a source picture laid over a destination pixel by pixel through the
+// colour tables (darken, brighten, alpha, cellophane, smoke, shimmer), outlines and
+// slanted shadows. Pixels are 565; the tables must have been built by fx16_init.
+#pragma once
+#include <cstdint>
+
+#include "media/pixels16.h"
+#include "platform/types.h"
+
+// Which rule an effect blit applies to a destination pixel d under a source pixel s.
+enum class Fx16Kind {
+    dark,                 // d darkened at level 0..8
+    bright,               // d brightened at level 0..8
+    dark_onecolor,        // s == key: d darkened; else d = s
+    bright_onecolor,      // s == key: d brightened; else d = s
+    alpha,                // s over d at level 0..18 (5 % .. 95 % of s)
+    alpha_onecolor,       // s == key: as alpha; else d = s
+    cellophane,           // colour over d at level 0..18
+    cellophane_onecolor,  // s == key: as cellophane; else d = s
+    alpha_step,           // s over d at the level its brightness gives (step 0..2)
+    smoke,                // (r, g, b) over d as dense as s is bright (step 0..2); shape only
+    transparent,          // shimmer: d copied two rows up where s darkened at level is non-0
+    red_channel,          // d = s's red alone; shape only
+};
+
+// The arguments of one effect blit; members a kind does not use are ignored.
+struct Fx16Effect {
+    Fx16Kind kind = Fx16Kind::alpha;
+    int opaque = 0;              // 0 shape mode (source pixels of 0 skipped), non-0 rectangle mode
+    int level = 0;               // dark/bright/shimmer 0..8, alpha/cellophane 0..18; clamped
+    std::uint16_t key = 0;       // the one colour of the _onecolor kinds
+    std::uint16_t colour = 0;    // the cellophane colour
+    int step = 0;                // alpha_step and smoke: 0..2; 3 or more draws nothing
+    int r = 0, g = 0, b = 0;     // the smoke colour, 0..255 per channel
+};
+
+// Lays the source rectangle (the whole source when null) with its top-left at (x, y) of
+// dst. Returns 0 when the placement lies wholly outside dst or a smoke/alpha_step step is
+// 3 or more, else 1. Nothing outside either buffer is read or written: a source rectangle
+// reaching past its buffer is cut to the part inside it.
+int fx16_buf_effect(Pixels16 dst, int x, int y, Pixels16 src, const pf::Rect* src_rect, const Fx16Effect& fx);
+
+// Writes colour into dst at the ends of every horizontal run of src's non-zero shape (the
+// whole first and last rows), at the same coordinates, cut to dst. Returns 1.
+int fx16_buf_outline(Pixels16 src, Pixels16 dst, std::uint16_t colour);
+
+// Which way a slanted shadow leans and how far its top row is displaced.
+enum class Fx16Lean {
+    field,  // upper right, top row displaced by rows - 2
+    right,  // upper right, by rows - 1
+    left,   // upper left, by -(rows - 1)
+};
+
+// Darkens dst through fx16_shadow_tab under a sheared, half-height copy of src's shape
+// (destination row k reads source row 2k from the source rectangle's top-left, or (0, 0)).
+// Returns 0 when the shadow's top is at or below dst's height or its bottom above row 0,
+// else 1. Rows and columns past src are cut, never read.
+int fx16_buf_shadow(Pixels16 dst, const pf::Rect& shadow, Pixels16 src, const pf::Rect* src_rect, Fx16Lean lean);
+
+// The shadow rectangle of a figure's picture rectangle standing on ground_y (pixels).
+pf::Rect fx16_shadow_cast_rect(const pf::Rect& picture, int ground_y);
+
+// The battle's centre line (x in pixels): shadows of figures left of it lean left.
+extern std::int32_t fx16_shadow_centre;
+// Sets the centre line to screen_width >> 1; returns the new centre.
+std::int32_t fx16_set_shadow_centre(std::int32_t screen_width);
