@@ -1,0 +1,88 @@
+// Movies: a movie file decoded with FFmpeg's libraries, its pictures delivered as 565
+// pixels at the moments the layer's clock reaches them and its sound as 44100 Hz 16-bit
+// stereo, so a caller can show it in a surface and hear it through a sound buffer.
+// Everything here runs on the thread that polls the movie; nothing runs by itself.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace pf {
+
+// The sound format every movie is turned into: 44100 frames a second, two interleaved
+// signed 16-bit channels (left first).
+constexpr int kMovieAudioRate = 44100;
+constexpr int kMovieAudioChannels = 2;
+
+// Receives the movie's pictures.
+class MovieFrameSink {
+public:
+    virtual ~MovieFrameSink() = default;
+    // Takes one picture: height rows of width 565 pixels, row y starting at
+    // pixels + y * pitch_bytes bytes. The memory is valid only during the call.
+    virtual void movie_frame(const std::uint16_t* pixels, int pitch_bytes, int width, int height) = 0;
+};
+
+// Receives the movie's sound.
+class MovieAudioSink {
+public:
+    virtual ~MovieAudioSink() = default;
+    // Takes up to `frames` stereo frames (2 x int16 each) and returns how many it took;
+    // what it leaves is offered again at the next poll, so 0 means "full for now".
+    virtual std::size_t movie_audio(const std::int16_t* samples, std::size_t frames) = 0;
+};
+
+// An open movie file. Made by movie_open; closing is destruction.
+class Movie {
+public:
+    struct Impl;
+    explicit Movie(std::unique_ptr<Impl> impl);
+    ~Movie();
+    Movie(const Movie&) = delete;
+    Movie& operator=(const Movie&) = delete;
+
+    // Natural picture width in pixels; 0 for a movie with sound only.
+    int width() const;
+    // Natural picture height in pixels; 0 for a movie with sound only.
+    int height() const;
+    // Length in milliseconds as the file declares it; 0 when the file does not say.
+    std::uint64_t duration_ms() const;
+    // True when the movie has a sound track that decodes.
+    bool has_audio() const;
+
+    // Pictures are delivered scaled to width x height pixels; 0 or less in either keeps
+    // the natural size. May be changed at any time.
+    void set_output_size(int width, int height);
+    // Where pictures go; null drops them. The sink must outlive the movie or be reset.
+    void set_frame_sink(MovieFrameSink* sink);
+    // Where sound goes; null drops it. The sink must outlive the movie or be reset.
+    void set_audio_sink(MovieAudioSink* sink);
+
+    // Starts playing from the beginning at the clock's present moment (clock_now_ms).
+    // Starting again is ignored.
+    void start();
+    // Delivers the picture due by now (the latest one whose time has come; pictures
+    // passed over are skipped) and sound up to half a second ahead of now. Returns true
+    // once the movie has ended: its last picture shown and the clock at its duration, or
+    // stopped. A file that breaks off or stops decoding still ends: the last picture
+    // that decoded stays until the declared length (or, after a read error, until the
+    // end of what was decoded).
+    bool poll();
+    // Ends playing at once; later polls report the end and deliver nothing.
+    void stop();
+    // Milliseconds played since start (0 before it), held at the end once it has ended.
+    std::uint64_t position_ms() const;
+    // Pictures delivered so far.
+    int frames_shown() const;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Opens a movie file by its file-system path. Returns null when the file is missing,
+// is not a movie container this layer reads, or holds neither pictures nor sound that
+// decode. A path is always a local file, never a URL or a protocol.
+std::unique_ptr<Movie> movie_open(const std::string& path);
+
+}  // namespace pf

@@ -1,0 +1,276 @@
+#include "platform/movie.h"
+
+#include "platform/clock.h"
+#include "tests/testkit/testkit.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+bool ffmpeg_on_path() {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::stringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (!dir.empty() && access((dir + "/ffmpeg").c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+// Runs ffmpeg with the arguments (no shell); true when it succeeded.
+bool run_ffmpeg(std::vector<std::string> args) {
+    args.insert(args.begin(), {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y"});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Shown {
+    std::uint64_t at_ms;
+    int width;
+    int height;
+    std::uint16_t centre;
+    std::uint16_t corner;  // bottom-right pixel, read through the pitch
+};
+
+struct RecordingFrames : pf::MovieFrameSink {
+    std::vector<Shown> shown;
+    void movie_frame(const std::uint16_t* pixels, int pitch, int w, int h) override {
+        auto at = [&](int x, int y) {
+            return reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(pixels) + y * pitch)[x];
+        };
+        shown.push_back({pf::clock_now_ms(), w, h, at(w / 2, h / 2), at(w - 1, h - 1)});
+    }
+};
+
+// Takes at most `limit` frames a call (0: all), like a streaming buffer with little room.
+struct RecordingSound : pf::MovieAudioSink {
+    std::size_t limit = 0;
+    std::vector<std::int16_t> samples;
+    std::size_t movie_audio(const std::int16_t* s, std::size_t frames) override {
+        const std::size_t n = limit ? std::min(limit, frames) : frames;
+        samples.insert(samples.end(), s, s + n * 2);
+        return n;
+    }
+};
+
+enum class Hue { red, blue, other };
+
+Hue hue_of(std::uint16_t p) {
+    const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+    if (r > 24 && g < 12 && b < 7) return Hue::red;
+    if (b > 24 && g < 12 && r < 7) return Hue::blue;
+    return Hue::other;
+}
+
+class MovieTest : public testkit::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        if (!ffmpeg_on_path()) GTEST_SKIP() << "ffmpeg is not installed";
+    }
+
+    // A 64 x 48 movie at 10 pictures a second: red for half a second, then blue; with a
+    // 440 Hz tone when asked.
+    std::string make_movie(const std::string& name, bool with_sound = true) {
+        const std::string path = (project() / name).string();
+        std::vector<std::string> args = {"-f", "lavfi", "-i", "color=c=red:s=64x48:r=10:d=0.5",
+                                         "-f", "lavfi", "-i", "color=c=blue:s=64x48:r=10:d=0.5"};
+        if (with_sound) {
+            args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:duration=1:sample_rate=22050"});
+        }
+        args.insert(args.end(), {"-filter_complex", "[0:v][1:v]concat=n=2:v=1:a=0[v]", "-map", "[v]"});
+        if (with_sound) args.insert(args.end(), {"-map", "2:a", "-c:a", "aac"});
+        args.insert(args.end(), {"-c:v", "mpeg4", "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
+        EXPECT_TRUE(run_ffmpeg(args)) << "could not encode " << name;
+        return path;
+    }
+
+    // Polls every step_ms until the movie ends; returns the moment it ended, or -1 when
+    // it hadn't ended by limit_ms.
+    std::int64_t play_to_end(pf::Movie& m, unsigned step_ms = 10, std::uint64_t limit_ms = 5000) {
+        m.start();
+        while (!m.poll()) {
+            if (pf::clock_now_ms() >= limit_ms) return -1;
+            advance(step_ms);
+        }
+        return static_cast<std::int64_t>(pf::clock_now_ms());
+    }
+};
+
+TEST_F(MovieTest, plays_to_its_end_and_reports_it_once_time_reaches_the_duration) {
+    for (bool with_sound : {true, false}) {
+        SCOPED_TRACE(with_sound ? "with sound" : "pictures only");
+        const std::string path = make_movie(with_sound ? "a.mov" : "b.mp4", with_sound);
+        pf::clock_set_virtual(true, 0);
+        auto movie = pf::movie_open(path);
+        ASSERT_NE(movie, nullptr);
+        EXPECT_EQ(movie->width(), 64);
+        EXPECT_EQ(movie->height(), 48);
+        EXPECT_EQ(movie->has_audio(), with_sound);
+        EXPECT_GE(movie->duration_ms(), 950u);
+        EXPECT_LE(movie->duration_ms(), 1100u);
+        RecordingFrames frames;
+        movie->set_frame_sink(&frames);
+        const std::int64_t ended = play_to_end(*movie);
+        ASSERT_GE(ended, 0) << "never ended";
+        EXPECT_GE(static_cast<std::uint64_t>(ended), movie->duration_ms());
+        EXPECT_LT(static_cast<std::uint64_t>(ended), movie->duration_ms() + 50);
+        EXPECT_EQ(movie->frames_shown(), 10);
+        EXPECT_EQ(frames.shown.size(), 10u);
+        EXPECT_TRUE(movie->poll()) << "the end stays reported";
+        EXPECT_EQ(frames.shown.size(), 10u);
+    }
+}
+
+TEST_F(MovieTest, pictures_follow_the_clock_scaled_to_the_output_size) {
+    const std::string path = make_movie("colours.mov");
+    struct Case {
+        int out_w, out_h, want_w, want_h;
+    };
+    for (const Case c : {Case{0, 0, 64, 48}, Case{32, 24, 32, 24}, Case{101, 75, 101, 75}}) {
+        SCOPED_TRACE(c.want_w);
+        pf::clock_set_virtual(true, 0);
+        auto movie = pf::movie_open(path);
+        ASSERT_NE(movie, nullptr);
+        RecordingFrames frames;
+        movie->set_frame_sink(&frames);
+        movie->set_output_size(c.out_w, c.out_h);
+        movie->start();
+        movie->poll();
+        ASSERT_EQ(frames.shown.size(), 1u) << "the first picture shows at once";
+        advance(250);
+        movie->poll();
+        ASSERT_FALSE(frames.shown.empty());
+        const Shown early = frames.shown.back();
+        EXPECT_EQ(early.width, c.want_w);
+        EXPECT_EQ(early.height, c.want_h);
+        EXPECT_EQ(hue_of(early.centre), Hue::red);
+        EXPECT_EQ(hue_of(early.corner), Hue::red);
+        EXPECT_EQ(frames.shown.size(), 2u) << "pictures passed over are skipped, not all shown at once";
+        advance(450);  // 700 ms: the blue half
+        movie->poll();
+        EXPECT_EQ(hue_of(frames.shown.back().centre), Hue::blue);
+        EXPECT_EQ(hue_of(frames.shown.back().corner), Hue::blue);
+        EXPECT_EQ(frames.shown.back().at_ms, 700u);
+    }
+}
+
+TEST_F(MovieTest, sound_arrives_as_44100_hz_stereo_even_through_a_small_sink) {
+    const std::string path = make_movie("tone.mov");
+    std::vector<std::size_t> totals;
+    for (std::size_t limit : {std::size_t{0}, std::size_t{1000}}) {
+        SCOPED_TRACE(limit);
+        pf::clock_set_virtual(true, 0);
+        auto movie = pf::movie_open(path);
+        ASSERT_NE(movie, nullptr);
+        RecordingSound sound;
+        sound.limit = limit;
+        movie->set_audio_sink(&sound);
+        ASSERT_GE(play_to_end(*movie), 0);
+        const std::size_t frames = sound.samples.size() / 2;
+        EXPECT_NEAR(static_cast<double>(frames), 44100.0, 44100.0 * 0.05);
+        double sum = 0;
+        bool same_both_sides = true;
+        for (std::size_t i = 0; i + 1 < sound.samples.size(); i += 2) {
+            sum += static_cast<double>(sound.samples[i]) * sound.samples[i];
+            same_both_sides = same_both_sides && sound.samples[i] == sound.samples[i + 1];
+        }
+        EXPECT_TRUE(same_both_sides) << "a mono tone is heard on both sides";
+        EXPECT_GT(std::sqrt(sum / static_cast<double>(frames)), 1000.0) << "the tone is there, not silence";
+        totals.push_back(frames);
+    }
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0], totals[1]) << "what a small sink leaves is offered again";
+}
+
+TEST_F(MovieTest, stop_ends_at_once_and_delivers_nothing_more) {
+    auto movie = pf::movie_open(make_movie("stop.mov"));
+    ASSERT_NE(movie, nullptr);
+    RecordingFrames frames;
+    movie->set_frame_sink(&frames);
+    movie->start();
+    advance(300);
+    EXPECT_FALSE(movie->poll());
+    const std::size_t seen = frames.shown.size();
+    movie->stop();
+    advance(300);
+    EXPECT_TRUE(movie->poll());
+    EXPECT_EQ(frames.shown.size(), seen);
+    EXPECT_EQ(movie->position_ms(), 300u);
+}
+
+TEST_F(MovieTest, refuses_files_that_are_not_movies) {
+    const std::string real = make_movie("real.mov");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"notes.txt", "This is a text file.\nIt has two lines.\n"},
+        {"notes.mov", "This is a text file.\nIt has two lines.\n"},
+        {"empty.mov", ""},
+        // A playlist would make the movie reach for other files.
+        {"list.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\n" + real + "\n#EXT-X-ENDLIST\n"},
+        {"join.ffconcat", "ffconcat version 1.0\nfile '" + real + "'\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(project() / c.name, std::ios::binary) << c.bytes;
+        EXPECT_EQ(pf::movie_open((project() / c.name).string()), nullptr);
+    }
+    EXPECT_EQ(pf::movie_open((project() / "missing.mov").string()), nullptr);
+    EXPECT_EQ(pf::movie_open("concat:" + real + "|" + real), nullptr) << "a path is never a protocol";
+}
+
+TEST_F(MovieTest, truncated_or_damaged_movie_is_refused_or_ends_cleanly) {
+    const std::string path = make_movie("whole.mov");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    int opened = 0;
+    struct Case {
+        double keep;    // part of the file kept
+        bool damaged;   // the middle third overwritten with noise
+    };
+    for (const Case c : {Case{0.02, false}, Case{0.3, false}, Case{0.6, false}, Case{0.95, false}, Case{1.0, true}}) {
+        const double part = c.keep;
+        SCOPED_TRACE(part);
+        std::string cut = bytes.substr(0, static_cast<std::size_t>(bytes.size() * part));
+        if (c.damaged) {
+            for (std::size_t i = cut.size() / 3; i < cut.size() * 2 / 3; ++i) cut[i] = static_cast<char>(i * 131 + 7);
+        }
+        const auto cut_path = project() / "cut.mov";
+        std::ofstream(cut_path, std::ios::binary | std::ios::trunc) << cut;
+        pf::clock_set_virtual(true, 0);
+        auto movie = pf::movie_open(cut_path.string());
+        if (!movie) continue;
+        ++opened;
+        RecordingFrames frames;
+        RecordingSound sound;
+        movie->set_frame_sink(&frames);
+        movie->set_audio_sink(&sound);
+        EXPECT_GE(play_to_end(*movie), 0) << "a broken movie still ends";
+        EXPECT_LE(frames.shown.size(), 10u);
+        if (part < 0.5) EXPECT_LT(frames.shown.size(), 10u) << "only what the file still holds is shown";
+    }
+    EXPECT_GE(opened, 2) << "the index comes first, so most cut files still open";
+}
+
+}  // namespace
