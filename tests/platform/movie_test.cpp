@@ -268,7 +268,9 @@ TEST_F(MovieTest, truncated_or_damaged_movie_is_refused_or_ends_cleanly) {
         movie->set_audio_sink(&sound);
         EXPECT_GE(play_to_end(*movie), 0) << "a broken movie still ends";
         EXPECT_LE(frames.shown.size(), 10u);
-        if (part < 0.5) EXPECT_LT(frames.shown.size(), 10u) << "only what the file still holds is shown";
+        if (part < 0.5) {
+            EXPECT_LT(frames.shown.size(), 10u) << "only what the file still holds is shown";
+        }
     }
     EXPECT_GE(opened, 2) << "the index comes first, so most cut files still open";
 }
