@@ -510,3 +510,71 @@ std::unique_ptr<Movie> movie_open(const std::string& path) {
 }
 
 }  // namespace pf
+
+namespace pf {
+
+MovieSurfaceSink::MovieSurfaceSink(SurfaceRef staging, SurfaceRef target, Rect dest)
+    : staging_(std::move(staging)), target_(std::move(target)), dest_(dest) {
+    convert_to_555_ = staging_->pixel_format() == pixel_format_of(PixelLayout::rgb555);
+}
+
+namespace {
+
+// Tries an operation on a surface, restoring it once when it was lost.
+template <class Op>
+DdResult with_restore(DdSurface& surface, Op op) {
+    DdResult r = op();
+    if (r == DDERR_SURFACELOST && surface.restore() == DD_OK) r = op();
+    return r;
+}
+
+std::uint16_t to_555(std::uint16_t p) {
+    return static_cast<std::uint16_t>(((p >> 1) & 0x7FE0) | (p & 0x001F));
+}
+
+}  // namespace
+
+bool MovieSurfaceSink::copy_to_staging(const std::uint16_t* pixels, int pitch_bytes, int width, int height) {
+    LockedRect locked;
+    if (with_restore(*staging_, [&] { return staging_->lock(nullptr, DDLOCK_WAIT | DDLOCK_WRITEONLY, &locked); }) != DD_OK) {
+        return false;
+    }
+    const int w = std::min(width, locked.width);
+    const int h = std::min(height, locked.height);
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * pitch_bytes);
+        auto* dst = reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(locked.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * locked.pitch);
+        if (convert_to_555_) {
+            std::transform(src, src + w, dst, to_555);
+        } else {
+            std::copy(src, src + w, dst);
+        }
+    }
+    staging_->unlock();
+    return true;
+}
+
+void MovieSurfaceSink::movie_frame(const std::uint16_t* pixels, int pitch_bytes, int width, int height) {
+    if (!copy_to_staging(pixels, pitch_bytes, width, height)) return;
+    const Rect src{0, 0, std::min(width, staging_->width()), std::min(height, staging_->height())};
+    // The staging surface is the rectangle's size, so this blit only stretches when the
+    // movie was not told that size.
+    const DdResult r = with_restore(*target_, [&] { return target_->blt(&dest_, staging_.get(), &src, DDBLT_WAIT, nullptr); });
+    if (r == DD_OK) ++frames_drawn_;
+}
+
+std::unique_ptr<MovieSurfaceSink> movie_surface_sink(const DisplayRef& display, SurfaceRef target, Rect dest) {
+    if (!display || !target || dest.empty()) return nullptr;
+    SurfaceDesc desc;
+    desc.flags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    desc.caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+    desc.width = dest.width();
+    desc.height = dest.height();
+    SurfaceRef staging;
+    if (display->create_surface(desc, &staging) != DD_OK || !staging) return nullptr;
+    return std::make_unique<MovieSurfaceSink>(std::move(staging), std::move(target), dest);
+}
+
+}  // namespace pf

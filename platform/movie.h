@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/ddraw.h"
+
 namespace pf {
 
 // The sound format every movie is turned into: 44100 frames a second, two interleaved
@@ -79,6 +81,34 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// Shows pictures in a rectangle of a surface (an off-screen surface or a clipped
+// primary). Each picture goes through a system-memory surface of the rectangle's size
+// and a blit, so a primary's clipper and a 555 display are honoured; a lost surface is
+// restored and the picture tried once more; a busy one misses that picture.
+class MovieSurfaceSink : public MovieFrameSink {
+public:
+    // Use movie_surface_sink.
+    MovieSurfaceSink(SurfaceRef staging, SurfaceRef target, Rect dest);
+    void movie_frame(const std::uint16_t* pixels, int pitch_bytes, int width, int height) override;
+    // The rectangle of the target pictures go to, in the target's pixels.
+    Rect dest() const { return dest_; }
+    // Pictures that reached the target.
+    int frames_drawn() const { return frames_drawn_; }
+
+private:
+    bool copy_to_staging(const std::uint16_t* pixels, int pitch_bytes, int width, int height);
+    SurfaceRef staging_;
+    SurfaceRef target_;
+    Rect dest_;
+    bool convert_to_555_ = false;
+    int frames_drawn_ = 0;
+};
+
+// A sink drawing into dest of target, with its staging surface made on display. Null
+// when dest is empty or the staging surface can't be made (no cooperative level set,
+// out of memory). The movie's output size should be set to dest's size.
+std::unique_ptr<MovieSurfaceSink> movie_surface_sink(const DisplayRef& display, SurfaceRef target, Rect dest);
 
 // Opens a movie file by its file-system path. Returns null when the file is missing,
 // is not a movie container this layer reads, or holds neither pictures nor sound that

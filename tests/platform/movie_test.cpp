@@ -70,12 +70,12 @@ struct RecordingSound : pf::MovieAudioSink {
     }
 };
 
-enum class Hue { red, blue, other };
+enum class Hue { red, green, other };
 
 Hue hue_of(std::uint16_t p) {
     const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
     if (r > 24 && g < 12 && b < 7) return Hue::red;
-    if (b > 24 && g < 12 && r < 7) return Hue::blue;
+    if (g > 24 && r < 7 && b < 7) return Hue::green;
     return Hue::other;
 }
 
@@ -86,12 +86,13 @@ protected:
         if (!ffmpeg_on_path()) GTEST_SKIP() << "ffmpeg is not installed";
     }
 
-    // A 64 x 48 movie at 10 pictures a second: red for half a second, then blue; with a
+    // A 64 x 48 movie at 10 pictures a second: red for half a second, then a middle green
+    // (which a 555 surface shows wrongly unless converted); with a
     // 440 Hz tone when asked.
     std::string make_movie(const std::string& name, bool with_sound = true) {
         const std::string path = (project() / name).string();
         std::vector<std::string> args = {"-f", "lavfi", "-i", "color=c=red:s=64x48:r=10:d=0.5",
-                                         "-f", "lavfi", "-i", "color=c=blue:s=64x48:r=10:d=0.5"};
+                                         "-f", "lavfi", "-i", "color=c=green:s=64x48:r=10:d=0.5"};
         if (with_sound) {
             args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:duration=1:sample_rate=22050"});
         }
@@ -164,10 +165,10 @@ TEST_F(MovieTest, pictures_follow_the_clock_scaled_to_the_output_size) {
         EXPECT_EQ(hue_of(early.centre), Hue::red);
         EXPECT_EQ(hue_of(early.corner), Hue::red);
         EXPECT_EQ(frames.shown.size(), 2u) << "pictures passed over are skipped, not all shown at once";
-        advance(450);  // 700 ms: the blue half
+        advance(450);  // 700 ms: the green half
         movie->poll();
-        EXPECT_EQ(hue_of(frames.shown.back().centre), Hue::blue);
-        EXPECT_EQ(hue_of(frames.shown.back().corner), Hue::blue);
+        EXPECT_EQ(hue_of(frames.shown.back().centre), Hue::green);
+        EXPECT_EQ(hue_of(frames.shown.back().corner), Hue::green);
         EXPECT_EQ(frames.shown.back().at_ms, 700u);
     }
 }
@@ -273,6 +274,68 @@ TEST_F(MovieTest, truncated_or_damaged_movie_is_refused_or_ends_cleanly) {
         }
     }
     EXPECT_GE(opened, 2) << "the index comes first, so most cut files still open";
+}
+
+TEST_F(MovieTest, plays_into_a_rectangle_of_a_surface_leaving_the_rest) {
+    const std::string path = make_movie("surface.mov");
+    struct Case {
+        const char* name;
+        pf::PixelLayout layout;
+        bool lose_target;
+        std::uint16_t background;
+    };
+    for (const Case c : {Case{"565", pf::PixelLayout::rgb565, false, 0x001F},
+                         Case{"555", pf::PixelLayout::rgb555, false, 0x001F},
+                         Case{"target lost", pf::PixelLayout::rgb565, true, 0x001F}}) {
+        SCOPED_TRACE(c.name);
+        pf::clock_set_virtual(true, 0);
+        pf::dd_desktop().layout = c.layout;
+        pf::DisplayRef dd;
+        ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+        ASSERT_EQ(dd->set_cooperative_level(pf::kNoWindow, pf::DDSCL_NORMAL), pf::DD_OK);
+        pf::SurfaceDesc desc;
+        desc.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
+        desc.caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_SYSTEMMEMORY;
+        desc.width = 100;
+        desc.height = 80;
+        pf::SurfaceRef target;
+        ASSERT_EQ(dd->create_surface(desc, &target), pf::DD_OK);
+        pf::DdBltFx fill;
+        fill.fill_color = c.background;
+        ASSERT_EQ(target->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL, &fill), pf::DD_OK);
+
+        const pf::Rect dest{10, 20, 74, 68};
+        auto movie = pf::movie_open(path);
+        ASSERT_NE(movie, nullptr);
+        auto sink = pf::movie_surface_sink(dd, target, dest);
+        ASSERT_NE(sink, nullptr);
+        movie->set_output_size(dest.width(), dest.height());
+        movie->set_frame_sink(sink.get());
+        movie->start();
+        if (c.lose_target) target->test_lose(1);
+        movie->poll();
+        auto pixel = [&](int x, int y) {
+            pf::LockedRect l;
+            EXPECT_EQ(target->lock(nullptr, pf::DDLOCK_WAIT, &l), pf::DD_OK);
+            const std::uint16_t p = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(l.pixels) + y * l.pitch)[x];
+            target->unlock();
+            return p;
+        };
+        auto hue = [&](std::uint16_t p) {
+            if (c.layout == pf::PixelLayout::rgb555) p = static_cast<std::uint16_t>(((p & 0x7FE0) << 1) | (p & 0x1F));
+            return hue_of(p);
+        };
+        EXPECT_EQ(sink->frames_drawn(), 1);
+        EXPECT_EQ(hue(pixel(10, 20)), Hue::red);
+        EXPECT_EQ(hue(pixel(73, 67)), Hue::red);
+        EXPECT_EQ(pixel(9, 20), c.background);
+        EXPECT_EQ(pixel(74, 67), c.background);
+        EXPECT_EQ(pixel(73, 68), c.background);
+        advance(700);
+        movie->poll();
+        EXPECT_EQ(hue(pixel(40, 40)), Hue::green);
+        EXPECT_EQ(pixel(99, 79), c.background);
+    }
 }
 
 }  // namespace
