@@ -1,0 +1,134 @@
+#include "platform/headless/responder.h"
+
+#include <cstdio>
+#include <deque>
+#include <mutex>
+
+namespace pf {
+namespace {
+
+struct ResponderState {
+    std::mutex lock;
+    std::deque<HeadlessStep> steps;
+    std::deque<BoxAnswer> answers;
+    std::vector<BoxRecord> transcript;
+    FailureReporter reporter = nullptr;
+};
+
+ResponderState& rs() {
+    static ResponderState s;
+    return s;
+}
+
+const char* kind_name(BoxKind k) {
+    switch (k) {
+    case BoxKind::message: return "message box";
+    case BoxKind::open_file: return "open file box";
+    case BoxKind::save_file: return "save file box";
+    case BoxKind::font: return "font box";
+    case BoxKind::color: return "colour box";
+    case BoxKind::popup_menu: return "popup menu";
+    }
+    return "box";
+}
+
+}  // namespace
+
+void headless_queue_step(HeadlessStep step) {
+    std::lock_guard lock(rs().lock);
+    rs().steps.push_back(std::move(step));
+}
+
+bool headless_run_step() {
+    HeadlessStep step;
+    {
+        std::lock_guard lock(rs().lock);
+        if (rs().steps.empty()) return false;
+        step = rs().steps.front();
+    }
+    // The step may open boxes or run loops that wait again; it stays queued meanwhile, so
+    // a nested wait does not run it twice: mark it taken first.
+    {
+        std::lock_guard lock(rs().lock);
+        rs().steps.pop_front();
+    }
+    bool done = step ? step() : true;
+    if (!done) {
+        std::lock_guard lock(rs().lock);
+        rs().steps.push_front(std::move(step));
+    }
+    return true;
+}
+
+int headless_pending_steps() {
+    std::lock_guard lock(rs().lock);
+    return static_cast<int>(rs().steps.size());
+}
+
+void headless_clear_steps() {
+    std::lock_guard lock(rs().lock);
+    rs().steps.clear();
+}
+
+void responder_push(const BoxAnswer& answer) {
+    std::lock_guard lock(rs().lock);
+    rs().answers.push_back(answer);
+}
+
+int responder_pending() {
+    std::lock_guard lock(rs().lock);
+    return static_cast<int>(rs().answers.size());
+}
+
+void responder_clear() {
+    std::lock_guard lock(rs().lock);
+    rs().answers.clear();
+}
+
+const std::vector<BoxRecord>& transcript() { return rs().transcript; }
+
+void transcript_clear() {
+    std::lock_guard lock(rs().lock);
+    rs().transcript.clear();
+}
+
+void transcript_add(const BoxRecord& r) {
+    std::lock_guard lock(rs().lock);
+    rs().transcript.push_back(r);
+}
+
+bool responder_take(BoxKind kind, const std::string& caption, const std::string& text, BoxAnswer* out) {
+    std::string problem;
+    {
+        std::lock_guard lock(rs().lock);
+        if (!rs().answers.empty() && rs().answers.front().kind == kind) {
+            *out = rs().answers.front();
+            rs().answers.pop_front();
+            return true;
+        }
+        problem = rs().answers.empty() ? "no answer queued" : std::string("the next answer is for a ") +
+                                                                   kind_name(rs().answers.front().kind);
+    }
+    headless_report_failure(std::string("unanswered ") + kind_name(kind) + " (" + problem + "): caption \"" +
+                            caption + "\", text \"" + text + "\"");
+    return false;
+}
+
+void headless_set_failure_reporter(FailureReporter reporter) {
+    std::lock_guard lock(rs().lock);
+    rs().reporter = reporter;
+}
+
+void headless_report_failure(const std::string& what) {
+    FailureReporter r;
+    {
+        std::lock_guard lock(rs().lock);
+        r = rs().reporter;
+    }
+    if (r)
+        r(what);
+    else
+        std::fprintf(stderr, "headless: %s\n", what.c_str());
+}
+
+}  // namespace pf
