@@ -1,5 +1,8 @@
 #include "media/fx16.h"
 
+#include "media/dd.h"
+#include "media/surf.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +47,12 @@ std::uint16_t blend_with_colour(const std::array<std::array<std::uint16_t, 64>, 
     const auto& sd = fx16_split[d];
     return fx16_pack(alpha[cr][sd[0]], alpha[cg][sd[1]], alpha[cb][sd[2]]);
 }
+
+// The product table needs no start-up order: it holds its values before any code runs,
+// and fx16_build_blend_tables builds the same values again.
+struct BuildProductAtStart {
+    BuildProductAtStart() { fx16_build_blend_tables(); }
+} build_product_at_start;
 
 int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -107,6 +116,13 @@ void fx16_build_bright_tables() {
 }
 
 void fx16_init() {
+    // The library's format is fixed at 565 whatever the display does; a 555 display is
+    // served by converting at presentation.
+    {
+        pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
+        pf::SurfaceRef probe = dd ? surf_create_offscreen(dd.get(), 10, 10) : nullptr;
+        surf_init_format(probe.get());
+    }
     build_split_table();
     fx16_build_alpha_tables();
     fx16_build_dark_tables();
@@ -248,4 +264,58 @@ int fx16_buf_blend_gradient(Pixels16 buf, int x1, int y1, int x2, int y2, int le
         fb = std::max(0.0, fb - step_b);
     }
     return 1;
+}
+
+// ---- surfaces
+
+void fx16_brighten_surface(pf::DdSurface* surface, int amount) {
+    Pixels16 v;
+    if (dd_surface_view(surface, v)) fx16_buf_brighten(v, amount);
+}
+
+int fx16_tint_surface(pf::DdSurface* surface, int dr, int dg, int db) {
+    SurfLock lock(surface);
+    if (!lock.ok()) return 0;
+    fx16_buf_tint(lock.view(), dr, dg, db);
+    return 1;
+}
+
+int fx16_modulate_surface(pf::DdSurface* surface, int r, int g, int b) {
+    SurfLock lock(surface);
+    if (!lock.ok()) return 0;
+    fx16_buf_modulate(lock.view(), r, g, b);
+    return 1;
+}
+
+int fx16_tint_diff(pf::DdSurface* target, pf::DdSurface* surface, int dr, int dg, int db) {
+    if (!target || !surface) return 0;
+    SurfLock t(target);
+    if (target == surface) return t.ok() ? 1 : 0;  // already equal everywhere: nothing moves
+    if (!t.ok()) return 0;
+    SurfLock s(surface);
+    if (!s.ok()) return 0;
+    return fx16_buf_tint_diff(t.view(), s.view(), dr, dg, db);
+}
+
+void fx16_blit_keyed_blend_at(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, std::uint16_t key, int level) {
+    Pixels16 d, s;
+    if (!dd_surface_view(dst, d) || !dd_surface_view(src, s)) return;
+    fx16_buf_keyed_blend(d, x, y, s, key, level);
+}
+
+void fx16_blit_keyed_blend(pf::DdSurface* dst, pf::DdSurface* src, std::uint16_t key, int level) {
+    fx16_blit_keyed_blend_at(dst, 0, 0, src, key, level);
+}
+
+int fx16_blend_rect(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, std::uint16_t colour) {
+    SurfLock lock(surface);
+    if (!lock.ok()) return 0;
+    fx16_buf_blend_rect(lock.view(), x1, y1, x2, y2, level, colour);
+    return 1;
+}
+
+int fx16_blend_gradient(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, int r, int g, int b) {
+    SurfLock lock(surface);
+    if (!lock.ok()) return 0;
+    return fx16_buf_blend_gradient(lock.view(), x1, y1, x2, y2, level, r, g, b);
 }

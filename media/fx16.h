@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "media/pixels16.h"
+#include "platform/ddraw.h"
 
 // The channel masks and shifts of the 565 layout; valid from static initialisation on.
 struct ColourMasks {
@@ -103,3 +104,21 @@ void fx16_buf_blend_rect(Pixels16 buf, int x1, int y1, int x2, int y2, int level
 // A gradient from (r, g, b) down to black over rows y1..y2-1, blended at level 0..18;
 // returns 0 when y1 == y2, 1 otherwise (nothing drawn when y1 > y2).
 int fx16_buf_blend_gradient(Pixels16 buf, int x1, int y1, int x2, int y2, int level, int r, int g, int b);
+
+// The same operations on surfaces. Locks through surf_lock (retrying a lost surface);
+// 0 when a lock fails, and no surface is left locked.
+// Brightens every pixel (test play's flash uses 15), through the editor layer's pixel access.
+void fx16_brighten_surface(pf::DdSurface* surface, int amount);
+// See fx16_buf_tint; 1/0.
+int fx16_tint_surface(pf::DdSurface* surface, int dr, int dg, int db);
+// See fx16_buf_modulate (factors 0..63); 1/0.
+int fx16_modulate_surface(pf::DdSurface* surface, int r, int g, int b);
+// See fx16_buf_tint_diff; 0 also when the sizes differ.
+int fx16_tint_diff(pf::DdSurface* target, pf::DdSurface* surface, int dr, int dg, int db);
+// See fx16_buf_keyed_blend, at (0, 0) or at (x, y), through the editor layer's pixel access.
+void fx16_blit_keyed_blend(pf::DdSurface* dst, pf::DdSurface* src, std::uint16_t key, int level);
+void fx16_blit_keyed_blend_at(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, std::uint16_t key, int level);
+// See fx16_buf_blend_rect; 1/0.
+int fx16_blend_rect(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, std::uint16_t colour);
+// See fx16_buf_blend_gradient; 0 also when the lock fails.
+int fx16_blend_gradient(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, int r, int g, int b);

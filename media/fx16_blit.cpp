@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/fx16.h"
+#include "media/surf.h"
 
 std::int32_t fx16_shadow_centre = 320;
 
@@ -239,4 +240,109 @@ pf::Rect fx16_shadow_cast_rect(const pf::Rect& picture, int ground_y) {
 std::int32_t fx16_set_shadow_centre(std::int32_t screen_width) {
     fx16_shadow_centre = screen_width >> 1;
     return fx16_shadow_centre;
+}
+
+// ---- surfaces
+
+namespace {
+
+// Locks the destination and the source once each (once in all when they are the same
+// surface) and runs work on the two views; 0 when a lock fails.
+template <class Work>
+int with_both_locked(pf::DdSurface* dst, pf::DdSurface* src, Work work) {
+    if (!dst || !src) return 0;
+    SurfLock d(dst);
+    if (!d.ok()) return 0;
+    if (src == dst) return work(d.view(), d.view());
+    SurfLock s(src);
+    if (!s.ok()) return 0;
+    return work(d.view(), s.view());
+}
+
+int shadow_on_surfaces(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect,
+                       Fx16Lean lean) {
+    return with_both_locked(dst, src, [&](Pixels16 d, Pixels16 s) { return fx16_buf_shadow(d, shadow, s, src_rect, lean); });
+}
+
+}  // namespace
+
+int fx16_effect_blit(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect,
+                     const Fx16Effect& fx) {
+    if ((fx.kind == Fx16Kind::alpha_step || fx.kind == Fx16Kind::smoke) && !step_in_range(fx.step)) return 0;
+    return with_both_locked(dst, src, [&](Pixels16 d, Pixels16 s) { return fx16_buf_effect(d, x, y, s, src_rect, fx); });
+}
+
+int fx16_dark(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::dark, opaque, level});
+}
+int fx16_bright(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                int level) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::bright, opaque, level});
+}
+int fx16_dark_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                       int level, std::uint16_t key) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::dark_onecolor, opaque, level, key});
+}
+int fx16_bright_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                         int level, std::uint16_t key) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::bright_onecolor, opaque, level, key});
+}
+int fx16_alpha(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::alpha, opaque, level});
+}
+int fx16_alpha_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                        int level, std::uint16_t key) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::alpha_onecolor, opaque, level, key});
+}
+int fx16_cellophane(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                    int level, std::uint16_t colour) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::cellophane, opaque, level, 0, colour});
+}
+int fx16_cellophane_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect,
+                             int opaque, int level, std::uint16_t key, std::uint16_t colour) {
+    return fx16_effect_blit(dst, x, y, src, src_rect,
+                            Fx16Effect{Fx16Kind::cellophane_onecolor, opaque, level, key, colour});
+}
+int fx16_alpha_step(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int step,
+                    int opaque) {
+    Fx16Effect fx{Fx16Kind::alpha_step, opaque};
+    fx.step = step;
+    return fx16_effect_blit(dst, x, y, src, src_rect, fx);
+}
+int fx16_smoke(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int step, int r, int g,
+               int b) {
+    Fx16Effect fx{Fx16Kind::smoke};
+    fx.step = step;
+    fx.r = r;
+    fx.g = g;
+    fx.b = b;
+    return fx16_effect_blit(dst, x, y, src, src_rect, fx);
+}
+int fx16_transparent(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int level) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::transparent, 0, level});
+}
+int fx16_red_channel(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect) {
+    return fx16_effect_blit(dst, x, y, src, src_rect, Fx16Effect{Fx16Kind::red_channel});
+}
+
+int fx16_outline_shape(pf::DdSurface* src, pf::DdSurface* dst, std::uint16_t colour) {
+    return with_both_locked(dst, src, [&](Pixels16 d, Pixels16 s) { return fx16_buf_outline(s, d, colour); });
+}
+
+int fx16_shadow_slant(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect) {
+    return shadow_on_surfaces(dst, shadow, src, src_rect, Fx16Lean::field);
+}
+int fx16_shadow_slant_right(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect) {
+    return shadow_on_surfaces(dst, shadow, src, src_rect, Fx16Lean::right);
+}
+int fx16_shadow_slant_left(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect) {
+    return shadow_on_surfaces(dst, shadow, src, src_rect, Fx16Lean::left);
+}
+
+void fx16_shadow_cast(pf::DdSurface* dst, pf::DdSurface* src, const pf::Rect& picture, int ground_y) {
+    const pf::Rect shadow = fx16_shadow_cast_rect(picture, ground_y);
+    if (((picture.left + picture.right) >> 1) < fx16_shadow_centre)
+        fx16_shadow_slant_left(dst, shadow, src, nullptr);
+    else
+        fx16_shadow_slant_right(dst, shadow, src, nullptr);
 }

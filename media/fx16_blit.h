@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "media/pixels16.h"
+#include "platform/ddraw.h"
 #include "platform/types.h"
 
 // Which rule an effect blit applies to a destination pixel d under a source pixel s.
@@ -64,3 +65,39 @@ pf::Rect fx16_shadow_cast_rect(const pf::Rect& picture, int ground_y);
 extern std::int32_t fx16_shadow_centre;
 // Sets the centre line to screen_width >> 1; returns the new centre.
 std::int32_t fx16_set_shadow_centre(std::int32_t screen_width);
+
+// The effect blits on surfaces: (destination, x, y, source, source rectangle or null,
+// effect arguments) -> 1/0. Each surface is locked once per call (retrying a lost one);
+// 0 when a lock fails (nothing left locked) or as fx16_buf_effect says.
+int fx16_effect_blit(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect,
+                     const Fx16Effect& fx);
+int fx16_dark(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level);
+int fx16_bright(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level);
+int fx16_dark_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                       int level, std::uint16_t key);
+int fx16_bright_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                         int level, std::uint16_t key);
+int fx16_alpha(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level);
+int fx16_alpha_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                        int level, std::uint16_t key);
+int fx16_cellophane(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
+                    int level, std::uint16_t colour);
+int fx16_cellophane_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect,
+                             int opaque, int level, std::uint16_t key, std::uint16_t colour);
+int fx16_alpha_step(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int step,
+                    int opaque);
+int fx16_smoke(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int step, int r, int g,
+               int b);
+int fx16_transparent(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int level);
+int fx16_red_channel(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect);
+
+// See fx16_buf_outline; 0 when a lock fails.
+int fx16_outline_shape(pf::DdSurface* src, pf::DdSurface* dst, std::uint16_t colour);
+
+// Slanted shadows (see fx16_buf_shadow): the field's, and the battle's right and left leans.
+int fx16_shadow_slant(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
+int fx16_shadow_slant_right(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
+int fx16_shadow_slant_left(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
+// A figure's battle shadow: the rectangle of fx16_shadow_cast_rect, leaning left when the
+// picture's middle is left of fx16_shadow_centre, else right, with the whole source.
+void fx16_shadow_cast(pf::DdSurface* dst, pf::DdSurface* src, const pf::Rect& picture, int ground_y);

@@ -1,6 +1,9 @@
 #include "media/surf.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include "platform/clock.h"
 
 #include "media/fx16.h"
 
@@ -94,4 +97,350 @@ void surf_buf_draw_rect(Pixels16 buf, int x1, int y1, int x2, int y2, std::uint1
     buf_row_span(buf, y2, x1, x2, colour);
     buf_column_span(buf, x1, y1, y2, colour);
     buf_column_span(buf, x2, y1, y2, colour);
+}
+
+// ---- drivers
+
+DriverTable surf_drivers;
+
+namespace {
+
+void copy_cut(std::array<char, 128>& to, const char* from) {
+    to.fill(0);
+    if (!from) return;
+    for (std::size_t i = 0; i + 1 < to.size() && from[i]; ++i) to[i] = from[i];
+}
+
+}  // namespace
+
+int driver_table_add(DriverTable& table, pf::DdDevice device, const pf::DdGuid* guid, const char* description,
+                     const char* name) {
+    if (table.count < 0 || table.count >= kDriverTableSize) return 0;
+    DriverInfo& d = table.records[table.count];
+    d = DriverInfo{};
+    d.device = device;
+    if (guid) d.guid = *guid;
+    // A device with an identifier is reached through that identifier; without one it is
+    // the default device (the pseudo device keeps its own kind).
+    if (device == pf::DdDevice::by_guid && !guid) d.device = pf::DdDevice::default_device;
+    copy_cut(d.description, description);
+    copy_cut(d.name, name);
+    ++table.count;
+    return 1;
+}
+
+void driver_table_fill(DriverTable& table, int (*add)(pf::DdDevice, const pf::DdGuid*, const char*, const char*)) {
+    table.count = 0;
+    pf::dd_enumerate([add](const pf::DdGuid* guid, const char* description, const char* name) {
+        add(guid ? pf::DdDevice::by_guid : pf::DdDevice::default_device, guid, description, name);
+        return true;  // a full table refuses the record but the enumeration goes on
+    });
+    add(pf::DdDevice::emulation_only, nullptr, "Hardware Emulation Layer", "");
+}
+
+int surf_enum_driver_cb(pf::DdDevice device, const pf::DdGuid* guid, const char* description, const char* name) {
+    return driver_table_add(surf_drivers, device, guid, description, name);
+}
+
+int surf_enum_drivers() {
+    driver_table_fill(surf_drivers, surf_enum_driver_cb);
+    return 1;
+}
+
+// ---- display objects and surfaces
+
+namespace {
+
+pf::DisplayRef create_display(pf::DdDevice device, const pf::DdGuid* guid, pf::Hwnd window) {
+    pf::DisplayRef dd;
+    if (pf::dd_create(device, device == pf::DdDevice::by_guid ? guid : nullptr, &dd) != pf::DD_OK || !dd) return nullptr;
+    if (dd->set_cooperative_level(window, pf::DDSCL_NORMAL) != pf::DD_OK) return nullptr;
+    return dd;
+}
+
+pf::SurfaceRef create_plain(pf::DdDisplay* dd, int width, int height, std::uint32_t memory) {
+    if (!dd) return nullptr;
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
+    desc.caps = pf::DDSCAPS_OFFSCREENPLAIN | memory;
+    desc.width = width;
+    desc.height = height;
+    pf::SurfaceRef s;
+    if (dd->create_surface(desc, &s) != pf::DD_OK) return nullptr;
+    return s;
+}
+
+bool set_key_zero(pf::DdSurface* s) {
+    const pf::ColorKey key{0, 0};
+    return s->set_color_key(pf::DDCKEY_SRCBLT, &key) == pf::DD_OK;
+}
+
+}  // namespace
+
+pf::DisplayRef surf_create_dd(pf::Hwnd window) { return create_display(pf::DdDevice::default_device, nullptr, window); }
+
+pf::DisplayRef surf_create_dd_last(pf::Hwnd window) {
+    surf_enum_drivers();
+    if (surf_drivers.count <= 0) return nullptr;
+    const DriverInfo& last = surf_drivers.records[surf_drivers.count - 1];
+    return create_display(last.device, &last.guid, window);
+}
+
+pf::SurfaceRef surf_create_primary(pf::DdDisplay* dd) {
+    if (!dd) return nullptr;
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS;
+    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+    pf::SurfaceRef s;
+    if (dd->create_surface(desc, &s) != pf::DD_OK) return nullptr;
+    return s;
+}
+
+pf::ClipperRef surf_create_clipper(pf::Hwnd window, pf::DdDisplay* dd, pf::DdSurface* primary) {
+    if (!dd || !primary) return nullptr;
+    pf::ClipperRef c;
+    if (dd->create_clipper(&c) != pf::DD_OK || !c) return nullptr;
+    if (c->set_hwnd(window) != pf::DD_OK) return nullptr;
+    if (primary->set_clipper(c) != pf::DD_OK) return nullptr;
+    return c;
+}
+
+pf::SurfaceRef surf_create_offscreen(pf::DdDisplay* dd, int width, int height) {
+    pf::SurfaceRef s = create_plain(dd, width, height, pf::DDSCAPS_VIDEOMEMORY);
+    if (!s) s = create_plain(dd, width, height, pf::DDSCAPS_SYSTEMMEMORY);
+    if (s) set_key_zero(s.get());
+    return s;
+}
+
+pf::SurfaceRef surf_create_sysmem(pf::DdDisplay* dd, int width, int height) {
+    pf::SurfaceRef s = create_plain(dd, width, height, pf::DDSCAPS_SYSTEMMEMORY);
+    if (s) set_key_zero(s.get());  // a surface without its key still serves unkeyed copies
+    return s;
+}
+
+pf::SurfaceRef surf_create_cleared(pf::DdDisplay* dd, int width, int height) {
+    pf::SurfaceRef s = surf_create_sysmem(dd, width, height);
+    if (s) surf_clear(s.get());
+    return s;
+}
+
+pf::DdResult surf_clear(pf::DdSurface* surface) {
+    if (!surface) return pf::DDERR_INVALIDPARAMS;
+    pf::DdBltFx fx;
+    fx.fill_color = 0;
+    return surface->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx);
+}
+
+// ---- locks and blits
+
+namespace {
+
+// Measures the retry window on the layer's clock.
+class RetryWindow {
+public:
+    RetryWindow() : start_(pf::tick_count()) {}
+    // False once more than kSurfRetryMs have passed; otherwise pauses and returns true.
+    bool again() {
+        if (static_cast<std::uint32_t>(pf::tick_count() - start_) > kSurfRetryMs) return false;
+        pf::sleep_ms(kSurfRetryPauseMs);
+        return true;
+    }
+
+private:
+    std::uint32_t start_;
+};
+
+int lock_with_retry(pf::DdSurface* surface, pf::LockedRect& out) {
+    if (!surface) return 0;
+    RetryWindow window;
+    for (;;) {
+        const pf::DdResult r = surface->lock(nullptr, pf::DDLOCK_WAIT, &out);
+        if (r == pf::DD_OK) return 1;
+        if (r == pf::DDERR_OUTOFMEMORY || r == pf::DDERR_INVALIDPARAMS || r == pf::DDERR_INVALIDOBJECT) return 0;
+        if (r == pf::DDERR_SURFACELOST) surface->restore();
+        if (!window.again()) return 0;
+    }
+}
+
+bool blit_gives_up(pf::DdResult r) {
+    switch (r) {
+    case pf::DDERR_UNSUPPORTED:
+    case pf::DDERR_GENERIC:
+    case pf::DDERR_INVALIDPARAMS:
+    case pf::DDERR_EXCEPTION:
+    case pf::DDERR_INVALIDOBJECT:
+    case pf::DDERR_INVALIDRECT:
+    case pf::DDERR_NOBLTHW:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Repeats a blit while the surfaces are busy or lost (restoring them) or another error
+// passes, for at most kSurfRetryMs; 1 on success.
+template <class Blit>
+int blit_with_retry(pf::DdSurface* dst, pf::DdSurface* src, Blit blit) {
+    if (!dst) return 0;
+    RetryWindow window;
+    for (;;) {
+        const pf::DdResult r = blit();
+        if (r == pf::DD_OK) return 1;
+        if (blit_gives_up(r)) return 0;
+        if (r == pf::DDERR_SURFACEBUSY || r == pf::DDERR_SURFACELOST || r == pf::DDERR_WASSTILLDRAWING) {
+            dst->restore();
+            if (src) src->restore();
+        }
+        if (!window.again()) return 0;
+    }
+}
+
+}  // namespace
+
+int surf_bltfast(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, std::uint32_t flags) {
+    return blit_with_retry(dst, src, [&] { return dst->blt_fast(x, y, src, src_rect, flags | pf::DDBLTFAST_WAIT); });
+}
+
+int surf_blt(pf::DdSurface* dst, const pf::Rect* dst_rect, pf::DdSurface* src, const pf::Rect* src_rect,
+             std::uint32_t flags) {
+    return blit_with_retry(dst, src,
+                           [&] { return dst->blt(dst_rect, src, src_rect, flags | pf::DDBLT_WAIT, nullptr); });
+}
+
+int surf_lock_view(pf::DdSurface* surface, Pixels16& view) {
+    pf::LockedRect lr;
+    if (!lock_with_retry(surface, lr)) return 0;
+    view = Pixels16{lr.pixels, lr.pitch, lr.width, lr.height};
+    return 1;
+}
+
+int surf_lock_bits(pf::DdSurface* surface, std::uint16_t*& bits, std::int32_t& pitch) {
+    Pixels16 v;
+    if (!surf_lock_view(surface, v)) return 0;
+    bits = v.bits;
+    pitch = v.pitch;
+    return 1;
+}
+
+int surf_lock(pf::DdSurface* surface, std::uint16_t*& bits, std::int32_t& pitch, std::int32_t& width,
+              std::int32_t& height) {
+    Pixels16 v;
+    if (!surf_lock_view(surface, v)) return 0;
+    bits = v.bits;
+    pitch = v.pitch;
+    width = v.width;
+    height = v.height;
+    return 1;
+}
+
+std::uint16_t* surf_lock_ptr(pf::DdSurface* surface) {
+    Pixels16 v;
+    return surf_lock_view(surface, v) ? v.bits : nullptr;
+}
+
+int surf_lock_size(pf::DdSurface* surface, std::int32_t& width, std::int32_t& height) {
+    Pixels16 v;
+    if (!surf_lock_view(surface, v)) return 0;
+    width = v.width;
+    height = v.height;
+    return 1;
+}
+
+pf::DdResult surf_unlock(pf::DdSurface* surface) {
+    if (!surface) return pf::DDERR_INVALIDPARAMS;
+    pf::DdResult r = pf::DDERR_GENERIC;
+    for (int i = 0; i < kSurfUnlockTries; ++i) {
+        r = surface->unlock();
+        switch (r) {
+        case pf::DD_OK:
+        case pf::DDERR_GENERIC:
+        case pf::DDERR_INVALIDPARAMS:
+        case pf::DDERR_INVALIDOBJECT:
+        case pf::DDERR_INVALIDRECT:
+        case pf::DDERR_NOTLOCKED:
+            return r;
+        case pf::DDERR_SURFACELOST:
+            surface->restore();
+            break;
+        default:
+            break;
+        }
+    }
+    return r;
+}
+
+SurfLock::SurfLock(pf::DdSurface* surface) : surface_(surface) { ok_ = surf_lock_view(surface, view_) != 0; }
+
+SurfLock::~SurfLock() {
+    if (ok_) surf_unlock(surface_);
+}
+
+// ---- pixel format and the 555 conversions
+
+void surf_init_format(pf::DdSurface*) { surf_format = 565; }
+
+namespace {
+
+// A COLORREF as a raw pixel of the given format, as the surface's drawing writes it.
+std::uint16_t colorref_to_pixel(pf::ColorRef colour, const pf::PixelFormat& f) {
+    auto place = [](int value8, std::uint32_t mask) -> std::uint32_t {
+        if (mask == 0) return 0;
+        int shift = 0, bits = 0;
+        while (!((mask >> shift) & 1)) ++shift;
+        while ((mask >> (shift + bits)) & 1) ++bits;
+        return (static_cast<std::uint32_t>(value8) >> (8 - std::min(bits, 8))) << shift;
+    };
+    return static_cast<std::uint16_t>(place(pf::colorref_r(colour), f.red_mask) |
+                                      place(pf::colorref_g(colour), f.green_mask) |
+                                      place(pf::colorref_b(colour), f.blue_mask));
+}
+
+}  // namespace
+
+std::uint16_t surf_probe_pixel(pf::DdSurface* surface, pf::ColorRef colour) {
+    if (!surface) return 0;
+    SurfLock lock(surface);
+    if (!lock.ok() || lock.view().width < 1 || lock.view().height < 1) return 0;
+    std::uint16_t& p = lock.view().row(0)[0];
+    const std::uint16_t old = p;
+    p = colorref_to_pixel(colour, surface->pixel_format());
+    const std::uint16_t word = p;
+    p = old;
+    return word;
+}
+
+int surf_pixel_format(pf::DdSurface* surface) {
+    return (surf_probe_pixel(surface, pf::rgb(255, 255, 255)) & 0x8000) ? 565 : 555;
+}
+
+int surf_to555(pf::DdSurface* surface) {
+    SurfLock lock(surface);
+    if (!lock.ok()) return 0;
+    surf_buf_to555(lock.view());
+    return 1;
+}
+
+int surf_blt_to555(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect) {
+    if (!dst || !src) return 0;
+    SurfLock d(dst);
+    if (!d.ok()) return 0;
+    if (src == dst) {
+        surf_buf_blt_to555(d.view(), x, y, d.view(), src_rect);
+        return 1;
+    }
+    SurfLock s(src);
+    if (!s.ok()) return 0;
+    surf_buf_blt_to555(d.view(), x, y, s.view(), src_rect);
+    return 1;
+}
+
+int surf_draw_rect(pf::DdSurface* surface, int x1, int y1, int x2, int y2, std::uint16_t colour) {
+    SurfLock lock(surface);
+    if (!lock.ok()) return 0;
+    surf_buf_draw_rect(lock.view(), x1, y1, x2, y2, colour);
+    return 1;
+}
+
+int surf_draw_rect_r(pf::DdSurface* surface, const pf::Rect& rect, std::uint16_t colour) {
+    return surf_draw_rect(surface, rect.left, rect.top, rect.right, rect.bottom, colour);
 }
