@@ -41,6 +41,7 @@ struct SurfaceState {
 
     bool locked = false;
     bool dc_open = false;
+    const void* dc_token = nullptr;      // the open drawing context
     bool lock_readonly = false;
     std::thread::id lock_owner;
     Rect lock_rect;
@@ -79,8 +80,8 @@ std::condition_variable& dd_unlocked();
 
 // Opens a drawing context's hold on the whole surface: a lock that hands out its pixels.
 // DD_OK; DDERR_DCALREADYCREATED when one is open; the lock's failures otherwise.
-DdResult dd_dc_begin(DdSurface& surface, DdPixels* out);
+DdResult dd_dc_begin(DdSurface& surface, const void* token, DdPixels* out);
 // Ends it (writes a windowed primary's pixels back to the screen).
-DdResult dd_dc_end(DdSurface& surface);
+DdResult dd_dc_end(DdSurface& surface, const void* token);
 
 }  // namespace pf

@@ -800,20 +800,22 @@ void DdSurface::test_inject(DdResult code, int count) {
 
 // ---- drawing contexts' hold
 
-DdResult dd_dc_begin(DdSurface& surface, DdPixels* out) {
+DdResult dd_dc_begin(DdSurface& surface, const void* token, DdPixels* out) {
     if (!out) return DDERR_INVALIDPARAMS;
     std::unique_lock lock(g().mutex);
     auto& s = DdAccess::state(surface);
     LockedRect lr;
     if (DdResult r = lock_locked(s, lock, nullptr, DDLOCK_WAIT, &lr, true); r != DD_OK) return r;
     *out = {lr.pixels, lr.pitch / 2, lr.width, lr.height, s.layout};
+    s.dc_token = token;
     return DD_OK;
 }
 
-DdResult dd_dc_end(DdSurface& surface) {
+DdResult dd_dc_end(DdSurface& surface, const void* token) {
     std::lock_guard lock(g().mutex);
     auto& s = DdAccess::state(surface);
-    if (!s.dc_open) return DDERR_NODC;
+    if (!s.dc_open || s.dc_token != token) return DDERR_NODC;
+    s.dc_token = nullptr;
     return unlock_locked(s);
 }
 

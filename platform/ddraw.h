@@ -282,7 +282,7 @@ private:
     std::shared_ptr<DisplayState> state_;
 };
 
-class DdSurface {
+class DdSurface : public std::enable_shared_from_this<DdSurface> {
 public:
     explicit DdSurface(std::shared_ptr<SurfaceState> state);  // made by DdDisplay::create_surface
     ~DdSurface();
