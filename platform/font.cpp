@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/font_internal.h"
@@ -75,6 +76,9 @@ struct Library {
     Library() {
         if (FT_Init_FreeType(&ft) != 0) ft = nullptr;
         fc_ok = FcInit() == FcTrue;
+        // fontconfig keeps caches that only FcFini gives back; run it after every static
+        // holder of a font has gone.
+        if (fc_ok) std::atexit([] { FcFini(); });
     }
 };
 
