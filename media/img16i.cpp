@@ -1,0 +1,51 @@
+#include "media/img16i.h"
+
+#include <cstring>
+
+#include "media/le_bytes.h"
+#include "media/pic_notice.h"
+
+namespace {
+constexpr char kMagic[] = "16i1.00";
+constexpr std::size_t kMagicLen = 7;
+}  // namespace
+
+std::vector<std::uint8_t> img16i_encode(const std::uint16_t* pixels, std::int32_t stride_pixels,
+                                        std::int32_t width, std::int32_t height,
+                                        std::int32_t reserved1, std::int32_t reserved2) {
+    media::ByteWriter w;
+    w.bytes(kMagic, kMagicLen);
+    w.i32(width);
+    w.i32(height);
+    w.i32(reserved1);
+    w.i32(reserved2);
+    if (width > 0 && height > 0 && pixels) {
+        w.data().reserve(IMG16I_HEADER_BYTES + static_cast<std::size_t>(width) * height * 2);
+        for (std::int32_t y = 0; y < height; ++y) {
+            const std::uint16_t* row = pixels + static_cast<std::size_t>(y) * stride_pixels;
+            for (std::int32_t x = 0; x < width; ++x) w.u16(row[x]);
+        }
+    }
+    return std::move(w.data());
+}
+
+Img16iStatus img16i_decode(std::span<const std::uint8_t> bytes, media::Picture565& out) {
+    media::ByteReader r(bytes);
+    const std::uint8_t* magic = r.take(kMagicLen);
+    if (!magic || std::memcmp(magic, kMagic, kMagicLen) != 0) return Img16iStatus::bad_magic;
+    std::int32_t width = r.i32();
+    std::int32_t height = r.i32();
+    r.skip(8);
+    if (!r.ok()) return Img16iStatus::truncated;
+    if (width <= 0 || height <= 0) return Img16iStatus::bad_size;
+    std::uint64_t need = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 2;
+    if (need > r.remaining()) return Img16iStatus::truncated;
+    out.resize(width, height);
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::uint16_t* row = out.row(y);
+        for (std::int32_t x = 0; x < width; ++x) row[x] = r.u16();
+    }
+    return Img16iStatus::ok;
+}
+
+void img16i_show_not_16i() { media::pic_notice(".16i files", "16i 화일이 아닙니다"); }

@@ -1,0 +1,202 @@
+#include "tests/testkit/sprite_writer.h"
+
+namespace testkit {
+namespace {
+
+struct Out {
+    std::string bytes;
+    void u8(std::uint8_t v) { bytes.push_back(static_cast<char>(v)); }
+    void u16(std::uint16_t v) {
+        u8(static_cast<std::uint8_t>(v));
+        u8(static_cast<std::uint8_t>(v >> 8));
+    }
+    void i32(std::int32_t v) {
+        auto u = static_cast<std::uint32_t>(v);
+        for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(u >> (8 * i)));
+    }
+    void text(const std::string& s) { bytes += s; }
+    void zeros(int n) { bytes.append(static_cast<std::size_t>(n), '\0'); }
+    void patch_i32(std::size_t at, std::int32_t v) {
+        auto u = static_cast<std::uint32_t>(v);
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(u >> (8 * i));
+    }
+};
+
+void effect_fields(Out& o, const SprLayerSpec& l) {
+    o.u8(l.effect);
+    o.u8(l.level);
+    o.i32(l.one_colour);
+    o.u16(l.one_colour_value);
+    o.i32(l.cellophane_colour);
+    o.i32(l.smoke_colour);
+    o.i32(l.opaque);
+}
+
+void picture(Out& o, const SprLayerSpec& l) {
+    o.i32(l.width);
+    o.i32(l.height);
+    for (std::uint16_t p : l.pixels) o.u16(p);
+    o.i32(l.left);
+    o.i32(l.top);
+    o.i32(l.right);
+    o.i32(l.bottom);
+}
+
+void box(Out& o, const std::optional<SprBoxSpec>& b) {
+    o.u8(b ? 1 : 0);
+    if (b) {
+        o.i32(b->x);
+        o.i32(b->y);
+        o.i32(b->w);
+        o.i32(b->h);
+    }
+}
+
+}  // namespace
+
+SprLayerSpec sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, std::int32_t left,
+                          std::int32_t top) {
+    SprLayerSpec l;
+    l.width = w;
+    l.height = h;
+    for (std::int32_t i = 0; i < w * h; ++i) l.pixels.push_back(static_cast<std::uint16_t>(seed + i));
+    l.left = left;
+    l.top = top;
+    l.right = left + w;
+    l.bottom = top + h;
+    return l;
+}
+
+std::string sprite_file_bytes(const SprFileSpec& spec) {
+    Out o;
+    o.text(spec.magic);
+    std::size_t offset_at = o.bytes.size();
+    o.i32(0);
+    o.i32(spec.speed);
+    o.i32(spec.frame_count ? *spec.frame_count : static_cast<std::int32_t>(spec.frames.size()));
+    o.i32(spec.abs_x);
+    o.i32(spec.abs_y);
+    o.i32(spec.abs_flag);
+    o.i32(spec.anim_type);
+    o.zeros(16);
+    for (std::size_t i = 0; i < spec.frames.size(); ++i) {
+        const SprFrameSpec& f = spec.frames[i];
+        o.i32(f.base.offset_x);
+        o.i32(f.base.offset_y);
+        o.i32(f.repeat);
+        effect_fields(o, f.base);
+        o.i32(static_cast<std::int32_t>(f.sound.size()));
+        o.text(f.sound);
+        if (i == 0) o.patch_i32(offset_at, static_cast<std::int32_t>(o.bytes.size()));
+        picture(o, f.base);
+        o.u8(f.overlay_flag);
+        if (f.overlay_flag == 1) {
+            o.i32(f.overlay.offset_x);
+            o.i32(f.overlay.offset_y);
+            effect_fields(o, f.overlay);
+            picture(o, f.overlay);
+        }
+        for (int b = 0; b < 3; ++b) {
+            box(o, f.collision[b]);
+            box(o, f.hit[b]);
+        }
+        o.zeros(20);
+    }
+    if (spec.event_frame) o.i32(*spec.event_frame);
+    return o.bytes;
+}
+
+SprFileSpec simple_sprite(int frames, std::int32_t w, std::int32_t h, std::int32_t repeat,
+                          std::int32_t speed) {
+    SprFileSpec spec;
+    spec.speed = speed;
+    for (int i = 0; i < frames; ++i) {
+        SprFrameSpec f;
+        f.base = sprite_layer(w, h, static_cast<std::uint16_t>(1 + i * 1000));
+        f.repeat = repeat;
+        spec.frames.push_back(f);
+    }
+    return spec;
+}
+
+std::string spr10_file_bytes(const Spr10Spec& spec) {
+    Out o;
+    o.text("SPR1.0");
+    o.i32(spec.frame_count ? *spec.frame_count : static_cast<std::int32_t>(spec.frames.size()));
+    o.i32(spec.fps);
+    o.i32(spec.anchor_x);
+    o.i32(spec.anchor_y);
+    if (spec.data_block) {
+        o.text("+Data");
+        o.i32(spec.in_place);
+        o.i32(spec.under_effect);
+        for (const Spr10FrameSpec& f : spec.frames) o.i32(f.same_as_previous);
+    }
+    for (const Spr10FrameSpec& f : spec.frames) {
+        o.i32(f.dx);
+        o.i32(f.dy);
+        o.i32(f.width);
+        o.i32(f.height);
+        if (!(spec.data_block && f.same_as_previous))
+            for (std::uint16_t p : f.pixels) o.u16(p);
+    }
+    if (spec.merged_block) {
+        o.text("HapSp");
+        o.i32(1);
+        o.i32(0);
+        o.i32(0);
+        o.i32(0);
+        o.i32(1);
+        o.i32(1);
+        o.u16(0x1234);
+    }
+    return o.bytes;
+}
+
+std::string bmp_file_bytes(const BmpSpec& spec) {
+    const int pixel_bytes = spec.bits == 24 ? 3 : 1;
+    const int row = (spec.width * pixel_bytes + 3) & ~3;
+    const int palette_bytes = spec.bits == 8 ? static_cast<int>(spec.palette.size()) * 4 : 0;
+    Out o;
+    o.text("BM");
+    o.i32(54 + palette_bytes + row * spec.height);
+    o.i32(0);
+    o.i32(54 + palette_bytes);
+    o.i32(40);
+    o.i32(spec.width);
+    o.i32(spec.height);
+    o.u16(1);
+    o.u16(spec.bits);
+    o.i32(static_cast<std::int32_t>(spec.compression));
+    o.i32(row * spec.height);
+    o.i32(2835);
+    o.i32(2835);
+    o.i32(spec.bits == 8 && !spec.used_zero ? static_cast<std::int32_t>(spec.palette.size()) : 0);
+    o.i32(0);
+    if (spec.bits == 8)
+        for (const auto& c : spec.palette) {
+            o.u8(c[2]);
+            o.u8(c[1]);
+            o.u8(c[0]);
+            o.u8(0);
+        }
+    for (int y = spec.height - 1; y >= 0; --y) {
+        int written = 0;
+        for (int x = 0; x < spec.width; ++x) {
+            std::size_t i = static_cast<std::size_t>(y) * spec.width + x;
+            if (spec.bits == 8) {
+                o.u8(spec.indices[i]);
+                written += 1;
+            } else {
+                o.u8(spec.rgb[i][2]);
+                o.u8(spec.rgb[i][1]);
+                o.u8(spec.rgb[i][0]);
+                written += 3;
+            }
+        }
+        o.zeros(row - written);
+    }
+    return o.bytes;
+}
+
+}  // namespace testkit
