@@ -1,0 +1,528 @@
+#include "media/sprite.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "media/fx16_blit.h"
+#include "media/pic_file.h"
+#include "media/pic_notice.h"
+#include "media/picture565.h"
+
+namespace {
+
+constexpr const char* kLoadCaption = "sprite_fileload message";
+
+int no_sound_register(const char*) { return -1; }
+void no_sound_free(int) {}
+void no_sound_play_at(int, int, int) {}
+void no_sound_play(int, int) {}
+
+// The table lives for the whole program; a unique_ptr keeps its 1000 rows off the stack
+// of static initialisation order worries and frees them at exit.
+std::array<SpriteFile, SPRITE_FILE_ROWS>& files() {
+    static auto table = std::make_unique<std::array<SpriteFile, SPRITE_FILE_ROWS>>();
+    return *table;
+}
+
+std::int32_t clip_width = 640;
+std::int32_t clip_height = 480;
+
+SpriteFile* valid_row(std::int32_t row) {
+    if (row < 0 || row >= SPRITE_FILE_ROWS || !files()[row].used) return nullptr;
+    return &files()[row];
+}
+
+SpriteFrame* valid_frame(std::int32_t row, std::int32_t frame) {
+    SpriteFile* f = valid_row(row);
+    if (!f || frame < 0 || frame >= f->frame_count) return nullptr;
+    return &f->frames[static_cast<std::size_t>(frame)];
+}
+
+const SpriteLayer* layer_of(const SpriteFrame& frame, int layer) {
+    return layer == 0 ? &frame.base : &frame.overlay;
+}
+
+void clear_row(SpriteFile& f) { f = SpriteFile{}; }
+
+// The effect record the effect blits take for a layer's effect number (1..7).
+Fx16Effect effect_for(const SpriteLayerInfo& info) {
+    Fx16Effect fx;
+    const bool one = info.one_colour != 0;
+    fx.opaque = info.opaque ? 1 : 0;
+    fx.key = info.one_colour_value;
+    switch (info.effect) {
+        case 1:
+            fx.kind = one ? Fx16Kind::alpha_onecolor : Fx16Kind::alpha;
+            fx.level = std::min<int>(info.level, 19);
+            break;
+        case 2:
+            fx.kind = one ? Fx16Kind::dark_onecolor : Fx16Kind::dark;
+            fx.level = std::min<int>(info.level, 8);
+            break;
+        case 3:
+            fx.kind = one ? Fx16Kind::bright_onecolor : Fx16Kind::bright;
+            fx.level = std::min<int>(info.level, 8);
+            break;
+        case 4:
+            fx.kind = Fx16Kind::transparent;
+            fx.level = info.level;
+            break;
+        case 5:
+            fx.kind = Fx16Kind::alpha_step;
+            fx.step = info.level;
+            break;
+        case 6: {
+            fx.kind = one ? Fx16Kind::cellophane_onecolor : Fx16Kind::cellophane;
+            fx.level = info.level;
+            auto c = static_cast<pf::ColorRef>(info.cellophane_colour);
+            fx.colour = media::rgb_to_565(static_cast<std::uint8_t>(pf::colorref_r(c)),
+                                          static_cast<std::uint8_t>(pf::colorref_g(c)),
+                                          static_cast<std::uint8_t>(pf::colorref_b(c)));
+            break;
+        }
+        case 7: {
+            fx.kind = Fx16Kind::smoke;
+            fx.step = info.level;
+            fx.opaque = 0;
+            auto c = static_cast<pf::ColorRef>(info.smoke_colour);
+            fx.r = pf::colorref_r(c) & 0xF8;
+            fx.g = pf::colorref_g(c) & 0xFC;
+            fx.b = pf::colorref_b(c) & 0xF8;
+            break;
+        }
+        default:
+            break;
+    }
+    return fx;
+}
+
+// Draws the source rectangle of a layer at (x, y) of the target through the layer's
+// effect; a rectangle left empty or inverted by clipping draws nothing.
+void draw_layer_part(pf::DdSurface* target, std::int32_t x, std::int32_t y, const SpriteLayer& layer,
+                     const pf::Rect& src) {
+    if (!target || !layer.surface || src.right <= src.left || src.bottom <= src.top) return;
+    const SpriteLayerInfo& info = layer.info;
+    if (info.effect == 0) {
+        std::uint32_t flags = pf::DDBLTFAST_WAIT | (info.opaque ? 0u : pf::DDBLTFAST_SRCCOLORKEY);
+        target->blt_fast(x, y, layer.surface.get(), &src, flags);
+        return;
+    }
+    if (info.effect > 7) return;
+    media::SurfaceLock dst(target);
+    if (!dst.ok()) return;
+    media::SurfaceLock from(layer.surface.get());
+    if (!from.ok()) return;
+    fx16_buf_effect(dst.pixels(), x, y, from.pixels(), &src, effect_for(info));
+}
+
+void play_frame_sound_at(const SpriteFrame& frame, std::int32_t x, std::int32_t y, std::int32_t hold) {
+    if (hold == frame.repeat && frame.sound_slot >= 0) sprite_sound_hooks.play_at(frame.sound_slot, x, y);
+}
+
+void play_frame_sound(const SpriteFrame& frame, std::int32_t hold) {
+    if (hold == frame.repeat && frame.sound_slot >= 0) sprite_sound_hooks.play(frame.sound_slot, 0);
+}
+
+// Makes a layer's surface and fills it with the layer's pixels; a 0-sized picture has no
+// surface. false when the surface cannot be made.
+bool make_layer(const SprDisplay& display, CreateSurfaceFn create, const SpriteLayerImage& image,
+                SpriteLayer& layer) {
+    layer.info = image.info;
+    if (image.info.width == 0 || image.info.height == 0) return true;
+    if (!create) return false;
+    layer.surface = create(display, image.info.width, image.info.height);
+    if (!layer.surface) return false;
+    // A surface that cannot be locked keeps what it was made with.
+    media::surface_fill_from_le565(layer.surface.get(), image.pixels, image.info.width, image.info.height);
+    return true;
+}
+
+// A new surface of the same size holding the picture mirrored left-right; when no new
+// surface can be had, the old one is mirrored in place so offsets and picture still agree.
+SprSurface mirrored_copy(const SprDisplay& display, CreateSurfaceFn create, const SprSurface& old) {
+    SprSurface fresh = create ? create(display, old->width(), old->height()) : nullptr;
+    if (fresh) {
+        pf::DdBltFx fx;
+        fx.ddfx = pf::DDBLTFX_MIRRORLEFTRIGHT;
+        if (fresh->blt(nullptr, old.get(), nullptr, pf::DDBLT_DDFX | pf::DDBLT_WAIT, &fx) == pf::DD_OK)
+            return fresh;
+    }
+    media::SurfaceLock lock(old.get());
+    if (lock.ok())
+        for (std::int32_t y = 0; y < lock.pixels().height; ++y) {
+            std::uint16_t* row = lock.pixels().row(y);
+            std::reverse(row, row + lock.pixels().width);
+        }
+    return old;
+}
+
+std::int32_t refuse_load(const char* text) {
+    media::pic_notice(kLoadCaption, text);
+    return -1;
+}
+
+}  // namespace
+
+SpriteSoundHooks sprite_sound_hooks_default() {
+    return SpriteSoundHooks{no_sound_register, no_sound_free, no_sound_play_at, no_sound_play};
+}
+
+SpriteSoundHooks sprite_sound_hooks = sprite_sound_hooks_default();
+
+std::int32_t sprite_fileload(const SprDisplay& display, const char* path, std::int32_t* frame_count,
+                             std::int32_t* speed, std::int32_t* event_frame, CreateSurfaceFn create) {
+    std::int32_t row = spr_file_find_free();
+    if (row < 0) return refuse_load("스프라이트를 더이상 등록 할수 없읍니다.");
+    std::vector<std::uint8_t> bytes;
+    if (!media::pic_read_whole(path, bytes)) return refuse_load("sprite_fileload() - 화일을 open할수 없읍니다.");
+    SpriteFileImage image;
+    if (sprite_parse(bytes, image) != SpriteParseStatus::ok) return refuse_load("스프라이트가 형식이 틀립니다.");
+
+    SpriteFile loaded;
+    loaded.speed = image.speed;
+    loaded.frame_count = static_cast<std::int32_t>(image.frames.size());
+    loaded.abs_x = image.abs_x;
+    loaded.abs_y = image.abs_y;
+    loaded.abs_flag = image.abs_flag;
+    loaded.anim_type = image.anim_type;
+    loaded.frames.resize(image.frames.size());
+    for (std::size_t i = 0; i < image.frames.size(); ++i) {
+        const SpriteFrameImage& from = image.frames[i];
+        SpriteFrame& to = loaded.frames[i];
+        to.repeat = from.repeat;
+        to.collision = from.collision;
+        to.hit = from.hit;
+        if (!make_layer(display, create, from.base, to.base)) return -1;
+        if (from.overlay && !make_layer(display, create, *from.overlay, to.overlay)) return -1;
+        if (!from.overlay) to.overlay.info = SpriteLayerInfo{};
+    }
+    // Sounds are registered only once every picture is made, so a refused file leaves
+    // no sound behind.
+    for (std::size_t i = 0; i < image.frames.size(); ++i)
+        if (!image.frames[i].sound.empty())
+            loaded.frames[i].sound_slot = sprite_sound_hooks.register_sound(image.frames[i].sound.c_str());
+    loaded.used = 1;
+    files()[row] = std::move(loaded);
+    if (frame_count) *frame_count = files()[row].frame_count;
+    if (speed) *speed = files()[row].speed;
+    if (event_frame) *event_frame = image.event_frame;
+    return row;
+}
+
+void spr_files_init() {
+    // Rows are empty here (start-up or after spr_files_free_all); any surface still held
+    // is let go with its row, and sound slots are left to the sound module.
+    for (SpriteFile& f : files()) clear_row(f);
+}
+
+void spr_files_free_all() {
+    for (SpriteFile& f : files()) {
+        if (!f.used) continue;
+        for (SpriteFrame& frame : f.frames) frame.sound_slot = -1;
+        clear_row(f);
+    }
+}
+
+void spr_file_free(std::int32_t row) {
+    SpriteFile* f = valid_row(row);
+    if (!f) return;
+    for (SpriteFrame& frame : f->frames)
+        if (frame.sound_slot >= 0) sprite_sound_hooks.free_sound(frame.sound_slot);
+    clear_row(*f);
+}
+
+int spr_file_valid(std::int32_t row) { return valid_row(row) ? 1 : 0; }
+
+std::int32_t spr_file_find_free() {
+    for (std::int32_t i = 0; i < SPRITE_FILE_ROWS; ++i)
+        if (!files()[i].used) return i;
+    return -1;
+}
+
+void spr_file_reset_frames(std::int32_t row) {
+    SpriteFile* f = valid_row(row);
+    if (!f) return;
+    for (SpriteFrame& frame : f->frames) {
+        frame.sound_slot = -1;
+        frame.base.surface.reset();
+        frame.overlay.surface.reset();
+    }
+    f->mirrored = 0;
+}
+
+std::int32_t spr_file_anim_type(std::int32_t row) {
+    SpriteFile* f = valid_row(row);
+    return f ? f->anim_type : -1;
+}
+
+std::int32_t spr_file_frame_count(std::int32_t row) {
+    SpriteFile* f = valid_row(row);
+    return f ? f->frame_count : -1;
+}
+
+std::int32_t spr_file_mirrored(std::int32_t row) {
+    SpriteFile* f = valid_row(row);
+    return f ? f->mirrored : 0;
+}
+
+std::int32_t spr_frame_repeat(std::int32_t row, std::int32_t frame) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    return fr ? fr->repeat : -1;
+}
+
+int spr_file_frame_size(std::int32_t row, std::int32_t frame, std::int32_t* width, std::int32_t* height) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return 0;
+    if (width) *width = fr->base.info.width;
+    if (height) *height = fr->base.info.height;
+    return 1;
+}
+
+pf::DdSurface* spr_frame_surface(std::int32_t row, std::int32_t frame) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    return fr ? fr->base.surface.get() : nullptr;
+}
+
+int spr_frame_box(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t frame, pf::Rect* out) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr || !out) return 0;
+    const SpriteLayerInfo& b = fr->base.info;
+    out->left = x - b.offset_x;
+    out->top = y - b.offset_y;
+    out->right = out->left + b.width;
+    out->bottom = out->top + b.height;
+    return 1;
+}
+
+void spr_file_mirror(const SprDisplay& display, std::int32_t row, CreateSurfaceFn create) {
+    SpriteFile* f = valid_row(row);
+    if (!f) return;
+    const std::int32_t w0 = f->frames.empty() ? 0 : f->frames[0].base.info.width;
+    f->mirrored = f->mirrored ? 0 : 1;
+    for (SpriteFrame& frame : f->frames) {
+        SpriteLayerInfo& base = frame.base.info;
+        SpriteLayerInfo& over = frame.overlay.info;
+        over.offset_x = over.width - over.offset_x - base.width;
+        base.offset_x = base.width - w0 - base.offset_x;
+        if (frame.base.surface) frame.base.surface = mirrored_copy(display, create, frame.base.surface);
+        if (frame.overlay.surface) frame.overlay.surface = mirrored_copy(display, create, frame.overlay.surface);
+    }
+}
+
+const SpriteFile* spr_file_row(std::int32_t row) { return valid_row(row); }
+
+void spr_frame_blit(pf::DdSurface* target, std::int32_t x, std::int32_t y, std::int32_t row,
+                    std::int32_t frame, int layer) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    const SpriteLayer& l = *layer_of(*fr, layer);
+    const SpriteLayerInfo& info = l.info;
+    std::int32_t dx = x - info.offset_x;
+    std::int32_t dy = y - info.offset_y;
+    pf::Rect src{0, 0, info.width, info.height};
+    // The overlay is cut one pixel earlier at the right and bottom of the clip area.
+    const std::int32_t extra = layer == 0 ? 0 : 1;
+    const std::int32_t right = dx + info.width + extra;
+    const std::int32_t bottom = dy + info.height + extra;
+    if (dy < 0) {
+        src.top = -dy;
+        dy = 0;
+    }
+    if (dx < 0) {
+        src.left = -dx;
+        dx = 0;
+    }
+    if (right > clip_width) src.right = clip_width + info.width - right;
+    if (bottom > clip_height) src.bottom = clip_height + info.height - bottom;
+    draw_layer_part(target, dx, dy, l, src);
+}
+
+void spr_frame_blit_abs(pf::DdSurface* target, std::int32_t row, std::int32_t frame, int layer) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    const SpriteLayer& l = *layer_of(*fr, layer);
+    const SpriteLayerInfo& info = l.info;
+    std::int32_t dx = info.rect.left;
+    std::int32_t dy = info.rect.top;
+    pf::Rect src{0, 0, info.width, info.height};
+    if (dy < 0) {
+        src.top = -dy;
+        dy = 0;
+    }
+    if (dx < 0) {
+        src.left = -dx;
+        dx = 0;
+    }
+    if (info.rect.right > clip_width) src.right = clip_width + info.width - info.rect.right;
+    if (info.rect.bottom > clip_height) src.bottom = clip_height + info.height - info.rect.bottom;
+    draw_layer_part(target, dx, dy, l, src);
+}
+
+void spr_draw_frame(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t x,
+                    std::int32_t y) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    if (fr->base.surface) spr_frame_blit(target, x, y, row, frame, 0);
+    if (fr->overlay.surface) spr_frame_blit(target, x, y, row, frame, 1);
+}
+
+void spr_draw_frame_snd(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t x,
+                        std::int32_t y, std::int32_t hold) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    play_frame_sound_at(*fr, x, y, hold);
+    spr_draw_frame(target, row, frame, x, y);
+}
+
+void spr_draw_frame_abs(pf::DdSurface* target, std::int32_t row, std::int32_t frame) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    if (fr->base.surface) spr_frame_blit_abs(target, row, frame, 0);
+    if (fr->overlay.surface) spr_frame_blit_abs(target, row, frame, 1);
+}
+
+void spr_draw_frame_abs_snd(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t hold) {
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    play_frame_sound(*fr, hold);
+    spr_draw_frame_abs(target, row, frame);
+}
+
+void spr_draw_frame_wrap(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t x,
+                         std::int32_t y) {
+    SpriteFile* f = valid_row(row);
+    if (!f || f->frame_count <= 0 || frame < 0) return;
+    spr_draw_frame(target, row, frame % f->frame_count, x, y);
+}
+
+void spr_draw_frame_checked(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t x,
+                            std::int32_t y) {
+    spr_draw_frame(target, row, frame, x, y);
+}
+
+int spr_draw_frame_valid(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t x,
+                         std::int32_t y) {
+    if (!valid_row(row)) return 0;
+    spr_draw_frame(target, row, frame, x, y);
+    return 1;
+}
+
+void spr_layer_rect(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t frame, int layer,
+                    pf::Rect* out) {
+    if (!out) return;
+    *out = pf::Rect{};
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    const SpriteLayerInfo& info = layer_of(*fr, layer)->info;
+    const std::int32_t extra = layer == 0 ? 0 : 1;
+    pf::Rect r{x - info.offset_x, y - info.offset_y, x - info.offset_x + info.width + extra,
+               y - info.offset_y + info.height + extra};
+    r.left = std::max(r.left, 0);
+    r.top = std::max(r.top, 0);
+    r.right = std::min(r.right, clip_width);
+    r.bottom = std::min(r.bottom, clip_height);
+    *out = r;
+}
+
+void spr_frame_rect(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t frame, pf::Rect* out) {
+    if (!out) return;
+    *out = pf::Rect{};
+    SpriteFrame* fr = valid_frame(row, frame);
+    if (!fr) return;
+    pf::Rect base{}, over{};
+    if (fr->base.surface) spr_layer_rect(x, y, row, frame, 0, &base);
+    if (fr->overlay.surface)
+        spr_layer_rect(x, y, row, frame, 1, &over);
+    else
+        over = base;
+    spr_rect_union(base, over, out);
+}
+
+void spr_rect_union(const pf::Rect& a, const pf::Rect& b, pf::Rect* out) {
+    if (!out) return;
+    *out = pf::Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+}
+
+void spr_set_clip_size(std::int32_t width, std::int32_t height) {
+    clip_width = width;
+    clip_height = height;
+}
+
+std::int32_t spr_clip_width() { return clip_width; }
+std::int32_t spr_clip_height() { return clip_height; }
+
+void spr_blit_clipped(pf::DdSurface* target, std::int32_t x, std::int32_t y, pf::DdSurface* source,
+                      const pf::Rect* source_rect, int opaque) {
+    if (!target || !source) return;
+    pf::Rect src;
+    if (source_rect) {
+        src = *source_rect;
+    } else {
+        media::SurfaceLock lock(source);
+        if (!lock.ok()) return;
+        src = pf::Rect{0, 0, lock.pixels().width, lock.pixels().height};
+    }
+    if (x < 0) {
+        src.left = -x;
+        x = 0;
+    }
+    if (y < 0) {
+        src.top = -y;
+        y = 0;
+    }
+    if ((src.right - src.left) + x > clip_width) src.right = src.left + clip_width - x;
+    if ((src.bottom - src.top) + y > clip_height) src.bottom = src.top + clip_height - y;
+    if (src.right <= src.left || src.bottom <= src.top) return;
+    target->blt_fast(x, y, source, &src, pf::DDBLTFAST_WAIT | (opaque ? 0u : pf::DDBLTFAST_SRCCOLORKEY));
+}
+
+namespace {
+
+// Frame 0's base picture of the file at path: ok, or the reason it cannot be had.
+enum class FirstFrame { ok, unopenable, refused };
+
+FirstFrame read_first_frame(const char* path, std::vector<std::uint8_t>& bytes, SpriteLayerImage& image) {
+    if (!path || !media::pic_read_whole(path, bytes)) return FirstFrame::unopenable;
+    if (sprite_parse_first_frame(bytes, image) != SpriteParseStatus::ok) {
+        media::pic_beep();
+        return FirstFrame::refused;
+    }
+    return FirstFrame::ok;
+}
+
+}  // namespace
+
+SprSurface spr_load_first_frame(const SprDisplay& display, const char* path, CreateSurfaceFn create) {
+    std::vector<std::uint8_t> bytes;
+    SpriteLayerImage image;
+    if (read_first_frame(path, bytes, image) != FirstFrame::ok || !create) return nullptr;
+    if (image.info.width <= 0 || image.info.height <= 0) return nullptr;
+    SprSurface surface = create(display, image.info.width, image.info.height);
+    if (!surface) return nullptr;
+    if (!media::surface_fill_from_le565(surface.get(), image.pixels, image.info.width, image.info.height))
+        return nullptr;
+    return surface;
+}
+
+int spr_read_first_frame_into(pf::DdSurface* surface, std::int32_t width, std::int32_t height,
+                              const char* path) {
+    std::vector<std::uint8_t> bytes;
+    SpriteLayerImage image;
+    if (read_first_frame(path, bytes, image) != FirstFrame::ok) return 0;
+    if (image.info.width != width || image.info.height != height) {
+        media::pic_beep();
+        return 0;
+    }
+    return media::surface_fill_from_le565(surface, image.pixels, width, height) ? 1 : 0;
+}
+
+int spr_first_frame_size(std::int32_t* width, std::int32_t* height, const char* path) {
+    std::vector<std::uint8_t> bytes;
+    SpriteLayerImage image;
+    if (read_first_frame(path, bytes, image) != FirstFrame::ok) return 0;
+    if (width) *width = image.info.width;
+    if (height) *height = image.info.height;
+    return 1;
+}
