@@ -149,7 +149,8 @@ TEST(SpriteParse, sound_name_keeps_199_bytes_and_refuses_negative_length) {
     testkit::SprFileSpec spec = testkit::simple_sprite(1, 1, 1);
     spec.frames[0].sound = std::string(300, 'a');
     SpriteFileImage image;
-    ASSERT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(spec)), image), SpriteParseStatus::ok);
+    const std::vector<std::uint8_t> long_name = as_bytes(testkit::sprite_file_bytes(spec));
+    ASSERT_EQ(sprite_parse(long_name, image), SpriteParseStatus::ok);
     EXPECT_EQ(image.frames[0].sound, std::string(199, 'a'));
     EXPECT_EQ(image.frames[0].base.pixel(0, 0), 1);
 
@@ -184,7 +185,8 @@ testkit::Spr10Spec player_file(bool data_block) {
 
 TEST(PlayerParse, reads_frames_with_and_without_data_block) {
     PlayerFileImage image;
-    ASSERT_TRUE(sprplay_parse(as_bytes(testkit::spr10_file_bytes(player_file(true))), image));
+    const std::vector<std::uint8_t> with_data = as_bytes(testkit::spr10_file_bytes(player_file(true)));
+    ASSERT_TRUE(sprplay_parse(with_data, image));
     EXPECT_EQ(image.fps, 8);
     EXPECT_EQ(image.anchor_x, 30);
     EXPECT_EQ(image.in_place, 1);
@@ -196,7 +198,8 @@ TEST(PlayerParse, reads_frames_with_and_without_data_block) {
     // Without "+Data" every frame carries its pixels.
     testkit::Spr10Spec plain = player_file(false);
     plain.frames[1].pixels = {7, 8};
-    ASSERT_TRUE(sprplay_parse(as_bytes(testkit::spr10_file_bytes(plain)), image));
+    const std::vector<std::uint8_t> plain_bytes = as_bytes(testkit::spr10_file_bytes(plain));
+    ASSERT_TRUE(sprplay_parse(plain_bytes, image));
     EXPECT_EQ(image.in_place, 0);
     for (const PlayerFrameImage& f : image.frames) {
         EXPECT_EQ(f.same_as_previous, 0);
