@@ -21,6 +21,7 @@ struct ClockState {
     int next_id = 1;
     int firing_id = 0;                        // listener being fired, 0 for none
     std::thread::id advancing_thread{};       // the thread inside clock_advance, if any
+    std::thread::id driver_thread{};          // the thread that switched to virtual time
 };
 
 ClockState& state() {
@@ -94,7 +95,14 @@ void clock_set_virtual(bool on, std::uint64_t start_ms) {
     std::lock_guard lock(s.mutex);
     s.is_virtual = on;
     s.virtual_now = start_ms;
+    if (on) s.driver_thread = std::this_thread::get_id();
     s.changed.notify_all();
+}
+
+bool clock_drives_time() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.driver_thread == std::this_thread::get_id();
 }
 
 void clock_advance(std::uint64_t ms) {

@@ -23,6 +23,11 @@ bool clock_is_virtual();
 // Listeners stay registered.
 void clock_set_virtual(bool on, std::uint64_t start_ms = 0);
 
+// True when the calling thread drives virtual time: the thread that last switched the
+// clock to virtual (the interface thread that installed the headless host). Waits on
+// that thread advance the clock themselves; waits on other threads wait for it.
+bool clock_drives_time();
+
 // Virtual time only: moves the clock forward by ms, stepping to each moment a listener
 // asks for and firing it there. On real time it sleeps for ms instead.
 void clock_advance(std::uint64_t ms);
