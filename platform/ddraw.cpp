@@ -23,6 +23,7 @@ struct Globals {
     DdDesktop desktop;
     std::weak_ptr<DisplayState> exclusive;      // the display holding exclusive mode
     std::shared_ptr<ScreenBuffer> last_screen;  // of the last exclusive display
+    std::vector<std::weak_ptr<SurfaceState>> surfaces;  // every surface made, for mode changes
 };
 
 Globals& g() {
@@ -358,6 +359,17 @@ DdResult unlock_locked(SurfaceState& s) {
     return s.lost ? DDERR_SURFACELOST : DD_OK;
 }
 
+// A change of the screen mode takes video memory away from everyone: primaries and
+// video-memory surfaces of every display are lost (system-memory ones keep theirs).
+void lose_video_surfaces() {
+    auto& list = g().surfaces;
+    std::erase_if(list, [](const std::weak_ptr<SurfaceState>& w) { return w.expired(); });
+    for (auto& w : list) {
+        auto s = w.lock();
+        if (s && (s->caps & DDSCAPS_VIDEOMEMORY)) s->lost = true;
+    }
+}
+
 DdFrame frame_of(const ScreenBuffer* sc) {
     DdFrame f;
     if (!sc) return f;
@@ -373,6 +385,7 @@ void drop_exclusive(DisplayState& d) {
     if (!d.screen) return;
     g().last_screen = d.screen;
     d.screen.reset();
+    if (d.mode_set) lose_video_surfaces();
     d.mode_set = false;
     auto owner = g().exclusive.lock();
     if (owner.get() == &d) g().exclusive.reset();
@@ -518,6 +531,7 @@ DdResult DdDisplay::set_display_mode(std::int32_t width, std::int32_t height, st
     // Our screens are 16-bit; a deeper mode keeps 16-bit surfaces, as nothing above draws
     // in anything else.
     if (d.screen->width != width || d.screen->height != height) make_screen(d, width, height);
+    if (!d.mode_set || !(d.mode == want)) lose_video_surfaces();
     d.mode = want;
     d.mode_set = true;
     return DD_OK;
@@ -527,6 +541,7 @@ DdResult DdDisplay::restore_display_mode() {
     std::lock_guard lock(g().mutex);
     auto& d = *state_;
     if (d.mode_set && d.screen) make_screen(d, g().desktop.width, g().desktop.height);
+    if (d.mode_set) lose_video_surfaces();
     d.mode_set = false;
     return DD_OK;
 }
@@ -578,6 +593,7 @@ DdResult DdDisplay::create_surface(const SurfaceDesc& desc, SurfaceRef* out) {
         s->has_key = true;
         s->key = desc.src_key;
     }
+    g().surfaces.push_back(s);
     *out = std::make_shared<DdSurface>(std::move(s));
     return DD_OK;
 }

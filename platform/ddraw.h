@@ -250,7 +250,9 @@ public:
     std::uint32_t cooperative_level() const;
 
     // Changes the screen mode (exclusive only). DD_OK; DDERR_NOEXCLUSIVEMODE;
-    // DDERR_INVALIDMODE for a mode the desktop's list lacks (nothing changes then).
+    // DDERR_INVALIDMODE for a mode the desktop's list lacks (nothing changes then). A
+    // change loses every primary and video-memory surface of every display (they need a
+    // restore); system-memory surfaces keep their pixels. Restoring the mode does the same.
     DdResult set_display_mode(std::int32_t width, std::int32_t height, std::int32_t bits);
     // Returns the screen to the desktop's mode. Also done when the display goes.
     DdResult restore_display_mode();

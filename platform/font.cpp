@@ -273,12 +273,11 @@ GdiFont::GdiFont(const LogFont& lf, std::unique_ptr<FontFaces> faces) : lf_(lf),
     if (faces_->fallback) set_size(faces_->fallback, s);
     metrics_ = metrics_for(faces_->main, lf_, s);
     faces_->embolden = faces_->synth_bold ? std::max<std::int32_t>(32, static_cast<std::int32_t>(s.em * 64 / 24)) : 0;
-    if (faces_->synth_italic) {
-        // A slant of about 12 degrees, as a simulated italic.
-        FT_Matrix shear{0x10000, 0x3800, 0, 0x10000};
-        FT_Set_Transform(faces_->main, &shear, nullptr);
-        if (faces_->fallback) FT_Set_Transform(faces_->fallback, &shear, nullptr);
-    }
+    // A slant of about 12 degrees simulates italic where a face has none of its own; the
+    // Korean fallback face never has one.
+    FT_Matrix shear{0x10000, 0x3800, 0, 0x10000};
+    if (faces_->synth_italic) FT_Set_Transform(faces_->main, &shear, nullptr);
+    if (lf_.italic && faces_->fallback) FT_Set_Transform(faces_->fallback, &shear, nullptr);
 }
 
 GdiFont::~GdiFont() = default;

@@ -285,6 +285,8 @@ TEST_F(DdTest, enumeration_reports_default_device_first_and_creation_on_emulatio
 }
 
 TEST_F(DdTest, exclusive_mode_primary_is_the_640_by_480_screen_and_its_frame_is_kept) {
+    auto editor_sys = make(8, 8);
+    auto editor_video = make(8, 8, pf::DDSCAPS_VIDEOMEMORY);
     pf::DisplayRef game;
     ASSERT_EQ(pf::dd_create(pf::DdDevice::emulation_only, nullptr, &game), pf::DD_OK);
     EXPECT_EQ(game->set_display_mode(640, 480, 16), pf::DDERR_NOEXCLUSIVEMODE);
@@ -294,6 +296,10 @@ TEST_F(DdTest, exclusive_mode_primary_is_the_640_by_480_screen_and_its_frame_is_
     EXPECT_EQ(game->set_display_mode(640, 400, 16), pf::DDERR_INVALIDMODE);
     ASSERT_EQ(game->set_display_mode(640, 480, 16), pf::DD_OK);
     EXPECT_EQ(game->display_mode(), (pf::DisplayMode{640, 480, 16}));
+    // The mode change took video memory from the other display's surfaces.
+    EXPECT_EQ(editor_video->is_lost(), pf::DDERR_SURFACELOST);
+    EXPECT_EQ(editor_sys->is_lost(), pf::DD_OK);
+    EXPECT_EQ(editor_video->restore(), pf::DD_OK);
     pf::SurfaceDesc desc;
     desc.flags = pf::DDSD_CAPS;
     desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
@@ -325,6 +331,7 @@ TEST_F(DdTest, exclusive_mode_primary_is_the_640_by_480_screen_and_its_frame_is_
     pf::dd_release(game);
     EXPECT_EQ(pf::dd_exclusive_frame().serial, 0u);
     EXPECT_EQ(pf::dd_last_presented_frame().pixels[0], 0x07E0);
+    EXPECT_EQ(editor_video->is_lost(), pf::DDERR_SURFACELOST);  // and again when the mode went back
     // The mode went back with the display: another display may go exclusive now.
     EXPECT_EQ(dd->set_cooperative_level(8, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
 }
@@ -374,6 +381,18 @@ TEST_F(DdTest, windowed_primary_with_clipper_writes_only_into_its_window_client_
     const Rect at{10, 7, 11, 8};
     ASSERT_EQ(probe->blt(nullptr, primary.get(), &at, pf::DDBLT_WAIT, nullptr), pf::DD_OK);
     EXPECT_EQ(rows(*probe), (Rows{{0x5555}}));
+    // A lock of the windowed primary hands out screen pixels and writes them back.
+    primary->set_clipper(clip);
+    pf::LockedRect lr;
+    const Rect area{4, 5, 8, 6};
+    ASSERT_EQ(primary->lock(&area, pf::DDLOCK_WAIT, &lr), pf::DD_OK);
+    EXPECT_EQ(lr.pixels[0], 0);       // (4, 5) lies outside window 1's client area
+    EXPECT_EQ(lr.pixels[1], 0x1234);  // (5, 5) is its first pixel
+    lr.pixels[0] = lr.pixels[1] = lr.pixels[3] = 0x0F0F;
+    ASSERT_EQ(primary->unlock(), pf::DD_OK);
+    EXPECT_EQ(FakeWindows::store1[0], 0x0F0F);
+    EXPECT_EQ(FakeWindows::store1[1], 0x1234);
+    EXPECT_EQ(FakeWindows::store1[2], 0x0F0F);
     pf::window_target_hooks() = {};
 }
 
@@ -391,6 +410,38 @@ TEST_F(DdTest, lock_held_by_another_thread_is_waited_for_with_the_wait_flag) {
     ASSERT_EQ(s->unlock(), pf::DD_OK);
     other.join();
     EXPECT_EQ(rows(*s)[0][0], 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The mouse thread draws the pointer into the shown picture and copies it to the screen
+// while the interface thread draws the next frame: both at once must stay consistent.
+TEST_F(DdTest, blits_from_two_threads_at_once_stay_whole) {
+    auto back = make(64, 64);
+    auto shown = make(64, 64);
+    auto pointer = make(8, 8);
+    pf::DdBltFx fx;
+    fx.fill_color = 0x00FF;
+    ASSERT_EQ(pointer->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL, &fx), pf::DD_OK);
+    std::thread mouse([&] {
+        for (int i = 0; i < 500; ++i) {
+            const int x = i % 56;
+            EXPECT_EQ(shown->blt_fast(x, x, pointer.get(), nullptr, pf::DDBLTFAST_WAIT), pf::DD_OK);
+            pf::LockedRect lr;
+            if (shown->lock(nullptr, pf::DDLOCK_WAIT, &lr) == pf::DD_OK) {
+                EXPECT_EQ(lr.pixels[x * (lr.pitch / 2) + x], 0x00FF);
+                shown->unlock();
+            }
+        }
+    });
+    for (int i = 0; i < 500; ++i) {
+        fx.fill_color = static_cast<std::uint32_t>(i);
+        EXPECT_EQ(back->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+        EXPECT_EQ(back->blt_fast(0, 0, shown.get(), nullptr, pf::DDBLTFAST_WAIT), pf::DD_OK);
+    }
+    mouse.join();
 }
 
 }  // namespace
