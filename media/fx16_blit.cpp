@@ -79,8 +79,7 @@ auto dark_rule(int level) {
     const auto& d5 = fx16_dark5[fx16_clamp_dark_level(level)];
     const auto& d6 = fx16_dark6[fx16_clamp_dark_level(level)];
     return [&d5, &d6](std::uint16_t, std::uint16_t d) {
-        const auto& c = fx16_split[d];
-        return fx16_pack(d5[c[0]], d6[c[1]], d5[c[2]]);
+        return fx16_pack(d5[fx16_r(d)], d6[fx16_g(d)], d5[fx16_b(d)]);
     };
 }
 
@@ -88,17 +87,14 @@ auto bright_rule(int level) {
     const auto& b5 = fx16_bright5[fx16_clamp_dark_level(level)];
     const auto& b6 = fx16_bright6[fx16_clamp_dark_level(level)];
     return [&b5, &b6](std::uint16_t, std::uint16_t d) {
-        const auto& c = fx16_split[d];
-        return fx16_pack(b5[c[0]], b6[c[1]], b5[c[2]]);
+        return fx16_pack(b5[fx16_r(d)], b6[fx16_g(d)], b5[fx16_b(d)]);
     };
 }
 
 auto alpha_rule(int level) {
     const AlphaLevel& a = fx16_alpha_tab[fx16_clamp_alpha_level(level)];
     return [&a](std::uint16_t s, std::uint16_t d) {
-        const auto& cs = fx16_split[s];
-        const auto& cd = fx16_split[d];
-        return fx16_pack(a[cs[0]][cd[0]], a[cs[1]][cd[1]], a[cs[2]][cd[2]]);
+        return fx16_pack(a[fx16_r(s)][fx16_r(d)], a[fx16_g(s)][fx16_g(d)], a[fx16_b(s)][fx16_b(d)]);
     };
 }
 
@@ -107,8 +103,7 @@ auto cellophane_rule(int level, std::uint16_t colour) {
     const auto& cc = fx16_split[colour];
     const int r = cc[0], g = cc[1], b = cc[2];
     return [&a, r, g, b](std::uint16_t, std::uint16_t d) {
-        const auto& cd = fx16_split[d];
-        return fx16_pack(a[r][cd[0]], a[g][cd[1]], a[b][cd[2]]);
+        return fx16_pack(a[r][fx16_r(d)], a[g][fx16_g(d)], a[b][fx16_b(d)]);
     };
 }
 
@@ -116,9 +111,7 @@ auto alpha_step_rule(int step) {
     const auto& levels = fx16_alpha_level[step];
     return [&levels](std::uint16_t s, std::uint16_t d) {
         const AlphaLevel& a = fx16_alpha_tab[levels[s]];
-        const auto& cs = fx16_split[s];
-        const auto& cd = fx16_split[d];
-        return fx16_pack(a[cs[0]][cd[0]], a[cs[1]][cd[1]], a[cs[2]][cd[2]]);
+        return fx16_pack(a[fx16_r(s)][fx16_r(d)], a[fx16_g(s)][fx16_g(d)], a[fx16_b(s)][fx16_b(d)]);
     };
 }
 
@@ -127,8 +120,7 @@ auto smoke_rule(int step, int r, int g, int b) {
     const int cr = (r & 0xFF) >> 3, cg = (g & 0xFF) >> 2, cb = (b & 0xFF) >> 3;
     return [&levels, cr, cg, cb](std::uint16_t s, std::uint16_t d) {
         const AlphaLevel& a = fx16_alpha_tab[levels[s]];
-        const auto& cd = fx16_split[d];
-        return fx16_pack(a[cr][cd[0]], a[cg][cd[1]], a[cb][cd[2]]);
+        return fx16_pack(a[cr][fx16_r(d)], a[cg][fx16_g(d)], a[cb][fx16_b(d)]);
     };
 }
 
@@ -136,12 +128,16 @@ auto smoke_rule(int step, int r, int g, int b) {
 // again, and a row two above the placement's top that lies outside dst gets nothing.
 void shimmer(const Placement& p, const Pixels16& dst, const Pixels16& src, int level) {
     const int l = fx16_clamp_dark_level(level);
+    const auto& d5 = fx16_dark5[l];
+    const auto& d6 = fx16_dark6[l];
     for (int y = std::max(p.y0, 2); y < p.y1; ++y) {
         const std::uint16_t* d = dst.row(y);
         std::uint16_t* up = dst.row(y - 2);
         const std::uint16_t* s = src.row(y + p.dy) + p.dx;
-        for (int x = p.x0; x < p.x1; ++x)
-            if (s[x] != 0 && fx16_dark_pixel(s[x], l) != 0) up[x] = d[x];
+        for (int x = p.x0; x < p.x1; ++x) {
+            const std::uint16_t v = s[x];
+            if ((d5[fx16_r(v)] | d6[fx16_g(v)] | d5[fx16_b(v)]) != 0) up[x] = d[x];
+        }
     }
 }
 
