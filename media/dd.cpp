@@ -6,6 +6,7 @@
 
 #include "media/fx16.h"
 #include "media/msg.h"
+#include "platform/gdi.h"
 
 std::int32_t dd_format = 565;
 std::array<std::uint16_t, kStdColourCount> std_colours{};
@@ -183,8 +184,23 @@ void dd_replace_colour(pf::DdSurface* surface, std::uint16_t from, std::uint16_t
 // ---- the display check
 
 std::uint16_t dd_probe_pixel(pf::DdSurface* surface, pf::ColorRef colour) {
-    // The same probe as the library's: the pixel drawn the way the surface's drawing does.
-    return surf_probe_pixel(surface, colour);
+    if (!surface) return 0;
+    pf::DcRef dc;
+    if (pf::dd_get_dc(*surface, &dc) != pf::DD_OK || !dc) return 0;
+    const pf::ColorRef old = dc->get_pixel(0, 0);
+    dc->set_pixel(0, 0, colour);
+    pf::dd_release_dc(*surface, dc);
+    std::uint16_t word = 0;
+    {
+        OneLock lock(surface);
+        if (!lock.ok()) return 0;
+        word = lock.view().row(0)[0];
+    }
+    if (pf::dd_get_dc(*surface, &dc) == pf::DD_OK && dc) {
+        dc->set_pixel(0, 0, old);
+        pf::dd_release_dc(*surface, dc);
+    }
+    return word;
 }
 
 int dd_probe_format(pf::Hwnd window) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/clock.h"
+#include "platform/gdi.h"
 
 #include "media/fx16.h"
 
@@ -381,31 +382,30 @@ void surf_init_format(pf::DdSurface*) { surf_format = 565; }
 
 namespace {
 
-// A COLORREF as a raw pixel of the given format, as the surface's drawing writes it.
-std::uint16_t colorref_to_pixel(pf::ColorRef colour, const pf::PixelFormat& f) {
-    auto place = [](int value8, std::uint32_t mask) -> std::uint32_t {
-        if (mask == 0) return 0;
-        int shift = 0, bits = 0;
-        while (!((mask >> shift) & 1)) ++shift;
-        while ((mask >> (shift + bits)) & 1) ++bits;
-        return (static_cast<std::uint32_t>(value8) >> (8 - std::min(bits, 8))) << shift;
-    };
-    return static_cast<std::uint16_t>(place(pf::colorref_r(colour), f.red_mask) |
-                                      place(pf::colorref_g(colour), f.green_mask) |
-                                      place(pf::colorref_b(colour), f.blue_mask));
+// Draws the colour at (0, 0) through a drawing context, as the surface shows it.
+bool draw_probe_pixel(pf::DdSurface* surface, pf::ColorRef colour) {
+    pf::DcRef dc;
+    if (pf::dd_get_dc(*surface, &dc) != pf::DD_OK || !dc) return false;
+    dc->set_pixel(0, 0, colour);
+    pf::dd_release_dc(*surface, dc);
+    return true;
 }
 
 }  // namespace
 
 std::uint16_t surf_probe_pixel(pf::DdSurface* surface, pf::ColorRef colour) {
     if (!surface) return 0;
+    std::uint16_t old = 0;
+    {
+        SurfLock lock(surface);
+        if (!lock.ok() || lock.view().width < 1 || lock.view().height < 1) return 0;
+        old = lock.view().row(0)[0];
+    }
+    if (!draw_probe_pixel(surface, colour)) return 0;
     SurfLock lock(surface);
-    if (!lock.ok() || lock.view().width < 1 || lock.view().height < 1) return 0;
-    std::uint16_t& p = lock.view().row(0)[0];
-    const std::uint16_t old = p;
-    p = colorref_to_pixel(colour, surface->pixel_format());
-    const std::uint16_t word = p;
-    p = old;
+    if (!lock.ok()) return 0;
+    const std::uint16_t word = lock.view().row(0)[0];
+    lock.view().row(0)[0] = old;  // the raw word goes back, exactly as it was
     return word;
 }
 
