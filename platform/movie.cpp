@@ -578,3 +578,123 @@ std::unique_ptr<MovieSurfaceSink> movie_surface_sink(const DisplayRef& display, 
 }
 
 }  // namespace pf
+
+namespace pf {
+
+namespace {
+constexpr std::uint32_t kMovieFrameBytes = kMovieAudioChannels * sizeof(std::int16_t);
+constexpr std::uint32_t kMovieSoundBufferBytes = kMovieAudioRate * kMovieFrameBytes;  // one second
+}  // namespace
+
+MovieSoundSink::MovieSoundSink(std::unique_ptr<SoundBuffer> buffer)
+    : buffer_(std::move(buffer)), size_(buffer_->caps().bytes / kMovieFrameBytes * kMovieFrameBytes) {}
+
+bool MovieSoundSink::catch_up() {
+    std::uint32_t play = 0, write = 0;
+    if (buffer_->get_position(&play, &write) == SNDERR_BUFFER_LOST) {
+        if (buffer_->restore() != SND_OK || buffer_->get_position(&play, &write) != SND_OK) return false;
+        playing_ = false;
+        write_ = play;
+        ahead_ = 0;
+    }
+    if (playing_ && !(buffer_->status() & SNDSTATUS_PLAYING)) {
+        // Stopped from outside (or lost and restored): start over at the cursor.
+        playing_ = false;
+        write_ = play;
+        ahead_ = 0;
+    }
+    if (playing_) {
+        const std::uint32_t moved = (play + size_ - last_play_) % size_;
+        if (moved >= ahead_) {
+            // Ran dry: what is written next must land where it is heard next.
+            write_ = write;
+            ahead_ = (write + size_ - play) % size_;
+        } else {
+            ahead_ -= moved;
+        }
+    }
+    last_play_ = play;
+    return true;
+}
+
+std::size_t MovieSoundSink::movie_audio(const std::int16_t* samples, std::size_t frames) {
+    if (size_ == 0 || !catch_up()) return frames;  // no way to be heard: drop it
+    // A frame is always left free so that a full buffer never looks empty.
+    const std::uint32_t room = size_ > ahead_ + kMovieFrameBytes ? size_ - ahead_ - kMovieFrameBytes : 0;
+    const std::uint32_t bytes = static_cast<std::uint32_t>(std::min<std::uint64_t>(room, frames * kMovieFrameBytes));
+    if (bytes == 0) return 0;
+    std::uint8_t *p1 = nullptr, *p2 = nullptr;
+    std::uint32_t n1 = 0, n2 = 0;
+    if (buffer_->lock(write_, room, &p1, &n1, &p2, &n2) != SND_OK) return 0;
+    // Sound first, then silence over the rest of the free part.
+    const auto* src = reinterpret_cast<const std::uint8_t*>(samples);
+    std::uint32_t left = bytes;
+    for (auto [p, n] : {std::pair{p1, n1}, std::pair{p2, n2}}) {
+        if (!p) continue;
+        const std::uint32_t copy = std::min(left, n);
+        std::copy(src, src + copy, p);
+        std::fill(p + copy, p + n, std::uint8_t{0});
+        src += copy;
+        left -= copy;
+    }
+    buffer_->unlock(p1, n1, p2, n2);
+    write_ = (write_ + bytes) % size_;
+    ahead_ += bytes;
+    if (!playing_ && buffer_->play(true) == SND_OK) playing_ = true;
+    return bytes / kMovieFrameBytes;
+}
+
+void MovieSoundSink::stop() {
+    buffer_->stop();
+    playing_ = false;
+    std::uint32_t play = 0, write = 0;
+    buffer_->get_position(&play, &write);
+    write_ = play;
+    ahead_ = 0;
+}
+
+std::unique_ptr<MovieSoundSink> movie_sound_sink(SoundDevice& device) {
+    SoundBufferDesc desc;
+    desc.flags = SNDBUF_GETCURRENTPOSITION2 | SNDBUF_GLOBALFOCUS | SNDBUF_CTRLVOLUME;
+    desc.bytes = kMovieSoundBufferBytes;
+    desc.format = wave_format_pcm(kMovieAudioRate, kMovieAudioChannels, 16);
+    std::unique_ptr<SoundBuffer> buffer;
+    if (device.create_buffer(desc, &buffer) != SND_OK || !buffer) return nullptr;
+    return std::make_unique<MovieSoundSink>(std::move(buffer));
+}
+
+MoviePlayer::MoviePlayer(std::unique_ptr<Movie> movie, std::unique_ptr<MovieSurfaceSink> pictures,
+                         std::unique_ptr<MovieSoundSink> sound)
+    : movie_(std::move(movie)), pictures_(std::move(pictures)), sound_(std::move(sound)) {
+    movie_->set_frame_sink(pictures_.get());
+    movie_->set_audio_sink(sound_.get());
+    if (pictures_) movie_->set_output_size(pictures_->dest().width(), pictures_->dest().height());
+}
+
+bool MoviePlayer::poll() {
+    const bool ended = movie_->poll();
+    if (ended && sound_) sound_->stop();
+    return ended;
+}
+
+void MoviePlayer::stop() {
+    movie_->stop();
+    if (sound_) sound_->stop();
+}
+
+std::unique_ptr<MoviePlayer> movie_player_open(const std::string& path, const DisplayRef& display,
+                                               SurfaceRef target, Rect dest, SoundDevice* device) {
+    auto movie = movie_open(path);
+    if (!movie) return nullptr;
+    std::unique_ptr<MovieSurfaceSink> pictures;
+    if (movie->width() > 0 && movie->height() > 0) {
+        if (dest.empty()) dest = Rect{dest.left, dest.top, dest.left + movie->width(), dest.top + movie->height()};
+        pictures = movie_surface_sink(display, std::move(target), dest);
+        if (!pictures) return nullptr;
+    }
+    std::unique_ptr<MovieSoundSink> sound;
+    if (device && movie->has_audio()) sound = movie_sound_sink(*device);
+    return std::make_unique<MoviePlayer>(std::move(movie), std::move(pictures), std::move(sound));
+}
+
+}  // namespace pf

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ddraw.h"
+#include "platform/dsound.h"
 
 namespace pf {
 
@@ -109,6 +110,68 @@ private:
 // when dest is empty or the staging surface can't be made (no cooperative level set,
 // out of memory). The movie's output size should be set to dest's size.
 std::unique_ptr<MovieSurfaceSink> movie_surface_sink(const DisplayRef& display, SurfaceRef target, Rect dest);
+
+// Plays sound through a looping streaming buffer of one second at 44100 Hz 16-bit
+// stereo. Sound is written just ahead of the play cursor and the free part after it is
+// kept silent, so a pause in the supply is heard as silence, never as old sound. The
+// buffer starts playing with the first sound written.
+class MovieSoundSink : public MovieAudioSink {
+public:
+    // Use movie_sound_sink.
+    explicit MovieSoundSink(std::unique_ptr<SoundBuffer> buffer);
+    std::size_t movie_audio(const std::int16_t* samples, std::size_t frames) override;
+    // Stops the buffer; sound offered later starts it again.
+    void stop();
+    // The streaming buffer (for volume and the like).
+    SoundBuffer& buffer() { return *buffer_; }
+
+private:
+    // Moves the bookkeeping on by what has played since the last call; false when the
+    // buffer can't report its cursor.
+    bool catch_up();
+    std::unique_ptr<SoundBuffer> buffer_;
+    std::uint32_t size_ = 0;       // bytes
+    std::uint32_t write_ = 0;      // where the next sound goes, bytes
+    std::uint32_t last_play_ = 0;  // play cursor at the last call, bytes
+    std::uint32_t ahead_ = 0;      // bytes written and not yet played
+    bool playing_ = false;
+};
+
+// A sink with its buffer made on device. Null when the buffer can't be made.
+std::unique_ptr<MovieSoundSink> movie_sound_sink(SoundDevice& device);
+
+// A movie with its pictures in a rectangle of a surface and its sound through a device:
+// the pieces above put together, as a movie window uses them.
+class MoviePlayer {
+public:
+    // Use movie_player_open.
+    MoviePlayer(std::unique_ptr<Movie> movie, std::unique_ptr<MovieSurfaceSink> pictures,
+                std::unique_ptr<MovieSoundSink> sound);
+    // The movie itself (size, length, position).
+    Movie& movie() { return *movie_; }
+    // Where the pictures go in the target, in its pixels; empty for a movie without them.
+    Rect dest() const { return pictures_ ? pictures_->dest() : Rect{}; }
+    // True when the movie's sound is heard through a buffer.
+    bool has_sound() const { return sound_ != nullptr; }
+    // Starts playing at the clock's present moment.
+    void start() { movie_->start(); }
+    // Shows and sounds what is due; true once ended (the sound has stopped then).
+    bool poll();
+    // Ends playing at once and stops the sound.
+    void stop();
+
+private:
+    std::unique_ptr<Movie> movie_;
+    std::unique_ptr<MovieSurfaceSink> pictures_;
+    std::unique_ptr<MovieSoundSink> sound_;
+};
+
+// Opens a movie to play into dest of target, whose display is display; an empty dest
+// puts the movie at its natural size with its top-left at dest's. Sound goes through
+// device (null: none; a buffer that can't be made: the movie plays silent). Null when
+// the movie can't be opened or its pictures can't be given a staging surface.
+std::unique_ptr<MoviePlayer> movie_player_open(const std::string& path, const DisplayRef& display,
+                                               SurfaceRef target, Rect dest, SoundDevice* device);
 
 // Opens a movie file by its file-system path. Returns null when the file is missing,
 // is not a movie container this layer reads, or holds neither pictures nor sound that

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -336,6 +337,63 @@ TEST_F(MovieTest, plays_into_a_rectangle_of_a_surface_leaving_the_rest) {
         EXPECT_EQ(hue(pixel(40, 40)), Hue::green);
         EXPECT_EQ(pixel(99, 79), c.background);
     }
+}
+
+TEST_F(MovieTest, player_shows_pictures_at_natural_size_and_its_sound_is_heard_then_stops) {
+    const std::string path = make_movie("player.mov");
+    pf::DisplayRef dd;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+    ASSERT_EQ(dd->set_cooperative_level(pf::kNoWindow, pf::DDSCL_NORMAL), pf::DD_OK);
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
+    desc.caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_SYSTEMMEMORY;
+    desc.width = 120;
+    desc.height = 90;
+    pf::SurfaceRef target;
+    ASSERT_EQ(dd->create_surface(desc, &target), pf::DD_OK);
+    std::unique_ptr<pf::SoundDevice> device;
+    ASSERT_EQ(pf::snd_create_device(nullptr, &device), pf::SND_OK);
+
+    auto player = pf::movie_player_open(path, dd, target, pf::Rect{5, 7, 5, 7}, device.get());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->dest(), (pf::Rect{5, 7, 69, 55}));
+    EXPECT_TRUE(player->has_sound());
+    pf::snd_capture_begin();
+    player->start();
+    while (!player->poll()) {
+        ASSERT_LT(pf::clock_now_ms(), 3000u) << "never ended";
+        advance(7);
+    }
+    const std::uint64_t ended = pf::clock_now_ms();
+    advance(400);
+    const auto mix = pf::snd_capture_end();
+    ASSERT_GE(mix.size() / 2, (ended + 300) * 44100 / 1000);
+
+    // The tone is heard without gaps while the movie plays (allowing for the start of
+    // the mix), and nothing is heard once it has ended.
+    const std::size_t heard_from = 44100 / 20, heard_to = 44100 * 9 / 10;
+    std::size_t longest_quiet = 0, quiet = 0;
+    double sum = 0;
+    for (std::size_t f = heard_from; f < heard_to; ++f) {
+        const std::int16_t left = mix[f * 2];
+        sum += static_cast<double>(left) * left;
+        quiet = left == 0 ? quiet + 1 : 0;
+        longest_quiet = std::max(longest_quiet, quiet);
+    }
+    EXPECT_GT(std::sqrt(sum / static_cast<double>(heard_to - heard_from)), 1000.0);
+    EXPECT_LT(longest_quiet, 10u) << "the sound never runs dry while the movie plays";
+    const std::size_t after = static_cast<std::size_t>((ended + 50) * 44100 / 1000);
+    EXPECT_TRUE(std::all_of(mix.begin() + static_cast<std::ptrdiff_t>(after * 2), mix.end(), [](std::int16_t v) { return v == 0; }))
+        << "no old sound after the end";
+
+    pf::LockedRect l;
+    ASSERT_EQ(target->lock(nullptr, pf::DDLOCK_WAIT, &l), pf::DD_OK);
+    auto at = [&](int x, int y) { return reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const std::uint8_t*>(l.pixels) + y * l.pitch)[x]; };
+    EXPECT_EQ(hue_of(at(5, 7)), Hue::green);
+    EXPECT_EQ(hue_of(at(68, 54)), Hue::green);
+    EXPECT_EQ(at(69, 54), 0);
+    EXPECT_EQ(at(68, 55), 0);
+    target->unlock();
 }
 
 }  // namespace
