@@ -7,6 +7,7 @@
 #include "media/fx16.h"
 #include "media/msg.h"
 #include "platform/gdi.h"
+#include "platform/wnd.h"
 
 std::int32_t dd_format = 565;
 std::array<std::uint16_t, kStdColourCount> std_colours{};
@@ -168,6 +169,16 @@ void dd_fill_rgb(pf::DdSurface* surface, int r, int g, int b) { colour_fill(surf
 
 void dd_clear_rect(pf::DdSurface* surface, const pf::Rect& rect) { colour_fill(surface, &rect, 0); }
 
+void dd_clear_window(pf::Hwnd window, pf::DdSurface* primary) {
+    if (!primary || !pf::is_window(window)) return;
+    // The editors' picture windows all have caption and menu, whose client area starts at
+    // this fixed offset; the editors count on it rather than asking.
+    const pf::Rect frame = pf::get_window_rect(window);
+    const pf::Rect client = pf::get_client_rect(window);
+    const pf::Rect area{frame.left + 6, frame.top + 44, frame.left + 6 + client.width(), frame.top + 44 + client.height()};
+    colour_fill(primary, &area, 0);
+}
+
 void dd_fill_pixels(pf::DdSurface* surface, std::uint16_t colour) {
     Pixels16 v;
     if (!dd_surface_view(surface, v)) return;
@@ -213,7 +224,7 @@ int dd_probe_format(pf::Hwnd window) {
 }
 
 int dd_check_display16(pf::Hwnd window) {
-    const int bits = pf::dd_desktop().bits;
+    const int bits = pf::gdi_desktop_caps(pf::BITSPIXEL) * pf::gdi_desktop_caps(pf::PLANES);
     if (bits != 16) return bits;
     dd_probe_format(window);
     fx16_set_masks565();

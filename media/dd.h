@@ -68,6 +68,9 @@ pf::DisplayRef dd_create_fullscreen(pf::Hwnd window, int width, int height, int 
 void dd_clear(pf::DdSurface* surface);
 void dd_fill_rgb(pf::DdSurface* surface, int r, int g, int b);
 void dd_clear_rect(pf::DdSurface* surface, const pf::Rect& rect);
+// Fills with 0 the screen rectangle of the window's client size whose top-left is the
+// window rectangle's top-left moved by (6, 44) (on the window's primary).
+void dd_clear_window(pf::Hwnd window, pf::DdSurface* primary);
 // Writes the colour into every pixel through the pixel memory.
 void dd_fill_pixels(pf::DdSurface* surface, std::uint16_t colour);
 // Every pixel equal to from becomes to, under a lock.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/wnd.h"
+
 // Stand-in until the window model's message boxes are in: the text goes to the log and
 // the box counts as answered with OK (1) or No (0).
 int msg_show(const char* text) {
@@ -18,4 +20,4 @@ int msg_ask(const char* text) {
     msg_show(text);
     return 0;
 }
-void msg_beep() {}
+void msg_beep() { pf::message_beep(0xFFFFFFFF); }

@@ -4,6 +4,8 @@
 
 #include "media/fx16.h"
 #include "media/fx16_blit.h"
+#include "platform/window_target.h"
+#include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -169,6 +171,38 @@ TEST_F(DdTest, colour_operations_on_surfaces) {
     a->test_lose(pf::DdSurface::kLostForGood);
     EXPECT_EQ(fx16_tint_surface(a.get(), 1, 1, 1), 0);
     EXPECT_FALSE(a->is_locked());
+}
+
+}  // namespace
+
+namespace {
+
+pf::Lresult plain_proc(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pf::def_window_proc(h, m, w, l); }
+
+TEST_F(DdTest, clear_window_uses_the_fixed_client_offset) {
+    ASSERT_NE(pf::register_class(pf::WndClass{"ddclear", plain_proc}), 0);
+    // Caption and thick frame without menu: the real client area starts at (4, 23), so
+    // the fixed (6, 44) leaves the client's top 21 rows and left 2 columns alone.
+    const pf::Hwnd w = pf::create_window(0, "ddclear", "t", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                         pf::Rect{100, 100, 300, 250}, 0);
+    ASSERT_NE(w, 0u);
+    pf::ClientStore store;
+    ASSERT_TRUE(pf::get_client_store(w, &store));
+    const pf::Rect client = pf::get_client_rect(w);
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x) store.pixels[y * store.pitch_pixels + x] = 0xFFFF;
+    pf::SurfaceRef primary = dd_create_primary(dd.get());
+    ASSERT_TRUE(primary);
+    ASSERT_TRUE(dd_create_clipper(w, dd.get(), primary.get()));
+    dd_clear_window(w, primary.get());
+    ASSERT_TRUE(pf::get_client_store(w, &store));
+    auto at = [&](int x, int y) { return store.pixels[y * store.pitch_pixels + x]; };
+    EXPECT_EQ(store.client_on_screen.left, 104);
+    EXPECT_EQ(store.client_on_screen.top, 123);
+    EXPECT_EQ(at(1, 30), 0xFFFF);
+    EXPECT_EQ(at(2, 21), 0);
+    EXPECT_EQ(at(2, 20), 0xFFFF);
+    EXPECT_EQ(at(client.width() - 1, client.height() - 1), 0);
 }
 
 }  // namespace
