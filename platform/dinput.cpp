@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/thread.h"
 
 namespace pf {
 
@@ -187,6 +188,11 @@ int MouseDevice::set_event_notification(std::function<void()> notify) {
     if (state_->acquired) return INPUT_ERR_ACQUIRED;
     state_->notify = std::move(notify);
     return INPUT_OK;
+}
+
+int MouseDevice::set_event_notification(Event* event) {
+    if (!event) return set_event_notification(std::function<void()>{});
+    return set_event_notification([event] { event->set(); });
 }
 
 void input_key(std::uint8_t scan_code, bool down) {

@@ -4,6 +4,7 @@
 // each acquired device sees it. Every call is safe from any thread.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "platform/types.h"
 
 namespace pf {
+
+class Event;
 
 // Results: 0 and 1 are success.
 constexpr int INPUT_OK = 0;
@@ -97,6 +100,11 @@ public:
     // acquired; an empty function removes it. Set an auto-reset event there. INPUT_OK, or
     // INPUT_ERR_ACQUIRED while acquired.
     int set_event_notification(std::function<void()> notify);
+    // The same with an event (auto-reset, as the mouse thread waits on it) that is set on
+    // every change; null removes it. The event must outlive the binding.
+    int set_event_notification(Event* event);
+    // Removes the notification; results as above.
+    int set_event_notification(std::nullptr_t) { return set_event_notification(std::function<void()>{}); }
 };
 
 // Injection by the host or by tests. Each acquired device gets the change; a key press also

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/thread.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -125,6 +126,22 @@ TEST_F(InputTest, mouse_reports_motion_since_the_last_read_and_notifies_every_ch
     pf::input_lose_focus();
     EXPECT_EQ(mouse.get_state(&s), pf::DIERR_INPUTLOST);
     EXPECT_EQ(s.buttons[0], 0);
+}
+
+TEST_F(InputTest, mouse_sets_its_auto_reset_event_on_change) {
+    pf::MouseDevice mouse;
+    pf::Event changed(false);
+    ASSERT_EQ(mouse.set_event_notification(&changed), pf::INPUT_OK);
+    mouse.acquire();
+    EXPECT_FALSE(changed.wait(0));
+    pf::input_mouse_button(1, true);
+    EXPECT_TRUE(changed.wait(0));
+    EXPECT_FALSE(changed.wait(0));  // auto-reset: one change, one wake
+    mouse.unacquire();
+    ASSERT_EQ(mouse.set_event_notification(nullptr), pf::INPUT_OK);
+    mouse.acquire();
+    pf::input_mouse_move(1, 1);
+    EXPECT_FALSE(changed.wait(0));
 }
 
 TEST_F(InputTest, usb_key_usages_turn_into_set1_scan_codes) {
