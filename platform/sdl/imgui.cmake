@@ -1,0 +1,10 @@
+# Dear ImGui for the sdl host: Debian's library carries the SDL2 platform back end and the
+# FreeType font builder; the SDL_Renderer back end ships only as source among its examples.
+pkg_check_modules(PF_IMGUI REQUIRED IMPORTED_TARGET imgui stb)
+set(PF_IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
+find_file(PF_IMGUI_SDLRENDERER_SRC imgui_impl_sdlrenderer.cpp PATHS ${PF_IMGUI_BACKENDS} NO_DEFAULT_PATH REQUIRED)
+target_sources(platform_sdl PRIVATE ${PF_IMGUI_SDLRENDERER_SRC})
+set_source_files_properties(${PF_IMGUI_SDLRENDERER_SRC} PROPERTIES COMPILE_OPTIONS "-w;-I/usr/include/imgui/backends")
+target_link_libraries(platform_sdl PRIVATE PkgConfig::PF_IMGUI PkgConfig::PF_DEPS)
+# The headers and the SDL2 library travel with the host's users (tests, programs).
+target_link_libraries(platform_sdl PUBLIC PkgConfig::PF_SDL)
