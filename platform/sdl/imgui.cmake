@@ -5,6 +5,8 @@ set(PF_IMGUI_BACKENDS /usr/share/doc/libimgui-dev/examples/backends)
 find_file(PF_IMGUI_SDLRENDERER_SRC imgui_impl_sdlrenderer.cpp PATHS ${PF_IMGUI_BACKENDS} NO_DEFAULT_PATH REQUIRED)
 target_sources(platform_sdl PRIVATE ${PF_IMGUI_SDLRENDERER_SRC})
 set_source_files_properties(${PF_IMGUI_SDLRENDERER_SRC} PROPERTIES COMPILE_OPTIONS "-w;-I/usr/include/imgui/backends")
-target_link_libraries(platform_sdl PRIVATE PkgConfig::PF_IMGUI PkgConfig::PF_DEPS)
+# libimgui.a calls FreeType, so FreeType must follow it on the link line (CMake keeps
+# only the first mention of the same library file).
+target_link_libraries(platform_sdl PRIVATE PkgConfig::PF_IMGUI -lfreetype)
 # The headers and the SDL2 library travel with the host's users (tests, programs).
 target_link_libraries(platform_sdl PUBLIC PkgConfig::PF_SDL)

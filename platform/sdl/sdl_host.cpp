@@ -1,0 +1,378 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <fontconfig/fontconfig.h>
+#include <imgui_freetype.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+
+#include "platform/clock.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sdlpix.h"
+#include "platform/sdl/sdltext.h"
+
+namespace pf {
+namespace {
+
+constexpr std::uint64_t kFrameIntervalMs = 15;
+constexpr std::uint64_t kTextureIdleFrames = 120;
+
+// The installed sdl host, kept beside the Host pointer so sdl_host() needs no RTTI walk.
+SdlHost*& installed() {
+    static SdlHost* h = nullptr;
+    return h;
+}
+
+// The file of an installed font that fontconfig matches to the pattern (a family with a
+// language), empty when nothing matches.
+std::string font_file(const char* pattern_text) {
+    std::string path;
+    if (!FcInit()) return path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
+    if (!pattern) return path;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+            path = reinterpret_cast<const char*>(file);
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return path;
+}
+
+// Korean glyphs: the Latin block, punctuation, compatibility jamo and every Hangul
+// syllable, plus the Hanja that the system's own texts use (the job and weapon names).
+const ImWchar* korean_ranges() {
+    static const ImWchar ranges[] = {
+        0x0020, 0x00FF,  // Basic Latin, Latin-1
+        0x2000, 0x206F,  // punctuation
+        0x2190, 0x21FF,  // arrows
+        0x25A0, 0x25FF,  // shapes
+        0x3000, 0x303F,  // CJK punctuation
+        0x3131, 0x3163,  // compatibility jamo
+        0x4E00, 0x9FAF,  // CJK ideographs
+        0xAC00, 0xD7A3,  // Hangul syllables
+        0xFF00, 0xFFEF,  // full-width forms
+        0,
+    };
+    return ranges;
+}
+
+// A classic grey dialog look: the programs' layouts and bitmaps were made for it.
+void apply_style() {
+    ImGuiStyle& s = ImGui::GetStyle();
+    ImGui::StyleColorsLight(&s);
+    s.WindowRounding = 0;
+    s.ChildRounding = 0;
+    s.FrameRounding = 0;
+    s.PopupRounding = 0;
+    s.ScrollbarRounding = 0;
+    s.GrabRounding = 0;
+    s.TabRounding = 0;
+    s.WindowBorderSize = 0;
+    s.FrameBorderSize = 1;
+    s.PopupBorderSize = 1;
+    s.WindowPadding = ImVec2(0, 0);
+    s.FramePadding = ImVec2(3, 2);
+    s.ItemSpacing = ImVec2(4, 2);
+    s.ScrollbarSize = 16;
+    s.AntiAliasedLines = false;
+    s.AntiAliasedFill = false;
+    ImVec4* c = s.Colors;
+    const ImVec4 face(0.83f, 0.82f, 0.78f, 1.0f);
+    c[ImGuiCol_Text] = ImVec4(0, 0, 0, 1);
+    c[ImGuiCol_TextDisabled] = ImVec4(0.50f, 0.50f, 0.50f, 1);
+    c[ImGuiCol_WindowBg] = face;
+    c[ImGuiCol_ChildBg] = ImVec4(0, 0, 0, 0);
+    c[ImGuiCol_PopupBg] = ImVec4(1, 1, 1, 1);
+    c[ImGuiCol_Border] = ImVec4(0.50f, 0.50f, 0.50f, 1);
+    c[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 1);
+    c[ImGuiCol_FrameBgHovered] = ImVec4(1, 1, 1, 1);
+    c[ImGuiCol_FrameBgActive] = ImVec4(1, 1, 1, 1);
+    c[ImGuiCol_Button] = face;
+    c[ImGuiCol_ButtonHovered] = ImVec4(0.88f, 0.87f, 0.84f, 1);
+    c[ImGuiCol_ButtonActive] = ImVec4(0.72f, 0.71f, 0.68f, 1);
+    c[ImGuiCol_Header] = ImVec4(0.04f, 0.14f, 0.42f, 1);
+    c[ImGuiCol_HeaderHovered] = ImVec4(0.75f, 0.82f, 0.95f, 1);
+    c[ImGuiCol_HeaderActive] = ImVec4(0.04f, 0.14f, 0.42f, 1);
+    c[ImGuiCol_CheckMark] = ImVec4(0, 0, 0, 1);
+    c[ImGuiCol_SliderGrab] = face;
+    c[ImGuiCol_SliderGrabActive] = ImVec4(0.72f, 0.71f, 0.68f, 1);
+    c[ImGuiCol_ScrollbarBg] = ImVec4(0.90f, 0.90f, 0.88f, 1);
+    c[ImGuiCol_ScrollbarGrab] = face;
+    c[ImGuiCol_ScrollbarGrabHovered] = ImVec4(0.88f, 0.87f, 0.84f, 1);
+    c[ImGuiCol_ScrollbarGrabActive] = ImVec4(0.72f, 0.71f, 0.68f, 1);
+    c[ImGuiCol_MenuBarBg] = face;
+    c[ImGuiCol_TextSelectedBg] = ImVec4(0.04f, 0.14f, 0.42f, 0.35f);
+}
+
+bool load_fonts(SdlHost::Impl& impl) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+    ImFontConfig cfg;
+    cfg.OversampleH = 1;
+    cfg.OversampleV = 1;
+    cfg.PixelSnapH = true;
+    const std::string regular = font_file("NanumGothic:lang=ko");
+    const std::string bold = font_file("NanumGothic:bold:lang=ko");
+    if (!regular.empty()) {
+        impl.font = io.Fonts->AddFontFromFileTTF(regular.c_str(), 13.0f, &cfg, korean_ranges());
+    }
+    if (!bold.empty()) {
+        impl.font_bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), 13.0f, &cfg, korean_ranges());
+    }
+    if (!impl.font) impl.font = io.Fonts->AddFontDefault();
+    if (!impl.font_bold) impl.font_bold = impl.font;
+    io.FontDefault = impl.font;
+    return io.Fonts->Build();
+}
+
+void set_error(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+}  // namespace
+
+// ---- Impl -----------------------------------------------------------------------------
+
+SdlHost::Impl::~Impl() {
+    for (auto& [key, t] : textures) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+    textures.clear();
+    if (audio) SDL_CloseAudioDevice(audio);
+    if (imgui) {
+        ImGui::SetCurrentContext(imgui);
+        if (imgui_renderer_started) ImGui_ImplSDLRenderer_Shutdown();
+        if (imgui_sdl_started) ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext(imgui);
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (sdl_started) SDL_Quit();
+}
+
+SdlTexture* SdlHost::Impl::texture(std::uint64_t key, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SdlTexture& t = textures[key];
+    if (!t.texture || t.width != width || t.height != height) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        t = SdlTexture{};
+        t.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                      width, height);
+        if (!t.texture) {
+            textures.erase(key);
+            return nullptr;
+        }
+        t.width = width;
+        t.height = height;
+    }
+    t.last_used_frame = frame;
+    return &t;
+}
+
+void SdlHost::Impl::upload(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555) {
+    if (!t.texture || !pixels) return;
+    if (!from_555) {
+        SDL_UpdateTexture(t.texture, nullptr, pixels, pitch_pixels * 2);
+    } else {
+        void* dst = nullptr;
+        int dst_pitch = 0;
+        if (SDL_LockTexture(t.texture, nullptr, &dst, &dst_pitch) != 0) return;
+        sdlpix_copy_to_565(pixels, pitch_pixels, static_cast<std::uint16_t*>(dst), dst_pitch / 2, t.width,
+                           t.height, true);
+        SDL_UnlockTexture(t.texture);
+    }
+    ++host->texture_uploads_;
+}
+
+void SdlHost::Impl::drop_unused_textures() {
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.last_used_frame > kTextureIdleFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- SdlHost -------------------------------------------------------------------------
+
+SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) { impl_->host = this; }
+
+SdlHost::~SdlHost() {
+    if (installed() == this) installed() = nullptr;
+}
+
+std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::string* error) {
+    std::unique_ptr<SdlHost> host(new SdlHost());
+    Impl& impl = *host->impl_;
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        set_error(error, std::string("SDL could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl.sdl_started = true;
+    const std::string title = sdltext_to_utf8(options.title);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    impl.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height, flags);
+    if (!impl.window) {
+        set_error(error, std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (!options.software) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl.renderer) {
+        set_error(error, std::string("no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
+
+    IMGUI_CHECKVERSION();
+    impl.imgui = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    apply_style();
+    if (!load_fonts(impl)) {
+        set_error(error, "the font atlas could not be built");
+        return nullptr;
+    }
+    impl.imgui_sdl_started = ImGui_ImplSDL2_InitForSDLRenderer(impl.window);
+    impl.imgui_renderer_started = ImGui_ImplSDLRenderer_Init(impl.renderer);
+    if (!impl.imgui_sdl_started || !impl.imgui_renderer_started) {
+        set_error(error, "ImGui's SDL back ends could not start");
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    (void)options.audio;
+    return host;
+}
+
+Point SdlHost::output_size() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return Point{w, h};
+}
+
+void SdlHost::post_action(std::function<void()> action) { actions_.push_back(std::move(action)); }
+
+void SdlHost::deliver_actions() {
+    // One at a time from the front: an action may run a modal loop whose pumps deliver
+    // the actions queued behind it, in order.
+    while (!actions_.empty() && !drawing_) {
+        std::function<void()> action = std::move(actions_.front());
+        actions_.pop_front();
+        action();
+    }
+}
+
+void SdlHost::pump() {
+    if (drawing_) return;
+    poll_events();
+    const std::uint64_t now = SDL_GetTicks64();
+    if (force_draw_ || now - last_draw_ms_ >= kFrameIntervalMs) draw_frame();
+    deliver_actions();
+}
+
+void SdlHost::poll_events() {
+    Impl& impl = *impl_;
+    ImGui::SetCurrentContext(impl.imgui);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_requested_ = true;
+                break;
+            case SDL_TEXTEDITING:
+                impl.ime.editing(e.edit.text);
+                continue;  // the translator decides what ImGui and the model see
+            case SDL_TEXTINPUT:
+                impl.ime.input(e.text.text);
+                continue;
+            default:
+                break;
+        }
+        ImGui_ImplSDL2_ProcessEvent(&e);
+    }
+    impl.ime.flush();
+    for (const ImeEvent& ev : impl.ime.take()) {
+        if (ev.kind == ImeEvent::Kind::commit) ImGui::GetIO().AddInputCharactersUTF8(ev.text.c_str());
+    }
+}
+
+void SdlHost::draw_frame() {
+    Impl& impl = *impl_;
+    ImGui::SetCurrentContext(impl.imgui);
+    drawing_ = true;
+    force_draw_ = false;
+    ++impl.frame;
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    sdl_draw_model(impl);
+    ImGui::Render();
+    SDL_SetRenderDrawColor(impl.renderer, 0x3A, 0x6E, 0xA5, 0xFF);
+    SDL_RenderClear(impl.renderer);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (keep_frames_) {
+        const Point size = output_size();
+        kept_frame_.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
+        if (SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, kept_frame_.data(),
+                                 size.x * 4) == 0) {
+            kept_w_ = size.x;
+            kept_h_ = size.y;
+        } else {
+            kept_w_ = kept_h_ = 0;
+        }
+    }
+    SDL_RenderPresent(impl.renderer);
+    impl.drop_unused_textures();
+    ++frames_drawn_;
+    last_draw_ms_ = SDL_GetTicks64();
+    drawing_ = false;
+}
+
+ColorRef SdlHost::frame_pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kept_w_ || y >= kept_h_) return 0;
+    const std::uint32_t p = kept_frame_[static_cast<std::size_t>(y) * static_cast<std::size_t>(kept_w_) +
+                                        static_cast<std::size_t>(x)];
+    return rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
+}
+
+bool SdlHost::save_screenshot(const std::string& path) const {
+    if (kept_w_ <= 0 || kept_h_ <= 0) return false;
+    std::vector<unsigned char> rgb_bytes(static_cast<std::size_t>(kept_w_) * static_cast<std::size_t>(kept_h_) * 3);
+    for (std::size_t i = 0; i < kept_frame_.size(); ++i) {
+        rgb_bytes[i * 3 + 0] = static_cast<unsigned char>((kept_frame_[i] >> 16) & 0xFF);
+        rgb_bytes[i * 3 + 1] = static_cast<unsigned char>((kept_frame_[i] >> 8) & 0xFF);
+        rgb_bytes[i * 3 + 2] = static_cast<unsigned char>(kept_frame_[i] & 0xFF);
+    }
+    return stbi_write_png(path.c_str(), kept_w_, kept_h_, 3, rgb_bytes.data(), kept_w_ * 3) != 0;
+}
+
+SdlHost* sdl_host_install(const SdlHostOptions& options, std::string* error) {
+    std::unique_ptr<SdlHost> h = SdlHost::create(options, error);
+    if (!h) return nullptr;
+    SdlHost* raw = h.get();
+    host_install(std::move(h));
+    clock_set_virtual(false);
+    installed() = raw;
+    return raw;
+}
+
+SdlHost* sdl_host() { return installed(); }
+
+}  // namespace pf

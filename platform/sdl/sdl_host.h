@@ -1,0 +1,98 @@
+// The sdl host: the platform model on a real screen. One SDL window is the model's
+// screen (its size is the screen size); the model's top-level windows are drawn in it in
+// z-order, their frames, captions, menus and controls through Dear ImGui and their client
+// stores and surfaces as textures; exclusive full-screen mode shows the 640 x 480 primary
+// alone, scaled with its aspect kept. Mouse, keyboard and text input become model calls;
+// the audio callback pulls the layer's mix.
+//
+// The host never calls into a window procedure while it draws: what a person does during
+// an ImGui frame is queued and delivered after the frame ends, because a procedure may run
+// a modal loop that pumps and draws again.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/types.h"
+
+namespace pf {
+
+struct SdlHostOptions {
+    int width = 1024;        // the screen of the model, pixels
+    int height = 768;
+    std::string title;       // CP949 caption of the SDL window
+    bool hidden = false;     // no window on the desktop (tests under a real display)
+    bool software = false;   // SDL's software renderer instead of an accelerated one
+    bool audio = true;       // open the sound card and play the mix
+};
+
+class SdlHost : public Host {
+public:
+    // Starts SDL, the window, the renderer and ImGui. Null (with *error set) when SDL has
+    // no usable video driver or the window cannot be made.
+    static std::unique_ptr<SdlHost> create(const SdlHostOptions& options, std::string* error = nullptr);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    bool is_headless() const override { return false; }
+    // Polls SDL's events, draws a frame when one is due (at most one every 15 ms of real
+    // time, or at once after draw_next_frame), then delivers what the person did.
+    void pump() override;
+
+    // Makes the next pump draw whatever the time since the last frame.
+    void draw_next_frame() { force_draw_ = true; }
+    // Draws one frame now (events are not polled) and delivers the actions of it.
+    void draw_frame();
+    // Keeps a copy of every drawn frame for frame_pixel and save_screenshot (tests).
+    void keep_frames(bool on) { keep_frames_ = on; }
+    // The colour of a pixel of the last kept frame (window pixels), 0 outside it or when
+    // no frame was kept.
+    ColorRef frame_pixel(int x, int y) const;
+    // Writes the last kept frame as a PNG; false when none was kept or the write failed.
+    bool save_screenshot(const std::string& path) const;
+    // The size of the SDL window's drawing area in pixels.
+    Point output_size() const;
+    // True once the person closed the SDL window (the programs then close their main window).
+    bool quit_requested() const { return quit_requested_; }
+
+    // Queues something to run after the current frame, on the interface thread.
+    void post_action(std::function<void()> action);
+    // Frames drawn so far.
+    std::uint64_t frames_drawn() const { return frames_drawn_; }
+    // Texture uploads made so far (the exclusive screen costs one a new frame).
+    std::uint64_t texture_uploads() const { return texture_uploads_; }
+
+    struct Impl;
+
+private:
+    SdlHost();
+    void poll_events();
+    void deliver_actions();
+
+    std::unique_ptr<Impl> impl_;
+    std::deque<std::function<void()>> actions_;
+    bool drawing_ = false;
+    bool force_draw_ = true;
+    bool keep_frames_ = false;
+    bool quit_requested_ = false;
+    std::uint64_t last_draw_ms_ = 0;
+    std::uint64_t frames_drawn_ = 0;
+    std::uint64_t texture_uploads_ = 0;
+    std::vector<std::uint32_t> kept_frame_;  // ARGB8888
+    int kept_w_ = 0;
+    int kept_h_ = 0;
+};
+
+// Starts the sdl host and installs it as the current host; null (headless host left in
+// place, *error set) when it cannot start.
+SdlHost* sdl_host_install(const SdlHostOptions& options, std::string* error = nullptr);
+
+// The installed sdl host, or null when the current host is another one.
+SdlHost* sdl_host();
+
+}  // namespace pf
