@@ -2,13 +2,13 @@
 
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
-#include <fontconfig/fontconfig.h>
 #include <imgui_freetype.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/gdi.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdlpix.h"
 #include "platform/sdl/sdltext.h"
@@ -25,26 +25,16 @@ SdlHost*& installed() {
     return h;
 }
 
-// The file of an installed font that fontconfig matches to the pattern (a family with a
-// language), empty when nothing matches.
-std::string font_file(const char* pattern_text) {
-    std::string path;
-    if (!FcInit()) return path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
-    if (!pattern) return path;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (match) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-            path = reinterpret_cast<const char*>(file);
-        }
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return path;
+// The file of the installed font the layer resolves a face to (the same resolution the
+// programs' own text uses); empty when none.
+std::string font_file(const char* face, std::int32_t weight) {
+    LogFont lf;
+    lf.height = -13;
+    lf.weight = weight;
+    lf.charset = HANGUL_CHARSET;
+    logfont_set_face(&lf, face);
+    const FontRef font = gdi_create_font(lf);
+    return font ? gdi_font_file(font) : std::string();
 }
 
 // Korean glyphs: the Latin block, punctuation, compatibility jamo and every Hangul
@@ -121,8 +111,8 @@ bool load_fonts(SdlHost::Impl& impl) {
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
-    const std::string regular = font_file("NanumGothic:lang=ko");
-    const std::string bold = font_file("NanumGothic:bold:lang=ko");
+    const std::string regular = font_file("NanumGothic", FW_NORMAL);
+    const std::string bold = font_file("NanumGothic", FW_BOLD);
     if (!regular.empty()) {
         impl.font = io.Fonts->AddFontFromFileTTF(regular.c_str(), 13.0f, &cfg, korean_ranges());
     }
@@ -218,6 +208,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     Impl& impl = *host->impl_;
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         set_error(error, std::string("SDL could not start: ") + SDL_GetError());
         return nullptr;
