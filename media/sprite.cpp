@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "media/fx16_blit.h"
+#include "media/surf.h"
 #include "media/pic_file.h"
 #include "media/pic_notice.h"
-#include "media/picture565.h"
 
 namespace {
 
@@ -45,75 +45,62 @@ const SpriteLayer* layer_of(const SpriteFrame& frame, int layer) {
 
 void clear_row(SpriteFile& f) { f = SpriteFile{}; }
 
-// The effect record the effect blits take for a layer's effect number (1..7).
-Fx16Effect effect_for(const SpriteLayerInfo& info) {
-    Fx16Effect fx;
-    const bool one = info.one_colour != 0;
-    fx.opaque = info.opaque ? 1 : 0;
-    fx.key = info.one_colour_value;
-    switch (info.effect) {
-        case 1:
-            fx.kind = one ? Fx16Kind::alpha_onecolor : Fx16Kind::alpha;
-            fx.level = std::min<int>(info.level, 19);
-            break;
-        case 2:
-            fx.kind = one ? Fx16Kind::dark_onecolor : Fx16Kind::dark;
-            fx.level = std::min<int>(info.level, 8);
-            break;
-        case 3:
-            fx.kind = one ? Fx16Kind::bright_onecolor : Fx16Kind::bright;
-            fx.level = std::min<int>(info.level, 8);
-            break;
-        case 4:
-            fx.kind = Fx16Kind::transparent;
-            fx.level = info.level;
-            break;
-        case 5:
-            fx.kind = Fx16Kind::alpha_step;
-            fx.step = info.level;
-            break;
-        case 6: {
-            fx.kind = one ? Fx16Kind::cellophane_onecolor : Fx16Kind::cellophane;
-            fx.level = info.level;
-            auto c = static_cast<pf::ColorRef>(info.cellophane_colour);
-            fx.colour = media::rgb_to_565(static_cast<std::uint8_t>(pf::colorref_r(c)),
-                                          static_cast<std::uint8_t>(pf::colorref_g(c)),
-                                          static_cast<std::uint8_t>(pf::colorref_b(c)));
-            break;
-        }
-        case 7: {
-            fx.kind = Fx16Kind::smoke;
-            fx.step = info.level;
-            fx.opaque = 0;
-            auto c = static_cast<pf::ColorRef>(info.smoke_colour);
-            fx.r = pf::colorref_r(c) & 0xF8;
-            fx.g = pf::colorref_g(c) & 0xFC;
-            fx.b = pf::colorref_b(c) & 0xF8;
-            break;
-        }
-        default:
-            break;
-    }
-    return fx;
-}
-
 // Draws the source rectangle of a layer at (x, y) of the target through the layer's
 // effect; a rectangle left empty or inverted by clipping draws nothing.
 void draw_layer_part(pf::DdSurface* target, std::int32_t x, std::int32_t y, const SpriteLayer& layer,
                      const pf::Rect& src) {
     if (!target || !layer.surface || src.right <= src.left || src.bottom <= src.top) return;
     const SpriteLayerInfo& info = layer.info;
-    if (info.effect == 0) {
-        std::uint32_t flags = pf::DDBLTFAST_WAIT | (info.opaque ? 0u : pf::DDBLTFAST_SRCCOLORKEY);
-        target->blt_fast(x, y, layer.surface.get(), &src, flags);
-        return;
+    pf::DdSurface* from = layer.surface.get();
+    const int opaque = info.opaque ? 1 : 0;
+    const bool one = info.one_colour != 0;
+    const std::uint16_t key = info.one_colour_value;
+    const int level = info.level;
+    switch (info.effect) {
+        case 0:
+            surf_bltfast(target, x, y, from, &src, opaque ? pf::DDBLTFAST_NOCOLORKEY : pf::DDBLTFAST_SRCCOLORKEY);
+            break;
+        case 1:
+            if (one)
+                fx16_alpha_onecolor(target, x, y, from, &src, opaque, std::min(level, 19), key);
+            else
+                fx16_alpha(target, x, y, from, &src, opaque, std::min(level, 19));
+            break;
+        case 2:
+            if (one)
+                fx16_dark_onecolor(target, x, y, from, &src, opaque, std::min(level, 8), key);
+            else
+                fx16_dark(target, x, y, from, &src, opaque, std::min(level, 8));
+            break;
+        case 3:
+            if (one)
+                fx16_bright_onecolor(target, x, y, from, &src, opaque, std::min(level, 8), key);
+            else
+                fx16_bright(target, x, y, from, &src, opaque, std::min(level, 8));
+            break;
+        case 4:
+            fx16_transparent(target, x, y, from, &src, level);
+            break;
+        case 5:
+            fx16_alpha_step(target, x, y, from, &src, level, opaque);
+            break;
+        case 6: {
+            const std::uint16_t colour = surf_rgb16(static_cast<pf::ColorRef>(info.cellophane_colour));
+            if (one)
+                fx16_cellophane_onecolor(target, x, y, from, &src, opaque, level, key, colour);
+            else
+                fx16_cellophane(target, x, y, from, &src, opaque, level, colour);
+            break;
+        }
+        case 7: {
+            std::uint16_t r = 0, g = 0, b = 0;
+            surf_split_colorref(static_cast<pf::ColorRef>(info.smoke_colour), r, g, b);
+            fx16_smoke(target, x, y, from, &src, level, r, g, b);
+            break;
+        }
+        default:
+            break;  // an unknown effect draws nothing
     }
-    if (info.effect > 7) return;
-    media::SurfaceLock dst(target);
-    if (!dst.ok()) return;
-    media::SurfaceLock from(layer.surface.get());
-    if (!from.ok()) return;
-    fx16_buf_effect(dst.pixels(), x, y, from.pixels(), &src, effect_for(info));
 }
 
 void play_frame_sound_at(const SpriteFrame& frame, std::int32_t x, std::int32_t y, std::int32_t hold) {
@@ -126,7 +113,7 @@ void play_frame_sound(const SpriteFrame& frame, std::int32_t hold) {
 
 // Makes a layer's surface and fills it with the layer's pixels; a 0-sized picture has no
 // surface. false when the surface cannot be made.
-bool make_layer(const SprDisplay& display, CreateSurfaceFn create, const SpriteLayerImage& image,
+bool make_layer(pf::DdDisplay* display, CreateSurfaceFn create, const SpriteLayerImage& image,
                 SpriteLayer& layer) {
     layer.info = image.info;
     if (image.info.width == 0 || image.info.height == 0) return true;
@@ -134,13 +121,13 @@ bool make_layer(const SprDisplay& display, CreateSurfaceFn create, const SpriteL
     layer.surface = create(display, image.info.width, image.info.height);
     if (!layer.surface) return false;
     // A surface that cannot be locked keeps what it was made with.
-    media::surface_fill_from_le565(layer.surface.get(), image.pixels, image.info.width, image.info.height);
+    spr_read_pixels(layer.surface.get(), image.pixels, image.info.width, image.info.height);
     return true;
 }
 
 // A new surface of the same size holding the picture mirrored left-right; when no new
 // surface can be had, the old one is mirrored in place so offsets and picture still agree.
-SprSurface mirrored_copy(const SprDisplay& display, CreateSurfaceFn create, const SprSurface& old) {
+SprSurface mirrored_copy(pf::DdDisplay* display, CreateSurfaceFn create, const SprSurface& old) {
     SprSurface fresh = create ? create(display, old->width(), old->height()) : nullptr;
     if (fresh) {
         pf::DdBltFx fx;
@@ -148,11 +135,11 @@ SprSurface mirrored_copy(const SprDisplay& display, CreateSurfaceFn create, cons
         if (fresh->blt(nullptr, old.get(), nullptr, pf::DDBLT_DDFX | pf::DDBLT_WAIT, &fx) == pf::DD_OK)
             return fresh;
     }
-    media::SurfaceLock lock(old.get());
+    SurfLock lock(old.get());
     if (lock.ok())
-        for (std::int32_t y = 0; y < lock.pixels().height; ++y) {
-            std::uint16_t* row = lock.pixels().row(y);
-            std::reverse(row, row + lock.pixels().width);
+        for (std::int32_t y = 0; y < lock.view().height; ++y) {
+            std::uint16_t* row = lock.view().row(y);
+            std::reverse(row, row + lock.view().width);
         }
     return old;
 }
@@ -164,13 +151,28 @@ std::int32_t refuse_load(const char* text) {
 
 }  // namespace
 
+int spr_read_pixels(pf::DdSurface* surface, const std::uint8_t* pixels, std::int32_t width, std::int32_t height) {
+    SurfLock lock(surface);
+    if (!lock.ok() || !pixels || lock.view().width < width || lock.view().height < height) return 0;
+    const bool to555 = surf_format == 555;
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::uint16_t* row = lock.view().row(y);
+        const std::uint8_t* src = pixels + static_cast<std::size_t>(y) * width * 2;
+        for (std::int32_t x = 0; x < width; ++x, src += 2) {
+            auto p = static_cast<std::uint16_t>(src[0] | (src[1] << 8));
+            row[x] = to555 ? surf_555_table[p] : p;
+        }
+    }
+    return 1;
+}
+
 SpriteSoundHooks sprite_sound_hooks_default() {
     return SpriteSoundHooks{no_sound_register, no_sound_free, no_sound_play_at, no_sound_play};
 }
 
 SpriteSoundHooks sprite_sound_hooks = sprite_sound_hooks_default();
 
-std::int32_t sprite_fileload(const SprDisplay& display, const char* path, std::int32_t* frame_count,
+std::int32_t sprite_fileload(pf::DdDisplay* display, const char* path, std::int32_t* frame_count,
                              std::int32_t* speed, std::int32_t* event_frame, CreateSurfaceFn create) {
     std::int32_t row = spr_file_find_free();
     if (row < 0) return refuse_load("스프라이트를 더이상 등록 할수 없읍니다.");
@@ -295,7 +297,7 @@ int spr_frame_box(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t
     return 1;
 }
 
-void spr_file_mirror(const SprDisplay& display, std::int32_t row, CreateSurfaceFn create) {
+void spr_file_mirror(pf::DdDisplay* display, std::int32_t row, CreateSurfaceFn create) {
     SpriteFile* f = valid_row(row);
     if (!f) return;
     const std::int32_t w0 = f->frames.empty() ? 0 : f->frames[0].base.info.width;
@@ -460,9 +462,10 @@ void spr_blit_clipped(pf::DdSurface* target, std::int32_t x, std::int32_t y, pf:
     if (source_rect) {
         src = *source_rect;
     } else {
-        media::SurfaceLock lock(source);
-        if (!lock.ok()) return;
-        src = pf::Rect{0, 0, lock.pixels().width, lock.pixels().height};
+        std::int32_t w = 0, h = 0;
+        if (!surf_lock_size(source, w, h)) return;
+        surf_unlock(source);
+        src = pf::Rect{0, 0, w, h};
     }
     if (x < 0) {
         src.left = -x;
@@ -475,7 +478,7 @@ void spr_blit_clipped(pf::DdSurface* target, std::int32_t x, std::int32_t y, pf:
     if ((src.right - src.left) + x > clip_width) src.right = src.left + clip_width - x;
     if ((src.bottom - src.top) + y > clip_height) src.bottom = src.top + clip_height - y;
     if (src.right <= src.left || src.bottom <= src.top) return;
-    target->blt_fast(x, y, source, &src, pf::DDBLTFAST_WAIT | (opaque ? 0u : pf::DDBLTFAST_SRCCOLORKEY));
+    surf_bltfast(target, x, y, source, &src, opaque ? pf::DDBLTFAST_NOCOLORKEY : pf::DDBLTFAST_SRCCOLORKEY);
 }
 
 namespace {
@@ -494,14 +497,14 @@ FirstFrame read_first_frame(const char* path, std::vector<std::uint8_t>& bytes, 
 
 }  // namespace
 
-SprSurface spr_load_first_frame(const SprDisplay& display, const char* path, CreateSurfaceFn create) {
+SprSurface spr_load_first_frame(pf::DdDisplay* display, const char* path, CreateSurfaceFn create) {
     std::vector<std::uint8_t> bytes;
     SpriteLayerImage image;
     if (read_first_frame(path, bytes, image) != FirstFrame::ok || !create) return nullptr;
     if (image.info.width <= 0 || image.info.height <= 0) return nullptr;
     SprSurface surface = create(display, image.info.width, image.info.height);
     if (!surface) return nullptr;
-    if (!media::surface_fill_from_le565(surface.get(), image.pixels, image.info.width, image.info.height))
+    if (!spr_read_pixels(surface.get(), image.pixels, image.info.width, image.info.height))
         return nullptr;
     return surface;
 }
@@ -515,7 +518,7 @@ int spr_read_first_frame_into(pf::DdSurface* surface, std::int32_t width, std::i
         media::pic_beep();
         return 0;
     }
-    return media::surface_fill_from_le565(surface, image.pixels, width, height) ? 1 : 0;
+    return spr_read_pixels(surface, image.pixels, width, height) ? 1 : 0;
 }
 
 int spr_first_frame_size(std::int32_t* width, std::int32_t* height, const char* path) {

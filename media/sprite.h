@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "media/sprite_image.h"
-#include "media/sprite_surface.h"
+#include "media/surf.h"
+#include "platform/ddraw.h"
 #include "platform/types.h"
 
 constexpr int SPRITE_FILE_ROWS = 1000;
+
+// A surface the sprite library owns (null: none).
+using SprSurface = pf::SurfaceRef;
 constexpr int SPRITE_DEFAULT_SPEED = 18;  // speed of a cleared row
 
 // One picture layer: its fields and its surface (null: the layer is absent).
@@ -62,7 +66,7 @@ SpriteSoundHooks sprite_sound_hooks_default();
 // table is full, the file cannot be opened, its magic is wrong or it is damaged (with the
 // loader's message), or a picture's surface could not be made (then nothing stays made).
 // On success fills *frame_count, *speed (frames per second) and *event_frame (-1 none).
-std::int32_t sprite_fileload(const SprDisplay& display, const char* path, std::int32_t* frame_count,
+std::int32_t sprite_fileload(pf::DdDisplay* display, const char* path, std::int32_t* frame_count,
                              std::int32_t* speed, std::int32_t* event_frame, CreateSurfaceFn create);
 // Clears all rows without releasing anything (start-up): used 0, speed 18, no frames.
 void spr_files_init();
@@ -90,8 +94,12 @@ int spr_file_frame_size(std::int32_t row, std::int32_t frame, std::int32_t* widt
 pf::DdSurface* spr_frame_surface(std::int32_t row, std::int32_t frame);
 // The base picture's rectangle at anchor (x, y), not clipped: 1, or 0 for an invalid row or frame.
 int spr_frame_box(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t frame, pf::Rect* out);
+// Reads width x height little-endian 565 pixels (rows from the top, packed) into the
+// surface from its top-left, through the 565-to-555 table when surf_format is 555; nothing
+// when the surface is null, cannot be locked or is smaller. 1 when read, else 0.
+int spr_read_pixels(pf::DdSurface* surface, const std::uint8_t* pixels, std::int32_t width, std::int32_t height);
 // Mirrors every frame of the row left-right (offsets and pictures); nothing for an invalid row.
-void spr_file_mirror(const SprDisplay& display, std::int32_t row, CreateSurfaceFn create);
+void spr_file_mirror(pf::DdDisplay* display, std::int32_t row, CreateSurfaceFn create);
 // The row itself for reading, null for an invalid row.
 const SpriteFile* spr_file_row(std::int32_t row);
 
@@ -147,7 +155,7 @@ void spr_blit_clipped(pf::DdSurface* target, std::int32_t x, std::int32_t y, pf:
 // A new surface holding the first frame's base picture; null when the file cannot be
 // opened (silently), has a wrong magic or is damaged (with a beep), or the surface cannot
 // be made or filled.
-SprSurface spr_load_first_frame(const SprDisplay& display, const char* path, CreateSurfaceFn create);
+SprSurface spr_load_first_frame(pf::DdDisplay* display, const char* path, CreateSurfaceFn create);
 // Reads the first frame's pixels into surface when its size is (width, height): 1; 0 for a
 // null path or unopenable file, with a beep for a wrong magic, damage or another size.
 int spr_read_first_frame_into(pf::DdSurface* surface, std::int32_t width, std::int32_t height,

@@ -27,7 +27,7 @@ testkit::SprFileSpec layered_sprite() {
 TEST_F(SpriteTest, loads_and_draws_pixel_for_pixel) {
     std::int32_t frames = 0, speed = 0, event = 0;
     std::string path = write("a.spr", layered_sprite());
-    std::int32_t row = sprite_fileload(dd, path.c_str(), &frames, &speed, &event, sprtest::make_surface);
+    std::int32_t row = sprite_fileload(dd.get(), path.c_str(), &frames, &speed, &event, sprtest::make_surface);
     ASSERT_EQ(row, 0);
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(speed, 10);
@@ -90,9 +90,9 @@ TEST_F(SpriteTest, clips_layers_and_plain_blits_to_the_clip_area) {
     spr_set_clip_size(20, 16);
     SprSurface source = target(8, 8);
     {
-        media::SurfaceLock lock(source.get());
+        SurfLock lock(source.get());
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) lock.pixels().row(y)[x] = static_cast<std::uint16_t>(1 + y * 8 + x);
+            for (int x = 0; x < 8; ++x) lock.view().row(y)[x] = static_cast<std::uint16_t>(1 + y * 8 + x);
     }
     struct Case {
         const char* name;
@@ -177,7 +177,7 @@ TEST_F(SpriteTest, mirroring_twice_is_the_identity) {
     for (int frame = 0; frame < 3; ++frame) spr_draw_frame(before.get(), row, frame, 20, 20);
 
     const int live = sprtest::live_surfaces();
-    spr_file_mirror(dd, row, sprtest::make_surface);
+    spr_file_mirror(dd.get(), row, sprtest::make_surface);
     EXPECT_EQ(spr_file_mirrored(row), 1);
     const SpriteFile* f = spr_file_row(row);
     EXPECT_EQ(f->frames[0].base.info.offset_x, 4 - 4 - 1);
@@ -189,7 +189,7 @@ TEST_F(SpriteTest, mirroring_twice_is_the_identity) {
     EXPECT_EQ(pixel(once.get(), 21, 18), 4);
     EXPECT_EQ(sprtest::live_surfaces(), live);  // the old pictures were let go
 
-    spr_file_mirror(dd, row, sprtest::make_surface);
+    spr_file_mirror(dd.get(), row, sprtest::make_surface);
     EXPECT_EQ(spr_file_mirrored(row), 0);
     for (int frame = 0; frame < 3; ++frame) spr_draw_frame(twice.get(), row, frame, 20, 20);
     EXPECT_EQ(pixels(twice.get()), pixels(before.get()));
@@ -200,7 +200,7 @@ TEST_F(SpriteTest, mirror_without_new_surfaces_mirrors_in_place) {
     std::int32_t row = load(write("m.spr", testkit::simple_sprite(1, 3, 1)));
     ASSERT_EQ(row, 0);
     sprtest::fail_at() = 1;
-    spr_file_mirror(dd, row, sprtest::make_surface);
+    spr_file_mirror(dd.get(), row, sprtest::make_surface);
     SprSurface screen = target(3, 1);
     spr_draw_frame(screen.get(), row, 0, 0, 0);
     EXPECT_EQ(pixels(screen.get()), (std::vector<std::uint16_t>{3, 2, 1}));
@@ -282,7 +282,7 @@ TEST_F(SpriteTest, first_frame_readers) {
     EXPECT_EQ(spr_first_frame_size(&w, &h, path.c_str()), 1);
     EXPECT_EQ(w, 4);
     EXPECT_EQ(h, 3);
-    SprSurface first = spr_load_first_frame(dd, path.c_str(), sprtest::make_surface);
+    SprSurface first = spr_load_first_frame(dd.get(), path.c_str(), sprtest::make_surface);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->width(), 4);
     EXPECT_EQ(pixel(first.get(), 3, 2), 12);
@@ -300,7 +300,7 @@ TEST_F(SpriteTest, first_frame_readers) {
     EXPECT_EQ(media::pic_notices().size(), 1u);
     testkit::SprFileSpec wrong = layered_sprite();
     wrong.magic = "SPR1.0X";
-    EXPECT_FALSE(spr_load_first_frame(dd, write("x.spr", wrong).c_str(), sprtest::make_surface));
+    EXPECT_FALSE(spr_load_first_frame(dd.get(), write("x.spr", wrong).c_str(), sprtest::make_surface));
     EXPECT_EQ(media::pic_notices().size(), 2u);
     EXPECT_EQ(spr_file_find_free(), 0);  // the table was not touched
 }

@@ -28,7 +28,7 @@ inline int& fail_at() {
     return n;
 }
 
-inline SprSurface make_surface(const SprDisplay& display, std::int32_t w, std::int32_t h) {
+inline SprSurface make_surface(pf::DdDisplay* display, int w, int h) {
     if (fail_at() > 0 && --fail_at() == 0) return nullptr;
     pf::SurfaceDesc desc;
     desc.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
@@ -78,33 +78,33 @@ protected:
     }
     std::int32_t load(const std::string& path) {
         std::int32_t frames = 0, speed = 0, event = 0;
-        return sprite_fileload(dd, path.c_str(), &frames, &speed, &event, make_surface);
+        return sprite_fileload(dd.get(), path.c_str(), &frames, &speed, &event, make_surface);
     }
     // A target of w x h filled with colour.
     SprSurface target(std::int32_t w, std::int32_t h, std::uint16_t colour = 0) {
-        SprSurface s = make_surface(dd, w, h);
+        SprSurface s = make_surface(dd.get(), w, h);
         fill(s.get(), colour);
         return s;
     }
     static void fill(pf::DdSurface* s, std::uint16_t colour) {
-        media::SurfaceLock lock(s);
-        for (int y = 0; y < lock.pixels().height; ++y)
-            for (int x = 0; x < lock.pixels().width; ++x) lock.pixels().row(y)[x] = colour;
+        SurfLock lock(s);
+        for (int y = 0; y < lock.view().height; ++y)
+            for (int x = 0; x < lock.view().width; ++x) lock.view().row(y)[x] = colour;
     }
     static std::uint16_t pixel(pf::DdSurface* s, int x, int y) {
-        media::SurfaceLock lock(s);
-        return lock.ok() ? lock.pixels().row(y)[x] : 0xDEAD;
+        SurfLock lock(s);
+        return lock.ok() ? lock.view().row(y)[x] : 0xDEAD;
     }
     // Every pixel, rows from the top.
     static std::vector<std::uint16_t> pixels(pf::DdSurface* s) {
-        media::SurfaceLock lock(s);
+        SurfLock lock(s);
         std::vector<std::uint16_t> out;
-        for (int y = 0; y < lock.pixels().height; ++y)
-            out.insert(out.end(), lock.pixels().row(y), lock.pixels().row(y) + lock.pixels().width);
+        for (int y = 0; y < lock.view().height; ++y)
+            out.insert(out.end(), lock.view().row(y), lock.view().row(y) + lock.view().width);
         return out;
     }
 
-    SprDisplay dd;
+    pf::DisplayRef dd;
 };
 
 }  // namespace sprtest
