@@ -7,7 +7,9 @@
 #include "media/le_bytes.h"
 #include "media/pic_file.h"
 #include "media/pic_notice.h"
+#include "media/dd.h"
 #include "media/pcx.h"
+#include "media/surf.h"
 
 namespace {
 
@@ -149,4 +151,12 @@ std::vector<std::uint16_t> bmp_load_pixels(const char* path) {
         return {};
     }
     return std::move(picture.pixels);
+}
+
+pf::SurfaceRef bmp_load_surface(pf::DdDisplay* dd, const char* path) {
+    media::Picture565 picture;
+    if (!bmp_load_picture(path, picture)) return nullptr;
+    pf::SurfaceRef surface = dd_create_offscreen_cb(dd, picture.width, picture.height);
+    if (!surface || !media::picture_to_surface(picture, surface.get())) return nullptr;
+    return surface;
 }

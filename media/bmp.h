@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "media/picture565.h"
+#include "platform/ddraw.h"
 
 struct BmpInfo {
     std::int32_t bits = 0;    // bits per pixel: 8 or 24
@@ -43,3 +44,8 @@ std::vector<std::uint16_t> bmp_load_pixels(const char* path);
 // Loads the picture at path into out (rows of exactly width pixels); 1, or 0 as for
 // bmp_load_pixels.
 int bmp_load_picture(const char* path, media::Picture565& out);
+
+// Reads the BMP at path into a new surface of its size made by dd_create_offscreen_cb
+// (system memory, cleared, colour key 0); null when the file is missing or refused (with
+// its message) or the surface cannot be made or locked. The editors' main picture loader.
+pf::SurfaceRef bmp_load_surface(pf::DdDisplay* dd, const char* path);

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "media/dd.h"
 #include "media/le_bytes.h"
+#include "media/pic_file.h"
+#include "media/surf.h"
 #include "media/pic_notice.h"
 
 namespace {
@@ -49,3 +52,29 @@ Img16iStatus img16i_decode(std::span<const std::uint8_t> bytes, media::Picture56
 }
 
 void img16i_show_not_16i() { media::pic_notice(".16i files", "16i 화일이 아닙니다"); }
+
+int img16i_write(pf::DdSurface* surface, const char* path, std::int32_t reserved1, std::int32_t reserved2) {
+    if (!path) return 0;
+    std::vector<std::uint8_t> bytes;
+    {
+        SurfLock lock(surface);
+        if (!lock.ok()) return 0;
+        const Pixels16& v = lock.view();
+        bytes = img16i_encode(v.bits, v.stride(), v.width, v.height, reserved1, reserved2);
+    }
+    return media::pic_write_replace(path, bytes) ? 1 : 0;
+}
+
+pf::SurfaceRef img16i_read(pf::DdDisplay* dd, const char* path) {
+    std::vector<std::uint8_t> bytes;
+    if (!media::pic_read_whole(path, bytes)) return nullptr;
+    media::Picture565 picture;
+    Img16iStatus status = img16i_decode(bytes, picture);
+    if (status == Img16iStatus::bad_magic) img16i_show_not_16i();
+    if (status != Img16iStatus::ok) return nullptr;
+    pf::SurfaceRef surface = dd_create_offscreen(dd, picture.width, picture.height);
+    if (!surface || !media::picture_to_surface(picture, surface.get())) return nullptr;
+    return surface;
+}
+
+pf::SurfaceRef img16i_read_alt(pf::DdDisplay* dd, const char* path) { return img16i_read(dd, path); }

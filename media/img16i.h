@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "media/picture565.h"
+#include "platform/ddraw.h"
 
 constexpr int IMG16I_HEADER_BYTES = 23;  // magic 7 + width, height, two reserved: 4 each
 
@@ -23,3 +24,16 @@ Img16iStatus img16i_decode(std::span<const std::uint8_t> bytes, media::Picture56
 
 // Shows the .16i refusal message ("16i 화일이 아닙니다", caption ".16i files").
 void img16i_show_not_16i();
+
+// Writes the surface's pixels as a .16i file at path (reserved1 and reserved2 go into the
+// two reserved fields). The file is written beside path and renamed over it only when
+// complete, so an unlockable surface or a failed write leaves what was at path untouched.
+// 1 when written, 0 otherwise (the callers ignore it).
+int img16i_write(pf::DdSurface* surface, const char* path, std::int32_t reserved1, std::int32_t reserved2);
+
+// Reads a .16i file into a new system-memory surface (cleared, colour key 0) of its size;
+// null when the file is missing, not a .16i (with the message), damaged, or the surface
+// cannot be made or locked.
+pf::SurfaceRef img16i_read(pf::DdDisplay* dd, const char* path);
+// img16i_read under its second name.
+pf::SurfaceRef img16i_read_alt(pf::DdDisplay* dd, const char* path);

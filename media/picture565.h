@@ -34,3 +34,13 @@ constexpr std::uint16_t rgb_to_565(std::uint8_t r, std::uint8_t g, std::uint8_t 
 }
 
 }  // namespace media
+
+namespace pf {
+class DdSurface;
+}
+
+namespace media {
+// Copies the picture into the surface from its top-left (one lock); false when the
+// surface is null, cannot be locked or is smaller than the picture.
+bool picture_to_surface(const Picture565& picture, pf::DdSurface* surface);
+}  // namespace media
