@@ -61,12 +61,15 @@ public:
     // Records the flags for the window; INPUT_OK, or INPUT_ERR_INVALID_PARAM unless exactly one
     // of each pair is given.
     int set_cooperative_level(Hwnd window, unsigned flags);
+    // The flags recorded, 0 before any.
     unsigned cooperative_flags() const;
+    // The window given with the flags, 0 before any.
     Hwnd cooperative_window() const;
     // Starts receiving input; INPUT_OK (also when acquired already).
     int acquire();
     // Stops receiving input and drops what was not read; INPUT_OK.
     int unacquire();
+    // True while acquired (false again after a loss of focus).
     bool acquired() const;
 
 protected:
@@ -76,10 +79,12 @@ protected:
 
 class KeyboardDevice : public InputDevice {
 public:
+    // A keyboard, not acquired, without a buffer.
     KeyboardDevice();
     // Sets how many events the buffer holds (1024 for the system); INPUT_OK, or
     // INPUT_ERR_ACQUIRED while acquired.
     int set_buffer_size(std::uint32_t events);
+    // The buffer size in events, 0 (unbuffered) until set.
     std::uint32_t buffer_size() const;
     // Takes up to *count buffered events, oldest first, into out (null: they are dropped);
     // *count becomes the number taken. With peek they stay in the buffer. INPUT_OK,
@@ -92,6 +97,7 @@ public:
 
 class MouseDevice : public InputDevice {
 public:
+    // A mouse, not acquired, without a notification.
     MouseDevice();
     // The motion since the previous read and the buttons; INPUT_OK, DIERR_INPUTLOST or
     // INPUT_ERR_NOT_ACQUIRED (the state is then all zero).

@@ -124,8 +124,9 @@ public:
     // Records the cooperative level for the window; SND_OK, or SNDERR_INVALID_PARAM for an
     // unknown level.
     int set_cooperative_level(Hwnd window, int level);
-    // The recorded level (0 before any) and its window.
+    // The recorded level, 0 before any.
     int cooperative_level() const;
+    // The window given with the level, 0 before any.
     Hwnd cooperative_window() const;
 
     // Makes a buffer; SND_OK with *out set, or a failure code with *out empty.
@@ -186,14 +187,17 @@ public:
     // Volume in hundredths of a decibel, SND_VOLUME_MIN..0; SND_OK, SNDERR_INVALID_PARAM
     // outside it, SNDERR_CONTROL_UNAVAILABLE without SNDBUF_CTRLVOLUME.
     int set_volume(int hundredths_db);
+    // The volume set, in hundredths of a decibel (0 until set).
     int volume() const;
     // Pan in hundredths of a decibel taken from the other side, -10000 (left) .. 10000
     // (right); results as set_volume, with SNDBUF_CTRLPAN.
     int set_pan(int pan);
+    // The pan set (0, the centre, until set).
     int pan() const;
     // Playback rate in Hz (SND_FREQUENCY_ORIGINAL: the format's rate); results as set_volume,
     // with SNDBUF_CTRLFREQUENCY. frequency() reports the rate in use, never 0.
     int set_frequency(std::uint32_t hz);
+    // The playback rate in use, in Hz.
     std::uint32_t frequency() const;
 
     // Gives the buffer back after it was lost; the data is kept. SND_OK.

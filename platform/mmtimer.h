@@ -19,7 +19,8 @@ using MmTimerProc = std::function<void(unsigned id)>;
 
 // Starts a timer that calls proc on the timer thread after delay_ms and then, for
 // MMTIMER_PERIODIC, every delay_ms. resolution_ms is recorded only. Returns the timer's id
-// (never 0), or 0 when delay_ms is outside 1..1000000 or proc is empty.
+// (never 0), or 0 when delay_ms is outside 1..1000000 or proc is empty. In virtual time the
+// clock waits for each callback, so a callback must not wait for time to pass (no sleeps).
 unsigned mmtimer_set_event(std::uint32_t delay_ms, std::uint32_t resolution_ms, MmTimerProc proc, unsigned kind);
 
 // Stops a timer. When its callback is running on the timer thread, waits until it has
@@ -27,9 +28,10 @@ unsigned mmtimer_set_event(std::uint32_t delay_ms, std::uint32_t resolution_ms, 
 // that is not running (a one-shot timer that has fired is gone).
 int mmtimer_kill(unsigned id);
 
-// Asks for a timer resolution of ms milliseconds until the matching end; MMTIMER_OK, or
-// MMTIMERR_NOCANDO outside 1..1000000 (end: also without a matching begin).
+// Asks for a timer resolution of ms milliseconds until the matching end (recorded only);
+// MMTIMER_OK, or MMTIMERR_NOCANDO outside 1..1000000.
 int mmtimer_begin_period(std::uint32_t ms);
+// Ends one begin_period for ms; MMTIMER_OK, or MMTIMERR_NOCANDO without a matching begin.
 int mmtimer_end_period(std::uint32_t ms);
 
 // The number of begin_period calls for ms not yet ended (for tests).

@@ -68,8 +68,9 @@ public:
     // Moves to offset from origin (SEEK_SET, SEEK_CUR, SEEK_END); returns the new position
     // in bytes, or -1 when it would lie outside 0 .. the file size.
     long seek(long offset, int origin);
-    // The current position and the file's size, in bytes.
+    // The current position in bytes.
     long tell() const;
+    // The file's size in bytes.
     long size() const { return size_; }
 
     // Use open; public only so that open can make it.

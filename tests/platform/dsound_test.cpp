@@ -1,8 +1,10 @@
 #include "platform/dsound.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/clock.h"
 #include "tests/platform/snd_fixtures.h"
@@ -245,6 +247,27 @@ TEST_F(SoundTest, a_host_that_pulls_moves_cursors_by_what_it_pulls) {
     b->get_position(&play, nullptr);
     EXPECT_EQ(play, 882u);
     EXPECT_EQ(out[0], 3);
+}
+
+TEST_F(SoundTest, a_host_thread_pulls_while_buffers_come_and_go) {
+    pf::snd_set_host_pulls(true);
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        std::vector<std::int16_t> out(441 * 2);
+        while (!done.load()) pf::snd_mix(out.data(), 441);
+    });
+    for (int i = 0; i < 200; ++i) {
+        auto b = buffer_with(std::vector<std::int16_t>(64, static_cast<std::int16_t>(i)));
+        std::unique_ptr<pf::SoundBuffer> d;
+        ASSERT_EQ(device_->duplicate_buffer(*b, &d), pf::SND_OK);
+        b->play(true);
+        d->play(false);
+        b.reset();  // the duplicate keeps playing the shared data
+        std::uint32_t play = 0;
+        EXPECT_EQ(d->get_position(&play, nullptr), pf::SND_OK);
+    }
+    done = true;
+    host.join();
 }
 
 }  // namespace
