@@ -27,18 +27,15 @@ bool matches(const RiffChunk& found, const RiffChunk& wanted, unsigned flags) {
 }  // namespace
 
 std::unique_ptr<RiffFile> RiffFile::open(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    FileHandle f = file_open(path, "rb");
     if (!f) return nullptr;
     long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return std::make_unique<RiffFile>(f, size);
+    if (std::fseek(f.get(), 0, SEEK_END) == 0) size = std::ftell(f.get());
+    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return nullptr;
+    return std::make_unique<RiffFile>(std::move(f), size);
 }
 
-RiffFile::RiffFile(std::FILE* f, long size) : file_(f), size_(size) {}
+RiffFile::RiffFile(FileHandle f, long size) : file_(std::move(f)), size_(size) {}
 
 RiffFile::~RiffFile() = default;
 

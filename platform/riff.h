@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/file.h"
+
 namespace pf {
 
 // A four-character code as the file stores it (first character in the low byte).
@@ -47,7 +49,8 @@ struct RiffChunk {
 // An open RIFF file, read through a buffer. Closed when destroyed.
 class RiffFile {
 public:
-    // Opens path for reading; null when it does not open (path is CP949, resolved by the layer).
+    // Opens a stored path (CP949, resolved by the layer's files) for reading; null when it
+    // does not open.
     static std::unique_ptr<RiffFile> open(const std::string& path);
     ~RiffFile();
     RiffFile(const RiffFile&) = delete;
@@ -74,14 +77,11 @@ public:
     long size() const { return size_; }
 
     // Use open; public only so that open can make it.
-    RiffFile(std::FILE* f, long size);
+    RiffFile(FileHandle f, long size);
 
 private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
     int read_header(RiffChunk& ck, long limit);
-    std::unique_ptr<std::FILE, Closer> file_;
+    FileHandle file_;
     long size_;
 };
 

@@ -16,9 +16,10 @@ TEST_F(WavPlayTest, the_preview_plays_a_file_once_through_the_mixer) {
     std::string data;
     for (int i = 0; i < 1102; ++i) data += std::string{static_cast<char>(0x80 + 64), static_cast<char>(0x80 - 64)};
     const std::string file = sndfix::wave(sndfix::pcm_format(11025, 2, 8), chunk("LIST", "INFOxx") + chunk("data", data));
-    std::ofstream(project() / "tone.wav", std::ios::binary) << file;
+    std::filesystem::create_directories(project() / "sound");
+    std::ofstream(project() / "sound" / "tone.wav", std::ios::binary) << file;
     pf::snd_capture_begin();
-    ASSERT_EQ(pf::wavplay_start("tone.wav"), pf::WAV_OK);
+    ASSERT_EQ(pf::wavplay_start("SOUND\\Tone.WAV"), pf::WAV_OK);  // a stored path
     EXPECT_TRUE(pf::wavplay_is_playing());
     advance(50);
     EXPECT_TRUE(pf::wavplay_is_playing());
