@@ -3,26 +3,24 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cp949.h"
+#include "platform/file.h"
+
 namespace {
 
 constexpr std::size_t kContainsLimit = 299;  // longer texts are searched in their first 299 bytes
 
-bool is_lead_byte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+// The one search the find calls share.
+pf::FileSearch& shared_search() {
+    static pf::FileSearch search;
+    return search;
+}
 
-// Lower-cases ASCII letters; the trail byte of a double-byte character is left alone even
-// when it lies in 'A'..'Z'.
-std::string lower_ascii_cp949(const char* text, std::size_t limit) {
-    std::string out;
-    for (std::size_t i = 0; i < limit && text[i]; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (is_lead_byte(c) && i + 1 < limit && text[i + 1]) {
-            out += text[i];
-            out += text[++i];
-            continue;
-        }
-        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : text[i];
-    }
-    return out;
+// The folder part of a pattern, with its separator ("data\" of "data\*.itm"); empty
+// when the pattern names no folder.
+std::string folder_of(std::string_view pattern) {
+    const std::size_t cut = pattern.find_last_of("\\/");
+    return cut == std::string_view::npos ? std::string() : std::string(pattern.substr(0, cut + 1));
 }
 
 }  // namespace
@@ -42,7 +40,8 @@ std::int32_t util_round_div(std::int32_t a, std::int32_t b) {
 int util_contains(const char* text, const char* needle) {
     if (!text || !needle) return 0;
     if (!*needle) return 1;
-    return lower_ascii_cp949(text, kContainsLimit).find(needle) != std::string::npos ? 1 : 0;
+    const std::string lowered = pf::cp949_lower(pf::cp949_cut(text, kContainsLimit));
+    return lowered.find(needle) != std::string::npos ? 1 : 0;
 }
 
 int util_last_index(const char* text, char ch) {
@@ -51,4 +50,44 @@ int util_last_index(const char* text, char ch) {
     for (std::size_t i = n; i-- > 1;)
         if (text[i] == ch) return static_cast<int>(i);
     return -1;
+}
+
+int util_file_exists(const char* path) {
+    if (!path) return 0;
+    return pf::file_open(path, "rb") ? 1 : 0;
+}
+
+int util_find_first(const char* pattern) {
+    util_find_close();
+    if (!pattern) return 0;
+    return shared_search().start(pattern) ? 1 : 0;
+}
+
+int util_find_next_file(char* name) {
+    pf::FileSearch& search = shared_search();
+    if (!name || !search.is_open()) return 0;
+    for (;;) {
+        const pf::FileFound& here = search.current();
+        const bool is_folder = (here.attributes & pf::kFileAttrDirectory) != 0;
+        if (!is_folder) pf::cp949_copy_cut(name, kUtilMaxPath, here.name);
+        if (!search.next()) return 0;
+        if (!is_folder) return 1;
+    }
+}
+
+void util_find_close() {
+    if (shared_search().is_open()) shared_search().close();
+}
+
+void util_clear_readonly(const char* pattern) {
+    if (!pattern) return;
+    // A search of its own, so that a listing the caller walks with the shared one goes on.
+    pf::FileSearch search;
+    if (!search.start(pattern)) return;
+    const std::string folder = folder_of(pattern);
+    do {
+        const pf::FileFound& f = search.current();
+        if (!(f.attributes & pf::kFileAttrDirectory)) pf::file_set_attributes(folder + f.name, pf::kFileAttrArchive);
+    } while (search.next());
+    search.close();
 }

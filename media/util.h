@@ -4,6 +4,25 @@
 
 #include "platform/types.h"
 
+// The size of the name buffers the searches fill, terminator included (bytes).
+constexpr int kUtilMaxPath = 260;
+
+// 1 when the file opens for reading (it is closed again); 0 for a null path.
+int util_file_exists(const char* path);
+// Starts the shared search (one at a time) with a '*' / '?' pattern, closing one still
+// open; 1 when something matched.
+int util_find_first(const char* pattern);
+// Copies the name of the search's current entry (folders skipped) into name (at least
+// kUtilMaxPath bytes) and advances. 1 when a name was copied and more entries follow;
+// 0 when the search cannot advance (a name copied by this call is still valid: it was the
+// last one) or no search is open.
+int util_find_next_file(char* name);
+// Ends the shared search when one is open.
+void util_find_close();
+// Every file (not folder) matching the pattern gets the archive attribute alone, losing
+// read-only, hidden and system. Names are taken in the pattern's own folder.
+void util_clear_readonly(const char* pattern);
+
 // 1 when left <= x <= right and top <= y <= bottom (all four edges count as inside).
 int util_point_in_rect(const pf::Rect& rect, pf::Point point);
 // a / b rounded to the nearest integer, halves away from zero for positive results:

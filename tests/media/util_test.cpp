@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 
 #include "tests/testkit/testkit.h"
@@ -49,6 +52,67 @@ TEST_F(UtilTest, last_index_never_reports_position_zero) {
     struct Case { const char* text; char ch; int want; };
     const Case cases[] = {{"\\a", '\\', -1}, {"a\\b", '\\', 1}, {"a\\b\\", '\\', 3}, {"", '\\', -1}, {nullptr, 'a', -1}};
     for (const Case& c : cases) EXPECT_EQ(util_last_index(c.text, c.ch), c.want) << (c.text ? c.text : "null");
+}
+
+}  // namespace
+
+namespace {
+
+void write_file(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+TEST_F(UtilTest, find_next_file_reports_the_last_name_with_zero) {
+    for (const char* f : {"data/A.itm", "data/b.itm", "data/c.ITM", "data/d.txt"}) write_file(project() / f);
+    std::filesystem::create_directories(project() / "data" / "sub.itm");
+    ASSERT_EQ(util_find_first("DATA\\*.itm"), 1);
+    char name[kUtilMaxPath] = {};
+    std::vector<std::string> names;
+    std::vector<int> results;
+    for (int i = 0; i < 3; ++i) {
+        results.push_back(util_find_next_file(name));
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"A.itm", "b.itm", "c.ITM"}));
+    // The folder that matches comes last in name order and is skipped without a name.
+    const std::vector<int> want{1, 1, 1};
+    EXPECT_EQ(results, want);
+    name[0] = 0;
+    EXPECT_EQ(util_find_next_file(name), 0);
+    EXPECT_STREQ(name, "");
+    util_find_close();
+    EXPECT_EQ(util_find_next_file(name), 0) << "no search open";
+    EXPECT_EQ(util_find_first("data\\*.none"), 0);
+}
+
+TEST_F(UtilTest, find_next_file_of_three_files_ends_on_the_third) {
+    for (const char* f : {"only/1.sav", "only/2.sav", "only/3.sav"}) write_file(project() / f);
+    ASSERT_EQ(util_find_first("only\\*.sav"), 1);
+    char name[kUtilMaxPath] = {};
+    EXPECT_EQ(util_find_next_file(name), 1);
+    EXPECT_STREQ(name, "1.sav");
+    EXPECT_EQ(util_find_next_file(name), 1);
+    EXPECT_STREQ(name, "2.sav");
+    EXPECT_EQ(util_find_next_file(name), 0);
+    EXPECT_STREQ(name, "3.sav");
+    util_find_close();
+}
+
+TEST_F(UtilTest, file_exists_and_clear_readonly_in_the_patterns_folder) {
+    write_file(project() / "pics" / "a.bmp");
+    write_file(project() / "a.bmp");
+    namespace fs = std::filesystem;
+    for (const fs::path& p : {project() / "pics" / "a.bmp", project() / "a.bmp"})
+        fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    EXPECT_EQ(util_file_exists("PICS\\A.BMP"), 1);
+    EXPECT_EQ(util_file_exists("pics\\none.bmp"), 0);
+    EXPECT_EQ(util_file_exists(nullptr), 0);
+    util_clear_readonly("pics\\*.bmp");
+    EXPECT_NE(fs::status(project() / "pics" / "a.bmp").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(fs::status(project() / "a.bmp").permissions() & fs::perms::owner_write, fs::perms::none)
+        << "a file of the same name in the working folder is left alone";
 }
 
 }  // namespace
