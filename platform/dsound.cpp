@@ -246,13 +246,21 @@ SoundDevice::~SoundDevice() = default;
 
 int SoundDevice::set_cooperative_level(Hwnd window, int level) {
     if (!valid_level(level)) return SNDERR_INVALID_PARAM;
+    std::lock_guard lock(mixer().mutex);
     level_ = level;
     window_ = window;
     return SND_OK;
 }
 
-int SoundDevice::cooperative_level() const { return level_; }
-Hwnd SoundDevice::cooperative_window() const { return window_; }
+int SoundDevice::cooperative_level() const {
+    std::lock_guard lock(mixer().mutex);
+    return level_;
+}
+
+Hwnd SoundDevice::cooperative_window() const {
+    std::lock_guard lock(mixer().mutex);
+    return window_;
+}
 
 int SoundDevice::create_buffer(const SoundBufferDesc& desc, std::unique_ptr<SoundBuffer>* out) {
     out->reset();
