@@ -100,6 +100,7 @@ private:
     unsigned next_id_ = 1;
     unsigned running_ = 0;         // the timer whose callback runs now, 0 for none
     unsigned handed_over_ = 0;     // a tick handed to the thread by the clock, 0 for none
+    std::shared_ptr<MmTimerProc> pending_proc_;  // the callback of that tick
     bool hand_over_done_ = false;
     bool hand_over_cancelled_ = false;  // the handed-over timer was killed before it ran
     std::uint64_t generation_ = 0;  // changes whenever the set of timers changes
@@ -160,8 +161,7 @@ private:
         }
     }
 
-    std::shared_ptr<MmTimerProc> pending_proc_;
-
+    // The timer thread: runs handed-over ticks, and on real time the timers that fall due.
     void run() {
         while (true) {
             const bool is_virtual = clock_is_virtual();
@@ -174,7 +174,6 @@ private:
                 handed_over_ = 0;
                 // A timer killed between the hand-over and now does not run.
                 if (!hand_over_cancelled_) run_callback(lock, id, proc);
-                else changed_.notify_all();
                 hand_over_done_ = true;
                 changed_.notify_all();
                 continue;
