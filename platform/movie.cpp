@@ -1,10 +1,12 @@
 #include "platform/movie.h"
 
 #include "platform/clock.h"
+#include "platform/file.h"
 
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 extern "C" {
@@ -490,9 +492,11 @@ std::int64_t picture_interval(const AVFormatContext* format, int index) {
 
 std::unique_ptr<Movie> movie_open(const std::string& path) {
     quiet_ffmpeg_log();
+    const std::optional<std::string> host_path = file_host_path(path, FileAccess::read);
+    if (!host_path) return nullptr;
     auto impl = std::make_unique<Movie::Impl>();
     if (!impl->pending || !impl->due || !impl->audio_frame) return nullptr;
-    impl->format = open_container(path);
+    impl->format = open_container(*host_path);
     if (!impl->format) return nullptr;
     AVFormatContext* format = impl->format.get();
     open_track(format, AVMEDIA_TYPE_VIDEO, impl->video);

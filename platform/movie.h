@@ -166,16 +166,19 @@ private:
     std::unique_ptr<MovieSoundSink> sound_;
 };
 
-// Opens a movie to play into dest of target, whose display is display; an empty dest
-// puts the movie at its natural size with its top-left at dest's. Sound goes through
-// device (null: none; a buffer that can't be made: the movie plays silent). Null when
-// the movie can't be opened or its pictures can't be given a staging surface.
+// Opens the movie at path (as movie_open) to play into dest of target, whose display is
+// display; an empty dest puts the movie at its natural size with its top-left at dest's.
+// Sound goes through device (null: none; a buffer that can't be made: the movie plays
+// silent). Null when the movie can't be opened or its pictures can't be given a staging
+// surface.
 std::unique_ptr<MoviePlayer> movie_player_open(const std::string& path, const DisplayRef& display,
                                                SurfaceRef target, Rect dest, SoundDevice* device);
 
-// Opens a movie file by its file-system path. Returns null when the file is missing,
-// is not a movie container this layer reads, or holds neither pictures nor sound that
-// decode. A path is always a local file, never a URL or a protocol.
+// Opens a movie file by its stored path (CP949, backslashes, relative to the current
+// folder or absolute; resolved through the layer's files, without regard to case).
+// Returns null when the path is refused or the file is missing, is not a movie container
+// this layer reads, or holds neither pictures nor sound that decode. A path is always a
+// local file, never a URL or a protocol.
 std::unique_ptr<Movie> movie_open(const std::string& path);
 
 }  // namespace pf

@@ -396,4 +396,22 @@ TEST_F(MovieTest, player_shows_pictures_at_natural_size_and_its_sound_is_heard_t
     target->unlock();
 }
 
+TEST_F(MovieTest, opens_stored_paths_without_regard_to_case_and_refuses_climbing_out) {
+    const std::string made = make_movie("made.mov");
+    std::filesystem::create_directories(project() / "Movies");
+    std::filesystem::copy_file(made, project() / "Movies" / "Intro.MOV");
+    std::filesystem::copy_file(made, project() / std::filesystem::path(u8"영상.mov"));
+    std::filesystem::copy_file(made, project().parent_path() / (project().filename().string() + "_outside.mov"));
+    struct Case {
+        std::string stored;
+        bool opens;
+    };
+    for (const Case& c : {Case{"movies\\intro.mov", true}, Case{"MOVIES/INTRO.mov", true}, Case{"영상.MOV", true},
+                          Case{"..\\" + project().filename().string() + "_outside.mov", false}}) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_EQ(pf::movie_open(c.stored) != nullptr, c.opens);
+    }
+    std::filesystem::remove(project().parent_path() / (project().filename().string() + "_outside.mov"));
+}
+
 }  // namespace
