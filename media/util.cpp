@@ -5,6 +5,7 @@
 
 #include "platform/cp949.h"
 #include "platform/file.h"
+#include "platform/wnd.h"
 
 namespace {
 
@@ -90,4 +91,14 @@ void util_clear_readonly(const char* pattern) {
         if (!(f.attributes & pf::kFileAttrDirectory)) pf::file_set_attributes(folder + f.name, pf::kFileAttrArchive);
     } while (search.next());
     search.close();
+}
+
+std::uint16_t util_register_class(const UtilClassDesc& desc) {
+    if (!desc.class_name || !*desc.class_name || !desc.proc) return 0;
+    pf::WndClass c;
+    c.name = desc.class_name;
+    c.proc = desc.proc;
+    c.style = desc.style;
+    c.menu_id = desc.menu_id;
+    return pf::register_class(c);
 }

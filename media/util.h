@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/msg.h"
 #include "platform/types.h"
 
 // The size of the name buffers the searches fill, terminator included (bytes).
@@ -34,3 +35,20 @@ std::int32_t util_round_div(std::int32_t a, std::int32_t b);
 int util_contains(const char* text, const char* needle);
 // The largest index i >= 1 with text[i] == ch, or -1 (index 0 is never reported).
 int util_last_index(const char* text, char ch);
+
+// The ten fields of a window class, in the system's order.
+struct UtilClassDesc {
+    std::uint32_t style = 0;
+    pf::WndProc proc = nullptr;
+    int class_extra = 0;        // bytes; kept for the record, the model needs none
+    int window_extra = 0;
+    std::uintptr_t instance = 0;
+    int icon = 0;               // resource ids; 0 none
+    int cursor = 0;
+    int background = 0;
+    int menu_id = 0;            // the menu template of every window of the class; 0 none
+    const char* class_name = nullptr;
+};
+// Registers the class; its 16-bit atom, or 0 on failure (no name or procedure, or the
+// name is taken).
+std::uint16_t util_register_class(const UtilClassDesc& desc);

@@ -8,6 +8,7 @@
 #include <vector>
 #include <string>
 
+#include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -113,6 +114,27 @@ TEST_F(UtilTest, file_exists_and_clear_readonly_in_the_patterns_folder) {
     EXPECT_NE(fs::status(project() / "pics" / "a.bmp").permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_EQ(fs::status(project() / "a.bmp").permissions() & fs::perms::owner_write, fs::perms::none)
         << "a file of the same name in the working folder is left alone";
+}
+
+}  // namespace
+
+namespace {
+
+pf::Lresult plain_proc(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pf::def_window_proc(h, m, w, l); }
+
+TEST_F(UtilTest, register_class_gives_an_atom_once_per_name) {
+    UtilClassDesc desc;
+    desc.proc = plain_proc;
+    desc.class_name = "util_frame";
+    const std::uint16_t atom = util_register_class(desc);
+    EXPECT_NE(atom, 0);
+    EXPECT_EQ(util_register_class(desc), 0) << "a name registered twice";
+    EXPECT_NE(pf::create_window(0, "util_frame", "f", pf::WS_OVERLAPPEDWINDOW, pf::Rect{0, 0, 50, 50}, 0), 0u);
+    desc.class_name = nullptr;
+    EXPECT_EQ(util_register_class(desc), 0);
+    desc.class_name = "no_proc";
+    desc.proc = nullptr;
+    EXPECT_EQ(util_register_class(desc), 0);
 }
 
 }  // namespace
