@@ -1,7 +1,311 @@
+// The sdl host's picture of the window model: top-level windows in z-order with their
+// frames, captions, menu bars and client stores, minimised windows as caption stubs
+// along the bottom, or the exclusive screen alone.
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/ddraw.h"
+#include "platform/msg.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sdlpix.h"
+#include "platform/sdl/sdltext.h"
+#include "platform/window_target.h"
+#include "platform/wnd.h"
 
 namespace pf {
+namespace {
 
-void sdl_draw_model(SdlHost::Impl& impl) { (void)impl; }
+constexpr ImGuiWindowFlags kTopFlags =
+    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+    ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNavFocus |
+    ImGuiWindowFlags_NoBackground;
+constexpr int kIconicWidth = 160;
+constexpr int kIconicHeight = 24;
+constexpr int kCaptionButton = 16;
+
+bool from_555() { return dd_desktop().layout == PixelLayout::rgb555; }
+
+// The frame parts of a top-level window, in screen pixels.
+struct FrameLayout {
+    Rect window;
+    Rect client;       // the client area (empty when minimised)
+    Rect caption;      // empty without a caption
+    Rect menu;         // empty without a menu bar
+    int frame = 0;     // width of the outer frame
+    bool client_edge = false;
+};
+
+FrameLayout layout_of(Hwnd h) {
+    FrameLayout f;
+    f.window = get_window_rect(h);
+    const std::uint32_t style = get_style(h);
+    const std::uint32_t ex = get_ex_style(h);
+    const bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    const bool menu = sdl_has_menu_bar(h);
+    const Rect m = frame_metrics(style, ex, menu, true);
+    f.client_edge = (ex & WS_EX_CLIENTEDGE) != 0 || (caption && menu);
+    f.frame = std::max(0, m.left - (f.client_edge ? 2 : 0));
+    const Rect cr = get_client_rect(h);
+    const Point origin = client_to_screen(h, Point{0, 0});
+    f.client = Rect{origin.x, origin.y, origin.x + cr.width(), origin.y + cr.height()};
+    int y = f.window.top + f.frame;
+    if (caption) {
+        f.caption = Rect{f.window.left + f.frame, y, f.window.right - f.frame, y + kCaptionHeight};
+        y += kCaptionHeight;
+    }
+    if (menu) f.menu = Rect{f.window.left + f.frame, y, f.window.right - f.frame, y + kMenuBarHeight};
+    return f;
+}
+
+void post_close(SdlHost& host, Hwnd h) {
+    (void)host;
+    post_message(h, WM_CLOSE, 0, 0);
+}
+
+// A small square button of the caption (close, minimise) with its glyph; true when clicked.
+bool caption_button(ImDrawList* dl, const char* id, ImVec2 min, int glyph) {
+    ImGui::SetCursorScreenPos(min);
+    const ImVec2 size(kCaptionButton - 2, kCaptionButton - 2);
+    const bool clicked = ImGui::InvisibleButton(id, size);
+    const bool held = ImGui::IsItemActive() && ImGui::IsItemHovered();
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    dl->AddRectFilled(min, max, kFace);
+    sdl_draw_edge(dl, min, max, held);
+    const float o = held ? 1.0f : 0.0f;
+    const ImVec2 c(min.x + size.x / 2 + o, min.y + size.y / 2 + o);
+    if (glyph == 0) {  // close: a cross
+        dl->AddLine(ImVec2(c.x - 3.5f, c.y - 3.5f), ImVec2(c.x + 3.5f, c.y + 3.5f), kBlack, 1.6f);
+        dl->AddLine(ImVec2(c.x + 3.5f, c.y - 3.5f), ImVec2(c.x - 3.5f, c.y + 3.5f), kBlack, 1.6f);
+    } else {  // minimise: a bar at the bottom
+        dl->AddRectFilled(ImVec2(c.x - 4, c.y + 2), ImVec2(c.x + 3, c.y + 4), kBlack);
+    }
+    return clicked;
+}
+
+void draw_caption(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout& f, bool active) {
+    const Rect& c = f.caption;
+    const ImU32 left = active ? IM_COL32(0x0A, 0x24, 0x6A, 0xFF) : IM_COL32(0x80, 0x80, 0x80, 0xFF);
+    const ImU32 right = active ? IM_COL32(0xA6, 0xCA, 0xF0, 0xFF) : IM_COL32(0xC0, 0xC0, 0xC0, 0xFF);
+    dl->AddRectFilledMultiColor(im(c.left, c.top), im(c.right, c.bottom), left, right, right, left);
+    const std::uint32_t style = get_style(h);
+    int buttons_left = c.right;
+    if (style & WS_SYSMENU) {
+        buttons_left -= kCaptionButton;
+        if (caption_button(dl, "##close", im(buttons_left, c.top + 2), 0)) {
+            impl.host->post_action([h, host = impl.host] { post_close(*host, h); });
+        }
+    }
+    if (style & WS_MINIMIZEBOX) {
+        buttons_left -= kCaptionButton;
+        if (caption_button(dl, "##min", im(buttons_left, c.top + 2), 1)) {
+            impl.host->post_action([h] { show_window(h, SW_MINIMIZE); });
+        }
+    }
+    const std::string title = sdltext_to_utf8(get_window_text(h));
+    ImGui::PushFont(impl.font_bold);
+    dl->PushClipRect(im(c.left, c.top), im(buttons_left - 2, c.bottom), true);
+    const float ty = static_cast<float>(c.top) + (kCaptionHeight - ImGui::GetFontSize()) / 2;
+    dl->AddText(ImVec2(static_cast<float>(c.left + 4), ty), active ? kLight : IM_COL32(0xD4, 0xD0, 0xC8, 0xFF),
+                title.c_str());
+    dl->PopClipRect();
+    ImGui::PopFont();
+
+    // Dragging the caption moves the window, live, as the model's move.
+    ImGui::SetCursorScreenPos(im(c.left, c.top));
+    const int drag_w = std::max(1, buttons_left - c.left);
+    ImGui::InvisibleButton("##caption", im(drag_w, kCaptionHeight));
+    if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0.0f)) {
+        const ImVec2 d = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0f);
+        const int dx = static_cast<int>(d.x);
+        const int dy = static_cast<int>(d.y);
+        if (dx != 0 || dy != 0) {
+            ImGui::ResetMouseDragDelta(ImGuiMouseButton_Left);
+            const Rect w = f.window;
+            impl.host->post_action([h, w, dx, dy] { move_window(h, w.left + dx, w.top + dy, w.width(), w.height()); });
+        }
+    }
+}
+
+// The bottom-right grip of a sizable window: dragging it sizes the window.
+void draw_size_grip(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout& f) {
+    const Rect& w = f.window;
+    const int g = std::max(8, f.frame + 4);
+    ImGui::SetCursorScreenPos(im(w.right - g, w.bottom - g));
+    ImGui::InvisibleButton("##grip", im(g, g));
+    if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeNWSE);
+    for (int i = 0; i < 3; ++i) {
+        const float o = static_cast<float>(3 + i * 3);
+        dl->AddLine(ImVec2(w.right - 2.0f, w.bottom - o - 1), ImVec2(w.right - o - 1, w.bottom - 2.0f), kShadow);
+    }
+    if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 0.0f)) {
+        const ImVec2 d = ImGui::GetMouseDragDelta(ImGuiMouseButton_Left, 0.0f);
+        const int dx = static_cast<int>(d.x);
+        const int dy = static_cast<int>(d.y);
+        if (dx != 0 || dy != 0) {
+            ImGui::ResetMouseDragDelta(ImGuiMouseButton_Left);
+            impl.host->post_action([h, w, dx, dy] {
+                move_window(h, w.left, w.top, std::max(100, w.width() + dx), std::max(60, w.height() + dy));
+            });
+        }
+    }
+}
+
+void draw_client(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout& f) {
+    if (f.client.empty()) return;
+    ClientStore cs;
+    const auto hook = window_target_hooks().client_store;
+    if (hook && hook(h, &cs) && cs.pixels && !cs.client_on_screen.empty()) {
+        const Rect& r = cs.client_on_screen;
+        if (SdlTexture* t = impl.texture(h, r.width(), r.height())) {
+            impl.upload(*t, cs.pixels, cs.pitch_pixels, from_555());
+            dl->AddImage(reinterpret_cast<ImTextureID>(t->texture), im(r.left, r.top), im(r.right, r.bottom));
+        }
+    } else {
+        dl->AddRectFilled(im(f.client.left, f.client.top), im(f.client.right, f.client.bottom), kLight);
+    }
+}
+
+void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
+    const FrameLayout f = layout_of(h);
+    if (f.window.empty()) return;
+    ImGui::SetNextWindowPos(im(f.window.left, f.window.top));
+    ImGui::SetNextWindowSize(im(f.window.width(), f.window.height()));
+    const std::string name = "##top" + std::to_string(h);
+    ImGui::Begin(name.c_str(), nullptr, kTopFlags);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImGui::PushID(static_cast<int>(h));
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const bool enabled = is_window_enabled(h);
+    // A window a modal dialog disabled takes no clicks, but keeps its normal look.
+    ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
+    ImGui::BeginDisabled(!enabled);
+
+    if (f.frame > 0 || !f.caption.empty()) {
+        dl->AddRectFilled(im(f.window.left, f.window.top), im(f.window.right, f.window.bottom), kFace);
+        if (f.frame >= 2) sdl_draw_edge(dl, im(f.window.left, f.window.top), im(f.window.right, f.window.bottom), false);
+        else if (f.frame == 1) dl->AddRect(im(f.window.left, f.window.top), im(f.window.right, f.window.bottom), kBlack);
+    }
+    draw_client(impl, dl, h, f);
+    if (f.client_edge && !f.client.empty()) {
+        sdl_draw_edge(dl, im(f.client.left - 2, f.client.top - 2), im(f.client.right + 2, f.client.bottom + 2), true);
+    }
+    sdl_draw_window_scroll_bars(impl, h, f.client);
+    sdl_draw_children(impl, h);
+
+    // The client area takes the pointer where no control is: the model gets its mouse.
+    if (!f.client.empty()) {
+        ImGui::SetCursorScreenPos(im(f.client.left, f.client.top));
+        ImGui::InvisibleButton("##client", im(f.client.width(), f.client.height()),
+                               ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) impl.hover_client = h;
+    }
+    if (!f.menu.empty()) sdl_draw_menu_bar(impl, h, f.menu);
+    if (!f.caption.empty()) draw_caption(impl, dl, h, f, h == active);
+    if (get_style(h) & WS_THICKFRAME) draw_size_grip(impl, dl, h, f);
+
+    // A click anywhere in an inactive window activates it, as the model's activation.
+    if (enabled && h != active && ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+        (ImGui::IsMouseClicked(ImGuiMouseButton_Left) || ImGui::IsMouseClicked(ImGuiMouseButton_Right))) {
+        impl.host->post_action([h] {
+            if (is_window(h)) set_active_window(h);
+        });
+    }
+    ImGui::EndDisabled();
+    ImGui::PopStyleVar();
+    ImGui::PopID();
+    ImGui::End();
+}
+
+// Minimised windows sit along the bottom of the screen as caption stubs; a click restores.
+void draw_iconic(SdlHost::Impl& impl, Hwnd h, int slot) {
+    const Point screen = screen_size();
+    const int per_row = std::max(1, screen.x / kIconicWidth);
+    const int x = (slot % per_row) * kIconicWidth;
+    const int y = screen.y - (1 + slot / per_row) * kIconicHeight;
+    ImGui::SetNextWindowPos(im(x, y));
+    ImGui::SetNextWindowSize(im(kIconicWidth, kIconicHeight));
+    const std::string name = "##icon" + std::to_string(h);
+    ImGui::Begin(name.c_str(), nullptr, kTopFlags);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    const ImVec2 min = im(x, y);
+    const ImVec2 max = im(x + kIconicWidth, y + kIconicHeight);
+    dl->AddRectFilled(min, max, kFace);
+    sdl_draw_edge(dl, min, max, false);
+    const std::string title = sdltext_to_utf8(get_window_text(h));
+    dl->PushClipRect(ImVec2(min.x + 4, min.y), ImVec2(max.x - 4, max.y), true);
+    dl->AddText(ImVec2(min.x + 6, min.y + (kIconicHeight - ImGui::GetFontSize()) / 2), kBlack, title.c_str());
+    dl->PopClipRect();
+    ImGui::SetCursorScreenPos(min);
+    if (ImGui::InvisibleButton("##restore", ImVec2(max.x - min.x, max.y - min.y))) {
+        impl.host->post_action([h] {
+            if (is_window(h)) show_window(h, SW_RESTORE);
+        });
+    }
+    ImGui::End();
+}
+
+// The exclusive screen alone, scaled to the window with its aspect kept; a new frame costs
+// one texture upload, an unchanged one none.
+bool draw_exclusive(SdlHost::Impl& impl) {
+    const DdFrame frame = dd_exclusive_frame();
+    if (frame.serial == 0 || frame.width <= 0 || frame.height <= 0 ||
+        frame.pixels.size() < static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
+        return false;
+    }
+    SdlTexture* t = impl.texture(kExclusiveTextureKey, frame.width, frame.height);
+    if (!t) return false;
+    if (t->content_serial != frame.serial) {
+        SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
+        impl.upload(*t, frame.pixels.data(), frame.width, frame.layout == PixelLayout::rgb555);
+        t->content_serial = frame.serial;
+    }
+    const ImVec2 area = ImGui::GetIO().DisplaySize;
+    const Rect fit = sdlpix_fit(frame.width, frame.height, static_cast<int>(area.x), static_cast<int>(area.y));
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    dl->AddRectFilled(ImVec2(0, 0), area, kBlack);
+    dl->AddImage(reinterpret_cast<ImTextureID>(t->texture), im(fit.left, fit.top), im(fit.right, fit.bottom));
+    return true;
+}
+
+}  // namespace
+
+void sdl_draw_edge(ImDrawList* dl, ImVec2 min, ImVec2 max, bool sunken) {
+    const ImU32 outer_tl = sunken ? kShadow : kLight;
+    const ImU32 outer_br = sunken ? kLight : kDark;
+    const ImU32 inner_tl = sunken ? kDark : kFace;
+    const ImU32 inner_br = sunken ? kFace : kShadow;
+    const float l = min.x, t = min.y, r = max.x - 1, b = max.y - 1;
+    dl->AddRectFilled(ImVec2(l, t), ImVec2(r, t + 1), outer_tl);
+    dl->AddRectFilled(ImVec2(l, t), ImVec2(l + 1, b), outer_tl);
+    dl->AddRectFilled(ImVec2(l, b), ImVec2(r + 1, b + 1), outer_br);
+    dl->AddRectFilled(ImVec2(r, t), ImVec2(r + 1, b + 1), outer_br);
+    dl->AddRectFilled(ImVec2(l + 1, t + 1), ImVec2(r - 1, t + 2), inner_tl);
+    dl->AddRectFilled(ImVec2(l + 1, t + 1), ImVec2(l + 2, b - 1), inner_tl);
+    dl->AddRectFilled(ImVec2(l + 1, b - 1), ImVec2(r, b), inner_br);
+    dl->AddRectFilled(ImVec2(r - 1, t + 1), ImVec2(r, b), inner_br);
+}
+
+void sdl_draw_model(SdlHost::Impl& impl) {
+    impl.hover_client = 0;
+    impl.exclusive_shown = draw_exclusive(impl);
+    if (impl.exclusive_shown) return;
+    const std::vector<Hwnd> tops = get_children(kNoWindow);  // topmost first
+    const Hwnd active = get_active_window();
+    int iconic_slot = 0;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const Hwnd h = *it;
+        if (!is_window_visible(h)) continue;
+        if (is_iconic(h)) {
+            draw_iconic(impl, h, iconic_slot++);
+            continue;
+        }
+        draw_top_level(impl, h, active);
+    }
+    sdl_draw_popups(impl);
+}
 
 }  // namespace pf

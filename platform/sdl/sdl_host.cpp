@@ -8,7 +8,13 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/dinput.h"
+#include "platform/dsound.h"
 #include "platform/gdi.h"
+#include "platform/msg.h"
+#include "platform/wnd.h"
+#include "platform/sdl/sdlkey.h"
+#include "platform/ddraw.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdlpix.h"
 #include "platform/sdl/sdltext.h"
@@ -125,6 +131,26 @@ bool load_fonts(SdlHost::Impl& impl) {
     return io.Fonts->Build();
 }
 
+// The sound card plays the layer's mix: its callback pulls frames on SDL's audio thread.
+void audio_callback(void*, Uint8* stream, int len) {
+    snd_mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 4);
+}
+
+void open_audio(SdlHost::Impl& impl) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound card: the mix follows the clock
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = audio_callback;
+    SDL_AudioSpec have{};
+    impl.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!impl.audio) return;
+    snd_set_host_pulls(true);
+    SDL_PauseAudioDevice(impl.audio, 0);
+}
+
 void set_error(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
@@ -138,7 +164,10 @@ SdlHost::Impl::~Impl() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
     textures.clear();
-    if (audio) SDL_CloseAudioDevice(audio);
+    if (audio) {
+        SDL_CloseAudioDevice(audio);
+        snd_set_host_pulls(false);
+    }
     if (imgui) {
         ImGui::SetCurrentContext(imgui);
         if (imgui_renderer_started) ImGui_ImplSDLRenderer_Shutdown();
@@ -247,7 +276,8 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
         return nullptr;
     }
     SDL_StartTextInput();
-    (void)options.audio;
+    host->sync_screen_size();
+    if (options.audio) open_audio(impl);
     return host;
 }
 
@@ -278,6 +308,146 @@ void SdlHost::pump() {
     deliver_actions();
 }
 
+namespace {
+
+constexpr std::uint8_t kVkShift = 0x10;
+constexpr std::uint8_t kVkControl = 0x11;
+constexpr std::uint8_t kVkMenu = 0x12;
+constexpr std::uint8_t kVkF4 = 0x73;
+constexpr std::uint8_t kVkF10 = 0x79;
+
+// The window that takes typing: the focus, else the active window.
+Hwnd keyboard_target() {
+    const Hwnd focus = get_focus();
+    return focus ? focus : get_active_window();
+}
+
+// lParam of a key message: repeat count 1, the set-1 code, the extended flag, the
+// previous state and the transition bits.
+Lparam key_lparam(std::uint8_t set1, bool down, bool repeat, bool alt) {
+    std::uint32_t lp = 1u | (static_cast<std::uint32_t>(set1 & 0x7F) << 16);
+    if (set1 & 0x80) lp |= 1u << 24;
+    if (alt) lp |= 1u << 29;
+    if (!down || repeat) lp |= 1u << 30;
+    if (!down) lp |= 1u << 31;
+    return static_cast<Lparam>(static_cast<std::int32_t>(lp));
+}
+
+Wparam mouse_key_flags(Uint32 buttons) {
+    Wparam wp = 0;
+    if (buttons & SDL_BUTTON_LMASK) wp |= MK_LBUTTON;
+    if (buttons & SDL_BUTTON_RMASK) wp |= MK_RBUTTON;
+    const SDL_Keymod mod = SDL_GetModState();
+    if (mod & KMOD_SHIFT) wp |= MK_SHIFT;
+    if (mod & KMOD_CTRL) wp |= MK_CONTROL;
+    return wp;
+}
+
+// The window a mouse message at a screen point goes to: the capture, else the window
+// under the point when the host let the point through to a client area; 0 for none.
+// Controls the host draws itself take their clicks through ImGui instead.
+Hwnd mouse_target(const SdlHost::Impl& impl, Point screen) {
+    if (const Hwnd capture = get_capture()) return capture;
+    if (!impl.hover_client || impl.exclusive_shown) return kNoWindow;
+    const Hwnd h = window_from_point(screen);
+    if (!h || get_top_level(h) != impl.hover_client) return kNoWindow;
+    if (!sdl_model_takes_mouse(h)) return kNoWindow;
+    return h;
+}
+
+void post_mouse(Hwnd h, std::uint32_t msg, Point screen, Wparam flags) {
+    const Point c = screen_to_client(h, screen);
+    post_message(h, msg, flags, make_lparam(c.x, c.y));
+}
+
+int device_button(Uint8 sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        case SDL_BUTTON_X1: return 3;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void SdlHost::route_mouse_button(const SDL_MouseButtonEvent& e) {
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    const int button = device_button(e.button);
+    if (button >= 0) input_mouse_button(button, down);
+    std::uint32_t msg = 0;
+    if (e.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+    if (e.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+    if (!msg) return;
+    const Point p{e.x, e.y};
+    if (const Hwnd h = mouse_target(*impl_, p)) {
+        Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+        post_mouse(h, msg, p, mouse_key_flags(buttons));
+        if (down && e.clicks == 2 && sdl_model_wants_double_clicks(h)) {
+            post_mouse(h, msg == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK, p, mouse_key_flags(buttons));
+        }
+    }
+}
+
+void SdlHost::route_key(const SDL_KeyboardEvent& e) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const std::uint8_t set1 = sdlkey_to_set1(e.keysym.scancode);
+    // The keyboard device sees presses and releases, not the key repeat.
+    if (set1 && !e.repeat) input_key(set1, down);
+    const std::uint8_t vk = sdlkey_to_vk(e.keysym.scancode);
+    sdl_model_key_state(vk, down);
+    if (impl_->imgui_text_active && !impl_->exclusive_shown) return;  // an ImGui field types it
+    const Hwnd target = keyboard_target();
+    if (!target || !vk) return;
+    const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
+    if (down && alt && vk == kVkF4) {
+        post_message(get_top_level(target), WM_CLOSE, 0, 0);
+        return;
+    }
+    const bool sys = alt || vk == kVkF10 || vk == kVkMenu;
+    const std::uint32_t msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    const std::uint8_t generic_vk = vk;  // left and right Shift/Ctrl/Alt report the generic key
+    post_message(target, msg, generic_vk, key_lparam(set1, down, e.repeat != 0, alt));
+    // Keys that type a control character: SDL's text input never carries them.
+    if (down && !sys && !(e.keysym.mod & KMOD_CTRL)) {
+        if (const char c = sdlkey_control_char(e.keysym.scancode)) {
+            post_message(target, WM_CHAR, static_cast<unsigned char>(c), key_lparam(set1, true, e.repeat != 0, false));
+        }
+    }
+    (void)kVkShift;
+    (void)kVkControl;
+}
+
+void SdlHost::route_ime(const ImeEvent& ev) {
+    if (impl_->imgui_text_active) {
+        // ImGui's field shows the composition over itself; only the commits go into it.
+        if (ev.kind == ImeEvent::Kind::commit) ImGui::GetIO().AddInputCharactersUTF8(ev.text.c_str());
+        return;
+    }
+    const Hwnd target = keyboard_target();
+    if (!target) return;
+    switch (ev.kind) {
+        case ImeEvent::Kind::start:
+            post_message(target, WM_IME_STARTCOMPOSITION, 0, 0);
+            break;
+        case ImeEvent::Kind::update:
+            if (const unsigned ch = sdltext_last_char(sdltext_from_utf8(ev.text))) {
+                post_message(target, WM_IME_COMPOSITION, ch, 0);
+            }
+            break;
+        case ImeEvent::Kind::end:
+            post_message(target, WM_IME_ENDCOMPOSITION, 0, 0);
+            break;
+        case ImeEvent::Kind::commit:
+            // Committed text arrives byte by byte, lead byte first, as the programs read it.
+            for (const char c : sdltext_from_utf8(ev.text)) {
+                post_message(target, WM_CHAR, static_cast<unsigned char>(c), 1);
+            }
+            break;
+    }
+}
+
 void SdlHost::poll_events() {
     Impl& impl = *impl_;
     ImGui::SetCurrentContext(impl.imgui);
@@ -287,21 +457,53 @@ void SdlHost::poll_events() {
             case SDL_QUIT:
                 quit_requested_ = true;
                 break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sync_screen_size();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_lose_focus();
+                force_draw_ = true;
+                break;
             case SDL_TEXTEDITING:
                 impl.ime.editing(e.edit.text);
                 continue;  // the translator decides what ImGui and the model see
             case SDL_TEXTINPUT:
                 impl.ime.input(e.text.text);
+                for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
                 continue;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
+                route_key(e.key);
+                break;
+            case SDL_MOUSEMOTION: {
+                input_mouse_move(e.motion.xrel, e.motion.yrel);
+                const Point p{e.motion.x, e.motion.y};
+                if (const Hwnd h = mouse_target(impl, p)) post_mouse(h, WM_MOUSEMOVE, p, mouse_key_flags(e.motion.state));
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                route_mouse_button(e.button);
+                break;
+            case SDL_MOUSEWHEEL:
+                input_mouse_wheel(e.wheel.y * 120);
+                break;
             default:
                 break;
         }
         ImGui_ImplSDL2_ProcessEvent(&e);
+        for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
     }
     impl.ime.flush();
-    for (const ImeEvent& ev : impl.ime.take()) {
-        if (ev.kind == ImeEvent::Kind::commit) ImGui::GetIO().AddInputCharactersUTF8(ev.text.c_str());
-    }
+    for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
+    impl.preedit = impl.ime.composing() ? impl.ime.composition() : std::string();
+}
+
+void SdlHost::sync_screen_size() {
+    const Point size = output_size();
+    if (size.x <= 0 || size.y <= 0) return;
+    set_screen_size(size.x, size.y);
+    dd_desktop().width = size.x;
+    dd_desktop().height = size.y;
 }
 
 void SdlHost::draw_frame() {

@@ -17,7 +17,11 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/sdlime.h"
 #include "platform/types.h"
+
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
 
 namespace pf {
 
@@ -73,6 +77,10 @@ private:
     SdlHost();
     void poll_events();
     void deliver_actions();
+    void sync_screen_size();
+    void route_key(const SDL_KeyboardEvent& e);
+    void route_mouse_button(const SDL_MouseButtonEvent& e);
+    void route_ime(const ImeEvent& ev);
 
     std::unique_ptr<Impl> impl_;
     std::deque<std::function<void()>> actions_;

@@ -22,6 +22,9 @@ struct SdlTexture {
     std::uint64_t last_used_frame = 0;
 };
 
+// Texture keys: a window's client store under its handle, the exclusive screen apart.
+constexpr std::uint64_t kExclusiveTextureKey = 1ull << 40;
+
 struct SdlHost::Impl {
     SdlHost* host = nullptr;
     SDL_Window* window = nullptr;
@@ -36,7 +39,12 @@ struct SdlHost::Impl {
     SdlImeTranslator ime;
     std::unordered_map<std::uint64_t, SdlTexture> textures;
     std::uint64_t frame = 0;
-    std::uint64_t exclusive_serial = 0;  // the exclusive screen's frame last uploaded
+
+    // What the last frame showed, for routing the next events.
+    bool exclusive_shown = false;       // the exclusive screen filled the window
+    std::uint32_t hover_client = 0;     // top-level window whose client area the pointer is over (no control)
+    bool imgui_text_active = false;     // an ImGui text field has the keyboard
+    std::string preedit;                // UTF-8 of the composition shown over an ImGui text field
 
     ~Impl();
     // The texture for key sized width x height (made or remade as needed); null on failure.
@@ -49,11 +57,46 @@ struct SdlHost::Impl {
 
 // Draws the model: its top-level windows with their frames and controls, or the
 // exclusive screen. Runs inside an ImGui frame; never calls a window procedure, only
-// queues actions with host.post_action.
+// queues actions with post_action.
 void sdl_draw_model(SdlHost::Impl& impl);
 
-// The UTF-8 form of a literal written in a u8 string (ImGui takes UTF-8; narrow literals
-// are CP949 in this code base).
+// Draws the children of a top-level window (controls through ImGui). In sdl_controls.cpp.
+void sdl_draw_children(SdlHost::Impl& impl, std::uint32_t top_level);
+// Draws a window's own scroll bars beside its client area (screen pixels) and turns
+// clicks on them into the model's scroll requests.
+void sdl_draw_window_scroll_bars(SdlHost::Impl& impl, std::uint32_t hwnd, const Rect& client);
+// True when a top-level window has a menu bar. In sdl_menu.cpp.
+bool sdl_has_menu_bar(std::uint32_t hwnd);
+// Draws a window's menu bar in bar (screen pixels) with its drop-down menus.
+void sdl_draw_menu_bar(SdlHost::Impl& impl, std::uint32_t hwnd, const Rect& bar);
+// Draws what floats above every window: tracked popup menus, tooltips.
+void sdl_draw_popups(SdlHost::Impl& impl);
+
+// Whether mouse messages at a window go to the model (windows of the programs' own
+// classes and the controls the host leaves to them), or the host's ImGui takes them.
+bool sdl_model_takes_mouse(std::uint32_t hwnd);
+// Whether a window's class asks for double-click messages.
+bool sdl_model_wants_double_clicks(std::uint32_t hwnd);
+// Tells the model that a key is held or let go (for the Shift, Ctrl and Alt states that
+// accelerators and dialogs read).
+void sdl_model_key_state(std::uint8_t vk, bool down);
+
+// The UTF-8 form of a literal written as u8"..." (ImGui takes UTF-8; narrow literals are
+// CP949 in this code base).
 inline const char* u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// ImGui coordinates of model screen pixels (one to one).
+inline ImVec2 im(int x, int y) { return ImVec2(static_cast<float>(x), static_cast<float>(y)); }
+
+// Colours of the classic look, as ImGui's packed colours.
+constexpr ImU32 kFace = IM_COL32(0xD4, 0xD0, 0xC8, 0xFF);
+constexpr ImU32 kLight = IM_COL32(0xFF, 0xFF, 0xFF, 0xFF);
+constexpr ImU32 kShadow = IM_COL32(0x80, 0x80, 0x80, 0xFF);
+constexpr ImU32 kDark = IM_COL32(0x40, 0x40, 0x40, 0xFF);
+constexpr ImU32 kBlack = IM_COL32(0x00, 0x00, 0x00, 0xFF);
+constexpr ImU32 kSelection = IM_COL32(0x0A, 0x24, 0x6A, 0xFF);
+
+// A raised (or, sunken, a pressed) 3-D edge two pixels wide inside r.
+void sdl_draw_edge(ImDrawList* dl, ImVec2 min, ImVec2 max, bool sunken);
 
 }  // namespace pf

@@ -4,19 +4,23 @@
 
 #include <cstdlib>
 
+#include "platform/ddraw.h"
+#include "platform/window_target.h"
+#include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
 
+// The sdl host on SDL's offscreen video driver with the software renderer, keeping every
+// frame it draws so pixels can be checked where the model says things are.
 class SdlHostTest : public testkit::HostTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
+    void start(int width, int height) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         pf::SdlHostOptions o;
-        o.width = 800;
-        o.height = 600;
+        o.width = width;
+        o.height = height;
         o.software = true;
         o.audio = false;
         std::string error;
@@ -24,14 +28,108 @@ protected:
         ASSERT_NE(host_, nullptr) << error;
         host_->keep_frames(true);
     }
+    void TearDown() override {
+        pf::host_install_headless();
+        HostTest::TearDown();
+    }
+    // A visible top-level window of a plain class.
+    pf::Hwnd make_window(const char* title, pf::Rect rect, std::uint32_t style) {
+        static bool registered = false;
+        if (!registered) {
+            pf::WndClass c;
+            c.name = "sdltest";
+            c.proc = pf::def_window_proc;
+            pf::register_class(c);
+            registered = true;
+        }
+        return pf::create_window(0, "sdltest", title, style | pf::WS_VISIBLE, rect, pf::kNoWindow);
+    }
+    // Paints a window's whole client store one colour (565).
+    static void fill_client(pf::Hwnd h, std::uint16_t pixel) {
+        pf::ClientStore cs;
+        ASSERT_TRUE(pf::window_target_hooks().client_store(h, &cs));
+        for (int y = 0; y < cs.client_on_screen.height(); ++y) {
+            for (int x = 0; x < cs.client_on_screen.width(); ++x) cs.pixels[y * cs.pitch_pixels + x] = pixel;
+        }
+    }
+    // Saves the last frame as a PNG in the project folder (and, when QV_SHOTS names a
+    // folder, there too, for a person to look at); true when written.
+    bool shot(const std::string& name) {
+        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/" + name);
+        return host_->save_screenshot((project() / name).string());
+    }
     pf::SdlHost* host_ = nullptr;
 };
 
-TEST_F(SdlHostTest, starts_offscreen_and_draws_the_desktop) {
+constexpr pf::ColorRef kDesktop = pf::rgb(0x3A, 0x6E, 0xA5);
+constexpr pf::ColorRef kRed = pf::rgb(0xFF, 0, 0);
+constexpr pf::ColorRef kBlue = pf::rgb(0, 0, 0xFF);
+constexpr pf::ColorRef kBlack = pf::rgb(0, 0, 0);
+
+TEST_F(SdlHostTest, starts_offscreen_and_the_window_is_the_screen) {
+    start(800, 600);
     host_->draw_frame();
     EXPECT_EQ(host_->output_size(), (pf::Point{800, 600}));
-    EXPECT_EQ(host_->frame_pixel(10, 10), pf::rgb(0x3A, 0x6E, 0xA5));
-    EXPECT_TRUE(host_->save_screenshot((project() / "shot.png").string()));
+    EXPECT_EQ(pf::screen_size(), (pf::Point{800, 600}));
+    EXPECT_EQ(host_->frame_pixel(10, 10), kDesktop);
+    EXPECT_TRUE(shot("desktop.png"));
+}
+
+TEST_F(SdlHostTest, windows_show_their_client_stores_where_the_model_puts_them_in_z_order) {
+    start(800, 600);
+    const pf::Hwnd back = make_window("back", pf::Rect{50, 50, 450, 350}, pf::WS_OVERLAPPEDWINDOW);
+    const pf::Hwnd front = make_window("front", pf::Rect{300, 200, 700, 500}, pf::WS_OVERLAPPEDWINDOW);
+    ASSERT_TRUE(back && front);
+    fill_client(back, 0xF800);
+    fill_client(front, 0x001F);
+    host_->draw_frame();
+    const pf::Point back_client = pf::client_to_screen(back, {0, 0});
+    const pf::Point front_client = pf::client_to_screen(front, {0, 0});
+    EXPECT_EQ(host_->frame_pixel(back_client.x, back_client.y), kRed);
+    EXPECT_EQ(host_->frame_pixel(front_client.x, front_client.y), kBlue);
+    // Where they overlap the window above wins; outside both the desktop shows.
+    EXPECT_EQ(host_->frame_pixel(front_client.x + 20, front_client.y + 20), kBlue);
+    EXPECT_EQ(host_->frame_pixel(20, 580), kDesktop);
+    // One pixel left of and above the client area is frame, not client.
+    EXPECT_NE(host_->frame_pixel(back_client.x - 1, back_client.y - 1), kRed);
+    EXPECT_TRUE(shot("windows.png"));
+    pf::set_active_window(back);
+    host_->draw_frame();
+    EXPECT_EQ(host_->frame_pixel(front_client.x + 20, front_client.y + 20), kRed);
+}
+
+TEST_F(SdlHostTest, exclusive_frame_fills_the_window_scaled_with_its_aspect_kept) {
+    start(1000, 600);
+    const pf::Hwnd w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+    pf::DisplayRef dd;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+    ASSERT_EQ(dd->set_cooperative_level(w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
+    ASSERT_EQ(dd->set_display_mode(640, 480, 16), pf::DD_OK);
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS;
+    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+    pf::SurfaceRef primary;
+    ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+    pf::DdBltFx fx;
+    fx.fill_color = 0xF800;
+    const pf::Rect left{0, 0, 320, 480};
+    ASSERT_EQ(primary->blt(&left, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+    fx.fill_color = 0x001F;
+    const pf::Rect right{320, 0, 640, 480};
+    ASSERT_EQ(primary->blt(&right, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+    host_->draw_frame();
+    // 640 x 480 in 1000 x 600 is 800 x 600 at x 100: black bars left and right.
+    EXPECT_EQ(host_->frame_pixel(50, 300), kBlack);
+    EXPECT_EQ(host_->frame_pixel(110, 10), kRed);
+    EXPECT_EQ(host_->frame_pixel(490, 590), kRed);
+    EXPECT_EQ(host_->frame_pixel(510, 10), kBlue);
+    EXPECT_EQ(host_->frame_pixel(890, 590), kBlue);
+    EXPECT_EQ(host_->frame_pixel(950, 300), kBlack);
+    EXPECT_TRUE(shot("exclusive.png"));
+    // An unchanged screen is not uploaded again.
+    const auto uploads = host_->texture_uploads();
+    host_->draw_frame();
+    EXPECT_EQ(host_->texture_uploads(), uploads);
 }
 
 }  // namespace
