@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "media/le_bytes.h"
+#include "platform/file.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // The file's length in bytes, keeping its position; -1 when it cannot be learned.
 long file_length(std::FILE* file) {
@@ -105,7 +102,7 @@ void pcx_palette_to_565(const std::uint8_t* palette, std::uint16_t* colours) {
 
 int pcx_load_picture(const char* path, media::Picture565& out) {
     if (!path) return 0;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
+    pf::FileHandle file = pf::file_open(path, "rb");
     if (!file) return 0;
     std::int32_t width = 0, height = 0;
     if (!pcx_read_header(file.get(), &width, &height)) return 0;

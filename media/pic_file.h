@@ -1,4 +1,5 @@
-// Whole-file reading and safe replacing for the picture and sprite files.
+// Whole-file reading and safe replacing for the picture and sprite files, through the
+// layer's files (stored paths with backslashes, any letter case, the project sandbox).
 #pragma once
 #include <cstdint>
 #include <span>

@@ -2,6 +2,8 @@
 // sounds, refusals of damaged files, and the first-frame readers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "media/fx16_blit.h"
 #include "tests/media/sprite_fixture.h"
 
@@ -303,6 +305,18 @@ TEST_F(SpriteTest, first_frame_readers) {
     EXPECT_FALSE(spr_load_first_frame(dd.get(), write("x.spr", wrong).c_str(), sprtest::make_surface));
     EXPECT_EQ(media::pic_notices().size(), 2u);
     EXPECT_EQ(spr_file_find_free(), 0);  // the table was not touched
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteTest, stored_paths_with_backslashes_and_any_case_load) {
+    std::filesystem::create_directories("Sprites");
+    write("Sprites/Hero.spr", testkit::simple_sprite(2, 2, 2));
+    EXPECT_EQ(load("sprites\\HERO.SPR"), 0);
+    std::int32_t w = 0, h = 0;
+    EXPECT_EQ(spr_first_frame_size(&w, &h, "SPRITES\\hero.spr"), 1);
 }
 
 }  // namespace
