@@ -51,6 +51,7 @@ TEST_F(PictureSurfaceTest, img16i_round_trip_through_surfaces) {
     EXPECT_EQ(back->get_color_key(pf::DDCKEY_SRCBLT, &key), pf::DD_OK);
     EXPECT_EQ(key.low, 0u);
     EXPECT_TRUE(img16i_read_alt(dd.get(), "pic.16i"));
+    EXPECT_FALSE(img16i_read(nullptr, "pic.16i"));  // no surface can be made
     EXPECT_FALSE(img16i_read(dd.get(), "missing.16i"));
     EXPECT_TRUE(media::pic_notices().empty());
 }

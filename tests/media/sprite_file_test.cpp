@@ -311,6 +311,17 @@ TEST_F(SpriteTest, first_frame_readers) {
 
 namespace {
 
+TEST_F(SpriteTest, pictures_follow_a_555_library_format) {
+    testkit::SprFileSpec spec = testkit::simple_sprite(1, 2, 1);
+    spec.frames[0].base.pixels = {0xFFFF, 0x0020};
+    surf_format = 555;
+    std::int32_t row = load(write("f.spr", spec));
+    surf_format = 565;
+    ASSERT_EQ(row, 0);
+    EXPECT_EQ(pixels(spr_frame_surface(row, 0)), (std::vector<std::uint16_t>{surf_555_table[0xFFFF], surf_555_table[0x0020]}));
+    EXPECT_NE(pixels(spr_frame_surface(row, 0))[1], 0);  // a non-zero colour stays non-zero
+}
+
 TEST_F(SpriteTest, stored_paths_with_backslashes_and_any_case_load) {
     std::filesystem::create_directories("Sprites");
     write("Sprites/Hero.spr", testkit::simple_sprite(2, 2, 2));

@@ -160,6 +160,20 @@ TEST(SpriteParse, sound_name_keeps_199_bytes_and_refuses_negative_length) {
     EXPECT_EQ(sprite_parse(as_bytes(bytes), image), SpriteParseStatus::corrupt);
 }
 
+TEST(SpriteParse, first_frame_reader_refuses_file_truncated_at_any_byte) {
+    const std::vector<std::uint8_t> whole = as_bytes(testkit::sprite_file_bytes(rich_sprite()));
+    SpriteLayerImage first;
+    ASSERT_EQ(sprite_parse_first_frame(whole, first), SpriteParseStatus::ok);
+    // Frame 0's base picture ends 7 + 28 + 16 + 32 + 4 + 11 (its sound) + 8 + 12 bytes in.
+    const std::size_t picture_end = 7 + 28 + 16 + 32 + 4 + 11 + 8 + 3 * 2 * 2;
+    for (std::size_t n = 0; n < picture_end; ++n) {
+        std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + n);
+        EXPECT_NE(sprite_parse_first_frame(cut, first), SpriteParseStatus::ok) << n;
+    }
+    std::vector<std::uint8_t> just(whole.begin(), whole.begin() + picture_end);
+    EXPECT_EQ(sprite_parse_first_frame(just, first), SpriteParseStatus::ok);
+}
+
 TEST(SpriteParse, first_frame_reader_refuses_bad_offsets) {
     std::string bytes = testkit::sprite_file_bytes(testkit::simple_sprite(1, 2, 2));
     for (std::int32_t offset : {-1, 0x7FFFFFFF, static_cast<std::int32_t>(bytes.size()) - 4}) {
