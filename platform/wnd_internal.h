@@ -65,6 +65,11 @@ struct ControlState {
     std::vector<StatusPart> parts;
     // picture areas
     int bitmap = 0;
+    // typing: the lead byte of a double-byte character whose trail byte is still to come
+    int pending_lead = -1;
+    // nesting of change notifications, so a handler that writes back cannot recurse forever
+    int notify_depth = 0;
+    bool mouse_down = false;
 };
 
 struct WindowRec {
@@ -128,8 +133,8 @@ WindowRec* wnd_find(Hwnd hwnd);
 void wnd_resize_store(WindowRec& w);
 // Registers the built-in control classes once.
 void ctl_register_builtin_classes();
-// Sends WM_COMMAND (id, code) from a control to its parent.
-void ctl_notify_parent(Hwnd ctl, int code);
+// The control state of hwnd, nullptr when it is no built-in control.
+ControlState* ctl_state(Hwnd hwnd);
 // Drops the timers of a window that is going away.
 void msgq_forget_window(Hwnd hwnd);
 // Sends WM_PAINT to one window of the calling thread that needs it; false when none.

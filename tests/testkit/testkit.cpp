@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "tests/testkit/ui.h"
 
 namespace testkit {
 
@@ -37,6 +38,7 @@ std::string TempFolder::read(const std::string& relative) const {
 
 void HostTest::SetUp() {
     pf::host_install_headless();
+    ui_install_failure_reporter();
     project_ = std::make_unique<TempFolder>();
     old_cwd_ = std::filesystem::current_path();
     std::filesystem::current_path(project_->path());
