@@ -311,7 +311,7 @@ std::optional<FileFound> found_entry(const std::string& host_dir, const std::str
 
 FileError file_last_error() { return t_last_error; }
 
-const std::string& file_project_folder() {
+std::string file_project_folder() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     ensure_started(s);

@@ -48,7 +48,7 @@ inline constexpr std::uint32_t kFileAttrArchive = 0x20;
 
 // The project folder as a host path (UTF-8). Until set, the working folder at the first
 // call of this module.
-const std::string& file_project_folder();
+std::string file_project_folder();
 
 // Sets the project folder from a host path (UTF-8); made absolute and normalised.
 void file_set_project_folder(std::string_view host_path);
@@ -108,8 +108,10 @@ bool file_set_attributes(std::string_view path, std::uint32_t attributes);
 // The current folder as a CP949 path with slashes; empty when it cannot be told in CP949.
 std::string file_current_folder();
 
-// Makes path the current folder; false when it is no folder. Any folder can be made
-// current (reading there is allowed); writes are still held to the project folder.
+// Makes path the current folder (chdir too); false when it is no folder. Any folder can
+// be made current (reading there is allowed); writes are still held to the project folder.
+// The layer keeps the current folder itself (read once, at its first call), so relative
+// paths cost no system call: change the working folder only through this call.
 bool file_set_current_folder(std::string_view path);
 
 // One entry found by a search.

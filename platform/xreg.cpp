@@ -17,6 +17,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/host.h"
+
 namespace pf {
 namespace {
 
@@ -94,6 +96,10 @@ std::string default_folder() {
 // Called with the mutex held.
 const std::string& folder_locked(XregState& s) {
     if (!s.folder_chosen) {
+        if (host().is_headless()) {
+            s.folder.clear();
+            return s.folder;
+        }
         s.folder_chosen = true;
         s.folder = default_folder();
         if (!make_private_folder(s.folder)) s.folder.clear();

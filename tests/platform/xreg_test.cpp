@@ -152,3 +152,16 @@ TEST_F(XregTest, refuses_a_registry_folder_that_others_can_reach_or_a_link) {
 }
 
 }  // namespace
+
+namespace {
+
+using XregHeadlessTest = testkit::HostTest;
+
+TEST_F(XregHeadlessTest, registry_stays_off_in_the_headless_host_until_a_folder_is_named) {
+    EXPECT_EQ(pf::xreg_folder(), "");
+    EXPECT_FALSE(pf::xreg_publish({"스프라이트에디터"}));
+    EXPECT_FALSE(pf::xreg_find("스프라이트에디터"));
+    EXPECT_EQ(pf::xreg_poll(), 0);
+}
+
+}  // namespace
