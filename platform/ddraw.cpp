@@ -624,6 +624,18 @@ DdFrame dd_exclusive_frame() {
     return owner ? frame_of(owner->screen.get()) : DdFrame{};
 }
 
+bool dd_exclusive_active() {
+    std::lock_guard lock(g().mutex);
+    auto owner = g().exclusive.lock();
+    return owner && owner->screen;
+}
+
+std::uint64_t dd_exclusive_serial() {
+    std::lock_guard lock(g().mutex);
+    auto owner = g().exclusive.lock();
+    return owner && owner->screen ? owner->screen->serial : 0;
+}
+
 DdFrame dd_last_presented_frame() {
     std::lock_guard lock(g().mutex);
     auto owner = g().exclusive.lock();

@@ -363,6 +363,12 @@ private:
 // host: it shows the frame when serial grew since it last looked.
 DdFrame dd_exclusive_frame();
 
+// True while some display holds exclusive full-screen mode.
+bool dd_exclusive_active();
+// The serial dd_exclusive_frame would report now, without copying the pixels (0 when no
+// display is exclusive or nothing was drawn yet).
+std::uint64_t dd_exclusive_serial();
+
 // The last frame any exclusive display showed, kept after the display is released
 // (serial 0 when none).
 DdFrame dd_last_presented_frame();

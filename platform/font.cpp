@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "platform/font_internal.h"
 
@@ -316,7 +317,42 @@ std::shared_ptr<const Glyph> GdiFont::glyph(char32_t cp) {
     return g;
 }
 
+namespace {
+
+// Fonts are immutable once made (their glyph caches lock themselves), so equal records
+// share one font: programs that make a font for every label they draw stay cheap.
+struct FontCache {
+    std::mutex mutex;
+    std::map<std::array<std::uint8_t, kLogFontBytes>, std::weak_ptr<GdiFont>> fonts;
+};
+
+FontCache& font_cache() {
+    static FontCache c;
+    return c;
+}
+
+FontRef make_font(const LogFont& lf);
+
+}  // namespace
+
 FontRef gdi_create_font(const LogFont& lf) {
+    // The face is compared as the name it stands for (bytes after a terminator do not count).
+    LogFont key_font = lf;
+    const std::size_t face_length = logfont_face(lf).size();
+    std::fill(key_font.face.begin() + static_cast<std::ptrdiff_t>(face_length), key_font.face.end(), '\0');
+    const auto key = logfont_to_bytes(key_font);
+    auto& cache = font_cache();
+    std::lock_guard lock(cache.mutex);
+    if (auto it = cache.fonts.find(key); it != cache.fonts.end())
+        if (auto f = it->second.lock()) return f;
+    FontRef f = make_font(lf);
+    if (f) cache.fonts[key] = f;
+    return f;
+}
+
+namespace {
+
+FontRef make_font(const LogFont& lf) {
     const bool bold = lf.weight >= 600;
     const bool italic = lf.italic != 0;
     Match m;
@@ -332,6 +368,8 @@ FontRef gdi_create_font(const LogFont& lf) {
         faces->fallback = open_face(korean);
     return std::make_shared<GdiFont>(lf, std::move(faces));
 }
+
+}  // namespace
 
 std::string gdi_font_file(const FontRef& font) { return font ? font->file() : std::string(); }
 std::string gdi_font_family(const FontRef& font) { return font ? font->family() : std::string(); }

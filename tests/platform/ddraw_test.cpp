@@ -322,7 +322,9 @@ TEST_F(DdTest, exclusive_mode_primary_is_the_640_by_480_screen_and_its_frame_is_
     EXPECT_GE(pf::clock_now_ms() - before, 1u);
     EXPECT_LE(pf::clock_now_ms() - before, 16u);
     ASSERT_EQ(primary->blt(nullptr, back.get(), nullptr, pf::DDBLT_WAIT, nullptr), pf::DD_OK);
+    EXPECT_TRUE(pf::dd_exclusive_active());
     auto frame = pf::dd_exclusive_frame();
+    EXPECT_EQ(frame.serial, pf::dd_exclusive_serial());
     ASSERT_EQ(frame.pixels.size(), 640u * 480u);
     EXPECT_GT(frame.serial, 0u);
     EXPECT_EQ(frame.pixels[479 * 640 + 639], 0x07E0);
@@ -330,6 +332,7 @@ TEST_F(DdTest, exclusive_mode_primary_is_the_640_by_480_screen_and_its_frame_is_
     pf::dd_release(back);
     pf::dd_release(game);
     EXPECT_EQ(pf::dd_exclusive_frame().serial, 0u);
+    EXPECT_FALSE(pf::dd_exclusive_active());
     EXPECT_EQ(pf::dd_last_presented_frame().pixels[0], 0x07E0);
     EXPECT_EQ(editor_video->is_lost(), pf::DDERR_SURFACELOST);  // and again when the mode went back
     // The mode went back with the display: another display may go exclusive now.
