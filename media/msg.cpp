@@ -2,22 +2,32 @@
 
 #include <cstdio>
 
+#include "platform/ctl.h"
+#include "platform/msgbox.h"
 #include "platform/wnd.h"
 
-// Stand-in until the window model's message boxes are in: the text goes to the log and
-// the box counts as answered with OK (1) or No (0).
-int msg_show(const char* text) {
-    std::fprintf(stderr, "[box] %s\n", text ? text : "");
-    return 1;
+namespace {
+
+constexpr const char* kStringCaption = "Message(string) for Programing";
+constexpr const char* kIntCaption = "Message(int) for Programing";
+constexpr const char* kAskCaption = "선택 하세요";
+
+}  // namespace
+
+int msg_show(const char* text) { return msg_show_owned(pf::get_active_window(), text); }
+
+int msg_show_owned(pf::Hwnd window, const char* text) {
+    return pf::message_box(window, text ? text : "", kStringCaption, pf::MB_OK);
 }
-int msg_show_owned(pf::Hwnd, const char* text) { return msg_show(text); }
+
 int msg_show_int(std::int32_t value) {
     char text[80];
     std::snprintf(text, sizeof text, "%d", value);
-    return msg_show(text);
+    return pf::message_box(pf::get_active_window(), text, kIntCaption, pf::MB_OK);
 }
+
 int msg_ask(const char* text) {
-    msg_show(text);
-    return 0;
+    return pf::message_box(pf::get_active_window(), text ? text : "", kAskCaption, pf::MB_YESNO) == pf::IDYES ? 1 : 0;
 }
+
 void msg_beep() { pf::message_beep(0xFFFFFFFF); }

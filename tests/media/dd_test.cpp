@@ -4,6 +4,8 @@
 
 #include "media/fx16.h"
 #include "media/fx16_blit.h"
+#include "platform/ctl.h"
+#include "platform/headless/responder.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
@@ -66,7 +68,13 @@ TEST_F(DdTest, fullscreen_mode_the_card_lacks_gives_null_and_keeps_the_mode) {
     ASSERT_TRUE(good);
     EXPECT_EQ(good->display_mode(), (pf::DisplayMode{640, 480, 16}));
     good.reset();
+    pf::BoxAnswer ok;
+    ok.kind = pf::BoxKind::message;
+    ok.button = pf::IDOK;
+    pf::responder_push(ok);
     EXPECT_FALSE(dd_create_fullscreen(1, 641, 480, 16));
+    ASSERT_EQ(pf::transcript().size(), 1u);
+    EXPECT_EQ(pf::transcript()[0].text, "이컴퓨터의 그래픽카드는 641*480 16Bit 를 지원하지않읍니다");
     pf::DisplayRef normal = dd_create(pf::kNoWindow);
     EXPECT_EQ(normal->display_mode(), (pf::DisplayMode{1024, 768, 16}));
 }

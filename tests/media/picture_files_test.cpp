@@ -13,8 +13,10 @@
 #include "media/img16i.h"
 #include "media/pcx.h"
 #include "media/pic_notice.h"
+#include "platform/ctl.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -148,6 +150,7 @@ TEST_F(PictureFiles, unsupported_pictures_get_their_refusal) {
         ASSERT_TRUE(convert(c.args));
         std::string file = std::string(c.name) + ".bmp";
         media::pic_notices_clear();
+        for (int shown = 0; shown < 3; ++shown) testkit::answer_message(pf::IDOK);
         std::int32_t bits = 0, w = 0, h = 0;
         EXPECT_EQ(bmp_read_info(file.c_str(), &bits, &w, &h), 0);
         EXPECT_EQ(last_notice(), c.message);
