@@ -338,21 +338,33 @@ std::optional<std::string> file_host_path(std::string_view path, FileAccess acce
 FileHandle file_open(std::string_view path, const char* mode) {
     if (!mode) return fail(FileError::bad_name, FileHandle());
     const bool writes = mode_writes(mode);
-    auto host = resolve(path, writes ? FileAccess::write : FileAccess::read);
+    const FileAccess access = writes ? FileAccess::write : FileAccess::read;
+    auto host = resolve(path, access);
     if (!host) return FileHandle();
     if (!writes && stat_is_dir(*host)) return fail(FileError::not_found, FileHandle());
     FileHandle f(std::fopen(host->c_str(), mode));
-    if (!f) return fail(error_from_errno(), FileHandle());
+    int err = errno;
+    if (!f && err == ENOENT) {
+        // Another program may have renamed something we had listed: look again once.
+        file_forget_listings();
+        auto again = resolve(path, access);
+        if (again && *again != *host && !(!writes && stat_is_dir(*again))) {
+            host = std::move(again);
+            f.reset(std::fopen(host->c_str(), mode));
+            err = errno;
+        }
+    }
+    if (!f) {
+        errno = err;
+        return fail(error_from_errno(), FileHandle());
+    }
     if (writes) forget_parent_of(*host);
     return f;
 }
 
 bool file_exists(std::string_view path) {
-    auto host = resolve(path, FileAccess::read);
-    if (!host) return false;
-    if (stat_is_dir(*host)) return fail(FileError::not_found, false);
-    if (::access(host->c_str(), R_OK) != 0) return fail(error_from_errno(), false);
-    return true;
+    FileHandle f = file_open(path, "rb");
+    return f != nullptr;
 }
 
 bool file_is_folder(std::string_view path) {

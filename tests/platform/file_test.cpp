@@ -141,6 +141,8 @@ TEST_F(FileTest, listings_follow_our_changes_and_outside_changes_seen_on_a_miss)
     EXPECT_EQ(pf::file_last_error(), pf::FileError::exists);
     project_file("Other.Txt", "o");  // made behind the layer's back
     EXPECT_EQ(slurp("other.txt"), "o");
+    fs::rename(project() / "Other.Txt", project() / "OTHER.TXT");  // renamed behind it
+    EXPECT_EQ(slurp("other.txt"), "o");
 }
 
 TEST_F(FileTest, failed_replace_leaves_nothing_behind) {
