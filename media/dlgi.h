@@ -21,8 +21,9 @@ pf::Hwnd dlgi_item(pf::Hwnd dlg, int id);
 void dlgi_set_check(pf::Hwnd dlg, int id, int flag);
 // 1 when the button is checked, else 0.
 int dlgi_is_checked(pf::Hwnd dlg, int id);
-// Checks / clears the check mark of a command on the window's menu.
+// Checks the command on the window's menu (found through every popup).
 void dlgi_menu_check(pf::Hwnd window, int command);
+// Clears the command's check mark on the window's menu.
 void dlgi_menu_uncheck(pf::Hwnd window, int command);
 // Shows (flag non-zero) or hides the control.
 void dlgi_show(pf::Hwnd dlg, int id, int flag);

@@ -75,15 +75,17 @@ void fx16_build_bright_tables();
 
 // Levels as the tables take them: above the last row the last row, below 0 row 0.
 int fx16_clamp_alpha_level(int level);  // 0..18
-int fx16_clamp_dark_level(int level);   // 0..8
+// The same for dark, bright and shimmer levels: 0..8.
+int fx16_clamp_dark_level(int level);
 
 // One pixel.
 // Per channel (second * level + first * (128 - level)) >> 7; level 0..128 (clamped).
 std::uint16_t fx16_blend_pixel(std::uint16_t first, std::uint16_t second, int level);
 // Red + amount, green + 2 * amount, blue + amount, each held at its maximum; amount >= 0.
 std::uint16_t fx16_brighten_pixel(std::uint16_t colour, int amount);
-// The colour darkened (dark5/dark6) or brightened (bright5/bright6) at a level 0..8.
+// The colour darkened through dark5/dark6 at a level 0..8.
 std::uint16_t fx16_dark_pixel(std::uint16_t colour, int level);
+// The colour brightened through bright5/bright6 at a level 0..8.
 std::uint16_t fx16_bright_pixel(std::uint16_t colour, int level);
 
 // The same operations on pixel memory already in hand (a locked surface or a buffer).
@@ -115,8 +117,9 @@ int fx16_tint_surface(pf::DdSurface* surface, int dr, int dg, int db);
 int fx16_modulate_surface(pf::DdSurface* surface, int r, int g, int b);
 // See fx16_buf_tint_diff; 0 also when the sizes differ.
 int fx16_tint_diff(pf::DdSurface* target, pf::DdSurface* surface, int dr, int dg, int db);
-// See fx16_buf_keyed_blend, at (0, 0) or at (x, y), through the editor layer's pixel access.
+// See fx16_buf_keyed_blend, at (0, 0), through the editor layer's pixel access.
 void fx16_blit_keyed_blend(pf::DdSurface* dst, pf::DdSurface* src, std::uint16_t key, int level);
+// See fx16_buf_keyed_blend, at (x, y) of dst.
 void fx16_blit_keyed_blend_at(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, std::uint16_t key, int level);
 // See fx16_buf_blend_rect; 1/0.
 int fx16_blend_rect(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, std::uint16_t colour);

@@ -71,32 +71,47 @@ std::int32_t fx16_set_shadow_centre(std::int32_t screen_width);
 // 0 when a lock fails (nothing left locked) or as fx16_buf_effect says.
 int fx16_effect_blit(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect,
                      const Fx16Effect& fx);
+// Darkens dst under the placed source at level 0..8 (opaque: the whole rectangle).
 int fx16_dark(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level);
+// Brightens dst under the placed source at level 0..8.
 int fx16_bright(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level);
+// Where the source is key: dst darkened at level; elsewhere the source copied.
 int fx16_dark_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
                        int level, std::uint16_t key);
+// Where the source is key: dst brightened at level; elsewhere the source copied.
 int fx16_bright_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
                          int level, std::uint16_t key);
+// The source over dst at level 0..18 (5 % .. 95 % of the source).
 int fx16_alpha(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque, int level);
+// Where the source is key: blended as fx16_alpha; elsewhere the source copied.
 int fx16_alpha_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
                         int level, std::uint16_t key);
+// The colour laid over dst at level 0..18 under the placed source.
 int fx16_cellophane(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int opaque,
                     int level, std::uint16_t colour);
+// Where the source is key: as fx16_cellophane; elsewhere the source copied.
 int fx16_cellophane_onecolor(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect,
                              int opaque, int level, std::uint16_t key, std::uint16_t colour);
+// The source over dst as dense as it is bright (step 0..2; 3 or more: nothing, 0).
 int fx16_alpha_step(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int step,
                     int opaque);
+// The colour (r, g, b 0..255) over dst as dense as the source is bright (step 0..2).
 int fx16_smoke(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int step, int r, int g,
                int b);
+// Shimmer: dst copied two rows up where the source darkened at level is not 0.
 int fx16_transparent(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect, int level);
+// dst becomes the source's red alone where the source is not 0.
 int fx16_red_channel(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, const pf::Rect* src_rect);
 
 // See fx16_buf_outline; 0 when a lock fails.
 int fx16_outline_shape(pf::DdSurface* src, pf::DdSurface* dst, std::uint16_t colour);
 
-// Slanted shadows (see fx16_buf_shadow): the field's, and the battle's right and left leans.
+// Slanted shadows (see fx16_buf_shadow); 1/0.
+// The field shadow, leaning to the upper right, top row displaced by rows - 2.
 int fx16_shadow_slant(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
+// The battle shadow right of the centre line, top row displaced by rows - 1.
 int fx16_shadow_slant_right(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
+// The battle shadow left of the centre line, top row displaced by -(rows - 1).
 int fx16_shadow_slant_left(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
 // A figure's battle shadow: the rectangle of fx16_shadow_cast_rect, leaning left when the
 // picture's middle is left of fx16_shadow_centre, else right, with the whole source.
