@@ -115,7 +115,14 @@ bool take_next(ThreadQueue& q, Msg* out, bool remove) {
         std::lock_guard lock(q.lock);
         if (!q.posted.empty()) {
             *out = q.posted.front();
-            if (remove) q.posted.pop_front();
+            if (remove) {
+                q.posted.pop_front();
+                // Held keys follow the messages as they are taken, so a key's state is the
+                // one of the moment its message is handled.
+                const std::uint32_t k = out->message;
+                if (k == WM_KEYDOWN || k == WM_SYSKEYDOWN || k == WM_KEYUP || k == WM_SYSKEYUP)
+                    wm().keys[out->wparam & 0xFF] = (k == WM_KEYDOWN || k == WM_SYSKEYDOWN);
+            }
             return true;
         }
         if (q.quit) {
