@@ -13,6 +13,9 @@ public:
     // Called by every message pump and wait of the interface thread, with nothing held:
     // the host draws the model and turns waiting input into model calls here.
     virtual void pump() {}
+    // True when the host posts the character messages of typed keys itself (from the
+    // keyboard layout and the input method), so translating key-downs would double them.
+    virtual bool types_characters() const { return false; }
 };
 
 // The current host. Before any host is installed this is a headless host.

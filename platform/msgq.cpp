@@ -324,7 +324,7 @@ bool msgq_deliver_paint(Msg* out, bool remove) {
 }
 
 bool translate_message(const Msg& m) {
-    if (m.message != WM_KEYDOWN) return false;
+    if (m.message != WM_KEYDOWN || host().types_characters()) return false;
     const auto vk = static_cast<unsigned>(m.wparam & 0xFF);
     const bool shift = wm().keys[0x10];
     int ch = -1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ddraw.h"
+#include "platform/dlg.h"
 #include "platform/msg.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdlpix.h"
@@ -108,7 +109,7 @@ void draw_caption(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout
     ImGui::PushFont(impl.font_bold);
     dl->PushClipRect(im(c.left, c.top), im(buttons_left - 2, c.bottom), true);
     const float ty = static_cast<float>(c.top) + (kCaptionHeight - ImGui::GetFontSize()) / 2;
-    dl->AddText(ImVec2(static_cast<float>(c.left + 4), ty), active ? kLight : IM_COL32(0xD4, 0xD0, 0xC8, 0xFF),
+    dl->AddText(ImVec2(static_cast<float>(c.left + 4), ty), active ? kLight : kFace,
                 title.c_str());
     dl->PopClipRect();
     ImGui::PopFont();
@@ -153,11 +154,31 @@ void draw_size_grip(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayo
     }
 }
 
+// The face colour in the display's 16-bit layout.
+std::uint16_t face_pixel() {
+    return from_555() ? static_cast<std::uint16_t>((0xD5 >> 3) << 10 | (0xD2 >> 3) << 5 | (0xCD >> 3))
+                      : static_cast<std::uint16_t>((0xD5 >> 3) << 11 | (0xD2 >> 2) << 5 | (0xCD >> 3));
+}
+
+// A dialog's class paints its background in the face colour, as the system erases it
+// before the first paint; the procedure and its picture areas paint over that. Done once a
+// store size, so what the program painted stays.
+void erase_dialog_background(SdlHost::Impl& impl, Hwnd h, const ClientStore& cs) {
+    if (get_class_name(h) != kClassDialog) return;
+    const Point size{cs.client_on_screen.width(), cs.client_on_screen.height()};
+    auto it = impl.erased_dialogs.find(h);
+    if (it != impl.erased_dialogs.end() && it->second == size) return;
+    impl.erased_dialogs[h] = size;
+    const std::uint16_t face = face_pixel();
+    for (int y = 0; y < size.y; ++y) std::fill_n(cs.pixels + static_cast<std::ptrdiff_t>(y) * cs.pitch_pixels, size.x, face);
+}
+
 void draw_client(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout& f) {
     if (f.client.empty()) return;
     ClientStore cs;
     const auto hook = window_target_hooks().client_store;
     if (hook && hook(h, &cs) && cs.pixels && !cs.client_on_screen.empty()) {
+        erase_dialog_background(impl, h, cs);
         const Rect& r = cs.client_on_screen;
         if (SdlTexture* t = impl.texture(h, r.width(), r.height())) {
             impl.upload(*t, cs.pixels, cs.pitch_pixels, from_555());
@@ -186,7 +207,7 @@ void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
     if (f.frame > 0 || !f.caption.empty()) {
         dl->AddRectFilled(im(f.window.left, f.window.top), im(f.window.right, f.window.bottom), kFace);
         if (f.frame >= 2) sdl_draw_edge(dl, im(f.window.left, f.window.top), im(f.window.right, f.window.bottom), false);
-        else if (f.frame == 1) dl->AddRect(im(f.window.left, f.window.top), im(f.window.right, f.window.bottom), kBlack);
+        else if (f.frame == 1) sdl_frame_rect(dl, f.window, kBlack);
     }
     draw_client(impl, dl, h, f);
     if (f.client_edge && !f.client.empty()) {
@@ -272,6 +293,16 @@ bool draw_exclusive(SdlHost::Impl& impl) {
 }
 
 }  // namespace
+
+void sdl_frame_rect(ImDrawList* dl, const Rect& r, ImU32 colour) {
+    if (r.empty()) return;
+    const float l = static_cast<float>(r.left), t = static_cast<float>(r.top);
+    const float rr = static_cast<float>(r.right), b = static_cast<float>(r.bottom);
+    dl->AddRectFilled(ImVec2(l, t), ImVec2(rr, t + 1), colour);
+    dl->AddRectFilled(ImVec2(l, b - 1), ImVec2(rr, b), colour);
+    dl->AddRectFilled(ImVec2(l, t), ImVec2(l + 1, b), colour);
+    dl->AddRectFilled(ImVec2(rr - 1, t), ImVec2(rr, b), colour);
+}
 
 void sdl_draw_edge(ImDrawList* dl, ImVec2 min, ImVec2 max, bool sunken) {
     const ImU32 outer_tl = sunken ? kShadow : kLight;

@@ -82,7 +82,7 @@ void apply_style() {
     s.AntiAliasedLines = false;
     s.AntiAliasedFill = false;
     ImVec4* c = s.Colors;
-    const ImVec4 face(0.83f, 0.82f, 0.78f, 1.0f);
+    const ImVec4 face(0xD5 / 255.0f, 0xD2 / 255.0f, 0xCD / 255.0f, 1.0f);
     c[ImGuiCol_Text] = ImVec4(0, 0, 0, 1);
     c[ImGuiCol_TextDisabled] = ImVec4(0.50f, 0.50f, 0.50f, 1);
     c[ImGuiCol_WindowBg] = face;
@@ -131,6 +131,16 @@ bool load_fonts(SdlHost::Impl& impl) {
     return io.Fonts->Build();
 }
 
+void feed_imgui_mouse(SdlHost::Impl& impl) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = impl.mouse_inside ? im(impl.mouse.x, impl.mouse.y) : ImVec2(-FLT_MAX, -FLT_MAX);
+    const std::uint32_t down = impl.mouse_held | impl.mouse_pressed;
+    io.MouseDown[0] = (down & SDL_BUTTON_LMASK) != 0;
+    io.MouseDown[1] = (down & SDL_BUTTON_RMASK) != 0;
+    io.MouseDown[2] = (down & SDL_BUTTON_MMASK) != 0;
+    impl.mouse_pressed = 0;
+}
+
 // The sound card plays the layer's mix: its callback pulls frames on SDL's audio thread.
 void audio_callback(void*, Uint8* stream, int len) {
     snd_mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 4);
@@ -164,6 +174,10 @@ SdlHost::Impl::~Impl() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
     textures.clear();
+    for (auto& [id, b] : bitmaps) {
+        if (b.texture) SDL_DestroyTexture(b.texture);
+    }
+    bitmaps.clear();
     if (audio) {
         SDL_CloseAudioDevice(audio);
         snd_set_host_pulls(false);
@@ -287,6 +301,8 @@ Point SdlHost::output_size() const {
     SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
     return Point{w, h};
 }
+
+std::uint32_t SdlHost::sdl_window_id() const { return SDL_GetWindowID(impl_->window); }
 
 void SdlHost::post_action(std::function<void()> action) { actions_.push_back(std::move(action)); }
 
@@ -460,6 +476,7 @@ void SdlHost::poll_events() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sync_screen_size();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_lose_focus();
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) impl.mouse_inside = false;
                 force_draw_ = true;
                 break;
             case SDL_TEXTEDITING:
@@ -476,14 +493,26 @@ void SdlHost::poll_events() {
                 break;
             case SDL_MOUSEMOTION: {
                 input_mouse_move(e.motion.xrel, e.motion.yrel);
+                impl.mouse = Point{e.motion.x, e.motion.y};
+                impl.mouse_inside = true;
                 const Point p{e.motion.x, e.motion.y};
                 if (const Hwnd h = mouse_target(impl, p)) post_mouse(h, WM_MOUSEMOVE, p, mouse_key_flags(e.motion.state));
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEBUTTONUP: {
+                const std::uint32_t mask = SDL_BUTTON(e.button.button);
+                impl.mouse = Point{e.button.x, e.button.y};
+                impl.mouse_inside = true;
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    impl.mouse_held |= mask;
+                    impl.mouse_pressed |= mask;
+                } else {
+                    impl.mouse_held &= ~mask;
+                }
                 route_mouse_button(e.button);
                 break;
+            }
             case SDL_MOUSEWHEEL:
                 input_mouse_wheel(e.wheel.y * 120);
                 break;
@@ -514,6 +543,7 @@ void SdlHost::draw_frame() {
     ++impl.frame;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    feed_imgui_mouse(impl);
     ImGui::NewFrame();
     sdl_draw_model(impl);
     ImGui::Render();

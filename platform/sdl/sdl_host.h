@@ -44,6 +44,8 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     bool is_headless() const override { return false; }
+    // Typed characters come from SDL's text input and the keys' control characters.
+    bool types_characters() const override { return true; }
     // Polls SDL's events, draws a frame when one is due (at most one every 15 ms of real
     // time, or at once after draw_next_frame), then delivers what the person did.
     void pump() override;
@@ -61,6 +63,8 @@ public:
     bool save_screenshot(const std::string& path) const;
     // The size of the SDL window's drawing area in pixels.
     Point output_size() const;
+    // SDL's id of the host's window (the windowID of events a test pushes).
+    std::uint32_t sdl_window_id() const;
     // True once the person closed the SDL window (the programs then close their main window).
     bool quit_requested() const { return quit_requested_; }
 

@@ -25,6 +25,13 @@ struct SdlTexture {
 // Texture keys: a window's client store under its handle, the exclusive screen apart.
 constexpr std::uint64_t kExclusiveTextureKey = 1ull << 40;
 
+// A bitmap resource as a texture (null when the resource has no file).
+struct SdlBitmap {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
 struct SdlHost::Impl {
     SdlHost* host = nullptr;
     SDL_Window* window = nullptr;
@@ -40,11 +47,22 @@ struct SdlHost::Impl {
     std::unordered_map<std::uint64_t, SdlTexture> textures;
     std::uint64_t frame = 0;
 
+    // The pointer as SDL's events report it (ImGui is fed from these, not from SDL's
+    // polled state, so pushed events and every video driver behave alike).
+    Point mouse{-1, -1};
+    bool mouse_inside = false;
+    std::uint32_t mouse_held = 0;     // SDL_BUTTON masks held
+    std::uint32_t mouse_pressed = 0;  // pressed since the last frame (a click shorter than a frame)
+
     // What the last frame showed, for routing the next events.
     bool exclusive_shown = false;       // the exclusive screen filled the window
     std::uint32_t hover_client = 0;     // top-level window whose client area the pointer is over (no control)
     bool imgui_text_active = false;     // an ImGui text field has the keyboard
-    std::string preedit;                // UTF-8 of the composition shown over an ImGui text field
+    std::string preedit;                // UTF-8 of the composition, shown at the focused edit's caret
+    std::vector<std::uint32_t> dropped_combos;  // combo boxes whose lists float above this frame
+    std::unordered_map<int, SdlBitmap> bitmaps;
+    std::unordered_map<std::uint32_t, Point> erased_dialogs;  // dialog -> store size its background was painted at
+    std::unordered_map<std::uint64_t, std::string> tooltips;  // toolbar << 32 | command -> UTF-8
 
     ~Impl();
     // The texture for key sized width x height (made or remade as needed); null on failure.
@@ -81,6 +99,15 @@ bool sdl_model_wants_double_clicks(std::uint32_t hwnd);
 // accelerators and dialogs read).
 void sdl_model_key_state(std::uint8_t vk, bool down);
 
+// Draws picture image (-1: the whole bitmap at r's top-left) of bitmap resource id in r,
+// faded when not enabled; without a file, the picture's number in a small box.
+void sdl_draw_bitmap_image(SdlHost::Impl& impl, ImDrawList* dl, int bitmap_id, int image, const Rect& r, bool enabled);
+// The tooltip (UTF-8) of a toolbar button; asked of the model after the frame the first
+// time, empty until the answer is there.
+std::string sdl_cached_tooltip(SdlHost::Impl& impl, std::uint32_t toolbar, int command);
+// Draws the open lists of drop-down combo boxes above everything.
+void sdl_draw_dropped_combos(SdlHost::Impl& impl);
+
 // The UTF-8 form of a literal written as u8"..." (ImGui takes UTF-8; narrow literals are
 // CP949 in this code base).
 inline const char* u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
@@ -89,12 +116,17 @@ inline const char* u8s(const char8_t* s) { return reinterpret_cast<const char*>(
 inline ImVec2 im(int x, int y) { return ImVec2(static_cast<float>(x), static_cast<float>(y)); }
 
 // Colours of the classic look, as ImGui's packed colours.
-constexpr ImU32 kFace = IM_COL32(0xD4, 0xD0, 0xC8, 0xFF);
+// The face colour is one a 565 pixel shows exactly, so a dialog store erased to it and
+// the frames ImGui draws meet without a seam.
+constexpr ImU32 kFace = IM_COL32(0xD5, 0xD2, 0xCD, 0xFF);
 constexpr ImU32 kLight = IM_COL32(0xFF, 0xFF, 0xFF, 0xFF);
 constexpr ImU32 kShadow = IM_COL32(0x80, 0x80, 0x80, 0xFF);
 constexpr ImU32 kDark = IM_COL32(0x40, 0x40, 0x40, 0xFF);
 constexpr ImU32 kBlack = IM_COL32(0x00, 0x00, 0x00, 0xFF);
 constexpr ImU32 kSelection = IM_COL32(0x0A, 0x24, 0x6A, 0xFF);
+
+// A one-pixel frame just inside r (exclusive right and bottom), as the model counts pixels.
+void sdl_frame_rect(ImDrawList* dl, const Rect& r, ImU32 colour);
 
 // A raised (or, sunken, a pressed) 3-D edge two pixels wide inside r.
 void sdl_draw_edge(ImDrawList* dl, ImVec2 min, ImVec2 max, bool sunken);

@@ -14,6 +14,6 @@ void sdl_draw_menu_bar(SdlHost::Impl& impl, std::uint32_t hwnd, const Rect& bar)
     (void)bar;
 }
 
-void sdl_draw_popups(SdlHost::Impl& impl) { (void)impl; }
+void sdl_draw_popups(SdlHost::Impl& impl) { sdl_draw_dropped_combos(impl); }
 
 }  // namespace pf

@@ -1,0 +1,250 @@
+// The sdl host with the whole model: a dialog with every control kind and a picture
+// window with a blitted surface, operated by SDL events as a person would.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/ctl.h"
+#include "platform/ddraw.h"
+#include "platform/dlg.h"
+#include "platform/restpl.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "tests/testkit/testkit.h"
+
+namespace {
+
+constexpr int kDialog = 9100;
+constexpr int kOk = 1001, kEdit = 1002, kList = 1003, kCombo = 1004, kCheck = 1005, kRadio1 = 1006, kRadio2 = 1007,
+              kScroll = 1008, kSlider = 1009, kSpinEdit = 1010, kSpin = 1011, kPicture = 1012, kComboEdit = 1013;
+
+const char* kTemplate = R"(
+dialog 9100 "모든 컨트롤"
+  units pixels
+  size 470 300
+  pos 20 20
+  control static -1 10 10 200 16 "이름을 넣으십시오:"
+  control edit 1002 10 28 200 22 "" clientedge limit=40
+  control listbox 1003 10 58 140 110 "" clientedge notify vscroll
+  control group -1 160 58 150 110 "직업에 따른 방어구"
+  control autocheck 1005 170 80 130 18 "경/중 둘다 가짐"
+  control autoradio 1006 170 104 130 18 "가벼운방어구" group
+  control autoradio 1007 170 128 130 18 "무거운방어구"
+  control combo 1004 320 28 140 120 "" dropdownlist vscroll
+  control combo 1013 320 58 140 120 "" dropdown
+  control scrollbar 1008 320 90 140 17 ""
+  control slider 1009 320 115 140 24 ""
+  control edit 1010 320 146 60 22 "5" clientedge number
+  control updown 1011 380 146 16 22 "" setbuddyint buddy=1010
+  control picture 1012 10 176 140 70 "" border
+  control button 2 300 262 80 26 "취소"
+  control defbutton 1001 385 262 80 26 "확인"
+end
+)";
+
+std::vector<std::pair<int, int>> g_commands;  // (control id, notification)
+
+std::intptr_t dialog_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    if (msg == pf::WM_INITDIALOG) {
+        for (const char* s : {"검(劍)", "도(刀)", "창(槍)", "궁(弓)"}) {
+            pf::send_dlg_item_message(dlg, kList, pf::LB_ADDSTRING, 0, reinterpret_cast<pf::Lparam>(s));
+            pf::send_dlg_item_message(dlg, kCombo, pf::CB_ADDSTRING, 0, reinterpret_cast<pf::Lparam>(s));
+        }
+        pf::send_dlg_item_message(dlg, kList, pf::LB_SETCURSEL, 1, 0);
+        pf::send_dlg_item_message(dlg, kCombo, pf::CB_SETCURSEL, 0, 0);
+        pf::send_dlg_item_message(dlg, kSlider, pf::TBM_SETRANGE, 1, pf::make_lparam(0, 100));
+        pf::send_dlg_item_message(dlg, kSlider, pf::TBM_SETPOS, 1, 40);
+        pf::check_dlg_button(dlg, kCheck, pf::BST_CHECKED);
+        pf::check_dlg_button(dlg, kRadio1, pf::BST_CHECKED);
+        return 1;
+    }
+    if (msg == pf::WM_COMMAND) {
+        g_commands.emplace_back(pf::loword(wp), pf::hiword(wp));
+        return 1;
+    }
+    return 0;
+}
+
+class SdlDialogTest : public testkit::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        g_commands.clear();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pf::SdlHostOptions o;
+        o.width = 820;
+        o.height = 420;
+        o.software = true;
+        o.audio = false;
+        std::string error;
+        host_ = pf::sdl_host_install(o, &error);
+        ASSERT_NE(host_, nullptr) << error;
+        host_->keep_frames(true);
+        ASSERT_TRUE(pf::res_load_text(kTemplate, "test", &error)) << error;
+        dlg_ = pf::create_dialog(kDialog, pf::kNoWindow, dialog_proc);
+        ASSERT_NE(dlg_, pf::kNoWindow) << pf::res_last_error();
+    }
+    void TearDown() override {
+        pf::res_clear();
+        pf::host_install_headless();
+        HostTest::TearDown();
+    }
+    // A few frames, each followed by the message loop of a program with a modeless dialog.
+    void frames(int n = 3) {
+        for (int i = 0; i < n; ++i) {
+            host_->draw_next_frame();
+            host_->pump();
+            pf::Msg m;
+            while (pf::peek_message(&m, pf::PM_REMOVE)) {
+                if (!pf::is_dialog_message(dlg_, m)) {
+                    pf::translate_message(m);
+                    pf::dispatch_message(m);
+                }
+            }
+        }
+    }
+    void push(SDL_Event e) {
+        SDL_PushEvent(&e);
+        frames(2);
+    }
+    // A left click at a screen point, as SDL reports it.
+    void click(pf::Point p) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = host_->sdl_window_id();
+        e.motion.x = p.x;
+        e.motion.y = p.y;
+        push(e);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = host_->sdl_window_id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.clicks = 1;
+        e.button.x = p.x;
+        e.button.y = p.y;
+        push(e);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        push(e);
+    }
+    void text_event(Uint32 type, const char8_t* utf8) {
+        SDL_Event e{};
+        e.type = type;
+        char* dst = type == SDL_TEXTINPUT ? e.text.text : e.edit.text;
+        std::strncpy(dst, reinterpret_cast<const char*>(utf8), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+        if (type == SDL_TEXTINPUT) e.text.windowID = host_->sdl_window_id();
+        else e.edit.windowID = host_->sdl_window_id();
+        push(e);
+    }
+    pf::Point centre(int id) const {
+        const pf::Rect r = pf::get_window_rect(pf::get_dlg_item(dlg_, id));
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    pf::Rect rect(int id) const { return pf::get_window_rect(pf::get_dlg_item(dlg_, id)); }
+    bool shot(const std::string& name) {
+        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/" + name);
+        return host_->save_screenshot((project() / name).string());
+    }
+
+    pf::SdlHost* host_ = nullptr;
+    pf::Hwnd dlg_ = pf::kNoWindow;
+};
+
+constexpr pf::ColorRef kFace = pf::rgb(0xD5, 0xD2, 0xCD);
+constexpr pf::ColorRef kWhite = pf::rgb(0xFF, 0xFF, 0xFF);
+
+TEST_F(SdlDialogTest, a_click_on_a_button_is_the_models_click) {
+    frames();
+    click(centre(kOk));
+    EXPECT_NE(std::find(g_commands.begin(), g_commands.end(), std::pair<int, int>{kOk, pf::BN_CLICKED}),
+              g_commands.end());
+    // A click on the list picks the line under the pointer.
+    const pf::Rect list = rect(kList);
+    click({list.left + 20, list.top + 2 + pf::kListItemHeight * 2 + 5});
+    EXPECT_EQ(pf::ctl_cur_sel(pf::get_dlg_item(dlg_, kList)), 2);
+    // A click on the check box toggles it.
+    click(centre(kCheck));
+    EXPECT_EQ(pf::is_dlg_button_checked(dlg_, kCheck), pf::BST_UNCHECKED);
+}
+
+TEST_F(SdlDialogTest, korean_typed_through_the_input_method_lands_in_the_edit) {
+    frames();
+    click(centre(kEdit));
+    ASSERT_EQ(pf::get_focus(), pf::get_dlg_item(dlg_, kEdit));
+    text_event(SDL_TEXTEDITING, u8"ㅎ");
+    text_event(SDL_TEXTEDITING, u8"한");
+    text_event(SDL_TEXTINPUT, u8"한");
+    text_event(SDL_TEXTEDITING, u8"그");
+    text_event(SDL_TEXTEDITING, u8"글");
+    // The key that ends the syllable overtakes it, as ibus-hangul delivers it.
+    text_event(SDL_TEXTINPUT, u8" ");
+    text_event(SDL_TEXTINPUT, u8"글");
+    EXPECT_EQ(pf::get_dlg_item_text(dlg_, kEdit), "한글 ");
+    EXPECT_NE(std::find(g_commands.begin(), g_commands.end(), std::pair<int, int>{kEdit, pf::EN_CHANGE}),
+              g_commands.end());
+}
+
+TEST_F(SdlDialogTest, screenshot_shows_controls_and_surface_where_the_model_puts_them) {
+    // A picture window beside the dialog, its client area painted through a clipped primary.
+    pf::WndClass c;
+    c.name = "picwin";
+    c.proc = pf::def_window_proc;
+    pf::register_class(c);
+    const pf::Hwnd pic = pf::create_window(0, "picwin", "그림 창", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                           pf::Rect{520, 40, 800, 300}, pf::kNoWindow);
+    pf::DisplayRef dd;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+    ASSERT_EQ(dd->set_cooperative_level(pic, pf::DDSCL_NORMAL), pf::DD_OK);
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS;
+    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+    pf::SurfaceRef primary;
+    ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+    pf::ClipperRef clipper;
+    ASSERT_EQ(dd->create_clipper(&clipper), pf::DD_OK);
+    clipper->set_hwnd(pic);
+    primary->set_clipper(clipper);
+    pf::SurfaceDesc off;
+    off.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
+    off.caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_SYSTEMMEMORY;
+    off.width = 100;
+    off.height = 80;
+    pf::SurfaceRef sprite;
+    ASSERT_EQ(dd->create_surface(off, &sprite), pf::DD_OK);
+    pf::DdBltFx fx;
+    fx.fill_color = 0xF800;
+    ASSERT_EQ(sprite->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+    const pf::Point client = pf::client_to_screen(pic, {0, 0});
+    const pf::Rect dst{client.x + 30, client.y + 20, client.x + 130, client.y + 100};
+    ASSERT_EQ(primary->blt(&dst, sprite.get(), nullptr, pf::DDBLT_WAIT, nullptr), pf::DD_OK);
+    pf::set_active_window(dlg_);
+    frames();
+    ASSERT_TRUE(shot("dialog.png"));
+
+    // The surface is where it was blitted, inside the picture window's client area.
+    EXPECT_EQ(host_->frame_pixel(dst.left + 1, dst.top + 1), pf::rgb(0xFF, 0, 0));
+    EXPECT_EQ(host_->frame_pixel(dst.right - 2, dst.bottom - 2), pf::rgb(0xFF, 0, 0));
+    EXPECT_NE(host_->frame_pixel(dst.left - 2, dst.top - 2), pf::rgb(0xFF, 0, 0));
+    // Buttons are face-coloured at their rectangles, edits and lists white inside theirs.
+    const pf::Rect ok = rect(kOk);
+    EXPECT_EQ(host_->frame_pixel(ok.left + 4, ok.top + 4), kFace);
+    EXPECT_NE(host_->frame_pixel(ok.left - 3, ok.top - 3), kWhite);
+    const pf::Rect edit = rect(kEdit);
+    EXPECT_EQ(host_->frame_pixel(edit.right - 5, edit.top + 5), kWhite);
+    EXPECT_NE(host_->frame_pixel(edit.left + 1, edit.top), kWhite);  // its sunken edge
+    const pf::Rect list = rect(kList);
+    EXPECT_EQ(host_->frame_pixel(list.right - 25, list.bottom - 5), kWhite);
+    // The selected list line (line 1) is highlighted across the list.
+    const int line1 = list.top + 2 + pf::kListItemHeight + pf::kListItemHeight / 2;
+    EXPECT_EQ(host_->frame_pixel(list.right - 25, line1), pf::rgb(0x0A, 0x24, 0x6A));
+    // The dialog's own background is the face colour.
+    const pf::Point dclient = pf::client_to_screen(dlg_, {0, 0});
+    EXPECT_EQ(host_->frame_pixel(dclient.x + 230, dclient.y + 250), kFace);
+}
+
+}  // namespace
