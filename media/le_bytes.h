@@ -50,6 +50,7 @@ public:
         return true;
     }
 
+    // The next field as an unsigned byte, 16-bit or 32-bit little-endian value; 0 once failed.
     std::uint8_t u8() {
         const std::uint8_t* p = take(1);
         return p ? p[0] : 0;
@@ -58,6 +59,7 @@ public:
         const std::uint8_t* p = take(2);
         return p ? static_cast<std::uint16_t>(p[0] | (p[1] << 8)) : 0;
     }
+    // The next signed 16-bit field; 0 once failed.
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
     std::uint32_t u32() {
         const std::uint8_t* p = take(4);
@@ -65,6 +67,7 @@ public:
         return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
+    // The next signed 32-bit field; 0 once failed.
     std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
 
 private:
@@ -76,6 +79,7 @@ private:
 // Appends little-endian fields to a growing byte vector.
 class ByteWriter {
 public:
+    // Appends one field: a byte, a 16-bit or a 32-bit value, low byte first.
     void u8(std::uint8_t v) { out_.push_back(v); }
     void u16(std::uint16_t v) {
         out_.push_back(static_cast<std::uint8_t>(v));
@@ -85,10 +89,12 @@ public:
         for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
+    // Appends n raw bytes.
     void bytes(const void* p, std::size_t n) {
         const auto* b = static_cast<const std::uint8_t*>(p);
         out_.insert(out_.end(), b, b + n);
     }
+    // Appends a text's bytes without a terminator.
     void text(const std::string& s) { bytes(s.data(), s.size()); }
     // Overwrites four bytes at pos with v (for offsets patched after the fact).
     void patch_i32(std::size_t pos, std::int32_t v) {
@@ -96,6 +102,7 @@ public:
     }
     // Bytes written so far.
     std::size_t size() const { return out_.size(); }
+    // The bytes written.
     const std::vector<std::uint8_t>& data() const { return out_; }
     std::vector<std::uint8_t>& data() { return out_; }
 

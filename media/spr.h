@@ -115,8 +115,15 @@ int spr_obj_any_active(std::int32_t row);
 // The rectangle of an active instance's current frame at its anchor (spr_frame_rect): 1, or 0.
 int spr_inst_rect(std::int32_t row, std::int32_t inst, pf::Rect* out);
 
-// Animation: draws every active instance visited (rows 0..999, instances 0..199, so lower
-// ones lie further back) and advances it by at most one step (see spr.cpp).
+// Animation: every active instance visited (rows 0..999, instances 0..199, so lower ones
+// lie further back) is drawn and then advanced by at most one step. Drawing: mode 1 at the
+// frames' stored places with unplaced sounds, modes 2, 4, 8 at the anchor with sounds placed
+// there; a frame's sound plays on its first drawing after it was entered; with the trail
+// flag (exactly SPRITE_FLAG_TRAIL) modes 2, 4, 8 also draw the next four frames. A step
+// happens when now_ms - last tick (unsigned) exceeds ms_per_frame: hold drops by one, and
+// at 0 the frame moves on and hold becomes its repeat. Past the last frame mode 1 stops
+// (ping-pong type: turns back, never stops), mode 2 stops, mode 4 starts again at frame 0,
+// mode 8 stays on the last frame. Other modes are neither drawn nor advanced.
 
 // For the instances with key SPRITE_KEY_DEFAULT.
 void spr_animate(pf::DdSurface* target, std::uint32_t now_ms);
