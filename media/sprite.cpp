@@ -144,6 +144,33 @@ SprSurface mirrored_copy(pf::DdDisplay* display, CreateSurfaceFn create, const S
     return old;
 }
 
+// A table row from a parsed file: every picture in a surface of its own, then the frames'
+// sounds. false (with everything made so far let go) when a surface cannot be made.
+bool build_row(pf::DdDisplay* display, CreateSurfaceFn create, const SpriteFileImage& image, SpriteFile& loaded) {
+    loaded.speed = image.speed;
+    loaded.frame_count = static_cast<std::int32_t>(image.frames.size());
+    loaded.abs_x = image.abs_x;
+    loaded.abs_y = image.abs_y;
+    loaded.abs_flag = image.abs_flag;
+    loaded.anim_type = image.anim_type;
+    loaded.frames.resize(image.frames.size());
+    for (std::size_t i = 0; i < image.frames.size(); ++i) {
+        const SpriteFrameImage& from = image.frames[i];
+        SpriteFrame& to = loaded.frames[i];
+        to.repeat = from.repeat;
+        to.collision = from.collision;
+        to.hit = from.hit;
+        if (!make_layer(display, create, from.base, to.base)) return false;
+        if (from.overlay && !make_layer(display, create, *from.overlay, to.overlay)) return false;
+    }
+    // Sounds are registered only once every picture is made, so a refused file leaves
+    // no sound behind.
+    for (std::size_t i = 0; i < image.frames.size(); ++i)
+        if (!image.frames[i].sound.empty())
+            loaded.frames[i].sound_slot = sprite_sound_hooks.register_sound(image.frames[i].sound.c_str());
+    return true;
+}
+
 std::int32_t refuse_load(const char* text) {
     media::pic_notice(kLoadCaption, text);
     return -1;
@@ -182,28 +209,7 @@ std::int32_t sprite_fileload(pf::DdDisplay* display, const char* path, std::int3
     if (sprite_parse(bytes, image) != SpriteParseStatus::ok) return refuse_load("스프라이트가 형식이 틀립니다.");
 
     SpriteFile loaded;
-    loaded.speed = image.speed;
-    loaded.frame_count = static_cast<std::int32_t>(image.frames.size());
-    loaded.abs_x = image.abs_x;
-    loaded.abs_y = image.abs_y;
-    loaded.abs_flag = image.abs_flag;
-    loaded.anim_type = image.anim_type;
-    loaded.frames.resize(image.frames.size());
-    for (std::size_t i = 0; i < image.frames.size(); ++i) {
-        const SpriteFrameImage& from = image.frames[i];
-        SpriteFrame& to = loaded.frames[i];
-        to.repeat = from.repeat;
-        to.collision = from.collision;
-        to.hit = from.hit;
-        if (!make_layer(display, create, from.base, to.base)) return -1;
-        if (from.overlay && !make_layer(display, create, *from.overlay, to.overlay)) return -1;
-        if (!from.overlay) to.overlay.info = SpriteLayerInfo{};
-    }
-    // Sounds are registered only once every picture is made, so a refused file leaves
-    // no sound behind.
-    for (std::size_t i = 0; i < image.frames.size(); ++i)
-        if (!image.frames[i].sound.empty())
-            loaded.frames[i].sound_slot = sprite_sound_hooks.register_sound(image.frames[i].sound.c_str());
+    if (!build_row(display, create, image, loaded)) return -1;
     loaded.used = 1;
     files()[row] = std::move(loaded);
     if (frame_count) *frame_count = files()[row].frame_count;
