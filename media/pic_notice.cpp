@@ -1,9 +1,10 @@
 #include "media/pic_notice.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "media/msg.h"
+#include "platform/msgbox.h"
+#include "platform/wnd.h"
 
 namespace media {
 namespace {
@@ -15,15 +16,16 @@ std::vector<PicNotice>& notices() {
 }
 }  // namespace
 
-void pic_notice(const char* caption, const char* text) {
-    notices().push_back(PicNotice{caption ? caption : "", text ? text : "", false});
-    if (caption && std::strcmp(caption, kLibraryCaption) == 0) {
-        msg_show(text);
+void pic_notice(const char* caption, const char* text, PicBoxOwner owner) {
+    const char* c = caption ? caption : "";
+    const char* t = text ? text : "";
+    notices().push_back(PicNotice{c, t, false});
+    if (std::strcmp(c, kLibraryCaption) == 0) {
+        msg_show(t);
         return;
     }
-    // Boxes with their own caption wait for the window model's message boxes; until then
-    // they go to the log like the library's other boxes.
-    std::fprintf(stderr, "[box %s] %s\n", caption ? caption : "", text ? text : "");
+    pf::Hwnd window = owner == PicBoxOwner::active_window ? pf::get_active_window() : pf::kNoWindow;
+    pf::message_box(window, t, c, pf::MB_OK);
 }
 
 void pic_beep() {

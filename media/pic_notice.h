@@ -12,8 +12,12 @@ struct PicNotice {
     bool beep = false;
 };
 
-// Shows a message box (OK only) with the caption and text.
-void pic_notice(const char* caption, const char* text);
+// Whose message box it is: the active window's, or nobody's.
+enum class PicBoxOwner { active_window, none };
+
+// Shows a message box (OK only) with the caption and text; the library's own caption
+// goes through msg_show.
+void pic_notice(const char* caption, const char* text, PicBoxOwner owner = PicBoxOwner::active_window);
 // Beeps.
 void pic_beep();
 // Every message and beep since the start (or the last pic_notices_clear), oldest first.

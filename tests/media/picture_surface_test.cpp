@@ -8,8 +8,11 @@
 #include "media/img16i.h"
 #include "media/pic_notice.h"
 #include "media/surf.h"
+#include "platform/ctl.h"
+#include "platform/msgbox.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -85,7 +88,12 @@ TEST_F(PictureSurfaceTest, img16i_with_wrong_magic_is_refused_with_its_message) 
         std::fputc('1', f);
         std::fclose(f);
     }
+    testkit::answer_message(pf::IDOK);
     EXPECT_FALSE(img16i_read(dd.get(), "x.16i"));
+    ASSERT_EQ(testkit::boxes().size(), 1u);
+    EXPECT_EQ(testkit::boxes()[0].owner, pf::kNoWindow);
+    EXPECT_EQ(testkit::boxes()[0].caption, ".16i files");
+    EXPECT_EQ(testkit::boxes()[0].flags, pf::MB_OK);
     ASSERT_EQ(media::pic_notices().size(), 1u);
     EXPECT_EQ(media::pic_notices()[0].caption, ".16i files");
     EXPECT_EQ(media::pic_notices()[0].text, "16i 화일이 아닙니다");

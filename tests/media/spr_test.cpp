@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "media/spr.h"
+#include "platform/ctl.h"
 #include "tests/media/sprite_fixture.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -82,6 +84,7 @@ TEST_F(SprTest, same_path_is_shared_by_reference_count) {
 }
 
 TEST_F(SprTest, failed_load_and_unused_rows_report_none) {
+    testkit::answer_message(pf::IDOK);
     EXPECT_EQ(spr_load(dd.get(), "missing.spr", sprtest::make_surface), -1);
     EXPECT_EQ(spr_find_free_obj(), 0);
     EXPECT_EQ(spr_start(0, 0, 0, 0, SPRITE_MODE_ONCE), -1);  // never 0, a valid instance

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "media/fx16_blit.h"
+#include "platform/ctl.h"
 #include "tests/media/sprite_fixture.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -247,6 +249,7 @@ TEST_F(SpriteTest, refuses_unopenable_wrong_magic_and_full_table_with_messages) 
     std::string good = write("g.spr", spec);
     spec.magic = "SPR1.01";
     std::string bad = write("b.spr", spec);
+    for (int i = 0; i < 3; ++i) testkit::answer_message(pf::IDOK);
     EXPECT_EQ(load("missing.spr"), -1);
     EXPECT_EQ(load(bad), -1);
     EXPECT_EQ(spr_file_find_free(), 0);
@@ -257,11 +260,16 @@ TEST_F(SpriteTest, refuses_unopenable_wrong_magic_and_full_table_with_messages) 
     for (int i = 0; i < SPRITE_FILE_ROWS; ++i) ASSERT_EQ(load(good), i);
     EXPECT_EQ(load(good), -1);
     EXPECT_EQ(media::pic_notices().back().text, "스프라이트를 더이상 등록 할수 없읍니다.");
+    ASSERT_EQ(testkit::boxes().size(), 3u);
+    EXPECT_EQ(testkit::boxes()[2].caption, "sprite_fileload message");
+    EXPECT_EQ(testkit::boxes()[2].owner, pf::get_active_window());
+    EXPECT_FALSE(testkit::boxes()[2].unanswered);
 }
 
 TEST_F(SpriteTest, refuses_truncated_file_and_failed_surface_without_leftovers) {
     const std::string whole = testkit::sprite_file_bytes(layered_sprite());
     for (std::size_t n = 0; n + 4 < whole.size(); ++n) {
+        testkit::answer_message(pf::IDOK);
         std::int32_t row = load(write_bytes("t.spr", whole.substr(0, n)));
         ASSERT_EQ(row, -1) << n;
         ASSERT_EQ(sprtest::live_surfaces(), 0) << n;
