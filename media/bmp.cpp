@@ -6,7 +6,7 @@
 
 #include "media/le_bytes.h"
 #include "media/pic_file.h"
-#include "media/pic_notice.h"
+#include "media/msg.h"
 #include "media/dd.h"
 #include "media/pcx.h"
 #include "media/surf.h"
@@ -102,11 +102,10 @@ BmpStatus bmp_decode(std::span<const std::uint8_t> bytes, media::Picture565& out
 }
 
 void bmp_show_refusal(BmpStatus status) {
-    constexpr const char* kCaption = "Message(string) for Programing";
     if (status == BmpStatus::unknown_format)
-        media::pic_notice(kCaption, "압축된 BMP이거나, 알수없는 형식을 갖고 있읍니다. ");
+        msg_show("압축된 BMP이거나, 알수없는 형식을 갖고 있읍니다. ");
     else if (status == BmpStatus::unsupported_depth)
-        media::pic_notice(kCaption, "8BIT 나 24BIT만 지원합니다.");
+        msg_show("8BIT 나 24BIT만 지원합니다.");
 }
 
 int bmp_read_info(const char* path, std::int32_t* bits, std::int32_t* width, std::int32_t* height) {

@@ -6,7 +6,7 @@
 #include "media/le_bytes.h"
 #include "media/pic_file.h"
 #include "media/surf.h"
-#include "media/pic_notice.h"
+#include "platform/msgbox.h"
 
 namespace {
 constexpr char kMagic[] = "16i1.00";
@@ -51,7 +51,7 @@ Img16iStatus img16i_decode(std::span<const std::uint8_t> bytes, media::Picture56
     return Img16iStatus::ok;
 }
 
-void img16i_show_not_16i() { media::pic_notice(".16i files", "16i 화일이 아닙니다", media::PicBoxOwner::none); }
+void img16i_show_not_16i() { pf::message_box(pf::kNoWindow, "16i 화일이 아닙니다", ".16i files", pf::MB_OK); }
 
 int img16i_write(pf::DdSurface* surface, const char* path, std::int32_t reserved1, std::int32_t reserved2) {
     if (!path) return 0;

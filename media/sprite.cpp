@@ -7,7 +7,9 @@
 #include "media/fx16_blit.h"
 #include "media/surf.h"
 #include "media/pic_file.h"
-#include "media/pic_notice.h"
+#include "media/msg.h"
+#include "platform/msgbox.h"
+#include "platform/wnd.h"
 
 namespace {
 
@@ -172,7 +174,7 @@ bool build_row(pf::DdDisplay* display, CreateSurfaceFn create, const SpriteFileI
 }
 
 std::int32_t refuse_load(const char* text) {
-    media::pic_notice(kLoadCaption, text);
+    pf::message_box(pf::get_active_window(), text, kLoadCaption, pf::MB_OK);
     return -1;
 }
 
@@ -495,7 +497,7 @@ enum class FirstFrame { ok, unopenable, refused };
 FirstFrame read_first_frame(const char* path, std::vector<std::uint8_t>& bytes, SpriteLayerImage& image) {
     if (!path || !media::pic_read_whole(path, bytes)) return FirstFrame::unopenable;
     if (sprite_parse_first_frame(bytes, image) != SpriteParseStatus::ok) {
-        media::pic_beep();
+        msg_beep();
         return FirstFrame::refused;
     }
     return FirstFrame::ok;
@@ -521,7 +523,7 @@ int spr_read_first_frame_into(pf::DdSurface* surface, std::int32_t width, std::i
     SpriteLayerImage image;
     if (read_first_frame(path, bytes, image) != FirstFrame::ok) return 0;
     if (image.info.width != width || image.info.height != height) {
-        media::pic_beep();
+        msg_beep();
         return 0;
     }
     return spr_read_pixels(surface, image.pixels, width, height) ? 1 : 0;

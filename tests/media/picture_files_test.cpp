@@ -12,7 +12,6 @@
 #include "media/bmp.h"
 #include "media/img16i.h"
 #include "media/pcx.h"
-#include "media/pic_notice.h"
 #include "platform/ctl.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
@@ -60,13 +59,7 @@ Picture565 reference_pixels(const std::string& file, int w, int h) {
 
 class PictureFiles : public testkit::HostTest {
 protected:
-    void SetUp() override {
-        testkit::HostTest::SetUp();
-        media::pic_notices_clear();
-    }
-    std::string last_notice() const {
-        return media::pic_notices().empty() ? std::string() : media::pic_notices().back().text;
-    }
+    std::string last_box_text() const { return testkit::boxes().empty() ? std::string() : testkit::boxes().back().text; }
 };
 
 struct ConvertCase {
@@ -110,7 +103,7 @@ TEST_F(PictureFiles, bmp_written_by_convert_decodes_to_565) {
             for (int x = 0; x < stride; ++x)
                 EXPECT_EQ(padded[y * stride + x], x < c.width ? ref.at(x, y) : 0) << x << "," << y;
     }
-    EXPECT_TRUE(media::pic_notices().empty());
+    EXPECT_TRUE(testkit::boxes().empty());
 }
 
 TEST_F(PictureFiles, pcx_written_by_convert_decodes_to_565) {
@@ -149,15 +142,15 @@ TEST_F(PictureFiles, unsupported_pictures_get_their_refusal) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(convert(c.args));
         std::string file = std::string(c.name) + ".bmp";
-        media::pic_notices_clear();
+        pf::transcript_clear();
         for (int shown = 0; shown < 3; ++shown) testkit::answer_message(pf::IDOK);
         std::int32_t bits = 0, w = 0, h = 0;
         EXPECT_EQ(bmp_read_info(file.c_str(), &bits, &w, &h), 0);
-        EXPECT_EQ(last_notice(), c.message);
+        EXPECT_EQ(last_box_text(), c.message);
         EXPECT_TRUE(bmp_load_pixels(file.c_str()).empty());
         Picture565 got;
         EXPECT_EQ(bmp_load_picture(file.c_str(), got), 0);
-        EXPECT_EQ(media::pic_notices().size(), 3u);
+        EXPECT_EQ(testkit::boxes().size(), 3u);
     }
     // A 24-bit PCX is three planes of 8 bits; it is not read as an 8-bit one.
     ASSERT_TRUE(convert(std::string(kManyColours) + " -type TrueColor PCX:deep.pcx"));
@@ -167,10 +160,10 @@ TEST_F(PictureFiles, unsupported_pictures_get_their_refusal) {
     Picture565 got;
     EXPECT_EQ(pcx_load_picture("deep.pcx", got), 0);
     // Missing files fail silently.
-    media::pic_notices_clear();
+    pf::transcript_clear();
     EXPECT_EQ(bmp_read_info("missing.bmp", nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(pcx_load_picture("missing.pcx", got), 0);
-    EXPECT_TRUE(media::pic_notices().empty());
+    EXPECT_TRUE(testkit::boxes().empty());
 }
 
 TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {

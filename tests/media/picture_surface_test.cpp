@@ -6,7 +6,6 @@
 
 #include "media/bmp.h"
 #include "media/img16i.h"
-#include "media/pic_notice.h"
 #include "media/surf.h"
 #include "platform/ctl.h"
 #include "platform/msgbox.h"
@@ -20,7 +19,6 @@ class PictureSurfaceTest : public testkit::HostTest {
 protected:
     void SetUp() override {
         testkit::HostTest::SetUp();
-        media::pic_notices_clear();
         ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
         ASSERT_EQ(dd->set_cooperative_level(pf::kNoWindow, pf::DDSCL_NORMAL), pf::DD_OK);
     }
@@ -56,7 +54,7 @@ TEST_F(PictureSurfaceTest, img16i_round_trip_through_surfaces) {
     EXPECT_TRUE(img16i_read_alt(dd.get(), "pic.16i"));
     EXPECT_FALSE(img16i_read(nullptr, "pic.16i"));  // no surface can be made
     EXPECT_FALSE(img16i_read(dd.get(), "missing.16i"));
-    EXPECT_TRUE(media::pic_notices().empty());
+    EXPECT_TRUE(testkit::boxes().empty());
 }
 
 TEST_F(PictureSurfaceTest, keeps_file_when_write_fails) {
@@ -94,9 +92,7 @@ TEST_F(PictureSurfaceTest, img16i_with_wrong_magic_is_refused_with_its_message) 
     EXPECT_EQ(testkit::boxes()[0].owner, pf::kNoWindow);
     EXPECT_EQ(testkit::boxes()[0].caption, ".16i files");
     EXPECT_EQ(testkit::boxes()[0].flags, pf::MB_OK);
-    ASSERT_EQ(media::pic_notices().size(), 1u);
-    EXPECT_EQ(media::pic_notices()[0].caption, ".16i files");
-    EXPECT_EQ(media::pic_notices()[0].text, "16i 화일이 아닙니다");
+    EXPECT_EQ(testkit::boxes()[0].text, "16i 화일이 아닙니다");
 }
 
 TEST_F(PictureSurfaceTest, bmp_loads_into_a_surface_of_its_size) {

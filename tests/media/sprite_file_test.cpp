@@ -253,13 +253,13 @@ TEST_F(SpriteTest, refuses_unopenable_wrong_magic_and_full_table_with_messages) 
     EXPECT_EQ(load("missing.spr"), -1);
     EXPECT_EQ(load(bad), -1);
     EXPECT_EQ(spr_file_find_free(), 0);
-    ASSERT_EQ(media::pic_notices().size(), 2u);
-    EXPECT_EQ(media::pic_notices()[0].caption, "sprite_fileload message");
-    EXPECT_EQ(media::pic_notices()[0].text, "sprite_fileload() - 화일을 open할수 없읍니다.");
-    EXPECT_EQ(media::pic_notices()[1].text, "스프라이트가 형식이 틀립니다.");
+    ASSERT_EQ(testkit::boxes().size(), 2u);
+    EXPECT_EQ(testkit::boxes()[0].caption, "sprite_fileload message");
+    EXPECT_EQ(testkit::boxes()[0].text, "sprite_fileload() - 화일을 open할수 없읍니다.");
+    EXPECT_EQ(testkit::boxes()[1].text, "스프라이트가 형식이 틀립니다.");
     for (int i = 0; i < SPRITE_FILE_ROWS; ++i) ASSERT_EQ(load(good), i);
     EXPECT_EQ(load(good), -1);
-    EXPECT_EQ(media::pic_notices().back().text, "스프라이트를 더이상 등록 할수 없읍니다.");
+    EXPECT_EQ(testkit::boxes().back().text, "스프라이트를 더이상 등록 할수 없읍니다.");
     ASSERT_EQ(testkit::boxes().size(), 3u);
     EXPECT_EQ(testkit::boxes()[2].caption, "sprite_fileload message");
     EXPECT_EQ(testkit::boxes()[2].owner, pf::get_active_window());
@@ -299,19 +299,20 @@ TEST_F(SpriteTest, first_frame_readers) {
     SprSurface into = target(4, 3);
     EXPECT_EQ(spr_read_first_frame_into(into.get(), 4, 3, path.c_str()), 1);
     EXPECT_EQ(pixels(into.get()), pixels(first.get()));
-    EXPECT_TRUE(media::pic_notices().empty());
+    EXPECT_TRUE(testkit::boxes().empty());
+    EXPECT_TRUE(pf::beep_log().empty());
     // Another size beeps and reads nothing; a missing file fails silently.
     SprSurface other = target(3, 3);
     EXPECT_EQ(spr_read_first_frame_into(other.get(), 3, 3, path.c_str()), 0);
-    EXPECT_EQ(media::pic_notices().size(), 1u);
-    EXPECT_TRUE(media::pic_notices()[0].beep);
+    EXPECT_EQ(pf::beep_log().size(), 1u);
     EXPECT_EQ(spr_first_frame_size(&w, &h, "missing.spr"), 0);
     EXPECT_EQ(spr_read_first_frame_into(other.get(), 3, 3, nullptr), 0);
-    EXPECT_EQ(media::pic_notices().size(), 1u);
+    EXPECT_EQ(pf::beep_log().size(), 1u);
     testkit::SprFileSpec wrong = layered_sprite();
     wrong.magic = "SPR1.0X";
     EXPECT_FALSE(spr_load_first_frame(dd.get(), write("x.spr", wrong).c_str(), sprtest::make_surface));
-    EXPECT_EQ(media::pic_notices().size(), 2u);
+    EXPECT_EQ(pf::beep_log().size(), 2u);
+    EXPECT_TRUE(testkit::boxes().empty());
     EXPECT_EQ(spr_file_find_free(), 0);  // the table was not touched
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "media/fx16.h"
-#include "media/pic_notice.h"
+#include "platform/wnd.h"
 #include "media/sprite.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
@@ -54,7 +54,6 @@ protected:
     void SetUp() override {
         testkit::HostTest::SetUp();
         fx16_init();
-        media::pic_notices_clear();
         made().clear();
         fail_at() = 0;
         sprite_sound_hooks = sprite_sound_hooks_default();
