@@ -181,6 +181,15 @@ TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {
     EXPECT_EQ(got.at(0, 1), 0);
     EXPECT_EQ(got.at(1, 1), media::rgb_to_565(16, 0xFF, 8));
     EXPECT_EQ(got.at(2, 1), 0);
+    // More than 256 stored entries: the first 256 count and the rows follow the rest.
+    testkit::BmpSpec wide;
+    wide.width = 2;
+    wide.height = 1;
+    for (int i = 0; i < 300; ++i) wide.palette.push_back({static_cast<std::uint8_t>(i), 0x80, 0x40});
+    wide.indices = {255, 3};
+    ASSERT_EQ(bmp_decode(as_bytes(testkit::bmp_file_bytes(wide)), got), BmpStatus::ok);
+    EXPECT_EQ(got.at(0, 0), media::rgb_to_565(255, 0x80, 0x40));
+    EXPECT_EQ(got.at(1, 0), media::rgb_to_565(3, 0x80, 0x40));
     // A very dark colour becomes 0, the transparent colour.
     EXPECT_EQ(media::rgb_to_565(7, 3, 7), 0);
 }
