@@ -119,6 +119,26 @@ TEST_F(DlgiTest, combo_search_by_prefix_without_case_and_selection_rules) {
     EXPECT_EQ(dlgi_combo_count(dlg, 999), -1);
 }
 
+pf::Lresult plain_proc(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pf::def_window_proc(h, m, w, l); }
+
+TEST_F(DlgiTest, menu_check_marks_by_command) {
+    UtilClassDesc desc;
+    desc.proc = plain_proc;
+    desc.menu_id = kMenu;
+    desc.class_name = "dlgi_frame";
+    EXPECT_NE(util_register_class(desc), 0);
+    EXPECT_EQ(util_register_class(desc), 0) << "a name registered twice";
+    desc.class_name = nullptr;
+    EXPECT_EQ(util_register_class(desc), 0);
+    const pf::Hwnd w = pf::create_window(0, "dlgi_frame", "frame", pf::WS_OVERLAPPEDWINDOW, pf::Rect{0, 0, 200, 200}, 0);
+    ASSERT_NE(w, 0u);
+    const pf::Hmenu menu = pf::get_menu(w);
+    dlgi_menu_check(w, kCommand);
+    EXPECT_EQ(pf::get_menu_state(menu, kCommand, pf::MF_BYCOMMAND) & pf::MF_CHECKED, pf::MF_CHECKED);
+    dlgi_menu_uncheck(w, kCommand);
+    EXPECT_EQ(pf::get_menu_state(menu, kCommand, pf::MF_BYCOMMAND) & pf::MF_CHECKED, 0);
+}
+
 TEST_F(DlgiTest, message_boxes_carry_their_captions_and_answers) {
     pf::set_active_window(dlg);
     answer(pf::IDOK);
