@@ -8,6 +8,7 @@
 #include "media/surf.h"
 #include "media/pic_file.h"
 #include "media/msg.h"
+#include "media/snd.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 constexpr const char* kLoadCaption = "sprite_fileload message";
 
-int no_sound_register(const char*) { return -1; }
-void no_sound_free(int) {}
-void no_sound_play_at(int, int, int) {}
-void no_sound_play(int, int) {}
+void play_unplaced(int slot, int loop) { snd_play(slot, loop); }
 
 // The table lives for the whole program; a unique_ptr keeps its 1000 rows off the stack
 // of static initialisation order worries and frees them at exit.
@@ -196,7 +194,7 @@ int spr_read_pixels(pf::DdSurface* surface, const std::uint8_t* pixels, std::int
 }
 
 SpriteSoundHooks sprite_sound_hooks_default() {
-    return SpriteSoundHooks{no_sound_register, no_sound_free, no_sound_play_at, no_sound_play};
+    return SpriteSoundHooks{snd_register, snd_free, snd_play_at, play_unplaced};
 }
 
 SpriteSoundHooks sprite_sound_hooks = sprite_sound_hooks_default();

@@ -44,8 +44,8 @@ struct SpriteFile {
     std::int32_t mirrored = 0;  // toggled by every mirror
 };
 
-// The sound effects a sprite's frames use. The sound module fills these when it starts;
-// until then frames have no sounds (register answers -1) and nothing plays.
+// The sound effects a sprite's frames use: by default the library's sound effects (snd.h),
+// which answer -1 and play nothing while there is no sound device. Tests put their own here.
 struct SpriteSoundHooks {
     // The slot of a registered WAV path (CP949), or -1 when none could be had.
     int (*register_sound)(const char* path);
@@ -57,7 +57,7 @@ struct SpriteSoundHooks {
     void (*play)(int slot, int loop);
 };
 extern SpriteSoundHooks sprite_sound_hooks;
-// The hooks' defaults (no sound module).
+// The hooks' defaults: snd_register, snd_free, snd_play_at and snd_play.
 SpriteSoundHooks sprite_sound_hooks_default();
 
 // Loading and rows.

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "media/fx16_blit.h"
+#include "media/snd.h"
+#include "tests/platform/snd_fixtures.h"
 #include "platform/ctl.h"
 #include "tests/media/sprite_fixture.h"
 #include "tests/testkit/ui.h"
@@ -337,6 +339,33 @@ TEST_F(SpriteTest, stored_paths_with_backslashes_and_any_case_load) {
     EXPECT_EQ(load("sprites\\HERO.SPR"), 0);
     std::int32_t w = 0, h = 0;
     EXPECT_EQ(spr_first_frame_size(&w, &h, "SPRITES\\hero.spr"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteTest, frame_sounds_register_with_the_library_sound_effects) {
+    std::ofstream("hit.wav", std::ios::binary)
+        << sndfix::wav_file(22050, 1, 16, sndfix::samples16(sndfix::sine(440, 22050, 2205, 3000)));
+    testkit::SprFileSpec spec = testkit::simple_sprite(1, 1, 1);
+    spec.frames[0].sound = "hit.wav";
+    std::string path = write("s.spr", spec);
+    // Without a sound device a frame has no sound.
+    std::int32_t silent = load(path);
+    ASSERT_GE(silent, 0);
+    EXPECT_EQ(spr_file_row(silent)->frames[0].sound_slot, -1);
+    spr_file_free(silent);
+
+    ASSERT_EQ(snd_start(0, 320, 240, 300, 640), 1);
+    std::int32_t a = load(path), b = load(path);
+    const SoundSlot slot = spr_file_row(a)->frames[0].sound_slot;
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(spr_file_row(b)->frames[0].sound_slot, slot);
+    // The slots are not counted: freeing one row frees the sound for both.
+    spr_file_free(a);
+    EXPECT_EQ(snd_slot_valid(slot), 0);
+    snd_stop();
 }
 
 }  // namespace
