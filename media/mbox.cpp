@@ -1,14 +1,8 @@
 #include "media/mbox.h"
 
-#include <string>
+#include "platform/msgbox.h"
+#include "platform/wnd.h"
 
-#include "media/msg.h"
-
-// The window model's boxes take no caption yet; until they do the caption goes in front
-// of the text, so a reader of the log still sees both.
 int mbox_show(const char* text, const char* caption) {
-    std::string line = caption ? caption : "";
-    line += ": ";
-    line += text ? text : "";
-    return msg_show(line.c_str());
+    return pf::message_box(pf::get_active_window(), text ? text : "", caption ? caption : "", pf::MB_OK);
 }

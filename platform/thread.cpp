@@ -62,7 +62,9 @@ int wait_driving_time(std::unique_lock<std::mutex>& lock, const Signalled& signa
         clock_advance(std::min(kStepMs, deadline - now));
         lock.lock();
         if (int i = signalled(); i >= 0) return i;
-        hub().changed.wait_for(lock, kStepGrace, [&] { return signalled() >= 0; });
+        // The predicate takes an auto-reset signal, so its answer is the result.
+        int result = -1;
+        if (hub().changed.wait_for(lock, kStepGrace, [&] { return (result = signalled()) >= 0; })) return result;
     }
 }
 
