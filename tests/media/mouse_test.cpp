@@ -160,6 +160,14 @@ std::atomic<int> draws{0};
 std::atomic<int> reads{0};
 pf::Event* read_done = nullptr;
 
+// Waits until the thread has read the mouse and then until its whole step is over (it
+// holds pointer_lock for the step, the read's hook included).
+bool wait_step(pf::Event& done) {
+    if (!done.wait(5000)) return false;
+    std::lock_guard g(pointer_lock);
+    return true;
+}
+
 TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
     pf::Event done(false);
     read_done = &done;
@@ -173,7 +181,7 @@ TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
     ASSERT_EQ(mouse_cursor_is_on(), 1);
 
     pf::input_mouse_move(5, 0);
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(wait_step(done));
     pf::Point p;
     mouse_get_pos(&p);
     EXPECT_EQ(p, (pf::Point{329, 240}));
@@ -184,7 +192,7 @@ TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
         present_busy = 1;
     }
     pf::input_mouse_move(0, 5);
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(wait_step(done));
     mouse_get_pos(&p);
     EXPECT_EQ(p, (pf::Point{329, 249}));
     EXPECT_EQ(draws.load(), 1);
@@ -207,7 +215,7 @@ TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
     EXPECT_EQ(mouse_thread_running(), 1);
     EXPECT_EQ(mouse_handle_active(), 1);
     pf::input_mouse_move(1, 0);
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(wait_step(done));
     EXPECT_EQ(draws.load(), 2);
 
     mouse_shutdown();
