@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/commdlg.h"
 #include "platform/file.h"
 
 namespace {
@@ -12,11 +13,10 @@ pf::FontRef loaded_font;
 std::int32_t line_height = -1;
 bool choosing = false;
 
-// The system's font box; true with *out filled when the designer confirmed.
+// The system's font box with no initial choice; underline and strike-out can be chosen,
+// the colour chosen is not kept. True with *out filled when the designer confirmed.
 bool run_font_box(pf::Hwnd owner, pf::LogFont* out) {
-    (void)owner;
-    (void)out;
-    return false;
+    return pf::choose_font(owner, out, pf::CF_SCREENFONTS | pf::CF_EFFECTS);
 }
 
 // Clears the re-entry flag on every way out of font_choose.

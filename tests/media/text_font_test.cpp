@@ -7,8 +7,10 @@
 #include "media/font.h"
 #include "media/surf.h"
 #include "media/text.h"
+#include "platform/file.h"
 #include "platform/gdi.h"
 #include "tests/testkit/testkit.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -63,6 +65,11 @@ protected:
     void write_font_bytes(const std::string& bytes) {
         std::ofstream out(project() / "font.dat", std::ios::binary);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    std::string read_font_file() {
+        std::ifstream in(project() / "font.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     pf::DisplayRef dd;
@@ -123,6 +130,44 @@ TEST_F(TextFontTest, loaded_font_sets_the_line_height_and_draws_larger_text_unti
     EXPECT_EQ(font_free(), 1);
     EXPECT_EQ(font_free(), 0);
     EXPECT_FALSE(font_current());
+}
+
+TEST_F(TextFontTest, chosen_font_round_trips_through_font_dat_and_cancel_keeps_the_old_one) {
+    testkit::answer_font("굴림", -24, pf::FW_BOLD, true);
+    font_choose(pf::kNoWindow);
+    const std::string first = read_font_file();
+    ASSERT_EQ(first.size(), pf::kLogFontBytes);
+    pf::LogFont lf;
+    ASSERT_TRUE(pf::logfont_from_bytes(reinterpret_cast<const std::uint8_t*>(first.data()), first.size(), &lf));
+    EXPECT_EQ(lf.height, -24);
+    EXPECT_EQ(lf.weight, pf::FW_BOLD);
+    EXPECT_EQ(lf.italic, 1);
+    EXPECT_EQ(pf::logfont_face(lf), "굴림");
+
+    auto s = surface(0);
+    font_load(s.get());
+    ASSERT_TRUE(font_current());
+    EXPECT_GE(font_line_height(), 24);
+
+    // A cancelled box and a file that cannot be written leave the first choice, and the
+    // box opens again each time.
+    testkit::answer_cancel(pf::BoxKind::font);
+    font_choose(pf::kNoWindow);
+    EXPECT_EQ(read_font_file(), first);
+    {
+        // A working folder outside the project cannot be written to.
+        testkit::TempFolder outside;
+        ASSERT_TRUE(pf::file_set_current_folder(outside.path().string()));
+        testkit::answer_font("돋움", -12);
+        font_choose(pf::kNoWindow);
+        EXPECT_FALSE(std::filesystem::exists(outside.path() / "font.dat"));
+        ASSERT_TRUE(pf::file_set_current_folder(project().string()));
+    }
+    EXPECT_EQ(read_font_file(), first) << "keeps_file_when_write_fails";
+    testkit::answer_font("돋움", -12);
+    font_choose(pf::kNoWindow);
+    EXPECT_NE(read_font_file(), first);
+    EXPECT_EQ(testkit::boxes().size(), 4u);
 }
 
 TEST_F(TextFontTest, face_name_without_terminator_is_cut_safely) {
