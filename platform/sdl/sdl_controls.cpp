@@ -17,7 +17,6 @@
 #include "platform/sdl/sdltext.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
-#include "platform/wnd_internal.h"
 
 namespace pf {
 namespace {
@@ -744,9 +743,5 @@ bool sdl_model_takes_mouse(std::uint32_t hwnd) {
 }
 
 bool sdl_model_wants_double_clicks(std::uint32_t hwnd) { return ctl_kind(hwnd) == CtlKind::none; }
-
-void sdl_model_key_state(std::uint8_t vk, bool down) {
-    if (vk) wm().keys[vk] = down;
-}
 
 }  // namespace pf

@@ -11,6 +11,7 @@
 #include "platform/dinput.h"
 #include "platform/dsound.h"
 #include "platform/gdi.h"
+#include "platform/inject.h"
 #include "platform/msg.h"
 #include "platform/wnd.h"
 #include "platform/sdl/sdlkey.h"
@@ -326,54 +327,16 @@ void SdlHost::pump() {
 
 namespace {
 
-constexpr std::uint8_t kVkShift = 0x10;
-constexpr std::uint8_t kVkControl = 0x11;
-constexpr std::uint8_t kVkMenu = 0x12;
 constexpr std::uint8_t kVkF4 = 0x73;
-constexpr std::uint8_t kVkF10 = 0x79;
 
-// The window that takes typing: the focus, else the active window.
-Hwnd keyboard_target() {
-    const Hwnd focus = get_focus();
-    return focus ? focus : get_active_window();
-}
-
-// lParam of a key message: repeat count 1, the set-1 code, the extended flag, the
-// previous state and the transition bits.
-Lparam key_lparam(std::uint8_t set1, bool down, bool repeat, bool alt) {
-    std::uint32_t lp = 1u | (static_cast<std::uint32_t>(set1 & 0x7F) << 16);
-    if (set1 & 0x80) lp |= 1u << 24;
-    if (alt) lp |= 1u << 29;
-    if (!down || repeat) lp |= 1u << 30;
-    if (!down) lp |= 1u << 31;
-    return static_cast<Lparam>(static_cast<std::int32_t>(lp));
-}
-
-Wparam mouse_key_flags(Uint32 buttons) {
-    Wparam wp = 0;
-    if (buttons & SDL_BUTTON_LMASK) wp |= MK_LBUTTON;
-    if (buttons & SDL_BUTTON_RMASK) wp |= MK_RBUTTON;
-    const SDL_Keymod mod = SDL_GetModState();
-    if (mod & KMOD_SHIFT) wp |= MK_SHIFT;
-    if (mod & KMOD_CTRL) wp |= MK_CONTROL;
-    return wp;
-}
-
-// The window a mouse message at a screen point goes to: the capture, else the window
-// under the point when the host let the point through to a client area; 0 for none.
-// Controls the host draws itself take their clicks through ImGui instead.
-Hwnd mouse_target(const SdlHost::Impl& impl, Point screen) {
-    if (const Hwnd capture = get_capture()) return capture;
-    if (!impl.hover_client || impl.exclusive_shown) return kNoWindow;
+// Whether a mouse event at a screen point goes to the model: while a window holds the
+// capture, or where the last frame left the point to a client area and the window there
+// takes mouse messages itself. Controls the host draws take their clicks through ImGui.
+bool mouse_goes_to_model(const SdlHost::Impl& impl, Point screen) {
+    if (get_capture()) return true;
+    if (!impl.hover_client || impl.exclusive_shown) return false;
     const Hwnd h = window_from_point(screen);
-    if (!h || get_top_level(h) != impl.hover_client) return kNoWindow;
-    if (!sdl_model_takes_mouse(h)) return kNoWindow;
-    return h;
-}
-
-void post_mouse(Hwnd h, std::uint32_t msg, Point screen, Wparam flags) {
-    const Point c = screen_to_client(h, screen);
-    post_message(h, msg, flags, make_lparam(c.x, c.y));
+    return h && get_top_level(h) == impl.hover_client && sdl_model_takes_mouse(h);
 }
 
 int device_button(Uint8 sdl_button) {
@@ -386,24 +349,32 @@ int device_button(Uint8 sdl_button) {
     }
 }
 
+bool is_plain_ascii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
+// Everything a person does reaches the model as actions after the frame, in the order it
+// happened (the injections post messages; a press may activate a window first).
 void SdlHost::route_mouse_button(const SDL_MouseButtonEvent& e) {
     const bool down = e.type == SDL_MOUSEBUTTONDOWN;
     const int button = device_button(e.button);
     if (button >= 0) input_mouse_button(button, down);
-    std::uint32_t msg = 0;
-    if (e.button == SDL_BUTTON_LEFT) msg = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    if (e.button == SDL_BUTTON_RIGHT) msg = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-    if (!msg) return;
+    if (e.button != SDL_BUTTON_LEFT && e.button != SDL_BUTTON_RIGHT) return;
     const Point p{e.x, e.y};
-    if (const Hwnd h = mouse_target(*impl_, p)) {
-        Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
-        post_mouse(h, msg, p, mouse_key_flags(buttons));
-        if (down && e.clicks == 2 && sdl_model_wants_double_clicks(h)) {
-            post_mouse(h, msg == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK, p, mouse_key_flags(buttons));
+    if (!mouse_goes_to_model(*impl_, p)) return;
+    const int model_button = e.button == SDL_BUTTON_LEFT ? 0 : 1;
+    const bool twice = down && e.clicks == 2 && model_button == 0;
+    post_action([p, model_button, down, twice] {
+        const Hwnd h = window_from_point(p);
+        if (twice && h && sdl_model_wants_double_clicks(h)) {
+            const Point c = screen_to_client(h, p);
+            post_message(h, WM_LBUTTONDBLCLK, MK_LBUTTON, make_lparam(c.x, c.y));
+            return;
         }
-    }
+        inject_mouse_button(p, model_button, down);
+    });
 }
 
 void SdlHost::route_key(const SDL_KeyboardEvent& e) {
@@ -412,55 +383,54 @@ void SdlHost::route_key(const SDL_KeyboardEvent& e) {
     // The keyboard device sees presses and releases, not the key repeat.
     if (set1 && !e.repeat) input_key(set1, down);
     const std::uint8_t vk = sdlkey_to_vk(e.keysym.scancode);
-    sdl_model_key_state(vk, down);
+    if (!vk) return;
     if (impl_->imgui_text_active && !impl_->exclusive_shown) return;  // an ImGui field types it
-    const Hwnd target = keyboard_target();
-    if (!target || !vk) return;
     const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
-    if (down && alt && vk == kVkF4) {
-        post_message(get_top_level(target), WM_CLOSE, 0, 0);
-        return;
-    }
-    const bool sys = alt || vk == kVkF10 || vk == kVkMenu;
-    const std::uint32_t msg = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
-    const std::uint8_t generic_vk = vk;  // left and right Shift/Ctrl/Alt report the generic key
-    post_message(target, msg, generic_vk, key_lparam(set1, down, e.repeat != 0, alt));
-    // Keys that type a control character: SDL's text input never carries them.
-    if (down && !sys && !(e.keysym.mod & KMOD_CTRL)) {
-        if (const char c = sdlkey_control_char(e.keysym.scancode)) {
-            post_message(target, WM_CHAR, static_cast<unsigned char>(c), key_lparam(set1, true, e.repeat != 0, false));
+    const bool ctrl = (e.keysym.mod & KMOD_CTRL) != 0;
+    const char control = (down && !alt && !ctrl) ? sdlkey_control_char(e.keysym.scancode) : 0;
+    post_action([vk, down, alt, control] {
+        if (down && alt && vk == kVkF4) {
+            if (const Hwnd a = get_active_window()) inject_close(a);
+            return;
         }
-    }
-    (void)kVkShift;
-    (void)kVkControl;
+        inject_key(vk, down);
+        // Keys that type a control character: SDL's text input never carries them.
+        if (control) inject_chars(std::string(1, control));
+    });
 }
 
 void SdlHost::route_ime(const ImeEvent& ev) {
     if (impl_->imgui_text_active) {
-        // ImGui's field shows the composition over itself; only the commits go into it.
+        // An ImGui field of the host (a file box's name) takes the commits.
         if (ev.kind == ImeEvent::Kind::commit) ImGui::GetIO().AddInputCharactersUTF8(ev.text.c_str());
         return;
     }
-    const Hwnd target = keyboard_target();
-    if (!target) return;
     switch (ev.kind) {
         case ImeEvent::Kind::start:
-            post_message(target, WM_IME_STARTCOMPOSITION, 0, 0);
+            post_action([] { ime_start_composition(); });
             break;
-        case ImeEvent::Kind::update:
-            if (const unsigned ch = sdltext_last_char(sdltext_from_utf8(ev.text))) {
-                post_message(target, WM_IME_COMPOSITION, ch, 0);
+        case ImeEvent::Kind::update: {
+            const std::string cp949 = sdltext_from_utf8(ev.text);
+            const unsigned ch = sdltext_last_char(cp949);
+            if (ch > 0xFF) {
+                const std::string two{static_cast<char>(ch >> 8), static_cast<char>(ch & 0xFF)};
+                post_action([two] { ime_update_composition(two); });
             }
             break;
+        }
         case ImeEvent::Kind::end:
-            post_message(target, WM_IME_ENDCOMPOSITION, 0, 0);
+            post_action([] { ime_end_composition(); });
             break;
-        case ImeEvent::Kind::commit:
-            // Committed text arrives byte by byte, lead byte first, as the programs read it.
-            for (const char c : sdltext_from_utf8(ev.text)) {
-                post_message(target, WM_CHAR, static_cast<unsigned char>(c), 1);
-            }
+        case ImeEvent::Kind::commit: {
+            // Plain keys type characters; the input method's text comes as its result.
+            std::string cp949 = sdltext_from_utf8(ev.text);
+            const bool plain = is_plain_ascii(ev.text);
+            post_action([cp949 = std::move(cp949), plain] {
+                if (plain) inject_chars(cp949);
+                else ime_commit(cp949);
+            });
             break;
+        }
     }
 }
 
@@ -496,7 +466,7 @@ void SdlHost::poll_events() {
                 impl.mouse = Point{e.motion.x, e.motion.y};
                 impl.mouse_inside = true;
                 const Point p{e.motion.x, e.motion.y};
-                if (const Hwnd h = mouse_target(impl, p)) post_mouse(h, WM_MOUSEMOVE, p, mouse_key_flags(e.motion.state));
+                if (mouse_goes_to_model(impl, p)) post_action([p] { inject_mouse_move(p); });
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:

@@ -95,9 +95,6 @@ void sdl_draw_popups(SdlHost::Impl& impl);
 bool sdl_model_takes_mouse(std::uint32_t hwnd);
 // Whether a window's class asks for double-click messages.
 bool sdl_model_wants_double_clicks(std::uint32_t hwnd);
-// Tells the model that a key is held or let go (for the Shift, Ctrl and Alt states that
-// accelerators and dialogs read).
-void sdl_model_key_state(std::uint8_t vk, bool down);
 
 // Draws picture image (-1: the whole bitmap at r's top-left) of bitmap resource id in r,
 // faded when not enabled; without a file, the picture's number in a small box.
