@@ -62,7 +62,7 @@ FrameLayout layout_of(Hwnd h) {
 }
 
 void post_close(SdlHost& host, Hwnd h) {
-    (void)host;
+    if (sdl_file_box_close(sdl_impl(host), h)) return;
     post_message(h, WM_CLOSE, 0, 0);
 }
 
@@ -164,7 +164,8 @@ std::uint16_t face_pixel() {
 // before the first paint; the procedure and its picture areas paint over that. Done once a
 // store size, so what the program painted stays.
 void erase_dialog_background(SdlHost::Impl& impl, Hwnd h, const ClientStore& cs) {
-    if (get_class_name(h) != kClassDialog) return;
+    const std::string cls = get_class_name(h);
+    if (cls != kClassDialog && cls != "#filebox") return;
     const Point size{cs.client_on_screen.width(), cs.client_on_screen.height()};
     auto it = impl.erased_dialogs.find(h);
     if (it != impl.erased_dialogs.end() && it->second == size) return;
@@ -215,6 +216,7 @@ void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
     }
     sdl_draw_window_scroll_bars(impl, h, f.client);
     sdl_draw_children(impl, h);
+    sdl_draw_file_box(impl, h, f.client);
 
     // The client area takes the pointer where no control is: the model gets its mouse.
     if (!f.client.empty()) {

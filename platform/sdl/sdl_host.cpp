@@ -245,6 +245,7 @@ SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) { impl_->host = this; }
 
 SdlHost::~SdlHost() {
     if (installed() == this) installed() = nullptr;
+    sdl_remove_box_hooks();
 }
 
 std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::string* error) {
@@ -292,6 +293,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     }
     SDL_StartTextInput();
     host->sync_screen_size();
+    sdl_install_box_hooks();
     if (options.audio) open_audio(impl);
     return host;
 }
@@ -516,6 +518,7 @@ void SdlHost::draw_frame() {
     feed_imgui_mouse(impl);
     ImGui::NewFrame();
     sdl_draw_model(impl);
+    impl.imgui_text_active = ImGui::GetIO().WantTextInput;
     ImGui::Render();
     SDL_SetRenderDrawColor(impl.renderer, 0x3A, 0x6E, 0xA5, 0xFF);
     SDL_RenderClear(impl.renderer);
@@ -567,5 +570,24 @@ SdlHost* sdl_host_install(const SdlHostOptions& options, std::string* error) {
 }
 
 SdlHost* sdl_host() { return installed(); }
+
+SdlHost::Impl& sdl_impl(SdlHost& host) { return host.impl(); }
+
+void sdl_run_modal(SdlHost& host, const std::function<bool()>& done) {
+    while (!done()) {
+        host.pump();
+        Msg m;
+        while (peek_message(&m, PM_REMOVE)) {
+            if (m.message == WM_QUIT) {
+                post_quit(static_cast<int>(m.wparam));
+                return;
+            }
+            translate_message(m);
+            dispatch_message(m);
+        }
+        if (host.quit_requested()) return;
+        SDL_WaitEventTimeout(nullptr, 5);
+    }
+}
 
 }  // namespace pf

@@ -76,6 +76,7 @@ public:
     std::uint64_t texture_uploads() const { return texture_uploads_; }
 
     struct Impl;
+    Impl& impl() { return *impl_; }
 
 private:
     SdlHost();

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/commdlg.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdlime.h"
 
@@ -30,6 +33,54 @@ struct SdlBitmap {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+};
+
+// A popup menu the model tracks modally through the host.
+struct SdlTrackedPopup {
+    std::uint32_t menu = 0;
+    int x = 0;
+    int y = 0;
+    bool opened = false;
+    bool answered = false;
+    int command = 0;
+};
+
+// A running file box of the model, as the host shows it.
+struct SdlFileEntry {
+    std::string name;  // UTF-8
+    bool is_dir = false;
+};
+struct SdlFileBox {
+    bool active = false;
+    std::uint32_t box = 0;
+    bool save = false;
+    const FileBoxRequest* request = nullptr;
+    std::string folder;  // UTF-8, the folder listed
+    std::vector<SdlFileEntry> entries;
+    std::vector<std::pair<std::string, std::string>> filters;  // CP949 (description, patterns)
+    int filter = -1;
+    int selected = -1;
+    char name[512] = {};  // UTF-8, the name field
+    bool answered = false;
+    FileBoxResult result;
+};
+struct SdlFontBox {
+    bool active = false;
+    std::vector<std::pair<std::string, std::string>> families;  // (shown, face), UTF-8
+    int family = -1;
+    int size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool answered = false;
+    bool ok = false;
+};
+struct SdlColorBox {
+    bool active = false;
+    float rgb[3] = {0, 0, 0};
+    std::array<ColorRef, 16> custom{};
+    int next_custom = 0;
+    bool answered = false;
+    bool ok = false;
 };
 
 struct SdlHost::Impl {
@@ -61,7 +112,11 @@ struct SdlHost::Impl {
     std::string preedit;                // UTF-8 of the composition, shown at the focused edit's caret
     std::vector<std::uint32_t> dropped_combos;  // combo boxes whose lists float above this frame
     std::unordered_map<int, SdlBitmap> bitmaps;
-    std::unordered_map<std::uint32_t, Point> erased_dialogs;  // dialog -> store size its background was painted at
+    std::unordered_map<std::uint32_t, Point> erased_dialogs;
+    SdlTrackedPopup tracked;
+    SdlFileBox file_box;
+    SdlFontBox font_box;
+    SdlColorBox color_box;  // dialog -> store size its background was painted at
     std::unordered_map<std::uint64_t, std::string> tooltips;  // toolbar << 32 | command -> UTF-8
 
     ~Impl();
@@ -104,6 +159,24 @@ void sdl_draw_bitmap_image(SdlHost::Impl& impl, ImDrawList* dl, int bitmap_id, i
 std::string sdl_cached_tooltip(SdlHost::Impl& impl, std::uint32_t toolbar, int command);
 // Draws the open lists of drop-down combo boxes above everything.
 void sdl_draw_dropped_combos(SdlHost::Impl& impl);
+
+// The host's inside, for the drawing files and the box hooks.
+SdlHost::Impl& sdl_impl(SdlHost& host);
+// Runs the host and the calling thread's messages until done() (a box of the host's own
+// is answered) or a quit arrives (posted again for the outer loops).
+void sdl_run_modal(SdlHost& host, const std::function<bool()>& done);
+// The model's popup hook: a popup menu at screen (x, y); the command chosen, 0 none.
+int sdl_track_popup(std::uint32_t menu, int x, int y, std::uint32_t owner);
+
+// Draws the file controls of the running file box inside its window's client area.
+void sdl_draw_file_box(SdlHost::Impl& impl, std::uint32_t box, const Rect& client);
+// The close box of the running file box cancels it; false when box is no running box.
+bool sdl_file_box_close(SdlHost::Impl& impl, std::uint32_t box);
+// Draws the host's own boxes (font, colour) above everything.
+void sdl_draw_host_boxes(SdlHost::Impl& impl);
+// Makes the model run its common boxes and popup menus through the host, and stops it.
+void sdl_install_box_hooks();
+void sdl_remove_box_hooks();
 
 // The UTF-8 form of a literal written as u8"..." (ImGui takes UTF-8; narrow literals are
 // CP949 in this code base).
