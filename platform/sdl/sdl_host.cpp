@@ -443,7 +443,17 @@ void SdlHost::poll_events() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+                // Closing the screen closes the program's first window, as its close box would:
+                // the main window decides what closing means.
                 quit_requested_ = true;
+                post_action([] {
+                    Hwnd first = kNoWindow;
+                    for (const Hwnd h : get_children(kNoWindow)) {
+                        if (!get_owner(h) && is_window_visible(h) && (!first || h < first)) first = h;
+                    }
+                    if (first) inject_close(first);
+                    else post_quit(0);
+                });
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sync_screen_size();
@@ -585,7 +595,6 @@ void sdl_run_modal(SdlHost& host, const std::function<bool()>& done) {
             translate_message(m);
             dispatch_message(m);
         }
-        if (host.quit_requested()) return;
         SDL_WaitEventTimeout(nullptr, 5);
     }
 }
