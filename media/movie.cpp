@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "media/kbd.h"
+#include "media/mouse.h"
 #include "media/surf.h"
 #include "platform/clock.h"
 #include "platform/cp949.h"
+#include "platform/dinput.h"
 #include "platform/dsound.h"
 #include "platform/movie.h"
 #include "platform/restpl.h"
@@ -52,9 +55,20 @@ void repost_quit(const QuitSeen& quit) {
     if (quit.seen) pf::post_quit(quit.code);
 }
 
+// Enter or Escape held on the test play's keyboard (nothing without one).
+bool enter_or_escape_held() {
+    kbd_poll();
+    return kbd_is_down(pf::SC_RETURN) || kbd_is_down(pf::SC_ESCAPE);
+}
+
 // The key or button that started the movie must not end it at once.
 void wait_start_keys_released(QuitSeen& quit) {
-    while (!quit.seen && hooks.start_keys_held && hooks.start_keys_held()) {
+    bool (*held)() = hooks.start_keys_held;
+    if (!held) {
+        mouse_wait_release();
+        held = &enter_or_escape_held;
+    }
+    while (!quit.seen && held()) {
         dispatch_waiting(quit);
         pf::sleep_ms(kMoviePollMs);
     }

@@ -27,8 +27,8 @@ using MoviePlacedFn = void (*)(std::int32_t left, std::int32_t top, std::int32_t
 
 // What the movie window needs from others, filled by their owners.
 struct MovieHooks {
-    // True while the left mouse button, Enter or Escape is held (the keyboard and mouse
-    // of the test play). Null: nothing is held.
+    // True while the left mouse button, Enter or Escape is held. Null: the test play's
+    // mouse is waited for (mouse_wait_release) and then its keyboard's Enter and Escape.
     bool (*start_keys_held)() = nullptr;
     // The display and the surface (in screen pixels) that pictures go to, for a window
     // whose screen is held by someone else (the test play's full-screen primary); false

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "media/kbd.h"
 #include "media/movie.h"
 #include "platform/clock.h"
+#include "platform/dinput.h"
 #include "platform/headless/responder.h"
 #include "platform/msg.h"
 #include "platform/restpl.h"
@@ -125,13 +127,19 @@ TEST_F(MovieWindowTest, ends_early_on_enter_escape_or_a_click_and_not_on_other_k
 }
 
 TEST_F(MovieWindowTest, key_held_at_the_start_is_waited_for_and_does_not_end_the_movie) {
-    movie_hooks().start_keys_held = [] { return pf::clock_now_ms() < 200; };
+    pf::set_foreground_window(window);
+    ASSERT_EQ(kbd_init(window), 1);
+    pf::input_key(pf::SC_RETURN, true);
     pf::Hwnd w = window;
-    at_time(150, [w] { pf::post_message(w, pf::WM_KEYUP, pf::VK_RETURN, 0); });
+    at_time(200, [w] {
+        pf::input_key(pf::SC_RETURN, false);
+        pf::post_message(w, pf::WM_KEYUP, pf::VK_RETURN, 0);
+    });
     movie_play(window, movie.c_str());
     EXPECT_GE(pf::clock_now_ms(), 1200u);
     EXPECT_EQ(game_keyups, 1) << "the release went to the game window before the movie";
     expect_window_given_back();
+    kbd_shutdown();
 }
 
 TEST_F(MovieWindowTest, quit_during_the_movie_is_posted_again) {

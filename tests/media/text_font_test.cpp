@@ -9,6 +9,9 @@
 #include "media/text.h"
 #include "platform/file.h"
 #include "platform/gdi.h"
+#include "platform/commdlg.h"
+#include "platform/headless/headless_host.h"
+#include "platform/host.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -168,6 +171,31 @@ TEST_F(TextFontTest, chosen_font_round_trips_through_font_dat_and_cancel_keeps_t
     font_choose(pf::kNoWindow);
     EXPECT_NE(read_font_file(), first);
     EXPECT_EQ(testkit::boxes().size(), 4u);
+}
+
+// A host whose boxes stay open while a person's script runs, as on a real screen.
+class PersonHost : public pf::HeadlessHost {
+public:
+    bool is_headless() const override { return false; }
+};
+
+TEST_F(TextFontTest, font_box_is_not_opened_twice_at_a_time) {
+    pf::host_install(std::make_unique<PersonHost>());
+    static int opened = 0;
+    opened = 0;
+    pf::box_hooks().font = [](pf::Hwnd, pf::LogFont* lf, std::uint32_t flags) {
+        ++opened;
+        EXPECT_EQ(flags, pf::CF_SCREENFONTS | pf::CF_EFFECTS);
+        EXPECT_EQ(pf::logfont_face(*lf), "") << "no initial choice";
+        font_choose(pf::kNoWindow);  // the font command again while the box is open
+        lf->height = -18;
+        return true;
+    };
+    font_choose(pf::kNoWindow);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(read_font_file().size(), pf::kLogFontBytes);
+    font_choose(pf::kNoWindow);
+    EXPECT_EQ(opened, 2) << "open again once closed";
 }
 
 TEST_F(TextFontTest, face_name_without_terminator_is_cut_safely) {
