@@ -130,6 +130,8 @@ void stop_thread() {
 
 int mouse_init(pf::Hwnd window) {
     MouseDevices& d = dev();
+    // A second start must not replace the device under a thread still reading it.
+    if (d.device) mouse_shutdown();
     {
         Guard g(pointer_lock);
         ptr().moved = false;

@@ -226,6 +226,15 @@ TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
     mouse_hooks.maineff_arm_click = nullptr;
 }
 
+TEST_F(MouseTest, a_second_start_replaces_the_mouse_and_its_thread) {
+    mouse_set_pos({100, 100});
+    ASSERT_EQ(mouse_init(0), 1);
+    EXPECT_EQ(mouse_thread_running(), 1);
+    pf::Point p;
+    mouse_get_pos(&p);
+    EXPECT_EQ(p, (pf::Point{100, 100}));  // the position survives a restart
+}
+
 TEST_F(MouseTest, waiting_for_release_ends_when_the_device_is_gone) {
     without_thread();
     button(0, true);

@@ -189,6 +189,18 @@ TEST_F(MusicTest, a_restart_of_sound_reports_and_plays_full_volume) {
     EXPECT_EQ(music_streams[0].buffer->volume(), 0);
 }
 
+TEST_F(MusicTest, a_lost_stream_buffer_is_restored_refilled_and_played_again) {
+    write("a.wav", piece(60000));
+    ASSERT_EQ(music_play("a.wav"), 1);
+    advance(300);
+    music_streams[0].buffer->make_lost();
+    EXPECT_EQ(music_stream_playing(0), 0);
+    advance(100);  // the next tick restores it
+    EXPECT_EQ(music_stream_playing(0), 1);
+    const auto mix = listen(500);
+    EXPECT_EQ(silent_frames(mix), 0u);
+}
+
 TEST_F(MusicTest, stopping_sound_ends_the_timer_and_closes_the_file) {
     write("a.wav", piece(6000));
     ASSERT_EQ(music_play("a.wav"), 1);
