@@ -4,7 +4,6 @@
 #include <cstring>
 #include <map>
 
-#include "platform/cp949.h"
 #include "platform/file.h"
 #include "platform/headless/responder.h"
 #include "platform/msgbox.h"

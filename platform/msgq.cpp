@@ -141,6 +141,7 @@ bool take_next(ThreadQueue& q, Msg* out, bool remove) {
 // until something is posted or a timer falls due.
 void wait_a_little(ThreadQueue& q) {
     host().pump();
+    wmi_poll_shared();
     {
         std::lock_guard lock(q.lock);
         if (!q.posted.empty() || !q.sent.empty() || q.quit) return;
@@ -242,6 +243,7 @@ bool peek_message(Msg* out, std::uint32_t remove_flags) {
     if (!got) {
         // Nothing waiting: let the host draw and a test's step act, without moving time.
         host().pump();
+        wmi_poll_shared();
         if (clock_is_virtual() && headless_run_step()) got = take_next(q, &m, (remove_flags & PM_REMOVE) != 0);
     }
     if (got && out) *out = m;

@@ -257,6 +257,7 @@ Hwnd create_window(std::uint32_t ex_style, const std::string& class_name, const 
     send_message(h, WM_MOVE, 0, make_lparam(w->rect.left, w->rect.top));
     if ((w = wnd_find(h))) send_message(h, WM_SIZE, SIZE_RESTORED, size_lparam(*w));
     if (visible && is_window(h)) show_window(h, SW_SHOW);
+    if (!child) wmi_titles_changed();
     return is_window(h) ? h : kNoWindow;
 }
 
@@ -304,7 +305,26 @@ bool destroy_window(Hwnd hwnd) {
         }
         remove_from_z(hwnd);
     }
+    if (top) wmi_titles_changed();
     return true;
+}
+
+Hwnd wmi_create_detached(const std::string& class_name, const std::string& title) {
+    auto& m = wm();
+    ctl_register_builtin_classes();
+    std::lock_guard lock(m.lock);
+    auto it = m.classes.find(class_name);
+    if (it == m.classes.end()) return kNoWindow;
+    auto rec = std::make_unique<WindowRec>();
+    rec->class_name = class_name;
+    rec->proc = it->second.proc;
+    rec->thread = std::this_thread::get_id();
+    rec->style = WS_POPUP;
+    rec->text = title;
+    Hwnd h = m.next_handle++;
+    rec->id = h;
+    m.windows.emplace(h, std::move(rec));
+    return h;
 }
 
 bool is_window(Hwnd hwnd) { return wnd_find(hwnd) != nullptr; }
@@ -335,6 +355,7 @@ Lresult def_window_proc(Hwnd hwnd, std::uint32_t msg, Wparam wp, Lparam lp) {
         return 0;
     case WM_SETTEXT:
         w->text = lp ? reinterpret_cast<const char*>(lp) : "";
+        if (is_top_level(*w)) wmi_titles_changed();
         return 1;
     case WM_GETTEXT: {
         char* buf = reinterpret_cast<char*>(lp);
@@ -651,6 +672,7 @@ Point screen_to_client(Hwnd hwnd, Point p) {
 // ---- activation, focus, capture -------------------------------------------------
 Hwnd set_active_window(Hwnd hwnd) {
     auto& m = wm();
+    if (wmi_activate_remote(hwnd)) return m.active;
     Hwnd top = get_top_level(hwnd);
     Hwnd old = m.active;
     if (hwnd != kNoWindow && top == kNoWindow) return old;
@@ -879,13 +901,13 @@ Hwnd find_window_by_title(const std::string& title) {
     if (!fg || !is_window(fg)) {
         for (Hwnd h : get_children(kNoWindow))
             if (matches(h)) return h;
-        return kNoWindow;
+        return wmi_find_remote(title);
     }
     for (Hwnd h = get_window(fg, GW_HWNDNEXT); h; h = get_window(h, GW_HWNDNEXT))
         if (matches(h)) return h;
     for (Hwnd h = get_window(fg, GW_HWNDPREV); h; h = get_window(h, GW_HWNDPREV))
         if (matches(h)) return h;
-    return kNoWindow;
+    return wmi_find_remote(title);
 }
 
 // ---- beeps and screen -------------------------------------------------------------

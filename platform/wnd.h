@@ -278,6 +278,15 @@ Hwnd window_from_point(Point screen);
 // looked at from the top. 0 when none matches.
 Hwnd find_window_by_title(const std::string& title);
 
+// Shares this program's top-level titles with our other programs through the window
+// registry, so that find_window_by_title finds their windows too (as stand-ins: posting
+// WM_CLOSE to one asks that program to close it, activating it asks it to come forward),
+// and they find ours. On by default in a real host; in the headless host the registry
+// stays off until a test names its folder (xreg_set_folder).
+void wnd_share_titles(bool on);
+// True when hwnd stands for a window of another program.
+bool is_remote_window(Hwnd hwnd);
+
 // ---- beeps and screen -------------------------------------------------------------
 // A beep of the given kind (0xFFFFFFFF the simple beep). The headless host records it.
 void message_beep(std::uint32_t kind);

@@ -123,6 +123,7 @@ struct WindowModel {
     Point screen{1024, 768};
     Point cursor{0, 0};
     std::array<bool, 256> keys{};  // virtual keys held down (injected or from the host)
+    bool share_titles = false;     // publish titles to, and find them in, our other programs
 };
 
 WindowModel& wm();
@@ -141,6 +142,16 @@ void msgq_forget_window(Hwnd hwnd);
 bool msgq_deliver_paint(Msg* out, bool remove);
 // Loads the menu template of a class for a new window; 0 when it does not exist.
 std::uint32_t wmi_menu_for_class(int menu_id);
+// A window record outside the z-order (a stand-in for another program's window); 0 on failure.
+Hwnd wmi_create_detached(const std::string& class_name, const std::string& title);
+// The set of top-level titles changed: republishes them when titles are shared.
+void wmi_titles_changed();
+// Serves other programs' requests for our windows when titles are shared (never blocks).
+void wmi_poll_shared();
+// A stand-in for another program's window with this title, 0 when none is published.
+Hwnd wmi_find_remote(const std::string& title);
+// True when hwnd stands for another program's window; activation is asked of it then.
+bool wmi_activate_remote(Hwnd hwnd);
 // Whether the current host is headless (virtual clock and responders).
 bool model_is_headless();
 // CP949 helpers used by the controls: lead-byte test and case-insensitive comparison
