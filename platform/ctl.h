@@ -168,6 +168,10 @@ CtlKind ctl_kind(Hwnd h);                       // none when h is no control
 int button_check(Hwnd h);                       // BST_ state of a check box or radio, 0 otherwise
 bool button_pushed(Hwnd h);                     // held down (BM_SETSTATE)
 std::vector<std::string> ctl_items(Hwnd h);     // lines of a list or combo box
+// Copies line index of a list or combo box into buf (capacity bytes with the terminator,
+// never half a character); returns the bytes copied, -1 when there is no such line. The
+// safe form of LB_GETTEXT / CB_GETLBTEXT, which trust the caller's buffer to hold the line.
+int list_get_text(Hwnd h, int index, char* buf, int capacity);
 int ctl_cur_sel(Hwnd h);                        // selected line, -1 none
 std::vector<int> list_selected(Hwnd h);         // selected lines of a multi-selection list
 int list_top_index(Hwnd h);                     // first line shown

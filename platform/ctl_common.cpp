@@ -1,6 +1,7 @@
 // What every control shares: the built-in classes, the state record, notifications and
 // the getters a host draws from.
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "platform/ctl.h"
@@ -104,6 +105,17 @@ std::vector<std::string> ctl_items(Hwnd h) {
     if (ControlState* c = ctl_state(h))
         for (auto& e : c->items) out.push_back(e.text);
     return out;
+}
+
+int list_get_text(Hwnd h, int index, char* buf, int capacity) {
+    ControlState* c = ctl_state(h);
+    if (!c || index < 0 || index >= static_cast<int>(c->items.size())) return -1;
+    if (!buf || capacity <= 0) return 0;
+    const std::string& t = c->items[static_cast<std::size_t>(index)].text;
+    const std::size_t n = wmi_cut(t, static_cast<std::size_t>(capacity - 1));
+    std::memcpy(buf, t.data(), n);
+    buf[n] = 0;
+    return static_cast<int>(n);
 }
 
 int ctl_cur_sel(Hwnd h) {

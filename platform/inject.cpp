@@ -81,14 +81,19 @@ bool inject_chars(const std::string& bytes) {
     return true;
 }
 
-bool inject_mouse_move(Point screen) {
+static void remember_cursor(Point screen) {
+    std::lock_guard lock(wm().lock);
     wm().cursor = screen;
+}
+
+bool inject_mouse_move(Point screen) {
+    remember_cursor(screen);
     Hwnd h = mouse_target(screen);
     return h && post_mouse(h, WM_MOUSEMOVE, screen);
 }
 
 bool inject_mouse_button(Point screen, int button, bool down) {
-    wm().cursor = screen;
+    remember_cursor(screen);
     const std::uint64_t bit = button == 0 ? 1 : 2;
     g_last_buttons = down ? (g_last_buttons | bit) : (g_last_buttons & ~bit);
     Hwnd h = mouse_target(screen);
@@ -118,7 +123,10 @@ bool inject_double_click(Point screen) {
     return inject_mouse_button(screen, 0, false);
 }
 
-Point cursor_pos() { return wm().cursor; }
+Point cursor_pos() {
+    std::lock_guard lock(wm().lock);
+    return wm().cursor;
+}
 
 bool inject_close(Hwnd hwnd) {
     Hwnd top = get_top_level(hwnd);

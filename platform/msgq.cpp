@@ -181,8 +181,11 @@ void wait_a_little(ThreadQueue& q) {
 
 bool post_message(Hwnd hwnd, std::uint32_t msg, Wparam wp, Lparam lp) {
     std::shared_ptr<ThreadQueue> q;
+    Point cursor;
     if (hwnd == kNoWindow) {
         q = queue_of(std::this_thread::get_id());
+        std::lock_guard lock(wm().lock);
+        cursor = wm().cursor;
     } else {
         std::thread::id t;
         {
@@ -190,12 +193,13 @@ bool post_message(Hwnd hwnd, std::uint32_t msg, Wparam wp, Lparam lp) {
             WindowRec* w = wnd_find(hwnd);
             if (!w) return false;
             t = w->thread;
+            cursor = wm().cursor;
         }
         q = queue_of(t);
     }
     {
         std::lock_guard lock(q->lock);
-        q->posted.push_back(Msg{hwnd, msg, wp, lp, tick_count(), wm().cursor});
+        q->posted.push_back(Msg{hwnd, msg, wp, lp, tick_count(), cursor});
         q->idle = false;
     }
     q->changed.notify_all();
@@ -214,7 +218,7 @@ Lresult send_message(Hwnd hwnd, std::uint32_t msg, Wparam wp, Lparam lp) {
     }
     if (t == std::this_thread::get_id()) return proc ? proc(hwnd, msg, wp, lp) : 0;
     auto s = std::make_shared<SentMessage>();
-    s->msg = Msg{hwnd, msg, wp, lp, tick_count(), wm().cursor};
+    s->msg = Msg{hwnd, msg, wp, lp, tick_count(), {}};
     auto q = queue_of(t);
     {
         std::lock_guard lock(q->lock);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/host.h"
+#include "platform/png.h"
 #include "platform/window_target.h"
 #include "platform/wnd_internal.h"
 
@@ -944,6 +945,12 @@ std::vector<std::uint16_t> read_screen() {
                         sizeof(std::uint16_t) * static_cast<std::size_t>(vis.width()));
     }
     return out;
+}
+
+bool save_screen_png(const std::string& path) {
+    std::vector<std::uint16_t> px = read_screen();
+    Point s = screen_size();
+    return png_save_pixels16(path, px.data(), s.x, s.y, s.x, PixelLayout::rgb565);
 }
 
 bool get_client_store(Hwnd hwnd, ClientStore* out) {

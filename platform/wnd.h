@@ -301,6 +301,8 @@ void set_screen_size(int width, int height);
 // fixed grey and its client area from its backing store; the desktop is 0. 16-bit pixels
 // row by row, screen width x screen height.
 std::vector<std::uint16_t> read_screen();
+// Writes the composited screen as a PNG (565 pixels); false when it cannot be written.
+bool save_screen_png(const std::string& path);
 // The colour of a window frame in read_screen.
 constexpr std::uint16_t kFramePixel = 0xC618;
 

@@ -250,3 +250,38 @@ TEST_F(ControlsTest, toolbar_check_group_and_tooltips) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler that writes a corrected value back on every change, as some registries do.
+std::intptr_t correcting_dlg(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    if (msg == pf::WM_COMMAND && pf::loword(wp) == 20 && pf::hiword(wp) == pf::EN_CHANGE) {
+        ++g_commands.emplace_back(20, 0).second;
+        pf::set_dlg_item_text(h, 20, pf::get_dlg_item_text(h, 20) + "1");  // never settles
+    }
+    return 0;
+}
+
+TEST_F(CtlTest, a_change_handler_that_writes_back_cannot_recurse_forever) {
+    std::string err;
+    ASSERT_TRUE(pf::res_load_text(kControls, "controls.tpl", &err)) << err;
+    pf::Hwnd d = pf::create_dialog(400, pf::kNoWindow, &correcting_dlg);
+    g_commands.clear();
+    pf::set_dlg_item_text(d, 20, "x");
+    EXPECT_LE(g_commands.size(), 10u);
+    EXPECT_EQ(pf::get_dlg_item_text(d, 20), "x1111");  // and the limit of 5 holds
+}
+
+TEST_F(CtlTest, list_text_copies_never_overrun_or_split) {
+    std::string err;
+    ASSERT_TRUE(pf::res_load_text(kControls, "controls.tpl", &err)) << err;
+    pf::Hwnd d = pf::create_dialog(400, pf::kNoWindow, &recording_dlg);
+    pf::Hwnd list = pf::get_dlg_item(d, 12);
+    pf::send_message(list, pf::LB_ADDSTRING, 0, reinterpret_cast<pf::Lparam>("a한글"));
+    char buf[5];
+    EXPECT_EQ(pf::list_get_text(list, 0, buf, sizeof buf), 3);
+    EXPECT_STREQ(buf, "a한");
+    EXPECT_EQ(pf::list_get_text(list, 1, buf, sizeof buf), -1);
+}
+
+}  // namespace

@@ -201,6 +201,8 @@ TEST_F(WndTest, backing_store_hooks_and_composited_screen) {
     EXPECT_EQ(screen[0 * 200 + 50], pf::kFramePixel);  // the front window's border wins
     EXPECT_EQ(screen[1 * 200 + 51], 0x7777);
     EXPECT_EQ(screen[60 * 200 + 160], 0);  // desktop
+    EXPECT_TRUE(pf::save_screen_png("screen.png"));
+    EXPECT_GT(std::filesystem::file_size(project() / "screen.png"), 0u);
 }
 
 TEST_F(WndTest, activation_focus_and_minimise) {
