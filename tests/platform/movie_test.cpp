@@ -1,10 +1,9 @@
 #include "platform/movie.h"
 
 #include "platform/clock.h"
+#include "tests/testkit/ffmpeg.h"
 #include "tests/testkit/testkit.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,33 +13,7 @@
 #include <sstream>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-bool ffmpeg_on_path() {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        if (!dir.empty() && access((dir + "/ffmpeg").c_str(), X_OK) == 0) return true;
-    }
-    return false;
-}
-
-// Runs ffmpeg with the arguments (no shell); true when it succeeded.
-bool run_ffmpeg(std::vector<std::string> args) {
-    args.insert(args.begin(), {"ffmpeg", "-hide_banner", "-loglevel", "error", "-nostdin", "-y"});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "ffmpeg", nullptr, nullptr, argv.data(), environ) != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 struct Shown {
     std::uint64_t at_ms;
@@ -84,7 +57,7 @@ class MovieTest : public testkit::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        if (!ffmpeg_on_path()) GTEST_SKIP() << "ffmpeg is not installed";
+        if (!testkit::ffmpeg_available()) GTEST_SKIP() << "ffmpeg is not installed";
     }
 
     // A 64 x 48 movie at 10 pictures a second: red for half a second, then a middle green
@@ -100,7 +73,7 @@ protected:
         args.insert(args.end(), {"-filter_complex", "[0:v][1:v]concat=n=2:v=1:a=0[v]", "-map", "[v]"});
         if (with_sound) args.insert(args.end(), {"-map", "2:a", "-c:a", "aac"});
         args.insert(args.end(), {"-c:v", "mpeg4", "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
-        EXPECT_TRUE(run_ffmpeg(args)) << "could not encode " << name;
+        EXPECT_TRUE(testkit::ffmpeg_run(args)) << "could not encode " << name;
         return path;
     }
 
