@@ -153,11 +153,14 @@ void wait_a_little(ThreadQueue& q) {
             q.idle = true;
             q.idle_since = now;
         }
-        if (headless_run_step()) {
+        const StepResult step = headless_run_step();
+        if (step == StepResult::done) {
             q.idle_since = clock_now_ms();
             return;
         }
-        if (due != UINT64_MAX) {
+        // A step still waiting for its moment lets time run on like an empty wait, so a
+        // step that never finds what it waits for is reported as stuck too.
+        if (due != UINT64_MAX && step == StepResult::none) {
             clock_advance(due > now ? due - now : 0);
             q.idle_since = clock_now_ms();
             return;
@@ -248,7 +251,8 @@ bool peek_message(Msg* out, std::uint32_t remove_flags) {
         // Nothing waiting: let the host draw and a test's step act, without moving time.
         host().pump();
         wmi_poll_shared();
-        if (clock_is_virtual() && headless_run_step()) got = take_next(q, &m, (remove_flags & PM_REMOVE) != 0);
+        if (clock_is_virtual() && headless_run_step() != StepResult::none)
+            got = take_next(q, &m, (remove_flags & PM_REMOVE) != 0);
     }
     if (got && out) *out = m;
     return got;

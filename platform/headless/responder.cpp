@@ -4,12 +4,15 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/clock.h"
+
 namespace pf {
 namespace {
 
 struct ResponderState {
     std::mutex lock;
     std::deque<HeadlessStep> steps;
+    std::uint64_t front_waiting_since = UINT64_MAX;  // when the front step first asked to wait
     std::deque<BoxAnswer> answers;
     std::vector<BoxRecord> transcript;
     FailureReporter reporter = nullptr;
@@ -39,11 +42,11 @@ void headless_queue_step(HeadlessStep step) {
     rs().steps.push_back(std::move(step));
 }
 
-bool headless_run_step() {
+StepResult headless_run_step() {
     HeadlessStep step;
     {
         std::lock_guard lock(rs().lock);
-        if (rs().steps.empty()) return false;
+        if (rs().steps.empty()) return StepResult::none;
         step = rs().steps.front();
     }
     // The step may open boxes or run loops that wait again; it stays queued meanwhile, so
@@ -53,11 +56,28 @@ bool headless_run_step() {
         rs().steps.pop_front();
     }
     bool done = step ? step() : true;
-    if (!done) {
+    if (done) {
         std::lock_guard lock(rs().lock);
-        rs().steps.push_front(std::move(step));
+        rs().front_waiting_since = UINT64_MAX;
+        return StepResult::done;
     }
-    return true;
+    const std::uint64_t now = clock_now_ms();
+    bool expired = false;
+    {
+        std::lock_guard lock(rs().lock);
+        if (rs().front_waiting_since == UINT64_MAX) rs().front_waiting_since = now;
+        expired = now - rs().front_waiting_since >= kHeadlessStallMs;
+        if (expired)
+            rs().front_waiting_since = UINT64_MAX;
+        else
+            rs().steps.push_front(std::move(step));
+    }
+    if (expired) {
+        // What it waits for never came: fail, and drop it so the rest can go on.
+        headless_report_failure("a test step waited for something that never happened");
+        return StepResult::done;
+    }
+    return StepResult::waiting;
 }
 
 int headless_pending_steps() {

@@ -21,8 +21,10 @@ using HeadlessStep = std::function<bool()>;
 
 // Queues a step after the ones already queued.
 void headless_queue_step(HeadlessStep step);
-// Runs the front step once; true when a step ran (done or not), false when none is queued.
-bool headless_run_step();
+// Runs the front step once: none when no step is queued, done when it finished, waiting
+// when it asked to be tried again.
+enum class StepResult { none, done, waiting };
+StepResult headless_run_step();
 // Steps still queued.
 int headless_pending_steps();
 // Forgets every queued step.

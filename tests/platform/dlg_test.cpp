@@ -192,3 +192,21 @@ TEST_F(DlgTest, missing_template_is_a_clear_failure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DlgTest, a_step_waiting_for_a_window_that_never_comes_fails_and_is_dropped) {
+    pf::register_class({"ticker", &pf::def_window_proc});
+    pf::Hwnd w = pf::create_window(0, "ticker", "", pf::WS_POPUP, {0, 0, 1, 1}, 0);
+    pf::set_timer(w, 1, 1000);  // keeps messages coming
+    testkit::when_window("no such window", [](pf::Hwnd) {});
+    pf::Msg m;
+    EXPECT_NONFATAL_FAILURE(
+        while (pf::headless_pending_steps() > 0) {
+            pf::get_message(&m);
+            pf::dispatch_message(m);
+        },
+        "a test step waited for something that never happened");
+}
+
+}  // namespace

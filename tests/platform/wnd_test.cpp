@@ -1,5 +1,7 @@
 #include "platform/wnd.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -224,6 +226,17 @@ TEST_F(WndTest, activation_focus_and_minimise) {
     pf::destroy_window(a);
     EXPECT_EQ(pf::get_active_window(), b);
     EXPECT_EQ(pf::get_focus(), b);
+}
+
+}  // namespace
+
+namespace {
+
+bool g_got = true;
+TEST_F(WndTest, a_wait_that_nothing_can_end_fails_instead_of_hanging) {
+    pf::Msg m;
+    EXPECT_NONFATAL_FAILURE(g_got = pf::get_message(&m), "waits for a message that nothing will send");
+    EXPECT_FALSE(g_got);  // ended by the quit it was given
 }
 
 }  // namespace
