@@ -79,6 +79,11 @@ void raise_in_z(Hwnd h) {
         }
     }
     z.insert(pos, h);
+    // Owned windows stay above their owner, in the order they had.
+    std::vector<Hwnd> owned;
+    for (Hwnd o : z)
+        if (WindowRec* ow = wnd_find(o); ow && ow->owner == h) owned.push_back(o);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) raise_in_z(*it);
 }
 
 bool is_descendant_or_self(Hwnd h, Hwnd ancestor) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/ctl.h"
 #include "platform/msg.h"
 #include "platform/window_target.h"
 #include "tests/testkit/testkit.h"
@@ -237,6 +238,33 @@ TEST_F(WndTest, a_wait_that_nothing_can_end_fails_instead_of_hanging) {
     pf::Msg m;
     EXPECT_NONFATAL_FAILURE(g_got = pf::get_message(&m), "waits for a message that nothing will send");
     EXPECT_FALSE(g_got);  // ended by the quit it was given
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WndTest, owned_windows_stay_above_their_owner) {
+    register_rec();
+    pf::Hwnd owner = pf::create_window(0, "rec", "", pf::WS_POPUP | pf::WS_VISIBLE, {0, 0, 100, 100}, 0);
+    pf::Hwnd owned = pf::create_window(0, "rec", "", pf::WS_POPUP | pf::WS_VISIBLE, {0, 0, 50, 50}, owner);
+    pf::Hwnd other = pf::create_window(0, "rec", "", pf::WS_POPUP | pf::WS_VISIBLE, {0, 0, 100, 100}, 0);
+    pf::set_active_window(owner);
+    EXPECT_EQ(pf::get_children(pf::kNoWindow), (std::vector<pf::Hwnd>{owned, owner, other}));
+    EXPECT_EQ(pf::window_from_point({10, 10}), owned);
+}
+
+TEST_F(WndTest, window_scroll_bars_clamp_and_requests_reach_the_window) {
+    register_rec();
+    pf::Hwnd w = pf::create_window(0, "rec", "", pf::WS_OVERLAPPEDWINDOW | pf::WS_VSCROLL | pf::WS_VISIBLE, {0, 0, 200, 200}, 0);
+    pf::set_scroll_range(w, pf::SB_VERT, 0, 1000, false);
+    pf::set_scroll_page(w, pf::SB_VERT, 100, true);
+    EXPECT_EQ(pf::set_scroll_pos(w, pf::SB_VERT, 5000, true), 0);
+    EXPECT_EQ(pf::get_scroll_pos(w, pf::SB_VERT), 901);  // max - (page - 1)
+    g_log.clear();
+    EXPECT_TRUE(pf::act_scroll(w, pf::SB_BOTTOM, 0, pf::SB_VERT));
+    EXPECT_EQ(messages_of(w, {pf::WM_VSCROLL}).size(), 1u);
+    EXPECT_FALSE(pf::act_scroll(w, pf::SB_LINEDOWN, 0, pf::SB_HORZ));  // it has no horizontal bar
 }
 
 }  // namespace
