@@ -199,7 +199,10 @@ void sdl_draw_file_box(SdlHost::Impl& impl, std::uint32_t box, const Rect& clien
     if (ImGui::Button(u8s(u8"위로"), ImVec2(44, 0))) go_to(b, fs::path(b.folder).parent_path());
 
     // The folder's entries: folders first, then the files of the chosen type.
-    const float list_h = static_cast<float>(area.height() - 2 * pad) - row * 4 - 16;
+    // Three rows of fields and the list between them fill the area exactly, so the name
+    // row and its button stand a fixed distance above the area's bottom.
+    const float spacing = ImGui::GetStyle().ItemSpacing.y;
+    const float list_h = static_cast<float>(area.height() - 2 * pad) - row * 3 - spacing * 3;
     ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(1, 1, 1, 1));
     ImGui::BeginChild("##files", ImVec2(inner_w, std::max(60.0f, list_h)), true);
     for (int i = 0; i < static_cast<int>(b.entries.size()); ++i) {

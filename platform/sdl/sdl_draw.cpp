@@ -339,6 +339,11 @@ void sdl_draw_model(SdlHost::Impl& impl) {
         draw_top_level(impl, h, active);
     }
     sdl_draw_popups(impl);
+    // The model's windows were put in its z-order above everything; open menus and boxes
+    // belong above them.
+    for (ImGuiPopupData& p : GImGui->OpenPopupStack) {
+        if (p.Window) ImGui::BringWindowToDisplayFront(p.Window);
+    }
 }
 
 }  // namespace pf

@@ -305,6 +305,15 @@ Point SdlHost::output_size() const {
     return Point{w, h};
 }
 
+int SdlHost::menu_line_height() const {
+    // A menu line is the text and the menus' line spacing (4, see sdl_menu.cpp).
+    return static_cast<int>(impl_->font->FontSize) + 4;
+}
+
+int SdlHost::field_height() const {
+    return static_cast<int>(impl_->font->FontSize + ImGui::GetStyle().FramePadding.y * 2);
+}
+
 std::uint32_t SdlHost::sdl_window_id() const { return SDL_GetWindowID(impl_->window); }
 
 void SdlHost::post_action(std::function<void()> action) { actions_.push_back(std::move(action)); }
@@ -321,6 +330,12 @@ void SdlHost::deliver_actions() {
 
 void SdlHost::pump() {
     if (drawing_) return;
+    if (!frame_steps_.empty()) {
+        std::function<void()> step = std::move(frame_steps_.front());
+        frame_steps_.pop_front();
+        step();
+        force_draw_ = true;
+    }
     poll_events();
     const std::uint64_t now = SDL_GetTicks64();
     if (force_draw_ || now - last_draw_ms_ >= kFrameIntervalMs) draw_frame();
@@ -509,6 +524,17 @@ void SdlHost::poll_events() {
     impl.preedit = impl.ime.composing() ? impl.ime.composition() : std::string();
 }
 
+void SdlHost::place_input_method_window() {
+    // The input method's candidate window opens below the focused edit, not in a corner.
+    const Hwnd focus = get_focus();
+    const Rect r = focus ? get_window_rect(focus) : Rect{};
+    if (r == impl_->ime_rect) return;
+    impl_->ime_rect = r;
+    if (r.empty()) return;
+    SDL_Rect sr{r.left, r.top, r.width(), r.height()};
+    SDL_SetTextInputRect(&sr);
+}
+
 void SdlHost::sync_screen_size() {
     const Point size = output_size();
     if (size.x <= 0 || size.y <= 0) return;
@@ -528,6 +554,9 @@ void SdlHost::draw_frame() {
     feed_imgui_mouse(impl);
     ImGui::NewFrame();
     sdl_draw_model(impl);
+    // Test play draws its own pointer; the system's stays away from the exclusive screen.
+    if (impl.exclusive_shown) ImGui::SetMouseCursor(ImGuiMouseCursor_None);
+    place_input_method_window();
     impl.imgui_text_active = ImGui::GetIO().WantTextInput;
     ImGui::Render();
     SDL_SetRenderDrawColor(impl.renderer, 0x3A, 0x6E, 0xA5, 0xFF);

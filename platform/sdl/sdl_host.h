@@ -63,11 +63,18 @@ public:
     bool save_screenshot(const std::string& path) const;
     // The size of the SDL window's drawing area in pixels.
     Point output_size() const;
+    // Layout metrics of what the host draws, in pixels: the pitch of a menu's lines and
+    // the height of a one-line field or button row of the host's own boxes.
+    int menu_line_height() const;
+    int field_height() const;
     // SDL's id of the host's window (the windowID of events a test pushes).
     std::uint32_t sdl_window_id() const;
     // True once the person closed the SDL window (the programs then close their main window).
     bool quit_requested() const { return quit_requested_; }
 
+    // Runs step at the start of the next frames, one step a frame, in order (tests use it
+    // to act while a modal box of the host runs its own loop).
+    void queue_frame_step(std::function<void()> step) { frame_steps_.push_back(std::move(step)); }
     // Queues something to run after the current frame, on the interface thread.
     void post_action(std::function<void()> action);
     // Frames drawn so far.
@@ -83,12 +90,14 @@ private:
     void poll_events();
     void deliver_actions();
     void sync_screen_size();
+    void place_input_method_window();
     void route_key(const SDL_KeyboardEvent& e);
     void route_mouse_button(const SDL_MouseButtonEvent& e);
     void route_ime(const ImeEvent& ev);
 
     std::unique_ptr<Impl> impl_;
     std::deque<std::function<void()>> actions_;
+    std::deque<std::function<void()>> frame_steps_;
     bool drawing_ = false;
     bool force_draw_ = true;
     bool keep_frames_ = false;

@@ -109,6 +109,7 @@ struct SdlHost::Impl {
     bool exclusive_shown = false;       // the exclusive screen filled the window
     std::uint32_t hover_client = 0;     // top-level window whose client area the pointer is over (no control)
     bool imgui_text_active = false;     // an ImGui text field has the keyboard
+    Rect ime_rect;                      // where the input method's window was last placed
     std::string preedit;                // UTF-8 of the composition, shown at the focused edit's caret
     std::vector<std::uint32_t> dropped_combos;  // combo boxes whose lists float above this frame
     std::unordered_map<int, SdlBitmap> bitmaps;

@@ -1,0 +1,153 @@
+// Menus and the common boxes on the sdl host, operated by SDL events: a menu bar's
+// command, a tracked popup's choice, and an open box over a real folder.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/commdlg.h"
+#include "platform/menu.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "tests/testkit/testkit.h"
+
+namespace {
+
+std::vector<int> g_commands;
+
+pf::Lresult window_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
+    if (msg == pf::WM_COMMAND) g_commands.push_back(pf::loword(wp));
+    return pf::def_window_proc(h, msg, wp, lp);
+}
+
+class SdlMenuBoxTest : public testkit::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        g_commands.clear();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pf::SdlHostOptions o;
+        o.width = 900;
+        o.height = 600;
+        o.software = true;
+        o.audio = false;
+        std::string error;
+        host_ = pf::sdl_host_install(o, &error);
+        ASSERT_NE(host_, nullptr) << error;
+        pf::register_class(pf::WndClass{"menuwin", &window_proc, 0, 0});
+        win_ = pf::create_window(0, "menuwin", "메뉴 창", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                 pf::Rect{40, 40, 500, 400}, pf::kNoWindow);
+        const pf::Hmenu bar = pf::create_menu();
+        file_ = pf::create_menu();
+        pf::append_menu(file_, pf::MF_STRING, 501, "열기(&O)...");
+        pf::append_menu(file_, pf::MF_STRING, 502, "끝내기(&X)");
+        pf::append_menu(bar, pf::MF_POPUP, file_, "파일(&F)");
+        pf::set_menu(win_, bar);
+    }
+    void TearDown() override {
+        pf::host_install_headless();
+        HostTest::TearDown();
+    }
+    SDL_Event mouse_event(Uint32 type, pf::Point p) const {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = host_->sdl_window_id();
+            e.motion.x = p.x;
+            e.motion.y = p.y;
+        } else {
+            e.button.windowID = host_->sdl_window_id();
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = p.x;
+            e.button.y = p.y;
+        }
+        return e;
+    }
+    // A click as frame steps: move, press, release, one a frame (for boxes that run their
+    // own loop inside the call under test).
+    void queue_click(pf::Point p) {
+        for (Uint32 type : {Uint32{SDL_MOUSEMOTION}, Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SDL_Event e = mouse_event(type, p);
+            host_->queue_frame_step([e]() mutable { SDL_PushEvent(&e); });
+        }
+    }
+    void run_frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            host_->draw_next_frame();
+            host_->pump();
+            pf::Msg m;
+            while (pf::peek_message(&m, pf::PM_REMOVE)) pf::dispatch_message(m);
+        }
+    }
+    // The menu bar's first item, where the host draws it.
+    pf::Point file_item() const {
+        const pf::Rect w = pf::get_window_rect(win_);
+        return {w.left + 20, w.top + 4 + pf::kCaptionHeight + pf::kMenuBarHeight / 2};
+    }
+    pf::SdlHost* host_ = nullptr;
+    pf::Hwnd win_ = pf::kNoWindow;
+    pf::Hmenu file_ = 0;
+};
+
+TEST_F(SdlMenuBoxTest, menu_bar_choice_is_the_models_menu_command) {
+    run_frames(2);
+    host_->keep_frames(true);
+    queue_click(file_item());
+    run_frames(4);
+    if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/menu.png");
+    // The popup opens under the item; its second line is "끝내기".
+    const pf::Point bar = file_item();
+    const int line = host_->menu_line_height();
+    queue_click({bar.x + 10, bar.y + pf::kMenuBarHeight / 2 + 3 + line + line / 2});
+    run_frames(4);
+    EXPECT_EQ(g_commands, (std::vector<int>{502}));
+}
+
+TEST_F(SdlMenuBoxTest, tracked_popup_answers_the_item_clicked) {
+    run_frames(2);
+    host_->queue_frame_step([] {});
+    const int line = host_->menu_line_height();
+    queue_click({210, 200 + 3 + line / 2});
+    const int chosen = pf::track_popup_menu(file_, pf::TPM_RETURNCMD, 200, 200, win_);
+    EXPECT_EQ(chosen, 501);
+}
+
+TEST_F(SdlMenuBoxTest, tracked_popup_dismissed_by_a_click_elsewhere_answers_nothing) {
+    run_frames(2);
+    host_->queue_frame_step([] {});
+    queue_click({800, 550});
+    EXPECT_EQ(pf::track_popup_menu(file_, pf::TPM_RETURNCMD, 200, 200, win_), 0);
+    EXPECT_TRUE(g_commands.empty());
+}
+
+TEST_F(SdlMenuBoxTest, open_box_lists_a_real_folder_and_returns_the_file_chosen) {
+    testkit::TempFolder folder;
+    folder.write("a.bmp", "x");
+    folder.write("b.bmp", "y");
+    folder.write("c.txt", "z");
+    pf::FileBoxRequest r;
+    r.owner = win_;
+    r.title = "그림 열기";
+    r.filter = "그림 (*.bmp)\0*.bmp\0\0";
+    r.initial_folder = folder.path().string();
+    r.file_name = "b.bmp";
+    r.flags = pf::OFN_FILEMUSTEXIST;
+    // The box is centred on the screen; its Open button sits at the right of the name row.
+    const pf::Point s = pf::screen_size();
+    const int left = (s.x - pf::kFileBoxWidth) / 2, top = (s.y - pf::kFileBoxHeight) / 2;
+    const int client_top = top + 3 + pf::kCaptionHeight, client_bottom = top + pf::kFileBoxHeight - 3;
+    const int row = host_->field_height();
+    const int open_y = client_bottom - 8 - row - 2 - row / 2;
+    for (int i = 0; i < 3; ++i) host_->queue_frame_step([] {});
+    queue_click({left + pf::kFileBoxWidth - 3 - 8 - 40, open_y});
+    (void)client_top;
+    const pf::FileBoxResult res = pf::open_file_box(r);
+    ASSERT_TRUE(res.ok);
+    EXPECT_EQ(res.path, (folder.path() / "b.bmp").string());
+}
+
+}  // namespace
