@@ -36,10 +36,10 @@ pf::FileBoxResult run_person(const pf::FileBoxRequest&, bool, pf::Hwnd box) { re
 
 // A sprite whose first frame has its left half in one colour and its right half in another.
 std::string halves_sprite(int w, int h, std::uint16_t left, std::uint16_t right) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(2, w, h);
+    testkit::SprFileSpec layout = testkit::simple_sprite(2, w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) spec.frames[0].base.pixels[y * w + x] = x < w / 2 ? left : right;
-    return testkit::sprite_file_bytes(spec);
+        for (int x = 0; x < w; ++x) layout.frames[0].base.pixels[y * w + x] = x < w / 2 ? left : right;
+    return testkit::sprite_file_bytes(layout);
 }
 
 constexpr std::uint16_t to555(std::uint16_t p) { return static_cast<std::uint16_t>(((p >> 1) & 0x7FE0) | (p & 0x1F)); }

@@ -167,14 +167,14 @@ TEST_F(PictureFiles, unsupported_pictures_get_their_refusal) {
 }
 
 TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {
-    testkit::BmpSpec spec;
-    spec.width = 3;
-    spec.height = 2;
+    testkit::BmpSpec layout;
+    layout.width = 3;
+    layout.height = 2;
     for (int i = 0; i < 16; ++i)
-        spec.palette.push_back({static_cast<std::uint8_t>(i * 16), 0xFF, 0x08});
-    spec.indices = {0, 15, 16, 200, 1, 255};
+        layout.palette.push_back({static_cast<std::uint8_t>(i * 16), 0xFF, 0x08});
+    layout.indices = {0, 15, 16, 200, 1, 255};
     Picture565 got;
-    ASSERT_EQ(bmp_decode(as_bytes(testkit::bmp_file_bytes(spec)), got), BmpStatus::ok);
+    ASSERT_EQ(bmp_decode(as_bytes(testkit::bmp_file_bytes(layout)), got), BmpStatus::ok);
     EXPECT_EQ(got.at(0, 0), media::rgb_to_565(0, 0xFF, 8));
     EXPECT_EQ(got.at(1, 0), media::rgb_to_565(240, 0xFF, 8));
     EXPECT_EQ(got.at(2, 0), 0);
@@ -196,12 +196,12 @@ TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {
 
 TEST(BmpDecode, refuses_bad_headers_and_sizes) {
     auto with = [](auto change) {
-        testkit::BmpSpec spec;
-        spec.width = 2;
-        spec.height = 2;
-        spec.palette = {{1, 2, 3}, {200, 100, 50}};
-        spec.indices = {0, 1, 1, 0};
-        std::string bytes = testkit::bmp_file_bytes(spec);
+        testkit::BmpSpec layout;
+        layout.width = 2;
+        layout.height = 2;
+        layout.palette = {{1, 2, 3}, {200, 100, 50}};
+        layout.indices = {0, 1, 1, 0};
+        std::string bytes = testkit::bmp_file_bytes(layout);
         change(bytes);
         return as_bytes(bytes);
     };
@@ -234,14 +234,14 @@ TEST(BmpDecode, refuses_bad_headers_and_sizes) {
 
 TEST(BmpDecode, refuses_file_truncated_at_any_byte) {
     for (std::uint16_t bits : {8, 24}) {
-        testkit::BmpSpec spec;
-        spec.bits = bits;
-        spec.width = 3;
-        spec.height = 2;
-        spec.palette = {{1, 2, 3}, {200, 100, 50}};
-        spec.indices = {0, 1, 1, 0, 1, 0};
-        spec.rgb.assign(6, {90, 80, 70});
-        std::vector<std::uint8_t> whole = as_bytes(testkit::bmp_file_bytes(spec));
+        testkit::BmpSpec layout;
+        layout.bits = bits;
+        layout.width = 3;
+        layout.height = 2;
+        layout.palette = {{1, 2, 3}, {200, 100, 50}};
+        layout.indices = {0, 1, 1, 0, 1, 0};
+        layout.rgb.assign(6, {90, 80, 70});
+        std::vector<std::uint8_t> whole = as_bytes(testkit::bmp_file_bytes(layout));
         Picture565 got;
         ASSERT_EQ(bmp_decode(whole, got), BmpStatus::ok);
         for (std::size_t n = 0; n < whole.size(); ++n) {

@@ -96,12 +96,12 @@ TEST_F(PictureSurfaceTest, img16i_with_wrong_magic_is_refused_with_its_message) 
 }
 
 TEST_F(PictureSurfaceTest, bmp_loads_into_a_surface_of_its_size) {
-    testkit::BmpSpec spec;
-    spec.bits = 24;
-    spec.width = 3;
-    spec.height = 2;
-    spec.rgb = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {8, 8, 8}, {255, 255, 255}, {0, 0, 0}};
-    std::string bytes = testkit::bmp_file_bytes(spec);
+    testkit::BmpSpec layout;
+    layout.bits = 24;
+    layout.width = 3;
+    layout.height = 2;
+    layout.rgb = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {8, 8, 8}, {255, 255, 255}, {0, 0, 0}};
+    std::string bytes = testkit::bmp_file_bytes(layout);
     std::FILE* f = std::fopen("p.bmp", "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);

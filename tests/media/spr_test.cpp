@@ -36,18 +36,18 @@ protected:
     // = its index, the given repeat and speed.
     std::int32_t load_frames(int n, std::int32_t repeat, std::int32_t speed, std::int32_t anim_type = 0,
                              const std::string& name = "f.spr") {
-        testkit::SprFileSpec spec;
-        spec.speed = speed;
-        spec.anim_type = anim_type;
+        testkit::SprFileSpec layout;
+        layout.speed = speed;
+        layout.anim_type = anim_type;
         for (int i = 0; i < n; ++i) {
             testkit::SprFrameSpec f;
             f.base = testkit::sprite_layer(2, 2, 0);
             f.base.pixels.assign(4, static_cast<std::uint16_t>(1000 * (i + 1)));
             f.repeat = repeat;
             f.sound = std::to_string(i);
-            spec.frames.push_back(f);
+            layout.frames.push_back(f);
         }
-        return spr_load(dd.get(), write(name, spec).c_str(), sprtest::make_surface);
+        return spr_load(dd.get(), write(name, layout).c_str(), sprtest::make_surface);
     }
     // The frame whose picture lies at (x, y) of the screen, -1 for none.
     static int frame_at(pf::DdSurface* screen, int x, int y) {
@@ -169,16 +169,16 @@ TEST_F(SprTest, modes_run_their_frames_in_order) {
 
 TEST_F(SprTest, trail_draws_the_next_four_frames) {
     // Frame i stands 3 pixels further right than frame i - 1.
-    testkit::SprFileSpec spec;
-    spec.speed = 0;
+    testkit::SprFileSpec layout;
+    layout.speed = 0;
     for (int i = 0; i < 5; ++i) {
         testkit::SprFrameSpec f;
         f.base = testkit::sprite_layer(2, 2, 0);
         f.base.pixels.assign(4, static_cast<std::uint16_t>(1000 * (i + 1)));
         f.base.offset_x = -3 * i;
-        spec.frames.push_back(f);
+        layout.frames.push_back(f);
     }
-    std::int32_t row = spr_load(dd.get(), write("t.spr", spec).c_str(), sprtest::make_surface);
+    std::int32_t row = spr_load(dd.get(), write("t.spr", layout).c_str(), sprtest::make_surface);
     ASSERT_EQ(row, 0);
     struct Case {
         std::int32_t mode;

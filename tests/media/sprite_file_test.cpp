@@ -17,8 +17,8 @@ using sprtest::SpriteTest;
 
 // A frame of 4 x 3 (one transparent pixel) with an overlay of 2 x 2, both drawn plainly.
 testkit::SprFileSpec layered_sprite() {
-    testkit::SprFileSpec spec = testkit::simple_sprite(3, 4, 3, 2, 10);
-    testkit::SprFrameSpec& f = spec.frames[0];
+    testkit::SprFileSpec layout = testkit::simple_sprite(3, 4, 3, 2, 10);
+    testkit::SprFrameSpec& f = layout.frames[0];
     f.base.offset_x = 1;
     f.base.offset_y = 2;
     f.base.pixels[5] = 0;  // (1, 1) shows what lies under it
@@ -26,8 +26,8 @@ testkit::SprFileSpec layered_sprite() {
     f.overlay = testkit::sprite_layer(2, 2, 700, 10, 20);
     f.overlay.offset_x = -3;
     f.overlay.offset_y = 0;
-    spec.event_frame = 2;
-    return spec;
+    layout.event_frame = 2;
+    return layout;
 }
 
 TEST_F(SpriteTest, loads_and_draws_pixel_for_pixel) {
@@ -88,10 +88,10 @@ TEST_F(SpriteTest, loads_and_draws_pixel_for_pixel) {
 }
 
 TEST_F(SpriteTest, clips_layers_and_plain_blits_to_the_clip_area) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 8, 8);
-    spec.frames[0].overlay_flag = 1;
-    spec.frames[0].overlay = testkit::sprite_layer(8, 8, 300);
-    std::int32_t row = load(write("c.spr", spec));
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 8, 8);
+    layout.frames[0].overlay_flag = 1;
+    layout.frames[0].overlay = testkit::sprite_layer(8, 8, 300);
+    std::int32_t row = load(write("c.spr", layout));
     ASSERT_EQ(row, 0);
     spr_set_clip_size(20, 16);
     SprSurface source = target(8, 8);
@@ -135,8 +135,8 @@ TEST_F(SpriteTest, clips_layers_and_plain_blits_to_the_clip_area) {
 }
 
 TEST_F(SpriteTest, effect_layers_go_through_the_effect_blits) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 2, 1);
-    spec.frames[0].base.pixels = {0xFFFF, 0};
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 2, 1);
+    layout.frames[0].base.pixels = {0xFFFF, 0};
     struct Case {
         std::uint8_t effect, level;
         std::int32_t opaque;
@@ -153,11 +153,11 @@ TEST_F(SpriteTest, effect_layers_go_through_the_effect_blits) {
     const std::uint16_t bg = 0x7BEF;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.effect));
-        spec.frames[0].base.effect = c.effect;
-        spec.frames[0].base.level = c.level;
-        spec.frames[0].base.opaque = c.opaque;
-        spec.frames[0].base.smoke_colour = 0x302010;
-        std::int32_t row = load(write("e.spr", spec));
+        layout.frames[0].base.effect = c.effect;
+        layout.frames[0].base.level = c.level;
+        layout.frames[0].base.opaque = c.opaque;
+        layout.frames[0].base.smoke_colour = 0x302010;
+        std::int32_t row = load(write("e.spr", layout));
         ASSERT_GE(row, 0);
         SprSurface screen = target(2, 1, bg);
         spr_draw_frame(screen.get(), row, 0, 0, 0);
@@ -172,10 +172,10 @@ TEST_F(SpriteTest, effect_layers_go_through_the_effect_blits) {
 }
 
 TEST_F(SpriteTest, mirroring_twice_is_the_identity) {
-    testkit::SprFileSpec spec = layered_sprite();
-    spec.frames[1].base = testkit::sprite_layer(6, 3, 1001);
-    spec.frames[1].base.offset_x = 2;
-    std::int32_t row = load(write("m.spr", spec));
+    testkit::SprFileSpec layout = layered_sprite();
+    layout.frames[1].base = testkit::sprite_layer(6, 3, 1001);
+    layout.frames[1].base.offset_x = 2;
+    std::int32_t row = load(write("m.spr", layout));
     ASSERT_EQ(row, 0);
     SprSurface before = target(40, 40);
     SprSurface once = target(40, 40);
@@ -225,9 +225,9 @@ TEST_F(SpriteTest, frame_sounds_register_play_and_free_through_the_hooks) {
     };
     sprite_sound_hooks.free_sound = [](int slot) { freed.push_back(slot); };
     sprite_sound_hooks.play_at = [](int slot, int x, int y) { played_at.insert(played_at.end(), {slot, x, y}); };
-    testkit::SprFileSpec spec = testkit::simple_sprite(2, 1, 1, 3);
-    spec.frames[1].sound = "boom.wav";
-    std::string path = write("s.spr", spec);
+    testkit::SprFileSpec layout = testkit::simple_sprite(2, 1, 1, 3);
+    layout.frames[1].sound = "boom.wav";
+    std::string path = write("s.spr", layout);
     std::int32_t a = load(path), b = load(path);
     ASSERT_EQ(a, 0);
     ASSERT_EQ(b, 1);  // at this level the same path takes two rows
@@ -247,10 +247,10 @@ TEST_F(SpriteTest, frame_sounds_register_play_and_free_through_the_hooks) {
 }
 
 TEST_F(SpriteTest, refuses_unopenable_wrong_magic_and_full_table_with_messages) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 1, 1);
-    std::string good = write("g.spr", spec);
-    spec.magic = "SPR1.01";
-    std::string bad = write("b.spr", spec);
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 1, 1);
+    std::string good = write("g.spr", layout);
+    layout.magic = "SPR1.01";
+    std::string bad = write("b.spr", layout);
     for (int i = 0; i < 3; ++i) testkit::answer_message(pf::IDOK);
     EXPECT_EQ(load("missing.spr"), -1);
     EXPECT_EQ(load(bad), -1);
@@ -323,10 +323,10 @@ TEST_F(SpriteTest, first_frame_readers) {
 namespace {
 
 TEST_F(SpriteTest, pictures_follow_a_555_library_format) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 2, 1);
-    spec.frames[0].base.pixels = {0xFFFF, 0x0020};
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 2, 1);
+    layout.frames[0].base.pixels = {0xFFFF, 0x0020};
     surf_format = 555;
-    std::int32_t row = load(write("f.spr", spec));
+    std::int32_t row = load(write("f.spr", layout));
     surf_format = 565;
     ASSERT_EQ(row, 0);
     EXPECT_EQ(pixels(spr_frame_surface(row, 0)), (std::vector<std::uint16_t>{surf_555_table[0xFFFF], surf_555_table[0x0020]}));
@@ -348,9 +348,9 @@ namespace {
 TEST_F(SpriteTest, frame_sounds_register_with_the_library_sound_effects) {
     std::ofstream("hit.wav", std::ios::binary)
         << sndfix::wav_file(22050, 1, 16, sndfix::samples16(sndfix::sine(440, 22050, 2205, 3000)));
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 1, 1);
-    spec.frames[0].sound = "hit.wav";
-    std::string path = write("s.spr", spec);
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 1, 1);
+    layout.frames[0].sound = "hit.wav";
+    std::string path = write("s.spr", layout);
     // Without a sound device a frame has no sound.
     std::int32_t silent = load(path);
     ASSERT_GE(silent, 0);

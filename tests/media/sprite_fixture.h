@@ -68,8 +68,8 @@ protected:
     }
 
     // Writes the sprite into the project folder; returns its path.
-    std::string write(const std::string& name, const testkit::SprFileSpec& spec) {
-        return write_bytes(name, testkit::sprite_file_bytes(spec));
+    std::string write(const std::string& name, const testkit::SprFileSpec& layout) {
+        return write_bytes(name, testkit::sprite_file_bytes(layout));
     }
     std::string write_bytes(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

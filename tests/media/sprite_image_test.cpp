@@ -12,12 +12,12 @@ std::vector<std::uint8_t> as_bytes(const std::string& s) { return {s.begin(), s.
 // A two-frame sprite using every part of the format: a sound, an overlay, boxes and the
 // trailing event frame.
 testkit::SprFileSpec rich_sprite() {
-    testkit::SprFileSpec spec = testkit::simple_sprite(2, 3, 2, 2, 12);
-    spec.abs_x = 11;
-    spec.abs_y = -4;
-    spec.abs_flag = 1;
-    spec.anim_type = 1;
-    testkit::SprFrameSpec& f = spec.frames[0];
+    testkit::SprFileSpec layout = testkit::simple_sprite(2, 3, 2, 2, 12);
+    layout.abs_x = 11;
+    layout.abs_y = -4;
+    layout.abs_flag = 1;
+    layout.anim_type = 1;
+    testkit::SprFrameSpec& f = layout.frames[0];
     f.base.offset_x = 1;
     f.base.offset_y = 2;
     f.base.effect = 6;
@@ -34,8 +34,8 @@ testkit::SprFileSpec rich_sprite() {
     f.overlay.effect = 1;
     f.collision[1] = testkit::SprBoxSpec{1, 2, 3, 4};
     f.hit[2] = testkit::SprBoxSpec{-1, -2, 5, 6};
-    spec.event_frame = 1;
-    return spec;
+    layout.event_frame = 1;
+    return layout;
 }
 
 TEST(SpriteParse, reads_every_field) {
@@ -83,12 +83,12 @@ TEST(SpriteParse, reads_every_field) {
 }
 
 TEST(SpriteParse, overlay_flag_other_than_one_means_none_and_event_frame_is_optional) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 2, 2);
-    spec.frames[0].overlay_flag = 2;
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 2, 2);
+    layout.frames[0].overlay_flag = 2;
     // With flag 2 nothing follows it but the six box presence bytes.
-    spec.frames[0].collision[0] = testkit::SprBoxSpec{7, 7, 7, 7};
+    layout.frames[0].collision[0] = testkit::SprBoxSpec{7, 7, 7, 7};
     SpriteFileImage image;
-    ASSERT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(spec)), image), SpriteParseStatus::ok);
+    ASSERT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(layout)), image), SpriteParseStatus::ok);
     EXPECT_FALSE(image.frames[0].overlay.has_value());
     EXPECT_EQ(image.frames[0].collision[0], (SpriteBox{7, 7, 7, 7}));
     EXPECT_EQ(image.event_frame, -1);
@@ -138,18 +138,18 @@ TEST(SpriteParse, refuses_negative_or_impossible_counts_and_sizes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testkit::SprFileSpec spec = testkit::simple_sprite(2, 2, 2);
-        c.change(spec);
+        testkit::SprFileSpec layout = testkit::simple_sprite(2, 2, 2);
+        c.change(layout);
         SpriteFileImage image;
-        EXPECT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(spec)), image), c.status);
+        EXPECT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(layout)), image), c.status);
     }
 }
 
 TEST(SpriteParse, sound_name_keeps_199_bytes_and_refuses_negative_length) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 1, 1);
-    spec.frames[0].sound = std::string(300, 'a');
+    testkit::SprFileSpec layout = testkit::simple_sprite(1, 1, 1);
+    layout.frames[0].sound = std::string(300, 'a');
     SpriteFileImage image;
-    const std::vector<std::uint8_t> long_name = as_bytes(testkit::sprite_file_bytes(spec));
+    const std::vector<std::uint8_t> long_name = as_bytes(testkit::sprite_file_bytes(layout));
     ASSERT_EQ(sprite_parse(long_name, image), SpriteParseStatus::ok);
     EXPECT_EQ(image.frames[0].sound, std::string(199, 'a'));
     EXPECT_EQ(image.frames[0].base.pixel(0, 0), 1);
@@ -185,16 +185,16 @@ TEST(SpriteParse, first_frame_reader_refuses_bad_offsets) {
 }
 
 testkit::Spr10Spec player_file(bool data_block) {
-    testkit::Spr10Spec spec;
-    spec.fps = 8;
-    spec.anchor_x = 30;
-    spec.anchor_y = 40;
-    spec.data_block = data_block;
-    spec.in_place = 1;
-    spec.under_effect = 0;
-    spec.merged_block = true;
-    spec.frames = {{1, 2, 2, 1, 0, {5, 6}}, {3, 4, 2, 1, 1, {}}, {0, 0, 1, 1, 0, {9}}};
-    return spec;
+    testkit::Spr10Spec layout;
+    layout.fps = 8;
+    layout.anchor_x = 30;
+    layout.anchor_y = 40;
+    layout.data_block = data_block;
+    layout.in_place = 1;
+    layout.under_effect = 0;
+    layout.merged_block = true;
+    layout.frames = {{1, 2, 2, 1, 0, {5, 6}}, {3, 4, 2, 1, 1, {}}, {0, 0, 1, 1, 0, {9}}};
+    return layout;
 }
 
 TEST(PlayerParse, reads_frames_with_and_without_data_block) {
@@ -223,10 +223,10 @@ TEST(PlayerParse, reads_frames_with_and_without_data_block) {
 }
 
 TEST(PlayerParse, first_frame_never_shares_and_truncation_is_refused) {
-    testkit::Spr10Spec spec = player_file(true);
-    spec.merged_block = false;
-    spec.frames[0].same_as_previous = 1;  // written with its pixels all the same
-    std::string bytes = testkit::spr10_file_bytes(spec);
+    testkit::Spr10Spec layout = player_file(true);
+    layout.merged_block = false;
+    layout.frames[0].same_as_previous = 1;  // written with its pixels all the same
+    std::string bytes = testkit::spr10_file_bytes(layout);
     // The writer left frame 0's pixels out; put them back after its four fields.
     const std::size_t after_fields = 6 + 16 + 5 + 8 + 12 + 16;
     bytes.insert(after_fields, std::string("\x05\x00\x06\x00", 4));

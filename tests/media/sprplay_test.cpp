@@ -38,16 +38,16 @@ protected:
 };
 
 testkit::Spr10Spec three_frames(bool data_block) {
-    testkit::Spr10Spec spec;
-    spec.fps = 0;
-    spec.anchor_x = 50;
-    spec.anchor_y = 60;
-    spec.data_block = data_block;
-    spec.in_place = 1;
-    spec.under_effect = 1;
-    spec.merged_block = true;
-    spec.frames = {{4, 5, 2, 2, 0, {1, 2, 3, 4}}, {6, 7, 2, 2, 1, {5, 6, 7, 8}}, {0, 0, 1, 2, 0, {9, 10}}};
-    return spec;
+    testkit::Spr10Spec layout;
+    layout.fps = 0;
+    layout.anchor_x = 50;
+    layout.anchor_y = 60;
+    layout.data_block = data_block;
+    layout.in_place = 1;
+    layout.under_effect = 1;
+    layout.merged_block = true;
+    layout.frames = {{4, 5, 2, 2, 0, {1, 2, 3, 4}}, {6, 7, 2, 2, 1, {5, 6, 7, 8}}, {0, 0, 1, 2, 0, {9, 10}}};
+    return layout;
 }
 
 TEST_F(SprPlayTest, reads_frames_and_shares_same_as_previous_surfaces) {
@@ -70,9 +70,9 @@ TEST_F(SprPlayTest, reads_frames_and_shares_same_as_previous_surfaces) {
 }
 
 TEST_F(SprPlayTest, without_data_block_every_frame_has_its_own_pixels) {
-    testkit::Spr10Spec spec = three_frames(false);
-    spec.fps = 8;
-    ASSERT_EQ(sprplay_read(dd.get(), write("p.spr", testkit::spr10_file_bytes(spec)).c_str(), 0), 1);
+    testkit::Spr10Spec layout = three_frames(false);
+    layout.fps = 8;
+    ASSERT_EQ(sprplay_read(dd.get(), write("p.spr", testkit::spr10_file_bytes(layout)).c_str(), 0), 1);
     const PlayerSlot* slot = sprplay_slot(0);
     EXPECT_EQ(slot->ms_per_frame, 125);
     EXPECT_EQ(slot->in_place, 0);

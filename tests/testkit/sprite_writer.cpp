@@ -67,20 +67,20 @@ SprLayerSpec sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, st
     return l;
 }
 
-std::string sprite_file_bytes(const SprFileSpec& spec) {
+std::string sprite_file_bytes(const SprFileSpec& layout) {
     Out o;
-    o.text(spec.magic);
+    o.text(layout.magic);
     std::size_t offset_at = o.bytes.size();
     o.i32(0);
-    o.i32(spec.speed);
-    o.i32(spec.frame_count ? *spec.frame_count : static_cast<std::int32_t>(spec.frames.size()));
-    o.i32(spec.abs_x);
-    o.i32(spec.abs_y);
-    o.i32(spec.abs_flag);
-    o.i32(spec.anim_type);
+    o.i32(layout.speed);
+    o.i32(layout.frame_count ? *layout.frame_count : static_cast<std::int32_t>(layout.frames.size()));
+    o.i32(layout.abs_x);
+    o.i32(layout.abs_y);
+    o.i32(layout.abs_flag);
+    o.i32(layout.anim_type);
     o.zeros(16);
-    for (std::size_t i = 0; i < spec.frames.size(); ++i) {
-        const SprFrameSpec& f = spec.frames[i];
+    for (std::size_t i = 0; i < layout.frames.size(); ++i) {
+        const SprFrameSpec& f = layout.frames[i];
         o.i32(f.base.offset_x);
         o.i32(f.base.offset_y);
         o.i32(f.repeat);
@@ -102,45 +102,45 @@ std::string sprite_file_bytes(const SprFileSpec& spec) {
         }
         o.zeros(20);
     }
-    if (spec.event_frame) o.i32(*spec.event_frame);
+    if (layout.event_frame) o.i32(*layout.event_frame);
     return o.bytes;
 }
 
 SprFileSpec simple_sprite(int frames, std::int32_t w, std::int32_t h, std::int32_t repeat,
                           std::int32_t speed) {
-    SprFileSpec spec;
-    spec.speed = speed;
+    SprFileSpec layout;
+    layout.speed = speed;
     for (int i = 0; i < frames; ++i) {
         SprFrameSpec f;
         f.base = sprite_layer(w, h, static_cast<std::uint16_t>(1 + i * 1000));
         f.repeat = repeat;
-        spec.frames.push_back(f);
+        layout.frames.push_back(f);
     }
-    return spec;
+    return layout;
 }
 
-std::string spr10_file_bytes(const Spr10Spec& spec) {
+std::string spr10_file_bytes(const Spr10Spec& layout) {
     Out o;
     o.text("SPR1.0");
-    o.i32(spec.frame_count ? *spec.frame_count : static_cast<std::int32_t>(spec.frames.size()));
-    o.i32(spec.fps);
-    o.i32(spec.anchor_x);
-    o.i32(spec.anchor_y);
-    if (spec.data_block) {
+    o.i32(layout.frame_count ? *layout.frame_count : static_cast<std::int32_t>(layout.frames.size()));
+    o.i32(layout.fps);
+    o.i32(layout.anchor_x);
+    o.i32(layout.anchor_y);
+    if (layout.data_block) {
         o.text("+Data");
-        o.i32(spec.in_place);
-        o.i32(spec.under_effect);
-        for (const Spr10FrameSpec& f : spec.frames) o.i32(f.same_as_previous);
+        o.i32(layout.in_place);
+        o.i32(layout.under_effect);
+        for (const Spr10FrameSpec& f : layout.frames) o.i32(f.same_as_previous);
     }
-    for (const Spr10FrameSpec& f : spec.frames) {
+    for (const Spr10FrameSpec& f : layout.frames) {
         o.i32(f.dx);
         o.i32(f.dy);
         o.i32(f.width);
         o.i32(f.height);
-        if (!(spec.data_block && f.same_as_previous))
+        if (!(layout.data_block && f.same_as_previous))
             for (std::uint16_t p : f.pixels) o.u16(p);
     }
-    if (spec.merged_block) {
+    if (layout.merged_block) {
         o.text("HapSp");
         o.i32(1);
         o.i32(0);
@@ -153,44 +153,44 @@ std::string spr10_file_bytes(const Spr10Spec& spec) {
     return o.bytes;
 }
 
-std::string bmp_file_bytes(const BmpSpec& spec) {
-    const int pixel_bytes = spec.bits == 24 ? 3 : 1;
-    const int row = (spec.width * pixel_bytes + 3) & ~3;
-    const int palette_bytes = spec.bits == 8 ? static_cast<int>(spec.palette.size()) * 4 : 0;
+std::string bmp_file_bytes(const BmpSpec& layout) {
+    const int pixel_bytes = layout.bits == 24 ? 3 : 1;
+    const int row = (layout.width * pixel_bytes + 3) & ~3;
+    const int palette_bytes = layout.bits == 8 ? static_cast<int>(layout.palette.size()) * 4 : 0;
     Out o;
     o.text("BM");
-    o.i32(54 + palette_bytes + row * spec.height);
+    o.i32(54 + palette_bytes + row * layout.height);
     o.i32(0);
     o.i32(54 + palette_bytes);
     o.i32(40);
-    o.i32(spec.width);
-    o.i32(spec.height);
+    o.i32(layout.width);
+    o.i32(layout.height);
     o.u16(1);
-    o.u16(spec.bits);
-    o.i32(static_cast<std::int32_t>(spec.compression));
-    o.i32(row * spec.height);
+    o.u16(layout.bits);
+    o.i32(static_cast<std::int32_t>(layout.compression));
+    o.i32(row * layout.height);
     o.i32(2835);
     o.i32(2835);
-    o.i32(spec.bits == 8 && !spec.used_zero ? static_cast<std::int32_t>(spec.palette.size()) : 0);
+    o.i32(layout.bits == 8 && !layout.used_zero ? static_cast<std::int32_t>(layout.palette.size()) : 0);
     o.i32(0);
-    if (spec.bits == 8)
-        for (const auto& c : spec.palette) {
+    if (layout.bits == 8)
+        for (const auto& c : layout.palette) {
             o.u8(c[2]);
             o.u8(c[1]);
             o.u8(c[0]);
             o.u8(0);
         }
-    for (int y = spec.height - 1; y >= 0; --y) {
+    for (int y = layout.height - 1; y >= 0; --y) {
         int written = 0;
-        for (int x = 0; x < spec.width; ++x) {
-            std::size_t i = static_cast<std::size_t>(y) * spec.width + x;
-            if (spec.bits == 8) {
-                o.u8(spec.indices[i]);
+        for (int x = 0; x < layout.width; ++x) {
+            std::size_t i = static_cast<std::size_t>(y) * layout.width + x;
+            if (layout.bits == 8) {
+                o.u8(layout.indices[i]);
                 written += 1;
             } else {
-                o.u8(spec.rgb[i][2]);
-                o.u8(spec.rgb[i][1]);
-                o.u8(spec.rgb[i][0]);
+                o.u8(layout.rgb[i][2]);
+                o.u8(layout.rgb[i][1]);
+                o.u8(layout.rgb[i][0]);
                 written += 3;
             }
         }

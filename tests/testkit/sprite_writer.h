@@ -51,7 +51,7 @@ SprLayerSpec sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, st
                           std::int32_t top = 0);
 
 // The bytes of the sprite file. The first-frame offset points at frame 0's base width.
-std::string sprite_file_bytes(const SprFileSpec& spec);
+std::string sprite_file_bytes(const SprFileSpec& layout);
 
 // A simple sprite: frames pictures of w x h (distinct pixels), each with the given repeat.
 SprFileSpec simple_sprite(int frames, std::int32_t w, std::int32_t h, std::int32_t repeat = 1,
@@ -75,7 +75,7 @@ struct Spr10Spec {
 };
 
 // The bytes of an "SPR1.0" player file.
-std::string spr10_file_bytes(const Spr10Spec& spec);
+std::string spr10_file_bytes(const Spr10Spec& layout);
 
 // The bytes of an uncompressed BMP (8 bits with palette or 24 bits) of width x height.
 // For 8 bits, indices gives the pixels (rows from the top) and palette the (r, g, b)
@@ -90,6 +90,6 @@ struct BmpSpec {
     bool used_zero = false;
     std::vector<std::array<std::uint8_t, 3>> rgb;
 };
-std::string bmp_file_bytes(const BmpSpec& spec);
+std::string bmp_file_bytes(const BmpSpec& layout);
 
 }  // namespace testkit
