@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/ctl.h"
+#include "platform/inject.h"
+#include "platform/msgbox.h"
+#include "platform/wnd.h"
+#include "shell/app.h"
+#include "shell/app_dispatch.h"
+#include "tests/shell/app_fixture.h"
+#include "tests/testkit/ui.h"
+
+namespace {
+
+using shelltest::AppTest;
+using shelltest::events;
+
+TEST_F(AppTest, shutdown_writes_the_record_before_any_editor_closes) {
+    shelltest::fake_big_editors();
+    shelltest::fake_editor(AppEditor::itemimg, "itemimg");
+    app_hooks().maineff_free = [] { events().push_back("maineff_free"); };
+    app_hooks().talked_list_free = [] { events().push_back("talked_list_free"); };
+    app_hooks().mapsrc_ask_save = [] { events().push_back("mapsrc_ask_save"); };
+    app_hooks().mapsrc_set_changed = [](int c) { events().push_back("mapsrc_set_changed " + std::to_string(c)); };
+    ASSERT_TRUE(enter());
+    for (int c : {kCmdMapEditor, kCmdObjectEditor, kCmdCharEditor, kCmdItemImage}) app_dispatch_command(main_window, c, 0);
+    const pf::Hwnd sprite = shelltest::make_titled_window(kSpriteEditorTitle);
+    pf::set_foreground_window(main_window);
+    static std::string record_when_field_closed;
+    pf::set_window_proc(shelltest::fake_window(AppEditor::maded), [](pf::Hwnd h, std::uint32_t msg, pf::Wparam wp,
+                                                                     pf::Lparam lp) -> pf::Lresult {
+        if (msg == pf::WM_CLOSE) {
+            std::ifstream in(kOpenEditorsFile, std::ios::binary);
+            record_when_field_closed.assign(std::istreambuf_iterator<char>(in), {});
+            events().push_back("wm_close maded");
+        }
+        return pf::def_window_proc(h, msg, wp, lp);
+    });
+    events().clear();
+    pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+    EXPECT_EQ(events(), (std::vector<std::string>{"maineff_free", "talked_list_free", "mapsrc_ask_save",
+                                                  "mapsrc_set_changed 0", "wm_close maded", "wm_close mapsrc",
+                                                  "wm_close osced", "wm_close chared", "wm_close itemimg"}));
+    const std::string expected("\1\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\1\0\0\0", 20);
+    EXPECT_EQ(record_when_field_closed, expected);
+    EXPECT_FALSE(pf::is_window(main_window));
+    pf::Msg m;
+    std::vector<std::uint32_t> posted;
+    while (pf::peek_message(&m, pf::PM_REMOVE)) {
+        if (m.hwnd == sprite && m.message == pf::WM_CLOSE) posted.push_back(m.message);
+        if (m.message == pf::WM_QUIT) posted.push_back(m.message);
+    }
+    EXPECT_EQ(posted, (std::vector<std::uint32_t>{pf::WM_CLOSE, pf::WM_QUIT}));
+}
+
+TEST_F(AppTest, exit_asks_first_and_cancel_keeps_everything) {
+    ASSERT_TRUE(enter());
+    testkit::answer_message(pf::IDCANCEL);
+    ASSERT_TRUE(pf::act_menu(main_window, kCmdExit));
+    pump();
+    ASSERT_TRUE(pf::is_window(main_window));
+    ASSERT_EQ(testkit::boxes().size(), 1u);
+    EXPECT_EQ(testkit::boxes()[0].text, "에디터를 종료합니다.");
+    EXPECT_EQ(testkit::boxes()[0].caption, "에디터 종료");
+    EXPECT_EQ(testkit::boxes()[0].flags & pf::MB_TYPEMASK, pf::MB_OKCANCEL);
+    testkit::answer_message(pf::IDOK);
+    ASSERT_TRUE(pf::act_toolbar_click(toolbar_with(kBtnExit), kBtnExit));
+    EXPECT_EQ(app_message_loop(), 0);
+    EXPECT_EQ(main_window, pf::kNoWindow);
+    EXPECT_EQ(testkit::boxes().size(), 2u);
+}
+
+TEST_F(AppTest, close_box_asks_nothing) {
+    ASSERT_TRUE(enter());
+    pf::inject_close(main_window);
+    EXPECT_EQ(app_message_loop(), 0);
+    EXPECT_TRUE(testkit::boxes().empty());
+}
+
+TEST_F(AppTest, view16i_folder_is_kept_across_runs) {
+    ASSERT_TRUE(enter());
+    std::strcpy(view16i_folder, "/pictures/16");
+    pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+    std::memset(view16i_folder, 0, sizeof view16i_folder);
+    app_start();
+    EXPECT_STREQ(view16i_folder, "/pictures/16");
+}
+
+}  // namespace
