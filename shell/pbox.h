@@ -35,7 +35,7 @@ enum PreviewType : int {
     kPreview16i = 5,   // .16i pictures
     kPreviewSsp = 6,   // .SSP selected sprites
     kPreviewMnu = 8,   // .MNU menus
-    kPreviewSpr = 9,   // .SPR sprites
+    kPreviewSpr = 9,   // .SPR "SPR1.0" sprites
     kPreviewTim = 10,  // .TIM talk pictures
     kPreviewBsp = 11,  // .BSP black sprites
     kPreviewBmp = 12,  // .BMP pictures
@@ -57,7 +57,7 @@ using PboxTextReader = void (*)(pf::Hwnd box, int edit_id, const char* path);
 
 // The readers by preview type, filled by the formats' owners. Wired here: 5 and the
 // .16i side of 13 (img16i_read_alt), 12 and the .BMP side of 13 (bmp_load_surface),
-// 9 (the sprite file's first frame). A null entry reads nothing.
+// 9 (frame 0 of an "SPR1.0" file). A null entry reads nothing.
 struct PboxReaders {
     std::array<PboxPictureReader, kPreviewTypeCount> picture{};
     PboxItemReader item = nullptr;

@@ -65,9 +65,12 @@ std::string quad_16i() {
 }
 
 std::string quad_spr() {
-    testkit::SprFileSpec spec = testkit::simple_sprite(1, 2, 2);
-    spec.frames[0].base.pixels.assign(kQuad.begin(), kQuad.end());
-    return testkit::sprite_file_bytes(spec);
+    testkit::Spr10Spec spec;
+    testkit::Spr10FrameSpec f;
+    f.width = f.height = 2;
+    f.pixels.assign(kQuad.begin(), kQuad.end());
+    spec.frames = {f, f};
+    return testkit::spr10_file_bytes(spec);
 }
 
 // What the screen showed in the preview rectangle at each preview change.
@@ -165,6 +168,7 @@ TEST_F(Pbox, unreadable_files_show_the_black_preview_instead_of_the_last_one) {
     write("pics/cut.16i", quad_16i().substr(0, 25));
     write("pics/a.txt", "just text");
     write("pics/a.osc", "not an object");
+    write("pics/tool.spr", testkit::sprite_file_bytes(testkit::simple_sprite(1, 2, 2)));  // the sprite tool's kind
     struct Case {
         int type;
         std::string file;
@@ -173,6 +177,7 @@ TEST_F(Pbox, unreadable_files_show_the_black_preview_instead_of_the_last_one) {
         {kPreviewBmp, "pics/cut.bmp", 1},
         {kPreview16i, "pics/cut.16i", 1},
         {kPreviewPic, "pics/a.txt", 0},   // neither .BMP nor .16I
+        {kPreviewSpr, "pics/tool.spr", 0},
         {kPreviewOsc, "pics/a.osc", 0},   // its reader is not there yet
         {kPreviewItm, "pics/a.osc", 0},
     };
