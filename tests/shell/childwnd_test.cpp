@@ -14,6 +14,7 @@
 #include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "shell/childwnd.h"
+#include "shell/edu.h"
 #include "shell/mainwnd.h"
 #include "shell/runhelp.h"
 #include "shell/toolbar.h"
@@ -232,6 +233,16 @@ TEST_F(Shell, field_toolbar_tools_form_one_check_group) {
     pf::move_window(field, 0, 0, 800, 500);
     toolbar_fit_field(field);
     EXPECT_EQ(pf::get_window_rect(bar).width(), pf::get_client_rect(field).width());
+
+    // The field view starts below the toolbar at the client's left edge.
+    const int left = pf::client_to_screen(field, {0, 0}).x, top = pf::get_window_rect(bar).bottom;
+    int row = 0, col = 0, x = 0, y = 0;
+    edu_field_mouse_to_cell(field, 2, 0, 16, left + 70, top + 10, &row, &col);
+    EXPECT_EQ(col, 35 / 16);
+    EXPECT_EQ(row, (5 + 16) / 16);
+    edu_field_mouse_to_px(field, 1, 3, 4, left + 7, top + 9, &x, &y);
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 13);
 
     pf::destroy_window(field);
     EXPECT_EQ(toolbar_get_field(), 0u);

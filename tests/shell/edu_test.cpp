@@ -10,6 +10,7 @@
 #include "media/dd.h"
 #include "platform/commdlg.h"
 #include "platform/file.h"
+#include "platform/menu.h"
 #include "platform/wnd.h"
 #include "shell/edu.h"
 #include "shell/ret.h"
@@ -340,6 +341,69 @@ TEST_F(Edu, trim_rect_to_pixels_table) {
     EXPECT_EQ(edu_row_has_pixel(2, 3, 3, px.data(), 8), 0);
     EXPECT_EQ(edu_col_has_pixel(4, 0, 5, px.data(), 8), 1);
     EXPECT_EQ(edu_pack_color16(0x1ABCD), 0xABCD);
+}
+
+}  // namespace
+
+namespace {
+
+class EduBlit : public testkit::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        app_fill_start_folder();
+        pf::WndClass c{"blittest", &pf::def_window_proc, 0, 0};
+        pf::register_class(c);
+        // A captioned window with a menu, so that its client area starts at the fixed (6, 44).
+        const pf::Hmenu menu = pf::create_menu();
+        pf::append_menu(menu, 0, 100, "a");
+        window = pf::create_window(0, "blittest", "b", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE, pf::Rect{50, 60, 250, 260}, 0);
+        pf::set_menu(window, menu);
+        dd = dd_create(window);
+        primary = dd_create_primary(dd.get());
+        clipper = dd_create_clipper(window, dd.get(), primary.get());
+    }
+    std::uint16_t screen_at(int x, int y) const { return pf::read_screen()[static_cast<std::size_t>(y * pf::screen_size().x + x)]; }
+    pf::Hwnd window = 0;
+    pf::DisplayRef dd;
+    pf::SurfaceRef primary;
+    pf::ClipperRef clipper;
+};
+
+TEST_F(EduBlit, picture_is_magnified_from_the_client_origin) {
+    ASSERT_EQ(pf::client_to_screen(window, {0, 0}), (pf::Point{50 + 6, 60 + 44}));
+    pf::SurfaceRef pic = dd_create_offscreen(dd.get(), 4, 4);
+    pf::LockedRect lr;
+    ASSERT_EQ(pic->lock(nullptr, 0, &lr), pf::DD_OK);
+    lr.pixels[0] = 0xF800;
+    lr.pixels[1] = 0x07E0;
+    pic->unlock();
+    edu_blt_to_window(window, primary.get(), pic.get(), 2);
+    const int x0 = 56, y0 = 104;
+    EXPECT_EQ(screen_at(x0, y0), 0xF800);
+    EXPECT_EQ(screen_at(x0 + 1, y0 + 1), 0xF800);
+    EXPECT_EQ(screen_at(x0 + 2, y0), 0x07E0);
+    EXPECT_EQ(screen_at(x0 + 3, y0 + 1), 0x07E0);
+    EXPECT_EQ(screen_at(x0 + 4, y0), 0);
+    edu_blt_to_window(window, primary.get(), nullptr, 2);  // nothing to draw: no harm
+}
+
+TEST_F(EduBlit, field_grid_follows_the_field_size_and_the_scroll) {
+    pf::SurfaceRef view = dd_create_offscreen(dd.get(), 64, 64);
+    edu_draw_field_grid(window, 0, 0, view.get());  // no field editor: no grid
+    EXPECT_EQ(dd_get_pixel(view.get(), 0, 0), 0);
+    edu_field_hooks().fsize_get = [](int* w, int* h) {
+        *w = 2;
+        *h = 2;
+        return 1;
+    };
+    edu_draw_field_grid(window, 4, 4, view.get());
+    const std::uint16_t grey = dd_rgb16(150, 150, 150);
+    EXPECT_EQ(dd_get_pixel(view.get(), 12, 20), grey);  // vertical line at 16 - 4
+    EXPECT_EQ(dd_get_pixel(view.get(), 20, 28), grey);  // horizontal line at 32 - 4
+    EXPECT_EQ(dd_get_pixel(view.get(), 20, 20), 0);
+    EXPECT_EQ(dd_get_pixel(view.get(), 40, 20), 0);     // past the field's right edge
+    edu_field_hooks() = EduFieldHooks{};
 }
 
 }  // namespace
