@@ -157,6 +157,7 @@ TEST_F(Pbox, each_wired_type_shows_its_picture_scaled_into_160) {
         EXPECT_EQ(std::string(folder), full("pics"));
         ASSERT_FALSE(shown.empty()) << c.file;
         expect_quad(shown.front(), c.file);
+        expect_quad(shown.back(), c.file + " after the paint");
     }
     // Every box gave its slot back.
     for (int i = 0; i < kPboxSlotCount; ++i) EXPECT_FALSE(pbox_slot(i)->dd) << i;
@@ -258,6 +259,18 @@ TEST_F(Pbox, slots_bind_to_boxes_and_run_out_at_twenty) {
     pbox_unbind_slot(105);
     EXPECT_EQ(pbox_slot_of(105), -1);
     EXPECT_EQ(pbox_find_free_slot(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pbox, box_works_without_preview_when_twenty_boxes_hold_every_slot) {
+    write("pics/a.bmp", quad_bmp());
+    for (int i = 0; i < kPboxSlotCount; ++i) pbox_bind_slot(static_cast<pf::Hwnd>(5000 + i), i);
+    char folder[kPathBufSize] = {};
+    EXPECT_EQ(run(kPreviewBmp, {"pics/a.bmp"}, folder), 1);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace
