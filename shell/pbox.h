@@ -120,3 +120,33 @@ int pbox_template_for(int type);
 const char* pbox_item_name();
 const char* pbox_item_description();
 const char* pbox_item_kind();
+
+// The hook procedures by type, under their own names (pbox_hook_for gives the same).
+inline std::intptr_t pbox_hook_osc(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(1)(h, m, w, l); }
+inline std::intptr_t pbox_hook_chp(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(2)(h, m, w, l); }
+inline std::intptr_t pbox_hook_chr(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(3)(h, m, w, l); }
+inline std::intptr_t pbox_hook_itm(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(4)(h, m, w, l); }
+inline std::intptr_t pbox_hook_16i(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(5)(h, m, w, l); }
+inline std::intptr_t pbox_hook_ssp(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(6)(h, m, w, l); }
+inline std::intptr_t pbox_hook_mnu(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(8)(h, m, w, l); }
+inline std::intptr_t pbox_hook_spr(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(9)(h, m, w, l); }
+inline std::intptr_t pbox_hook_tim(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(10)(h, m, w, l); }
+inline std::intptr_t pbox_hook_bsp(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(11)(h, m, w, l); }
+inline std::intptr_t pbox_hook_bmp(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(12)(h, m, w, l); }
+inline std::intptr_t pbox_hook_pic(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(13)(h, m, w, l); }
+inline std::intptr_t pbox_hook_vtk(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(14)(h, m, w, l); }
+inline std::intptr_t pbox_hook_jbp(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) { return pbox_hook_for(15)(h, m, w, l); }
+// The picture loaders by type, under their own names (pbox_show with the type).
+inline void pbox_show_osc(pf::Hwnd box, const char* path, int slot) { pbox_show(1, box, path, slot); }
+inline void pbox_show_chp(pf::Hwnd box, const char* path, int slot) { pbox_show(2, box, path, slot); }
+inline void pbox_show_chr(pf::Hwnd box, const char* path, int slot) { pbox_show(3, box, path, slot); }
+inline void pbox_show_itm(pf::Hwnd box, const char* path, int slot) { pbox_show(4, box, path, slot); }
+inline void pbox_show_16i(pf::Hwnd box, const char* path, int slot) { pbox_show(5, box, path, slot); }
+inline void pbox_show_ssp(pf::Hwnd box, const char* path, int slot) { pbox_show(6, box, path, slot); }
+inline void pbox_show_mnu(pf::Hwnd box, const char* path, int slot) { pbox_show(8, box, path, slot); }
+inline void pbox_show_spr(pf::Hwnd box, const char* path, int slot) { pbox_show(9, box, path, slot); }
+inline void pbox_show_tim(pf::Hwnd box, const char* path, int slot) { pbox_show(10, box, path, slot); }
+inline void pbox_show_bsp(pf::Hwnd box, const char* path, int slot) { pbox_show(11, box, path, slot); }
+inline void pbox_show_bmp(pf::Hwnd box, const char* path, int slot) { pbox_show(12, box, path, slot); }
+inline void pbox_show_pic(pf::Hwnd box, const char* path, int slot) { pbox_show(13, box, path, slot); }
+inline void pbox_show_jbp(pf::Hwnd box, const char* path, int slot) { pbox_show(15, box, path, slot); }
