@@ -310,6 +310,9 @@ FileBoxResult run_file_box(const FileBoxRequest& request, bool save, Hwnd box) {
     b.folder = folder;
     set_name(b, name);
     list_folder(b);
+    for (std::size_t i = 0; i < b.entries.size(); ++i) {
+        if (!b.entries[i].is_dir && b.entries[i].name == name) b.selected = static_cast<int>(i);
+    }
     sdl_run_modal(*host, [&b, box] { return b.answered || !is_window(box); });
     FileBoxResult result = b.answered ? b.result : FileBoxResult{};
     b = SdlFileBox{};

@@ -23,7 +23,11 @@
 namespace pf {
 namespace {
 
+// Frames follow the person's hand closely and test play's screen at its own pace; a
+// screen nobody touches is redrawn less often (pictures that animate still move).
 constexpr std::uint64_t kFrameIntervalMs = 15;
+constexpr std::uint64_t kIdleFrameIntervalMs = 40;
+constexpr std::uint64_t kIdleAfterMs = 1000;
 constexpr std::uint64_t kTextureIdleFrames = 120;
 
 // The installed sdl host, kept beside the Host pointer so sdl_host() needs no RTTI walk.
@@ -338,7 +342,9 @@ void SdlHost::pump() {
     }
     poll_events();
     const std::uint64_t now = SDL_GetTicks64();
-    if (force_draw_ || now - last_draw_ms_ >= kFrameIntervalMs) draw_frame();
+    const bool busy = impl_->exclusive_shown || now - last_input_ms_ < kIdleAfterMs;
+    const std::uint64_t interval = busy ? kFrameIntervalMs : kIdleFrameIntervalMs;
+    if (force_draw_ || now - last_draw_ms_ >= interval) draw_frame();
     deliver_actions();
 }
 
@@ -456,6 +462,7 @@ void SdlHost::poll_events() {
     ImGui::SetCurrentContext(impl.imgui);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        last_input_ms_ = SDL_GetTicks64();
         switch (e.type) {
             case SDL_QUIT:
                 // Closing the screen closes the program's first window, as its close box would:

@@ -103,6 +103,7 @@ private:
     bool keep_frames_ = false;
     bool quit_requested_ = false;
     std::uint64_t last_draw_ms_ = 0;
+    std::uint64_t last_input_ms_ = 0;
     std::uint64_t frames_drawn_ = 0;
     std::uint64_t texture_uploads_ = 0;
     std::vector<std::uint32_t> kept_frame_;  // ARGB8888

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "platform/ddraw.h"
+#include "platform/dinput.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
@@ -130,6 +133,54 @@ TEST_F(SdlHostTest, exclusive_frame_fills_the_window_scaled_with_its_aspect_kept
     const auto uploads = host_->texture_uploads();
     host_->draw_frame();
     EXPECT_EQ(host_->texture_uploads(), uploads);
+}
+
+TEST_F(SdlHostTest, keys_and_mouse_reach_the_input_devices_in_set1_codes) {
+    start(640, 480);
+    pf::KeyboardDevice keyboard;
+    ASSERT_EQ(keyboard.set_buffer_size(16), pf::INPUT_OK);
+    ASSERT_EQ(keyboard.acquire(), pf::INPUT_OK);
+    pf::MouseDevice mouse;
+    ASSERT_EQ(mouse.acquire(), pf::INPUT_OK);
+    const SDL_Scancode keys[] = {SDL_SCANCODE_RCTRL, SDL_SCANCODE_UP, SDL_SCANCODE_A};
+    for (const SDL_Scancode sc : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = host_->sdl_window_id();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = sc;
+        SDL_PushEvent(&e);
+        e.key.repeat = 1;  // the key repeat is no new press for the device
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        e.key.repeat = 0;
+        SDL_PushEvent(&e);
+    }
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.windowID = host_->sdl_window_id();
+    m.motion.x = 100;
+    m.motion.y = 100;
+    m.motion.xrel = 7;
+    m.motion.yrel = -3;
+    SDL_PushEvent(&m);
+    host_->pump();
+    std::array<pf::KeyEvent, 16> events{};
+    std::uint32_t count = events.size();
+    ASSERT_EQ(keyboard.get_data(events.data(), &count), pf::INPUT_OK);
+    ASSERT_EQ(count, 6u);
+    const std::uint32_t expected[] = {0x9D, 0xC8, 0x1E};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(events[i * 2].scan_code, expected[i]);
+        EXPECT_EQ(events[i * 2].data, pf::INPUT_DOWN);
+        EXPECT_EQ(events[i * 2 + 1].scan_code, expected[i]);
+        EXPECT_EQ(events[i * 2 + 1].data, 0u);
+    }
+    pf::MouseState ms;
+    ASSERT_EQ(mouse.get_state(&ms), pf::INPUT_OK);
+    EXPECT_EQ(ms.dx, 7);
+    EXPECT_EQ(ms.dy, -3);
 }
 
 }  // namespace

@@ -142,7 +142,11 @@ TEST_F(SdlMenuBoxTest, open_box_lists_a_real_folder_and_returns_the_file_chosen)
     const int client_top = top + 3 + pf::kCaptionHeight, client_bottom = top + pf::kFileBoxHeight - 3;
     const int row = host_->field_height();
     const int open_y = client_bottom - 8 - row - 2 - row / 2;
-    for (int i = 0; i < 3; ++i) host_->queue_frame_step([] {});
+    host_->keep_frames(true);
+    for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+    host_->queue_frame_step([this] {
+        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/filebox.png");
+    });
     queue_click({left + pf::kFileBoxWidth - 3 - 8 - 40, open_y});
     (void)client_top;
     const pf::FileBoxResult res = pf::open_file_box(r);
