@@ -46,8 +46,9 @@ public:
     bool is_headless() const override { return false; }
     // Typed characters come from SDL's text input and the keys' control characters.
     bool types_characters() const override { return true; }
-    // Polls SDL's events, draws a frame when one is due (at most one every 15 ms of real
-    // time, or at once after draw_next_frame), then delivers what the person did.
+    // Polls SDL's events, draws a frame when one is due (every 15 ms of real time while
+    // the person is busy or test play shows, every 40 ms otherwise, or at once after
+    // draw_next_frame), then delivers what the person did.
     void pump() override;
 
     // Makes the next pump draw whatever the time since the last frame.

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/commdlg.h"
+#include "platform/ctl.h"
+#include "platform/dlg.h"
+#include "platform/msgbox.h"
 #include "platform/menu.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
@@ -15,9 +19,11 @@
 namespace {
 
 std::vector<int> g_commands;
+std::vector<int> g_scrolls;  // SB_ codes of WM_VSCROLL
 
 pf::Lresult window_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
     if (msg == pf::WM_COMMAND) g_commands.push_back(pf::loword(wp));
+    if (msg == pf::WM_VSCROLL) g_scrolls.push_back(pf::loword(wp));
     return pf::def_window_proc(h, msg, wp, lp);
 }
 
@@ -26,6 +32,7 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         g_commands.clear();
+        g_scrolls.clear();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         pf::SdlHostOptions o;
@@ -152,6 +159,45 @@ TEST_F(SdlMenuBoxTest, open_box_lists_a_real_folder_and_returns_the_file_chosen)
     const pf::FileBoxResult res = pf::open_file_box(r);
     ASSERT_TRUE(res.ok);
     EXPECT_EQ(res.path, (folder.path() / "b.bmp").string());
+}
+
+TEST_F(SdlMenuBoxTest, window_scroll_bar_arrow_is_the_models_scroll_request) {
+    const pf::Hwnd w = pf::create_window(0, "menuwin", "스크롤", pf::WS_OVERLAPPEDWINDOW | pf::WS_VSCROLL | pf::WS_VISIBLE,
+                                         pf::Rect{520, 40, 820, 300}, pf::kNoWindow);
+    pf::set_scroll_range(w, pf::SB_VERT, 0, 100, true);
+    run_frames(2);
+    const pf::Point o = pf::client_to_screen(w, {0, 0});
+    const pf::Rect cr = pf::get_client_rect(w);
+    // The bar stands right of the client area; its down arrow at the bottom.
+    queue_click({o.x + cr.width() + pf::kScrollBarSize / 2, o.y + cr.height() - pf::kScrollBarSize / 2});
+    run_frames(4);
+    EXPECT_EQ(g_scrolls, (std::vector<int>{pf::SB_LINEDOWN, pf::SB_ENDSCROLL}));
+}
+
+TEST_F(SdlMenuBoxTest, message_box_answers_the_button_clicked) {
+    host_->keep_frames(true);
+    run_frames(2);
+    // Once the box is up: find its No button where the model put it, and click there.
+    auto no_button = std::make_shared<pf::Point>();
+    host_->queue_frame_step([] {});
+    host_->queue_frame_step([this, no_button] {
+        const pf::Hwnd box = pf::get_active_window();  // the box, over its disabled owner
+        ASSERT_EQ(pf::get_window_text(box), "에디터 종료");
+        const pf::Rect r = pf::get_window_rect(pf::get_dlg_item(box, pf::IDNO));
+        *no_button = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/msgbox.png");
+        SDL_Event e = mouse_event(SDL_MOUSEMOTION, *no_button);
+        SDL_PushEvent(&e);
+    });
+    host_->queue_frame_step([this, no_button] {
+        SDL_Event e = mouse_event(SDL_MOUSEBUTTONDOWN, *no_button);
+        SDL_PushEvent(&e);
+    });
+    host_->queue_frame_step([this, no_button] {
+        SDL_Event e = mouse_event(SDL_MOUSEBUTTONUP, *no_button);
+        SDL_PushEvent(&e);
+    });
+    EXPECT_EQ(pf::message_box(win_, "에디터를 종료합니다.", "에디터 종료", pf::MB_YESNO), pf::IDNO);
 }
 
 }  // namespace
