@@ -1,14 +1,20 @@
 // The authoring program: the sdl host for people (`--headless` selects the headless one),
 // the resource templates, then the entry. `--shot FILE` saves the screen as a PNG once
-// the main strip stands and ends the program (for tests and people checking the look).
+// the main strip stands, then gives the Exit command and saves the screen with its
+// question as well (for tests and people checking the look).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "platform/ctl.h"
+#include "platform/dlg.h"
+#include "platform/headless/responder.h"
 #include "platform/host.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "shell/app.h"
+#include "shell/app_dispatch.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -40,23 +46,74 @@ Options parse(int argc, char** argv) {
 }
 
 #ifdef QV_HAVE_SDL_HOST
-// Once the main loop runs, draws a few frames, saves the screen and closes the program.
+// The shot: once the main loop runs and a few frames are drawn, the screen is saved as
+// FILE; then the Exit command is given, and while its question is on screen the screen is
+// saved again as FILE with "-exit" before ".png" and the question is answered OK, which
+// ends the program through its shutdown. Exit code 0 when all of it happened.
+struct Shot {
+    pf::SdlHost* sdl = nullptr;
+    std::string path;
+    int frames = 0;
+    int waits = 0;
+    bool exit_shot_saved = false;
+};
+Shot shot;
+
+pf::Hwnd top_level_titled(const char* title) {
+    for (const pf::Hwnd h : pf::get_children(pf::kNoWindow))
+        if (pf::get_window_text(h) == title) return h;
+    return pf::kNoWindow;
+}
+
+std::string exit_shot_path() {
+    const std::string& p = shot.path;
+    const std::size_t dot = p.rfind(".png");
+    return dot == std::string::npos ? p + "-exit" : p.substr(0, dot) + "-exit.png";
+}
+
+void wait_for_exit_question() {
+    const pf::Hwnd box = top_level_titled("에디터 종료");
+    if (!box) {
+        if (++shot.waits < 200) shot.sdl->queue_frame_step(wait_for_exit_question);
+        else pf::post_quit(4);
+        return;
+    }
+    // One more frame so the question is drawn, then the picture, then the answer.
+    shot.sdl->queue_frame_step([] {
+        shot.exit_shot_saved = shot.sdl->save_screenshot(exit_shot_path());
+        std::fprintf(stderr, "editor: exit question %s %s\n", exit_shot_path().c_str(),
+                     shot.exit_shot_saved ? "saved" : "failed");
+        if (const pf::Hwnd b = top_level_titled("에디터 종료")) pf::act_click_id(b, pf::IDOK);
+    });
+}
+
+void shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    if (++shot.frames < 4) return;
+    pf::kill_timer(main_window, id);
+    const bool saved = shot.sdl->save_screenshot(shot.path);
+    std::fprintf(stderr, "editor: screenshot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+    if (!saved) {
+        pf::post_quit(3);
+        return;
+    }
+    shot.sdl->queue_frame_step(wait_for_exit_question);
+    pf::post_message(main_window, pf::WM_COMMAND, kCmdExit, 0);
+}
+
 void arm_screenshot(pf::SdlHost* sdl, const std::string& path) {
     sdl->keep_frames(true);
-    struct Shot {
-        pf::SdlHost* sdl;
-        std::string path;
-        int frames = 0;
-    };
-    static Shot shot{sdl, path};
-    pf::set_timer(main_window, 0x5107, 50, [](pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-        shot.sdl->draw_frame();
-        if (++shot.frames < 4) return;
-        pf::kill_timer(main_window, id);
-        const bool saved = shot.sdl->save_screenshot(shot.path);
-        std::fprintf(stderr, "editor: screenshot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
-        pf::post_quit(saved ? 0 : 3);
-    });
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x5107, 50, shot_timer);
+}
+
+// The exit code of a shot run: the loop's, unless the exit question never showed.
+int shot_result(int loop_code) {
+    if (loop_code != 0) return loop_code;
+    const auto& boxes = pf::transcript();
+    const bool asked = !boxes.empty() && boxes.back().text == "에디터를 종료합니다.";
+    return shot.exit_shot_saved && asked ? 0 : 5;
 }
 #endif
 
@@ -95,7 +152,10 @@ int main(int argc, char** argv) {
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST
-    if (sdl && !o.shot.empty()) arm_screenshot(sdl, o.shot);
+    if (sdl && !o.shot.empty()) {
+        arm_screenshot(sdl, o.shot);
+        return shot_result(app_message_loop());
+    }
 #endif
     return app_message_loop();
 }

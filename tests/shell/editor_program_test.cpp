@@ -1,0 +1,71 @@
+// The editor program itself on the sdl host (SDL's offscreen driver): its screen shows the
+// main strip across the top, 83 pixels high, with its menu and toolbar, and the Exit
+// command asks its question before the program ends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "platform/png.h"
+#include "tests/testkit/testkit.h"
+
+#ifdef QV_EDITOR_PROGRAM
+
+namespace {
+
+class EditorProgramTest : public testkit::HostTest {};
+
+struct Picture {
+    std::int32_t width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::uint32_t at(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return rgb[i] << 16 | rgb[i + 1] << 8 | rgb[i + 2];
+    }
+    // Pixels of row y between x0 and x1 that differ from colour.
+    int differing(int y, int x0, int x1, std::uint32_t colour) const {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) n += at(x, y) != colour;
+        return n;
+    }
+};
+
+TEST_F(EditorProgramTest, shows_the_main_strip_and_asks_before_exit) {
+    const std::string shot = (project() / "main.png").string();
+    const std::string command = "cd '" + project().string() +
+                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
+                                QV_EDITOR_PROGRAM + "' --size 1024 768 --shot '" + shot + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the program did not end through its exit question";
+    if (const char* dir = std::getenv("QV_SHOTS")) {
+        std::system(("cp '" + shot + "' '" + project().string() + "/main-exit.png' '" + dir + "/'").c_str());
+    }
+    Picture p;
+    ASSERT_TRUE(pf::png_load_rgb(shot, &p.width, &p.height, &p.rgb));
+    ASSERT_EQ(p.width, 1024);
+    ASSERT_EQ(p.height, 768);
+    const std::uint32_t desktop = p.at(5, 700);
+    // Rows 0..82 are the strip from the left edge to the right edge; row 83 is desktop
+    // again away from the splash in the middle.
+    for (int y : {0, 10, 30, 60, 82}) EXPECT_EQ(p.differing(y, 0, 1024, desktop), 1024) << "row " << y;
+    EXPECT_EQ(p.differing(83, 0, 300, desktop), 0);
+    EXPECT_EQ(p.differing(83, 724, 1024, desktop), 0);
+    // The menu bar has text on it and the toolbar row has its pictures.
+    const std::uint32_t face = p.at(1000, 70);
+    EXPECT_GT(p.differing(32, 10, 600, p.at(650, 32)), 50);
+    EXPECT_GT(p.differing(58, 10, 360, face), 100);
+    // The exit question was on the screen.
+    Picture q;
+    ASSERT_TRUE(pf::png_load_rgb((project() / "main-exit.png").string(), &q.width, &q.height, &q.rgb));
+    ASSERT_EQ(q.rgb.size(), p.rgb.size());
+    int changed = 0;
+    for (int y = 250; y < 520; ++y)
+        for (int x = 300; x < 724; ++x) changed += q.at(x, y) != p.at(x, y);
+    EXPECT_GT(changed, 200 * 80);
+}
+
+}  // namespace
+
+#endif
