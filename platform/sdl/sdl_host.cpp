@@ -233,6 +233,9 @@ void SdlHost::Impl::upload(SdlTexture& t, const std::uint16_t* pixels, int pitch
 }
 
 void SdlHost::Impl::drop_unused_textures() {
+    for (auto it = erased_dialogs.begin(); it != erased_dialogs.end();) {
+        it = is_window(it->first) ? std::next(it) : erased_dialogs.erase(it);
+    }
     for (auto it = textures.begin(); it != textures.end();) {
         if (frame - it->second.last_used_frame > kTextureIdleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
