@@ -40,8 +40,10 @@ StApp g_app;
 void load_templates() {
     std::string error;
 #ifdef QV_RESOURCE_DIR
-    if (!pf::res_menu(kMainMenu)) pf::res_load_file(std::string(QV_RESOURCE_DIR) + "/sprite_tool.tpl", &error);
-    if (!pf::res_dialog(127)) pf::res_load_file(std::string(QV_RESOURCE_DIR) + "/media_boxes.tpl", &error);
+    const std::string dir = QV_RESOURCE_DIR;
+    if (!pf::res_menu(kMainMenu)) pf::res_load_file(dir + "/sprite_program.tpl", &error);
+    if (!pf::res_dialog(128)) pf::res_load_file(dir + "/spritetool.tpl", &error);  // the tool's small dialogs
+    if (!pf::res_dialog(127)) pf::res_load_file(dir + "/media_boxes.tpl", &error);
 #endif
 }
 
