@@ -464,6 +464,9 @@ void drag_begin(pf::Point p) {
     }
     g_ed.dragging = true;
     g_ed.last = p;
+    // The moves over the controls beside the work area must reach the dialog too, or a
+    // drag leaving the area would never be cancelled.
+    pf::set_capture(dlg());
 }
 
 void drag_cancel() {
@@ -476,6 +479,7 @@ void drag_cancel() {
         f.hit = f.hit_backup;
     }
     g_ed.dragging = false;
+    pf::release_capture();
     paint();
 }
 
@@ -513,10 +517,12 @@ void band_begin(pf::Point p) {
     }
     g_ed.band = true;
     g_ed.band_start = g_ed.band_end = p;
+    pf::set_capture(dlg());
 }
 
 void band_end(pf::Point p) {
     g_ed.band = false;
+    pf::release_capture();
     StFrame* f = current_frame();
     if (!f || !in_work_area(p)) {
         paint();
@@ -599,6 +605,7 @@ void on_mouse(std::uint32_t msg, pf::Lparam lp) {
             case pf::WM_LBUTTONUP:
                 if (!g_ed.dragging) break;
                 g_ed.dragging = false;
+                pf::release_capture();
                 st_sprite.saved = 0;
                 if (const StFrame* f0 = st_frame_at(0)) {
                     st_sprite.abs_x = f0->base.rect.left;
@@ -616,6 +623,7 @@ void on_mouse(std::uint32_t msg, pf::Lparam lp) {
             if (!g_ed.band) break;
             if (!in_work_area(p)) {
                 g_ed.band = false;
+                pf::release_capture();
                 paint();
                 break;
             }

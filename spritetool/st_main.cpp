@@ -292,6 +292,8 @@ void on_left_down(int x, int y) {
     else
         follow_cursor(x, y);
     g_app.dragging = true;
+    // A release outside the window must still end the drag.
+    pf::set_capture(g_app.main);
     request_redraw();
 }
 
@@ -299,6 +301,7 @@ void on_left_up(int x, int y) {
     if (!g_app.dragging) return;
     follow_cursor(x, y);
     g_app.dragging = false;
+    pf::release_capture();
     st_rect_normalise(g_app.selection);
     if (!g_app.back) return;
     draw_picture_into_back();
@@ -435,6 +438,7 @@ pf::Lresult st_main_wnd_proc(pf::Hwnd hwnd, std::uint32_t msg, pf::Wparam wp, pf
         case pf::WM_RBUTTONDOWN:
             if (g_app.dragging) {
                 g_app.dragging = false;
+                pf::release_capture();
                 g_app.selection = pf::Rect{};
                 request_redraw();
             }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "media/le_bytes.h"
+#include "platform/dlg.h"
 #include "platform/file.h"
 #include "platform/inject.h"
 #include "platform/msg.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     st_hooks().image_open_box = &scripted_open;
     const char* args[] = {"sprite", "1366687762", "124", "100", "140", "140"};
     if (st_start(6, args) != 1) return 1;
-    frames(host, 3);
+    frames(host, 10);  // the desktop window may take a few frames to come up
     pf::Hwnd main = st_app().main;
     st_main_command(main, ST_CMD_OPEN);
     frames(host, 2);
@@ -112,8 +113,8 @@ int main(int argc, char** argv) {
     frames(host, 3);
     // A collision box around the middle of the clip.
     const pf::Hwnd ed = st_editor_get_hwnd();
-    pf::send_message(ed, pf::WM_COMMAND, kIdModeCollision, 0);
-    pf::send_message(ed, pf::WM_COMMAND, kIdGrid, 0);
+    pf::act_click_id(ed, kIdModeCollision);
+    pf::act_click_id(ed, kIdGrid);
     const pf::Rect w = pf::get_window_rect(ed);
     const pf::Point c0{w.left + ST_WORK_X + 280, w.top + ST_WORK_Y + 200};
     const pf::Point c1{w.left + ST_WORK_X + 360, w.top + ST_WORK_Y + 280};

@@ -309,6 +309,103 @@ TEST_F(StProgramTest, plain_letter_keys_do_not_fire_while_an_edit_has_the_focus)
     EXPECT_EQ(st_sprite.current, 0);
 }
 
+TEST_F(StProgramTest, clips_up_to_the_work_area_size_are_taken_and_overlays_need_a_frame) {
+    ASSERT_EQ(start(), 1);
+    struct Case {
+        int w, h;
+        int taken;
+    };
+    for (const Case k : {Case{641, 480, 0}, Case{640, 481, 0}, Case{640, 480, 1}}) {
+        pf::SurfaceRef c = filled(k.w, k.h, 3);
+        if (!k.taken) testkit::answer_message(pf::IDOK);
+        EXPECT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{1, 2, k.w, k.h + 1}), k.taken) << k.w;
+        if (!k.taken) EXPECT_EQ(testkit::boxes().back().text, "640X480 이상의 해상도를 지원하지않읍니다");
+    }
+    EXPECT_EQ(st_frame_at(0)->base.rect, (pf::Rect{0, 0, 640, 480}));
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdLayerOverlay));
+    pf::SurfaceRef small = filled(10, 10, 5);
+    st_sprite.current = 1;  // empty slot
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(st_editor_take_clip(main_window(), small.get(), pf::Rect{7, 8, 16, 17}), 0);
+    EXPECT_EQ(testkit::boxes().back().text, "밑바탕의 그림이 있어야 위그림을 연결할수 있읍니다");
+    st_sprite.current = 0;
+    EXPECT_EQ(st_editor_take_clip(main_window(), small.get(), pf::Rect{7, 8, 16, 17}), 1);
+    EXPECT_EQ(st_sprite.abs_x, 7);
+    EXPECT_EQ(st_sprite.abs_y, 8);
+    EXPECT_EQ(st_frame_at(0)->overlay.rect, (pf::Rect{315, 235, 325, 245}));
+}
+
+TEST_F(StProgramTest, new_and_save_without_frames_ask_nothing_and_last_stops_at_399) {
+    ASSERT_EQ(start(), 1);
+    st_sprite.saved = 0;
+    EXPECT_EQ(st_editor_new(), 1);
+    EXPECT_EQ(st_editor_save(), 0);
+    EXPECT_TRUE(testkit::boxes().empty());
+    for (int i = 0; i < ST_MAX_FRAMES; ++i) st_frame_at(i)->used = 1;
+    pf::send_message(editor(), pf::WM_COMMAND, kIdLast, 0);
+    EXPECT_EQ(st_sprite.current, 399);
+    pf::send_message(editor(), pf::WM_COMMAND, kIdNext, 0);
+    EXPECT_EQ(st_sprite.current, 399);
+    EXPECT_FALSE(pf::beep_log().empty());
+}
+
+TEST_F(StProgramTest, x_only_drag_moves_horizontally_and_leaving_the_area_puts_everything_back) {
+    ASSERT_EQ(start(), 1);
+    pf::SurfaceRef c = filled(40, 40, 9);
+    ASSERT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{0, 0, 39, 39}), 1);
+    st_frame_at(0)->hit[0] = StBox{300, 220, 310, 230};
+    st_sprite.saved = 1;
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdMoveX));
+    pf::set_active_window(editor());
+    pf::inject_mouse_move(work_area(320, 240));
+    pf::inject_mouse_button(work_area(320, 240), 0, true);
+    pf::inject_mouse_move(work_area(330, 260));
+    pf::inject_mouse_button(work_area(330, 260), 0, false);
+    drain();
+    EXPECT_EQ(st_frame_at(0)->base.rect, (pf::Rect{310, 220, 350, 260}));
+    EXPECT_EQ(*st_frame_at(0)->hit[0], (StBox{310, 220, 320, 230}));
+    EXPECT_EQ(st_sprite.saved, 0);
+    EXPECT_EQ(st_sprite.abs_x, 310);
+    // A drag that leaves the work area restores the frame as it was at the press.
+    pf::inject_mouse_move(work_area(320, 240));
+    pf::inject_mouse_button(work_area(320, 240), 0, true);
+    drain();  // the press takes the mouse before the next moves are aimed
+    pf::inject_mouse_move(work_area(300, 240));
+    pf::inject_mouse_move(work_area(700, 240));
+    drain();
+    EXPECT_EQ(st_frame_at(0)->base.rect, (pf::Rect{310, 220, 350, 260}));
+    EXPECT_EQ(*st_frame_at(0)->hit[0], (StBox{310, 220, 320, 230}));
+}
+
+TEST_F(StProgramTest, a_fourth_collision_box_is_refused_and_absolute_frames_do_not_align) {
+    ASSERT_EQ(start(), 1);
+    pf::SurfaceRef c = filled(40, 40, 9);
+    ASSERT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{0, 0, 39, 39}), 1);
+    for (auto& b : st_frame_at(0)->collision) b = StBox{1, 1, 2, 2};
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdModeCollision));
+    pf::set_active_window(editor());
+    testkit::answer_message(pf::IDOK);
+    pf::inject_mouse_move(work_area(10, 10));
+    pf::inject_mouse_button(work_area(10, 10), 0, true);
+    drain();
+    EXPECT_EQ(testkit::boxes().back().text,
+              "충돌박스를 3개이상등록할수 없읍니다.\n마우스오른쪽버튼으로 삭제후사용하세요.");
+    pf::inject_mouse_button(work_area(10, 10), 0, false);
+    drain();
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdModeHit));
+    pf::inject_mouse_button(work_area(10, 10), 0, true);
+    pf::inject_mouse_move(work_area(20, 30));
+    pf::inject_mouse_button(work_area(20, 30), 0, false);
+    drain();
+    EXPECT_EQ(*st_frame_at(0)->hit[0], (StBox{10, 10, 20, 30}));
+
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdAbsFlag));
+    EXPECT_EQ(st_sprite.abs_flag, 1);
+    testkit::answer_message(pf::IDOK);
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdAlign));
+    EXPECT_EQ(testkit::boxes().back().text, "절대좌표로 지정되어 위치변경을 할수없읍니다.");
+}
+
 TEST_F(ToolTest, auto_clip_refuses_empty_and_one_pixel_wide_selections_user_clip_takes_them) {
     pf::SurfaceRef s = filled(20, 10, 0);
     {
