@@ -41,8 +41,9 @@ void load_templates() {
     std::string error;
 #ifdef QV_RESOURCE_DIR
     const std::string dir = QV_RESOURCE_DIR;
-    if (!pf::res_menu(kMainMenu)) pf::res_load_file(dir + "/sprite_program.tpl", &error);
-    if (!pf::res_dialog(128)) pf::res_load_file(dir + "/spritetool.tpl", &error);  // the tool's small dialogs
+    if (!pf::res_menu(kMainMenu)) pf::res_load_folder(dir + "/spritetool", &error);
+    if (!pf::res_dialog(128) && pf::file_exists(dir + "/spritetool.tpl"))
+        pf::res_load_file(dir + "/spritetool.tpl", &error);  // the tool's small dialogs
     if (!pf::res_dialog(127)) pf::res_load_file(dir + "/media_boxes.tpl", &error);
 #endif
 }

@@ -10,7 +10,9 @@
 #include "media/sprite.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
+#include "platform/clock.h"
 #include "platform/file.h"
+#include "platform/headless/responder.h"
 #include "platform/inject.h"
 #include "platform/menu.h"
 #include "platform/msgbox.h"
@@ -404,6 +406,38 @@ TEST_F(StProgramTest, a_fourth_collision_box_is_refused_and_absolute_frames_do_n
     testkit::answer_message(pf::IDOK);
     ASSERT_TRUE(pf::act_click_id(editor(), kIdAlign));
     EXPECT_EQ(testkit::boxes().back().text, "절대좌표로 지정되어 위치변경을 할수없읍니다.");
+}
+
+TEST_F(StProgramTest, play_runs_until_a_left_click_and_returns_to_the_current_frame) {
+    ASSERT_EQ(start(), 1);
+    for (int i = 0; i < 3; ++i) st_frame_at(i)->used = 1;
+    st_sprite.current = 1;
+    pf::send_message(editor(), pf::WM_PAINT, 0, 0);  // the count playback goes by
+    int waits = 0;
+    std::uint32_t stopped_at = 0;
+    pf::headless_queue_step([&] {
+        if (++waits < 200) return false;
+        stopped_at = pf::tick_count();
+        pf::inject_mouse_button(work_area(5, 5), 0, true);
+        return true;
+    });
+    const std::uint32_t t0 = pf::tick_count();
+    pf::send_message(editor(), pf::WM_COMMAND, kIdPlay, 0);
+    EXPECT_GT(stopped_at - t0, 100u);  // it played on the clock until the click
+    EXPECT_LE(pf::tick_count() - stopped_at, 60u);
+    EXPECT_EQ(st_sprite.current, 1);
+    EXPECT_FALSE(st_play_is_playing());
+    pf::inject_mouse_button(work_area(5, 5), 0, false);
+    drain();
+}
+
+TEST_F(StProgramTest, the_two_windows_minimise_and_restore_together) {
+    ASSERT_EQ(start(), 1);
+    pf::show_window(main_window(), pf::SW_MINIMIZE);
+    EXPECT_TRUE(pf::is_iconic(editor()));
+    pf::show_window(editor(), pf::SW_RESTORE);
+    EXPECT_FALSE(pf::is_iconic(main_window()));
+    EXPECT_FALSE(pf::is_iconic(editor()));
 }
 
 TEST_F(ToolTest, auto_clip_refuses_empty_and_one_pixel_wide_selections_user_clip_takes_them) {
