@@ -347,7 +347,7 @@ TEST_F(FrameTableTest, delete_choices) {
 
 TEST_F(FrameTableTest, delete_dialog_buttons_choose) {
     std::string error;
-    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(__FILE__).parent_path() / "../../resources/spritetool.tpl").string(), &error)) << error;
+    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(__FILE__).parent_path() / "../../resources/spritetool/spritetool.tpl").string(), &error)) << error;
     struct Case {
         int button;
         StDeleteChoice want;
