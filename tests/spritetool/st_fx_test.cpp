@@ -136,6 +136,22 @@ TEST(StColour, conversions) {
     EXPECT_EQ(st_std_colours[kStGrey], pack(12, 25, 12));
 }
 
+TEST_F(ToolTest, lines_and_outlines_include_both_ends_and_are_clipped) {
+    pf::SurfaceRef s = filled(4, 3, 0);
+    st_hline(s.get(), 1, 5, 2, 7);   // ends in any order, cut at the right edge
+    st_vline(s.get(), 0, -3, 0, 8);  // cut at the top
+    st_hline(s.get(), 9, 0, 3, 9);   // wholly outside: nothing
+    EXPECT_EQ(pixels(s.get()), (std::vector<std::uint16_t>{8, 0, 0, 0, 0, 0, 7, 7, 0, 0, 0, 0}));
+    pf::SurfaceRef f = filled(4, 3, 0);
+    st_frame_rect(f.get(), 1, 0, 3, 2, 5);
+    EXPECT_EQ(pixels(f.get()), (std::vector<std::uint16_t>{0, 5, 5, 5, 0, 5, 0, 5, 0, 5, 5, 5}));
+    pf::Rect r{5, 6, 1, 2};
+    st_rect_normalise(r);
+    EXPECT_EQ(r, (pf::Rect{1, 2, 5, 6}));
+    EXPECT_EQ(st_rect_contains(r, 5, 6), 1);
+    EXPECT_EQ(st_rect_contains(r, 0, 6), 0);
+}
+
 TEST_F(ToolTest, converts_to_555_only_on_a_555_display) {
     pf::SurfaceRef s = filled(2, 1, 0xFFFF);
     {

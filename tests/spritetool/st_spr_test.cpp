@@ -254,6 +254,7 @@ TEST_F(SprFileTest, failed_surface_keeps_later_frames_in_step) {
     testkit::SprFileSpec spec = testkit::simple_sprite(2, 2, 2, 4);
     spec.frames[0].base = testkit::sprite_layer(20000, 1, 1);  // wider than any surface may be
     spec.frames[1].sound = "b.wav";
+    spec.frames[0].sound = std::string(120, 'a');  // longer than a frame keeps
     spec.frames[1].base.left = 33;
     spec.frames[1].base.right = 35;
     spec.event_frame = 1;
@@ -261,6 +262,7 @@ TEST_F(SprFileTest, failed_surface_keeps_later_frames_in_step) {
     ASSERT_EQ(st_spr_read(dd.get(), "w.spr"), 1);
     EXPECT_EQ(st_frame_count(), 2);
     EXPECT_FALSE(st_frame_at(0)->base.picture);
+    EXPECT_EQ(st_frame_at(0)->sound, std::string(ST_SOUND_MAX, 'a'));
     const StFrame& f1 = *st_frame_at(1);
     EXPECT_EQ(f1.repeat, 4);
     EXPECT_EQ(f1.sound, "b.wav");
