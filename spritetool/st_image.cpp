@@ -60,9 +60,11 @@ pf::SurfaceRef st_read_16i(pf::DdDisplay* dd, const char* path) {
     const std::uint8_t* packed = r.take(packed_len);
     if (!packed || width <= 0 || height <= 0) return nullptr;
     const int w4 = (width + 3) & ~3;
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w4) * static_cast<std::size_t>(height) * 2);
+    const std::uint64_t unpacked = static_cast<std::uint64_t>(w4) * static_cast<std::uint64_t>(height) * 2;
+    if (unpacked > st_lzss_max_unpacked(packed_len)) return nullptr;
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(unpacked));
     // A picture that unpacks short or refers outside what it unpacked is refused whole.
-    if (st_lzss_decode(rows, std::span<const std::uint8_t>(packed, packed_len)) != static_cast<int>(rows.size()))
+    if (st_lzss_decode(rows, std::span<const std::uint8_t>(packed, packed_len)) != static_cast<std::int64_t>(unpacked))
         return nullptr;
     return make_picture(dd, width, height, [&](const Pixels16& v) {
         for (int y = 0; y < height; ++y) {
@@ -160,19 +162,21 @@ pf::SurfaceRef st_read_pcx(pf::DdDisplay* dd, const char* path) {
     std::array<std::uint16_t, 256> palette{};
     if (h.planes == 1 && !st_pcx_palette(bytes, palette)) return nullptr;
     const std::size_t scanline = static_cast<std::size_t>(h.planes) * h.bytes_per_line;
-    std::vector<std::uint8_t> unpacked(scanline * static_cast<std::size_t>(h.height), 0);
-    st_pcx_unpack(std::span<const std::uint8_t>(bytes).subspan(kPcxHeader), unpacked, scanline);
+    const std::span<const std::uint8_t> body = std::span<const std::uint8_t>(bytes).subspan(kPcxHeader);
+    // Only what the body can produce is held (a byte pair gives at most 63); the rest of
+    // the picture reads as 0.
+    const std::uint64_t full = static_cast<std::uint64_t>(scanline) * static_cast<std::uint64_t>(h.height);
+    std::vector<std::uint8_t> unpacked(static_cast<std::size_t>(std::min<std::uint64_t>(full, body.size() * 63ull)), 0);
+    st_pcx_unpack(body, unpacked, scanline);
+    const auto at = [&](std::size_t i) -> std::uint8_t { return i < unpacked.size() ? unpacked[i] : 0; };
+    const std::size_t bpl = static_cast<std::size_t>(h.bytes_per_line);
     return make_picture(dd, h.width, h.height, [&](const Pixels16& v) {
         for (int y = 0; y < h.height; ++y) {
-            const std::uint8_t* line = unpacked.data() + static_cast<std::size_t>(y) * scanline;
+            const std::size_t line = static_cast<std::size_t>(y) * scanline;
             std::uint16_t* dst = v.row(y);
             for (int x = 0; x < h.width; ++x) {
-                if (h.planes == 1) {
-                    dst[x] = palette[line[x]];
-                } else {
-                    const std::size_t bpl = static_cast<std::size_t>(h.bytes_per_line);
-                    dst[x] = st_rgb565(line[x], line[bpl + x], line[2 * bpl + x]);
-                }
+                const std::size_t i = line + static_cast<std::size_t>(x);
+                dst[x] = h.planes == 1 ? palette[at(i)] : st_rgb565(at(i), at(i + bpl), at(i + 2 * bpl));
             }
         }
     });

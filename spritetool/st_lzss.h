@@ -9,4 +9,7 @@
 // Stops once out is full; a last reference is cut at its end. Returns the bytes written
 // (less than out.size() when packed ends early), or -1 when a reference resolves before
 // the start of the output or to a byte not yet written (decoding stops there).
-int st_lzss_decode(std::span<std::uint8_t> out, std::span<const std::uint8_t> packed);
+std::int64_t st_lzss_decode(std::span<std::uint8_t> out, std::span<const std::uint8_t> packed);
+// The most bytes packed data of that many bytes can unpack to: callers refuse a larger
+// promised size before they allocate for it.
+std::uint64_t st_lzss_max_unpacked(std::uint64_t packed_bytes);

@@ -89,10 +89,9 @@ pf::SurfaceRef st_preview_mnu(pf::DdDisplay* dd, const char* path) {
     const std::uint8_t* packed = r.take(packed_len);
     if (!packed || width <= 0 || height <= 0) return nullptr;
     const std::uint64_t out_bytes = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 2;
-    // The packing cannot give more than 18 bytes for every bit of a flag byte's group.
-    if (out_bytes > static_cast<std::uint64_t>(packed_len) * 18) return nullptr;
+    if (out_bytes > st_lzss_max_unpacked(packed_len)) return nullptr;
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(out_bytes));
-    if (st_lzss_decode(rows, std::span<const std::uint8_t>(packed, packed_len)) != static_cast<int>(rows.size()))
+    if (st_lzss_decode(rows, std::span<const std::uint8_t>(packed, packed_len)) != static_cast<std::int64_t>(out_bytes))
         return nullptr;
     media::ByteReader pixels(rows);
     return rows_picture(dd, pixels, width, height, st_create_surface);
@@ -150,14 +149,18 @@ pf::Rect preview_rect(pf::Hwnd hook) {
 
 void show_preview() {
     if (!preview.picture || !preview.primary) return;
-    st_blit_555(preview.primary.get(), &preview.rect, preview.picture.get());
+    if (surf_blt(preview.primary.get(), &preview.rect, preview.picture.get(), nullptr, 0)) return;
+    preview.primary->restore();
+    surf_blt(preview.primary.get(), &preview.rect, preview.picture.get(), nullptr, 0);
 }
 
-// The picture stretched over the preview, or "Non" on black.
+// The picture stretched over the preview, or "Non" on black; converted once for a 555
+// display, since repaints show the same preview again.
 void draw_into_preview(pf::DdSurface* picture) {
     surf_clear(preview.picture.get());
-    if (picture && surf_blt(preview.picture.get(), nullptr, picture, nullptr, 0)) return;
-    st_text(preview.picture.get(), 0, 0, "Non", pf::rgb(255, 255, 0));
+    if (!picture || !surf_blt(preview.picture.get(), nullptr, picture, nullptr, 0))
+        st_text(preview.picture.get(), 0, 0, "Non", pf::rgb(255, 255, 0));
+    st_convert_555(preview.picture.get());
 }
 
 }  // namespace

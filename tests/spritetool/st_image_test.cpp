@@ -174,6 +174,9 @@ TEST_F(ToolTest, reads_16i_rows_of_rounded_width) {
     write_file("long.16i", longer);
     EXPECT_FALSE(st_read_16i(dd.get(), "long.16i"));
     EXPECT_FALSE(st_read_16i(dd.get(), "missing.16i"));
+    // A size no packed data of this length can fill is refused before anything is held.
+    write_file("huge.16i", file_16i(65535, 65535, rows));
+    EXPECT_FALSE(st_read_16i(dd.get(), "huge.16i"));
 }
 
 bool have_convert() { return std::system("convert -version >/dev/null 2>&1") == 0; }
@@ -310,6 +313,14 @@ TEST_F(ToolTest, pcx_runs_stop_at_scanline_and_picture_end) {
     EXPECT_FALSE(st_read_pcx(dd.get(), "narrow.pcx"));
     write_file("short.pcx", pcx_header(5, 3, 1, 6) + body);
     EXPECT_FALSE(st_read_pcx(dd.get(), "short.pcx"));
+    std::vector<std::uint8_t> huge = pcx_header(1, 1, 3, 255);
+    huge[8] = 0x7F;  // 128 x 30000 claimed by a body of three bytes, 65535 bytes a plane line
+    huge[10] = 0x2F;
+    huge[11] = 0x75;
+    huge[66] = 0xFF;
+    huge[67] = 0xFF;
+    write_file("huge.pcx", huge + std::vector<std::uint8_t>{0xC2, 5, 6});
+    EXPECT_FALSE(st_read_pcx(dd.get(), "huge.pcx"));
     // Three planes need no palette; a body that ends early leaves the rest 0.
     write_file("t.pcx", pcx_header(2, 1, 3, 2) + std::vector<std::uint8_t>{190, 0, 0, 190});
     s = st_read_pcx(dd.get(), "t.pcx");
