@@ -440,6 +440,37 @@ TEST_F(StProgramTest, the_two_windows_minimise_and_restore_together) {
     EXPECT_FALSE(pf::is_iconic(editor()));
 }
 
+TEST_F(StProgramTest, colours_and_sounds_go_to_the_selected_layer_and_below_the_start_folder) {
+    ASSERT_EQ(start(), 1);
+    pf::SurfaceRef c = filled(10, 10, 9);
+    ASSERT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{0, 0, 9, 9}), 1);
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdLayerOverlay));
+    ASSERT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{0, 0, 9, 9}), 1);
+    testkit::answer_color(pf::rgb(1, 2, 3));
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdCellopanPick));
+    EXPECT_EQ(st_frame_at(0)->overlay.cellophane_colour, static_cast<std::int32_t>(pf::rgb(1, 2, 3)));
+    EXPECT_EQ(st_frame_at(0)->base.cellophane_colour, 0);
+    EXPECT_EQ(pf::get_dlg_item_int(editor(), kIdCellopanColour), static_cast<int>(pf::rgb(1, 2, 3)));
+
+    const std::string root = pf::file_current_folder();
+    project_file("snd/hit.wav", "RIFF");
+    testkit::answer_open(root + "/snd/hit.wav");
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdWav));
+    EXPECT_EQ(st_frame_at(0)->sound, "snd\\hit.wav");
+    EXPECT_EQ(pf::get_dlg_item_text(editor(), kIdSound), "snd\\hit.wav");
+    // A sound path that would not fit the frame's 99 bytes keeps the old sound.
+    const std::string deep = "snd/" + std::string(100, 'd') + ".wav";
+    testkit::answer_open(root + "/" + deep);
+    testkit::answer_message(pf::IDOK);
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdWav));
+    EXPECT_EQ(st_frame_at(0)->sound, "snd\\hit.wav");
+    // Outside the start folder: refused with the message, and the sound is emptied.
+    testkit::answer_open("/elsewhere/x.wav");
+    testkit::answer_message(pf::IDOK);
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdWav));
+    EXPECT_EQ(st_frame_at(0)->sound, "");
+}
+
 TEST_F(ToolTest, auto_clip_refuses_empty_and_one_pixel_wide_selections_user_clip_takes_them) {
     pf::SurfaceRef s = filled(20, 10, 0);
     {
