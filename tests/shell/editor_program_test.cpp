@@ -34,7 +34,7 @@ struct Picture {
 TEST_F(EditorProgramTest, shows_the_main_strip_and_asks_before_exit) {
     const std::string shot = (project() / "main.png").string();
     const std::string command = "cd '" + project().string() +
-                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
+                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 60 '" +
                                 QV_EDITOR_PROGRAM + "' --size 1024 768 --shot '" + shot + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
@@ -67,5 +67,11 @@ TEST_F(EditorProgramTest, shows_the_main_strip_and_asks_before_exit) {
 }
 
 }  // namespace
+
+#elif defined(QV_EDITOR_PROGRAM_MISSING)
+
+TEST(EditorProgramTest, the_editor_program_is_built_with_the_sdl_host) {
+    FAIL() << "shell/CMakeLists.txt has no `editor` executable";
+}
 
 #endif
