@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "spritetool/st_install.h"
 #include "spritetool/st_main.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "platform/sdl/sdl_host.h"
@@ -51,5 +52,6 @@ int main(int argc, char** argv) {
     headless = true;
 #endif
     if (headless) pf::host_install_headless();
+    st_install_tool_hooks();
     return st_winmain(static_cast<int>(args.size()), args.data());
 }
