@@ -7,6 +7,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 project="$PWD/build/sample-project"
 mkdir -p "$project"
+build/tools/make_sample "$project" || echo "some sample files could not be made"
 if [ -x build/shell/editor ]; then
   cd "$project" && exec "$OLDPWD/build/shell/editor" "$@"
 elif [ -x build/tools/pfdemo ]; then

@@ -1,0 +1,175 @@
+// Makes the bundled sample project: a small walking figure as a BMP sheet, as a sprite
+// written by the sprite tool's own writer and as a .16i picture, and a short sound effect,
+// so that a person has something to open in the boxes, the sprite tool and the previews.
+// Usage: make_sample <project folder>. Files that exist already are left alone.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "media/img16i.h"
+#include "media/le_bytes.h"
+#include "media/surf.h"
+#include "platform/file.h"
+#include "platform/host.h"
+#include "spritetool/st_frame.h"
+#include "spritetool/st_spr.h"
+
+namespace {
+
+constexpr int kFrameW = 32;
+constexpr int kFrameH = 48;
+constexpr int kFrames = 4;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+constexpr Rgb kClear{0, 0, 0};  // colour 0: the transparent key everywhere
+constexpr Rgb kSkin{240, 200, 160};
+constexpr Rgb kHair{90, 50, 20};
+constexpr Rgb kShirt{40, 90, 200};
+constexpr Rgb kTrousers{60, 60, 70};
+constexpr Rgb kShoes{120, 60, 30};
+constexpr Rgb kOutline{20, 20, 28};
+
+using Sheet = std::vector<Rgb>;  // kFrames * kFrameW wide, kFrameH high
+
+void fill(Sheet& s, int frame, int x0, int y0, int x1, int y1, Rgb c) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (x >= 0 && x < kFrameW && y >= 0 && y < kFrameH) s[y * kFrameW * kFrames + frame * kFrameW + x] = c;
+}
+
+// One step of a four-step walk: legs and arms swing by the step's phase.
+void draw_walker(Sheet& s, int frame) {
+    static const int swing[kFrames] = {0, 3, 0, -3};
+    const int d = swing[frame];
+    fill(s, frame, 11, 3, 20, 13, kOutline);   // head
+    fill(s, frame, 12, 4, 19, 12, kSkin);
+    fill(s, frame, 12, 4, 19, 6, kHair);
+    fill(s, frame, 14, 8, 14, 9, kOutline);    // eyes
+    fill(s, frame, 17, 8, 17, 9, kOutline);
+    fill(s, frame, 9, 14, 22, 30, kOutline);   // body
+    fill(s, frame, 10, 15, 21, 29, kShirt);
+    fill(s, frame, 6 - d / 2, 16, 8 - d / 2, 27, kSkin);  // arms
+    fill(s, frame, 23 + d / 2, 16, 25 + d / 2, 27, kSkin);
+    fill(s, frame, 11 + d, 31, 15 + d, 42, kTrousers);    // legs
+    fill(s, frame, 16 - d, 31, 20 - d, 42, kTrousers);
+    fill(s, frame, 10 + d, 43, 15 + d, 45, kShoes);
+    fill(s, frame, 16 - d, 43, 21 - d, 45, kShoes);
+}
+
+std::uint16_t to565(Rgb c) {
+    return static_cast<std::uint16_t>(((c.r >> 3) << 11) | ((c.g >> 2) << 5) | (c.b >> 3));
+}
+
+std::string bmp24(const Sheet& s, int w, int h) {
+    const int row = (w * 3 + 3) & ~3;
+    media::ByteWriter out;
+    out.bytes("BM", 2);
+    out.i32(54 + row * h);
+    out.i32(0);
+    out.i32(54);
+    out.i32(40);
+    out.i32(w);
+    out.i32(h);
+    out.u16(1);
+    out.u16(24);
+    for (int i = 0; i < 6; ++i) out.i32(0);
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = s[y * w + x];
+            const std::uint8_t bgr[3] = {c.b, c.g, c.r};
+            out.bytes(reinterpret_cast<const char*>(bgr), 3);
+        }
+        for (int p = w * 3; p < row; ++p) out.u8(0);
+    }
+    return std::string(out.data().begin(), out.data().end());
+}
+
+std::string tone_wav(int hz, int ms) {
+    const int rate = 22050;
+    const int n = rate * ms / 1000;
+    media::ByteWriter out;
+    out.bytes("RIFF", 4);
+    out.i32(36 + n * 2);
+    out.bytes("WAVEfmt ", 8);
+    out.i32(16);
+    out.u16(1);  // PCM
+    out.u16(1);  // mono
+    out.i32(rate);
+    out.i32(rate * 2);
+    out.u16(2);
+    out.u16(16);
+    out.bytes("data", 4);
+    out.i32(n * 2);
+    for (int i = 0; i < n; ++i) {
+        const double fade = 1.0 - static_cast<double>(i) / n;
+        out.u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
+            12000.0 * fade * std::sin(2.0 * M_PI * hz * i / rate))));
+    }
+    return std::string(out.data().begin(), out.data().end());
+}
+
+// A surface holding the frame's pixels, or null.
+pf::SurfaceRef frame_surface(pf::DdDisplay* dd, const Sheet& s, int frame) {
+    pf::SurfaceRef surface = surf_create_cleared(dd, kFrameW, kFrameH);
+    if (!surface) return nullptr;
+    SurfLock lock(surface.get());
+    if (!lock.ok()) return nullptr;
+    for (int y = 0; y < kFrameH; ++y)
+        for (int x = 0; x < kFrameW; ++x) lock.view().row(y)[x] = to565(s[y * kFrameW * kFrames + frame * kFrameW + x]);
+    return surface;
+}
+
+bool write_sprite(pf::DdDisplay* dd, const Sheet& s, const char* path) {
+    st_frames_init();
+    for (int f = 0; f < kFrames; ++f) {
+        StFrame* frame = st_frame_at(f);
+        frame->used = 1;
+        frame->base.picture = frame_surface(dd, s, f);
+        if (!frame->base.picture) return false;
+        frame->base.rect = pf::Rect{304, 216, 304 + kFrameW, 216 + kFrameH};
+    }
+    st_sprite.speed = 8;
+    st_sprite.abs_x = 304;
+    st_sprite.abs_y = 216;
+    return st_spr_write(path) == 1;
+}
+
+bool write_if_missing(const std::string& path, const std::string& bytes) {
+    if (pf::file_exists(path)) return true;
+    return pf::file_write_replace(path, bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sample <project folder>\n");
+        return 2;
+    }
+    pf::host_install_headless();
+    pf::file_set_project_folder(argv[1]);
+    if (!pf::file_set_current_folder(argv[1])) {
+        std::fprintf(stderr, "make_sample: cannot enter %s\n", argv[1]);
+        return 1;
+    }
+    Sheet sheet(kFrameW * kFrames * kFrameH, kClear);
+    for (int f = 0; f < kFrames; ++f) draw_walker(sheet, f);
+
+    bool ok = pf::file_create_folder("sample");
+    ok = write_if_missing("sample\\walker.bmp", bmp24(sheet, kFrameW * kFrames, kFrameH)) && ok;
+    ok = write_if_missing("sample\\step.wav", tone_wav(660, 120)) && ok;
+    pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
+    if (!dd) return 1;
+    if (!pf::file_exists("sample\\walker.spr")) ok = write_sprite(dd.get(), sheet, "sample\\walker.spr") && ok;
+    if (!pf::file_exists("sample\\walker.16i")) {
+        pf::SurfaceRef first = frame_surface(dd.get(), sheet, 0);
+        ok = first && img16i_write(first.get(), "sample\\walker.16i", 0, 0) == 1 && ok;
+    }
+    st_frames_free();
+    if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
+    return ok ? 0 : 1;
+}
