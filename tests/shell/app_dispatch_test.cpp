@@ -47,16 +47,69 @@ TEST_P(ToggleTest, each_check_button_toggles_its_editor) {
     EXPECT_EQ(events(), (std::vector<std::string>{"open ed", "close ed"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ToggleTest,
-                         ::testing::Values(ToggleCase{kBtnObject, AppEditor::osced},
-                                           ToggleCase{kBtnChar, AppEditor::chared},
-                                           ToggleCase{kBtnMotion, AppEditor::motion},
-                                           ToggleCase{kBtnTalkTable, AppEditor::vtted},
-                                           ToggleCase{kBtnSound, AppEditor::sndreg},
-                                           ToggleCase{kBtnBattleBack, AppEditor::jbped},
-                                           ToggleCase{kBtnHelpFiles, AppEditor::helpf},
-                                           ToggleCase{kBtnSelectedSprite, AppEditor::ssp},
-                                           ToggleCase{kBtnGroupItems, AppEditor::grpitem}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ToggleTest,
+    ::testing::Values(ToggleCase{kBtnObject, AppEditor::osced}, ToggleCase{kBtnChar, AppEditor::chared},
+                      ToggleCase{kBtnMotion, AppEditor::motion}, ToggleCase{kBtnScript, AppEditor::scred},
+                      ToggleCase{kBtnEventScript, AppEditor::oesed}, ToggleCase{kBtnTalkBox, AppEditor::tbox},
+                      ToggleCase{kBtnTalkContent, AppEditor::vtked}, ToggleCase{kBtnTalkTable, AppEditor::vtted},
+                      ToggleCase{kBtnGameMenu, AppEditor::gmenued}, ToggleCase{kBtnSound, AppEditor::sndreg},
+                      ToggleCase{kBtnAbility, AppEditor::sinreg}, ToggleCase{kBtnSpriteReg, AppEditor::sprreg},
+                      ToggleCase{kBtnMagic, AppEditor::magicreg}, ToggleCase{kBtnMagicSprite, AppEditor::msprite},
+                      ToggleCase{kBtnSkill, AppEditor::skillreg}, ToggleCase{kBtnSkillSprite, AppEditor::artspr},
+                      ToggleCase{kBtnBattle, AppEditor::jened}, ToggleCase{kBtnBattleBack, AppEditor::jbped},
+                      ToggleCase{kBtnFace, AppEditor::face}, ToggleCase{kBtnActionKeys, AppEditor::ckey},
+                      ToggleCase{kBtnBaseItems, AppEditor::baseitem}, ToggleCase{kBtnMaxValues, AppEditor::maxval},
+                      ToggleCase{kBtnWeaponKinds, AppEditor::mugi}, ToggleCase{kBtnJobs, AppEditor::jobreg},
+                      ToggleCase{kBtnHelpFiles, AppEditor::helpf}, ToggleCase{kBtnSelectedSprite, AppEditor::ssp},
+                      ToggleCase{kBtnItemImage, AppEditor::itemimg}, ToggleCase{kBtnGroupItems, AppEditor::grpitem}));
+
+struct MenuCase {
+    int command;
+    AppEditor editor;
+    friend void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.command; }
+};
+
+class MenuOpenTest : public AppTest, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuOpenTest, each_menu_command_opens_its_editor) {
+    shelltest::fake_editor(GetParam().editor, "ed");
+    write_file(kOpenEditorsFile, std::string(20, '\0'));
+    ASSERT_TRUE(enter());
+    pf::Hmenu menu = pf::get_menu(main_window);
+    pf::enable_menu_item(menu, static_cast<std::uint32_t>(GetParam().command), pf::MF_BYCOMMAND | pf::MF_ENABLED);
+    ASSERT_TRUE(pf::act_menu(main_window, GetParam().command));
+    EXPECT_EQ(events(), (std::vector<std::string>{"open ed"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, MenuOpenTest,
+    ::testing::Values(MenuCase{kCmdFieldEditor, AppEditor::maded}, MenuCase{kCmdMapEditor, AppEditor::mapsrc},
+                      MenuCase{kCmdObjectEditor, AppEditor::osced}, MenuCase{kCmdCharEditor, AppEditor::chared},
+                      MenuCase{kCmdMotionEditor, AppEditor::motion}, MenuCase{kCmdScriptEditor, AppEditor::scred},
+                      MenuCase{kCmdEventScript, AppEditor::oesed}, MenuCase{kCmdTalkBox, AppEditor::tbox},
+                      MenuCase{kCmdTalkContent, AppEditor::vtked}, MenuCase{kCmdTalkTable, AppEditor::vtted},
+                      MenuCase{kCmdMainMenuEditor, AppEditor::menued}, MenuCase{kCmdGameMenuEditor, AppEditor::gmenued},
+                      MenuCase{kCmdSoundReg, AppEditor::sndreg}, MenuCase{kCmdAbilityReg, AppEditor::sinreg},
+                      MenuCase{kCmdSpriteReg, AppEditor::sprreg}, MenuCase{kCmdMagicReg, AppEditor::magicreg},
+                      MenuCase{kCmdMagicSprite, AppEditor::msprite}, MenuCase{kCmdSkillReg, AppEditor::skillreg},
+                      MenuCase{kCmdSkillSprite, AppEditor::artspr}, MenuCase{kCmdBattleReg, AppEditor::jened},
+                      MenuCase{kCmdBattleBack, AppEditor::jbped}, MenuCase{kCmdFaceReg, AppEditor::face},
+                      MenuCase{kCmdActionKeys, AppEditor::ckey}, MenuCase{kCmdBaseItems, AppEditor::baseitem},
+                      MenuCase{kCmdMaxValues, AppEditor::maxval}, MenuCase{kCmdWeaponKinds, AppEditor::mugi},
+                      MenuCase{kCmdJobs, AppEditor::jobreg}, MenuCase{kCmdHelpFiles, AppEditor::helpf},
+                      MenuCase{kCmdSelectedSprite, AppEditor::ssp}, MenuCase{kCmdItemImage, AppEditor::itemimg},
+                      MenuCase{kCmdMenuBoardSprite, AppEditor::mpspr}, MenuCase{kCmdBlackSprite, AppEditor::bsped},
+                      MenuCase{kCmdGameEnv, AppEditor::gameenv}, MenuCase{kCmdGroupItems, AppEditor::grpitem}));
+
+TEST_F(AppTest, the_16i_viewer_is_the_preview_box_in_its_remembered_folder) {
+    ASSERT_TRUE(enter());
+    testkit::answer_file_cancel();
+    ASSERT_TRUE(pf::act_menu(main_window, kCmdView16i));
+    ASSERT_EQ(testkit::boxes().size(), 1u);
+    EXPECT_EQ(testkit::boxes()[0].kind, pf::BoxKind::open_file);
+    EXPECT_EQ(testkit::boxes()[0].caption, ".16i화일 보기");
+}
 
 TEST_F(AppTest, a_button_whose_editor_is_not_there_beeps_and_springs_back) {
     ASSERT_TRUE(enter());
