@@ -916,6 +916,19 @@ Hwnd find_window_by_title(const std::string& title) {
     return wmi_find_remote(title);
 }
 
+// ---- pointer look -------------------------------------------------------------------
+int set_cursor_shape(int id) {
+    int old = wm().cursor_shape;
+    wm().cursor_shape = id;
+    return old;
+}
+
+int cursor_shape() { return wm().cursor_shape; }
+
+int show_cursor(bool show) { return wm().cursor_count += show ? 1 : -1; }
+
+int cursor_show_count() { return wm().cursor_count; }
+
 // ---- beeps and screen -------------------------------------------------------------
 void message_beep(std::uint32_t kind) { wm().beeps.push_back(kind); }
 

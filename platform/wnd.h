@@ -287,6 +287,19 @@ void wnd_share_titles(bool on);
 // True when hwnd stands for a window of another program.
 bool is_remote_window(Hwnd hwnd);
 
+// ---- the mouse pointer's look ---------------------------------------------------------
+// Standard pointer shapes (cursor resource ids of the system).
+constexpr int IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_SIZEALL = 32646,
+              IDC_HAND = 32649;
+// Makes a pointer shape current: a standard id or a program's cursor resource id; returns
+// the previous one. The host draws it.
+int set_cursor_shape(int id);
+int cursor_shape();  // IDC_ARROW at start
+// Shows (true) or hides (false) the pointer, counted: it shows while the count is 0 or
+// more. Returns the new count.
+int show_cursor(bool show);
+int cursor_show_count();
+
 // ---- beeps and screen -------------------------------------------------------------
 // A beep of the given kind (0xFFFFFFFF the simple beep). The headless host records it.
 void message_beep(std::uint32_t kind);

@@ -123,7 +123,9 @@ struct WindowModel {
     Point screen{1024, 768};
     Point cursor{0, 0};
     std::array<bool, 256> keys{};  // virtual keys held down (injected or from the host)
-    bool share_titles = false;     // publish titles to, and find them in, our other programs
+    bool share_titles = false;
+    int cursor_shape = 32512;
+    int cursor_count = 0;     // publish titles to, and find them in, our other programs
 };
 
 WindowModel& wm();

@@ -210,3 +210,26 @@ TEST_F(DlgTest, a_step_waiting_for_a_window_that_never_comes_fails_and_is_droppe
 }
 
 }  // namespace
+
+namespace {
+
+std::intptr_t closing_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    if (msg == pf::WM_CLOSE || (msg == pf::WM_COMMAND && pf::loword(wp) == pf::IDCANCEL)) {
+        pf::end_dialog(h, 42);
+        return 1;
+    }
+    return 0;
+}
+
+TEST_F(DlgTest, test_kit_runs_a_modal_dialog_and_closes_it_afterwards) {
+    load();
+    std::string typed;
+    EXPECT_EQ(testkit::run_modal(300, &closing_proc, [&](pf::Hwnd d) {
+                  pf::act_type(pf::get_dlg_item(d, 1001), "이름");
+                  typed = pf::get_dlg_item_text(d, 1001);
+              }),
+              42);
+    EXPECT_EQ(typed, "이름");
+}
+
+}  // namespace

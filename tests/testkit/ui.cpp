@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include "platform/msg.h"
+#include "platform/restpl.h"
 #include "platform/wnd.h"
 
 namespace testkit {
@@ -92,6 +94,36 @@ void at_next_wait(std::function<void()> fn) {
         fn();
         return true;
     });
+}
+
+int pump() {
+    int n = 0;
+    pf::Msg m;
+    while (pf::peek_message(&m, pf::PM_REMOVE)) {
+        pf::translate_message(m);
+        pf::dispatch_message(m);
+        ++n;
+    }
+    return n;
+}
+
+std::intptr_t run_modal(int template_id, pf::DlgProc proc, std::function<void(pf::Hwnd)> during, pf::Hwnd owner,
+                        pf::Lparam init) {
+    const pf::DialogTemplate* t = pf::res_dialog(template_id);
+    if (!t) {
+        ADD_FAILURE() << "no dialog template " << template_id;
+        return -1;
+    }
+    const std::string caption = t->caption;
+    auto dialog = std::make_shared<pf::Hwnd>(pf::kNoWindow);
+    when_window(caption, [dialog, during](pf::Hwnd h) {
+        *dialog = h;
+        if (during) during(h);
+    });
+    at_next_wait([dialog] {
+        if (pf::is_window(*dialog)) pf::post_message(*dialog, pf::WM_CLOSE, 0, 0);
+    });
+    return pf::dialog_box(template_id, owner, proc, init);
 }
 
 std::string utf8(const std::string& cp949) {

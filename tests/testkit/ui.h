@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dlg.h"
 #include "platform/headless/responder.h"
 #include "platform/types.h"
 
@@ -32,6 +33,15 @@ const std::vector<pf::BoxRecord>& boxes();
 void when_window(const std::string& title, std::function<void(pf::Hwnd)> fn);
 // Runs fn at the next wait of the interface thread.
 void at_next_wait(std::function<void()> fn);
+
+// Dispatches every waiting message (translated), as a program's pump does; returns how many.
+int pump();
+
+// Runs dialog template_id modally (owner, init as dialog_box takes them). `during` runs
+// with the dialog's window once it is up and its first messages are handled; afterwards a
+// dialog still open gets WM_CLOSE posted. Returns the dialog's result.
+std::intptr_t run_modal(int template_id, pf::DlgProc proc, std::function<void(pf::Hwnd)> during,
+                        pf::Hwnd owner = pf::kNoWindow, pf::Lparam init = 0);
 
 // CP949 to UTF-8, for messages.
 std::string utf8(const std::string& cp949);
