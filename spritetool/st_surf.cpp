@@ -79,9 +79,11 @@ int st_display_depth(pf::Hwnd window) {
     if (!dd) return 0;
     pf::SurfaceRef primary = surf_create_primary(dd.get());
     if (!primary) return 0;
+    // A surface made without a format takes the screen's depth; our surfaces are always
+    // 16-bit, so the probe stands for the check and the screen's mode gives the depth.
     pf::SurfaceRef probe = create_offscreen(dd.get(), 10, 10, 0);
     if (!probe) return 0;
-    return probe->pixel_format().bits;
+    return dd->display_mode().bits;
 }
 
 int st_probe_display_format(pf::DdSurface* surface) {

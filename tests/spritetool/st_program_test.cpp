@@ -160,6 +160,17 @@ TEST_F(StProgramTest, starts_while_only_the_main_window_of_another_copy_exists) 
     EXPECT_NE(editor(), pf::kNoWindow);
 }
 
+TEST_F(StProgramTest, a_desktop_that_is_not_16_bit_is_refused_with_its_message_and_closes) {
+    pf::dd_desktop().bits = 32;
+    testkit::answer_message(pf::IDOK);
+    ASSERT_EQ(start(), 1);
+    ASSERT_FALSE(testkit::boxes().empty());
+    EXPECT_EQ(testkit::boxes().back().text, "이프로그램은 하이칼라(16bit)모드에서만 사용가능합니다.");
+    EXPECT_EQ(editor(), pf::kNoWindow);
+    EXPECT_EQ(st_run_loop(), 0);
+    EXPECT_EQ(main_window(), pf::kNoWindow);
+}
+
 TEST_F(StProgramTest, opens_both_windows_with_titles_placements_and_face_sizes_then_closes_with_zero) {
     ASSERT_EQ(start(), 1);
     ASSERT_NE(main_window(), pf::kNoWindow);
