@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -33,8 +34,14 @@ struct Picture {
 
 TEST_F(EditorProgramTest, shows_the_main_strip_and_asks_before_exit) {
     const std::string shot = (project() / "main.png").string();
-    const std::string command = "cd '" + project().string() +
-                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 60 '" +
+    // A window registry of its own, so an editor that another test run has open
+    // elsewhere does not count as a running copy.
+    const auto registry = project() / "run";
+    std::filesystem::create_directory(registry);
+    std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
+    const std::string command = "cd '" + project().string() + "' && XDG_RUNTIME_DIR='" + registry.string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                "timeout -s KILL 60 '" +
                                 QV_EDITOR_PROGRAM + "' --size 1024 768 --shot '" + shot + "' 2>/dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
