@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "platform/ctl.h"
+#include "platform/host.h"
 #include "platform/msgbox.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
@@ -230,6 +231,30 @@ TEST_F(DlgTest, test_kit_runs_a_modal_dialog_and_closes_it_afterwards) {
               }),
               42);
     EXPECT_EQ(typed, "이름");
+}
+
+}  // namespace
+
+namespace {
+
+// A host that is not headless: boxes run as dialogs a person answers.
+class PersonHost : public pf::Host {
+public:
+    bool is_headless() const override { return false; }
+};
+
+TEST_F(DlgTest, on_a_real_host_a_message_box_is_a_dialog_a_person_answers) {
+    pf::host_install(std::make_unique<PersonHost>());
+    testkit::when_window("질문", [](pf::Hwnd box) {
+        EXPECT_EQ(pf::ctl_kind(pf::get_dlg_item(box, pf::IDYES)), pf::CtlKind::push_button);
+        EXPECT_NE(pf::get_dlg_item(box, pf::IDNO), pf::kNoWindow);
+        EXPECT_EQ(pf::get_dlg_item(box, pf::IDCANCEL), pf::kNoWindow);
+        pf::act_click_id(box, pf::IDNO);
+    });
+    EXPECT_EQ(pf::message_box(0, "끝낼까요?", "질문", pf::MB_YESNO), pf::IDNO);
+    testkit::when_window("알림", [](pf::Hwnd box) { pf::post_message(box, pf::WM_CLOSE, 0, 0); });
+    EXPECT_EQ(pf::message_box(0, "완료", "알림", pf::MB_OK), pf::IDOK);  // closed: its only button
+    EXPECT_TRUE(pf::get_children(pf::kNoWindow).empty());
 }
 
 }  // namespace
