@@ -248,7 +248,8 @@ void app_save_open_editors() {
 
 void app_load_open_editors() {
     OpenEditorFlags = {};
-    const auto bytes = pf::file_read_all(kOpenEditorsFile);
+    // Only a file counts: a folder of that name reads as nothing, not as five zeros.
+    const auto bytes = pf::file_exists(kOpenEditorsFile) ? pf::file_read_all(kOpenEditorsFile) : std::nullopt;
     if (!bytes) {
         OpenEditorFlags[kOpenField] = 1;
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -87,6 +88,34 @@ TEST_F(AppTest, view16i_folder_is_kept_across_runs) {
     std::memset(view16i_folder, 0, sizeof view16i_folder);
     app_start();
     EXPECT_STREQ(view16i_folder, "/pictures/16");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppTest, an_unwritable_record_is_not_reported_and_nothing_else_changes) {
+    std::filesystem::create_directory(project() / kOpenEditorsFile);
+    shelltest::fake_big_editors();
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(OpenEditorFlags[kOpenField], 1);
+    pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+    EXPECT_TRUE(testkit::boxes().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(project() / kOpenEditorsFile));
+}
+
+TEST_F(AppTest, game_environment_beeps_from_the_menu_and_closes_from_its_button_when_open) {
+    shelltest::fake_editor(AppEditor::gameenv, "gameenv");
+    ASSERT_TRUE(enter());
+    app_dispatch_command(main_window, kCmdGameEnv, 0);
+    ASSERT_NE(shelltest::fake_window(AppEditor::gameenv), pf::kNoWindow);
+    const auto beeps = pf::beep_log().size();
+    app_dispatch_command(main_window, kCmdGameEnv, 0);
+    EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+    app_dispatch_command(main_window, kBtnGameEnv, 0);
+    pump();
+    EXPECT_EQ(shelltest::fake_window(AppEditor::gameenv), pf::kNoWindow);
+    EXPECT_EQ(events(), (std::vector<std::string>{"open gameenv", "wm_close gameenv"}));
 }
 
 }  // namespace
