@@ -1,7 +1,8 @@
 // The toolbars' pictures, drawn here rather than taken from anywhere: for each toolbar
-// bitmap a strip of square images side by side (20 x 20, the field toolbar's 16 x 16),
-// each a tile in the toolbar's colour with its image number on it. The strips are kept
-// as resources/bitmaps/<id>.bmp, which the display host loads; light grey is transparent.
+// bitmap a strip of square pixel-art icons side by side (20 x 20, the field toolbar's
+// 16 x 16), image i showing what the command at image i of its toolbar does. The strips
+// are kept as resources/bitmaps/<id>.bmp, which the display host loads (tools/
+// toolbar_bitmaps rewrites them); light grey is transparent.
 #pragma once
 #include <cstdint>
 #include <string>
