@@ -1,6 +1,6 @@
 // Draws the authoring program's own pictures and writes them as resources/bitmaps/N.png:
-// the splash (304), the about dialog's banner (242) and the main toolbars' button strips
-// (311, 321, 332; 20 x 20 pictures side by side on the transparent light grey).
+// the splash (304) and the about dialog's banner (242). The toolbars' strips are
+// shell/toolbar_art's, written by toolbar_bitmaps (a .png here would hide them).
 //   make_shell_pictures [OUTPUT_FOLDER]      (default: the source tree's resources/bitmaps)
 #include <cmath>
 #include <cstdio>
@@ -73,56 +73,6 @@ bool save(pf::DdSurface& s, const std::string& folder, int id) {
     return ok;
 }
 
-// ---- toolbar pictures ---------------------------------------------------------------
-enum class Kind { editor, registry, sprite, tool, help, exit };
-
-struct Button {
-    const char* label;  // one syllable or sign, CP949
-    Kind kind;
-};
-
-ColorRef kind_colour(Kind k) {
-    switch (k) {
-        case Kind::editor: return rgb(40, 90, 170);
-        case Kind::registry: return rgb(30, 130, 80);
-        case Kind::sprite: return rgb(200, 110, 20);
-        case Kind::tool: return rgb(120, 60, 150);
-        case Kind::help: return rgb(20, 140, 160);
-        case Kind::exit: return rgb(180, 30, 30);
-    }
-    return rgb(0, 0, 0);
-}
-
-// A raised tile in the kind's colour with its syllable; the exit picture is a door.
-void draw_button(pf::Dc& dc, const pf::FontRef& f, int index, const Button& b) {
-    const int x = index * kImage;
-    const ColorRef base = kind_colour(b.kind);
-    const pf::Rect tile{x + 1, 1, x + kImage - 1, kImage - 1};
-    vertical_gradient(dc, tile, mix(base, rgb(255, 255, 255), 0.35), mix(base, rgb(0, 0, 0), 0.25));
-    dc.frame_rect(tile, mix(base, rgb(0, 0, 0), 0.55));
-    dc.fill_rect(pf::Rect{x + 2, 2, x + kImage - 2, 3}, mix(base, rgb(255, 255, 255), 0.6));
-    if (b.kind == Kind::exit) {
-        dc.fill_rect(pf::Rect{x + 6, 4, x + 14, 17}, rgb(250, 235, 200));
-        dc.frame_rect(pf::Rect{x + 6, 4, x + 14, 17}, rgb(90, 20, 20));
-        dc.fill_rect(pf::Rect{x + 11, 10, x + 13, 12}, rgb(90, 20, 20));
-        return;
-    }
-    centred_text(dc, f, x + kImage / 2 + 1, 4, b.label, rgb(0, 0, 0));
-    centred_text(dc, f, x + kImage / 2, 3, b.label, rgb(255, 255, 255));
-}
-
-bool draw_strip(const std::string& folder, int id, const std::vector<Button>& buttons) {
-    pf::SurfaceRef s = make_surface(kImage * static_cast<int>(buttons.size()), kImage);
-    if (!s) return false;
-    pf::DcRef dc;
-    if (pf::dd_get_dc(*s, &dc) != pf::DD_OK) return false;
-    dc->fill_rect(pf::Rect{0, 0, kImage * static_cast<int>(buttons.size()), kImage}, kTransparent);
-    const pf::FontRef f = font(12, pf::FW_BOLD);
-    for (std::size_t i = 0; i < buttons.size(); ++i) draw_button(*dc, f, static_cast<int>(i), buttons[i]);
-    pf::dd_release_dc(*s, dc);
-    return save(*s, folder, id);
-}
-
 // ---- splash and banner ------------------------------------------------------------------
 void draw_hills(pf::Dc& dc, int width, int height, int base, double amplitude, double period, double phase,
                 ColorRef colour) {
@@ -185,22 +135,6 @@ int main(int argc, char** argv) {
     pf::host_install_headless();
     if (pf::dd_create(pf::DdDevice::default_device, nullptr, &display) != pf::DD_OK) return 1;
     display->set_cooperative_level(pf::kNoWindow, pf::DDSCL_NORMAL);
-    using K = Kind;
-    bool ok = draw_splash(folder) && draw_banner(folder);
-    ok = ok && draw_strip(folder, 311,
-                          {{"마", K::editor}, {"맵", K::editor}, {"물", K::editor}, {"캐", K::editor},
-                           {"동", K::editor}, {"작", K::editor}, {"▶", K::editor}, {"벤", K::editor},
-                           {"박", K::editor}, {"내", K::editor}, {"대", K::editor}, {"메", K::editor},
-                           {"", K::exit}});
-    ok = ok && draw_strip(folder, 321,
-                          {{"음", K::registry}, {"능", K::registry}, {"스", K::registry}, {"마", K::registry},
-                           {"효", K::registry}, {"기", K::registry}, {"특", K::registry}, {"전", K::registry},
-                           {"배", K::registry}, {"얼", K::registry}, {"행", K::registry}, {"글", K::tool},
-                           {"템", K::registry}, {"최", K::registry}, {"무", K::registry}, {"직", K::registry},
-                           {"?", K::help}, {"", K::exit}});
-    ok = ok && draw_strip(folder, 332,
-                          {{"스", K::sprite}, {"선", K::sprite}, {"템", K::sprite}, {"설", K::tool},
-                           {"변", K::tool}, {"보", K::tool}, {"그", K::sprite}, {"?", K::help},
-                           {"환", K::tool}, {"", K::exit}});
+    const bool ok = draw_splash(folder) && draw_banner(folder);
     return ok ? 0 : 1;
 }
