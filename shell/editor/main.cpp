@@ -1,5 +1,5 @@
-// The authoring program: the sdl host for people (`--headless` selects the headless one),
-// the resource templates, then the entry. `--shot FILE` saves the screen as a PNG once
+// The authoring program: the sdl host for people (`--headless` starts it on the headless
+// host, builds its windows and ends), the resource templates, then the entry. `--shot FILE` saves the screen as a PNG once
 // the main strip stands, then gives the Exit command and saves the screen with its
 // question as well (for tests and people checking the look).
 #include <cstdio>
@@ -151,6 +151,12 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
+    if (headless) {
+        // Nobody can use a headless screen: the start-up is the whole run, and no state
+        // file is written on the way out.
+        std::printf("editor: main strip built\n");
+        return 0;
+    }
 #ifdef QV_HAVE_SDL_HOST
     if (sdl && !o.shot.empty()) {
         arm_screenshot(sdl, o.shot);
