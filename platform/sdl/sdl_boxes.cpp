@@ -426,9 +426,9 @@ void sdl_draw_host_boxes(SdlHost::Impl& impl) {
     SdlFontBox& f = impl.font_box;
     if (f.active && !f.answered) {
         if (!ImGui::IsPopupOpen(u8s(u8"글꼴"))) ImGui::OpenPopup(u8s(u8"글꼴"));
-        ImGui::SetNextWindowSize(ImVec2(460, 360));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(10, 8));
-        if (ImGui::BeginPopupModal(u8s(u8"글꼴"), nullptr, ImGuiWindowFlags_NoResize)) {
+        ImGui::PushStyleColor(ImGuiCol_PopupBg, ImGui::ColorConvertU32ToFloat4(kFace));
+        if (ImGui::BeginPopupModal(u8s(u8"글꼴"), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
             ImGui::TextUnformatted(u8s(u8"글꼴:"));
             ImGui::PushStyleColor(ImGuiCol_ChildBg, ImVec4(1, 1, 1, 1));
             ImGui::BeginChild("##families", ImVec2(280, 200), true);
@@ -465,12 +465,14 @@ void sdl_draw_host_boxes(SdlHost::Impl& impl) {
             }
             ImGui::EndPopup();
         }
+        ImGui::PopStyleColor();
         ImGui::PopStyleVar();
     }
     SdlColorBox& c = impl.color_box;
     if (c.active && !c.answered) {
         if (!ImGui::IsPopupOpen(u8s(u8"색"))) ImGui::OpenPopup(u8s(u8"색"));
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(10, 8));
+        ImGui::PushStyleColor(ImGuiCol_PopupBg, ImGui::ColorConvertU32ToFloat4(kFace));
         if (ImGui::BeginPopupModal(u8s(u8"색"), nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
             // The basic colours, then the person's own, then the picker.
             static constexpr ColorRef kBasic[] = {
@@ -533,8 +535,30 @@ void sdl_draw_host_boxes(SdlHost::Impl& impl) {
             }
             ImGui::EndPopup();
         }
+        ImGui::PopStyleColor();
         ImGui::PopStyleVar();
     }
+}
+
+bool sdl_cancel_host_box(SdlHost::Impl& impl) {
+    if (impl.font_box.active && !impl.font_box.answered) {
+        impl.font_box.answered = true;
+        return true;
+    }
+    if (impl.color_box.active && !impl.color_box.answered) {
+        impl.color_box.answered = true;
+        return true;
+    }
+    if (impl.tracked.menu && !impl.tracked.answered) {
+        impl.tracked.answered = true;
+        return true;
+    }
+    if (impl.file_box.active && !impl.file_box.answered) {
+        impl.file_box.result = FileBoxResult{};
+        impl.file_box.answered = true;
+        return true;
+    }
+    return false;
 }
 
 void sdl_install_box_hooks() {

@@ -471,6 +471,7 @@ void SdlHost::poll_events() {
                 // Closing the screen closes the program's first window, as its close box would:
                 // the main window decides what closing means.
                 quit_requested_ = true;
+                ++quit_count_;
                 post_action([] {
                     Hwnd first = kNoWindow;
                     for (const Hwnd h : get_children(kNoWindow)) {
@@ -495,6 +496,11 @@ void SdlHost::poll_events() {
                 continue;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                // Esc ends the host's own box at once, whatever ImGui's focus.
+                if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
+                    sdl_cancel_host_box(impl)) {
+                    continue;
+                }
                 for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
                 route_key(e.key);
                 break;
@@ -623,7 +629,8 @@ SdlHost* sdl_host() { return installed(); }
 SdlHost::Impl& sdl_impl(SdlHost& host) { return host.impl(); }
 
 void sdl_run_modal(SdlHost& host, const std::function<bool()>& done) {
-    while (!done()) {
+    const std::uint64_t quits = host.quit_count();
+    while (!done() && host.quit_count() == quits) {
         host.pump();
         Msg m;
         while (peek_message(&m, PM_REMOVE)) {

@@ -72,6 +72,8 @@ public:
     std::uint32_t sdl_window_id() const;
     // True once the person closed the SDL window (the programs then close their main window).
     bool quit_requested() const { return quit_requested_; }
+    // How many times the person asked to close the screen (the host's own boxes end then).
+    std::uint64_t quit_count() const { return quit_count_; }
 
     // Runs step at the start of the next frames, one step a frame, in order (tests use it
     // to act while a modal box of the host runs its own loop).
@@ -103,6 +105,7 @@ private:
     bool force_draw_ = true;
     bool keep_frames_ = false;
     bool quit_requested_ = false;
+    std::uint64_t quit_count_ = 0;
     std::uint64_t last_draw_ms_ = 0;
     std::uint64_t last_input_ms_ = 0;
     std::uint64_t frames_drawn_ = 0;

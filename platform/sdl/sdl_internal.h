@@ -175,6 +175,9 @@ void sdl_draw_file_box(SdlHost::Impl& impl, std::uint32_t box, const Rect& clien
 bool sdl_file_box_close(SdlHost::Impl& impl, std::uint32_t box);
 // Draws the host's own boxes (font, colour) above everything.
 void sdl_draw_host_boxes(SdlHost::Impl& impl);
+// Esc: cancels the host's box that runs (font, colour, popup menu, file box); false when
+// none runs.
+bool sdl_cancel_host_box(SdlHost::Impl& impl);
 // Makes the model run its common boxes and popup menus through the host, and stops it.
 void sdl_install_box_hooks();
 void sdl_remove_box_hooks();

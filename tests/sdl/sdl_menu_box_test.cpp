@@ -200,4 +200,38 @@ TEST_F(SdlMenuBoxTest, message_box_answers_the_button_clicked) {
     EXPECT_EQ(pf::message_box(win_, "에디터를 종료합니다.", "에디터 종료", pf::MB_YESNO), pf::IDNO);
 }
 
+// Esc pressed while one of the host's own boxes runs: down in one frame, up in the next.
+void queue_escape(pf::SdlHost* host) {
+    for (Uint32 type : {Uint32{SDL_KEYDOWN}, Uint32{SDL_KEYUP}}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = host->sdl_window_id();
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        host->queue_frame_step([e]() mutable { SDL_PushEvent(&e); });
+    }
+}
+
+TEST_F(SdlMenuBoxTest, font_and_colour_boxes_cancelled_with_esc_keep_the_callers_values) {
+    run_frames(2);
+    host_->keep_frames(true);
+    for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+    host_->queue_frame_step([this] {
+        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/fontbox.png");
+    });
+    queue_escape(host_);
+    pf::LogFont font;
+    pf::logfont_set_face(&font, "굴림");
+    font.height = -12;
+    EXPECT_FALSE(pf::choose_font(win_, &font, 0));
+    EXPECT_EQ(pf::logfont_face(font), "굴림");
+    for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+    queue_escape(host_);
+    pf::ColorRef colour = pf::rgb(1, 2, 3);
+    std::array<pf::ColorRef, 16> custom{};
+    EXPECT_FALSE(pf::choose_color(win_, &colour, &custom, 0));
+    EXPECT_EQ(colour, pf::rgb(1, 2, 3));
+}
+
 }  // namespace
