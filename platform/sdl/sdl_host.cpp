@@ -468,11 +468,15 @@ void SdlHost::poll_events() {
         last_input_ms_ = SDL_GetTicks64();
         switch (e.type) {
             case SDL_QUIT:
-                // Closing the screen closes the program's first window, as its close box would:
+                // Closing the screen closes the program's main window, as its close box would:
                 // the main window decides what closing means.
                 quit_requested_ = true;
                 ++quit_count_;
-                post_action([] {
+                post_action([main = main_window_] {
+                    if (main && is_window(main)) {
+                        inject_close(main);
+                        return;
+                    }
                     Hwnd first = kNoWindow;
                     for (const Hwnd h : get_children(kNoWindow)) {
                         if (!get_owner(h) && is_window_visible(h) && (!first || h < first)) first = h;

@@ -74,6 +74,10 @@ public:
     bool quit_requested() const { return quit_requested_; }
     // How many times the person asked to close the screen (the host's own boxes end then).
     std::uint64_t quit_count() const { return quit_count_; }
+    // Names the program's main window: closing the screen (the SDL window's close box, or
+    // the signal a desktop sends at log-out) closes it. Without one, or once it is gone, the
+    // oldest visible top-level window without owner is closed.
+    void set_main_window(Hwnd window) { main_window_ = window; }
 
     // Runs step at the start of the next frames, one step a frame, in order (tests use it
     // to act while a modal box of the host runs its own loop).
@@ -106,6 +110,7 @@ private:
     bool keep_frames_ = false;
     bool quit_requested_ = false;
     std::uint64_t quit_count_ = 0;
+    Hwnd main_window_ = kNoWindow;
     std::uint64_t last_draw_ms_ = 0;
     std::uint64_t last_input_ms_ = 0;
     std::uint64_t frames_drawn_ = 0;

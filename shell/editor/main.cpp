@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
     }
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
+#ifdef QV_HAVE_SDL_HOST
+    // Closing the screen ends the program through the main strip, not the splash above it.
+    if (sdl) sdl->set_main_window(main_window);
+#endif
     if (headless) {
         // Nobody can use a headless screen: the start-up is the whole run, and no state
         // file is written on the way out.

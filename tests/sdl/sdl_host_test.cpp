@@ -11,6 +11,7 @@
 #include "platform/window_target.h"
 #include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -133,6 +134,40 @@ TEST_F(SdlHostTest, exclusive_frame_fills_the_window_scaled_with_its_aspect_kept
     const auto uploads = host_->texture_uploads();
     host_->draw_frame();
     EXPECT_EQ(host_->texture_uploads(), uploads);
+}
+
+pf::Hwnd g_closed = pf::kNoWindow;
+pf::Lresult close_recorder(pf::Hwnd h, std::uint32_t m, pf::Wparam w, pf::Lparam l) {
+    if (m == pf::WM_CLOSE) {
+        g_closed = h;
+        return 0;
+    }
+    return pf::def_window_proc(h, m, w, l);
+}
+
+TEST_F(SdlHostTest, closing_the_screen_closes_the_named_main_window_not_the_oldest) {
+    start(640, 480);
+    pf::WndClass c;
+    c.name = "closerec";
+    c.proc = close_recorder;
+    pf::register_class(c);
+    const pf::Hwnd splash = pf::create_window(0, "closerec", "splash", pf::WS_POPUP | pf::WS_VISIBLE,
+                                              pf::Rect{100, 100, 200, 200}, pf::kNoWindow);
+    const pf::Hwnd main = pf::create_window(0, "closerec", "main", pf::WS_POPUP | pf::WS_VISIBLE,
+                                            pf::Rect{0, 0, 640, 40}, pf::kNoWindow);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    host_->pump();
+    testkit::pump();
+    EXPECT_EQ(g_closed, splash);  // no main window named: the oldest one
+
+    g_closed = pf::kNoWindow;
+    host_->set_main_window(main);
+    SDL_PushEvent(&quit);
+    host_->pump();
+    testkit::pump();
+    EXPECT_EQ(g_closed, main);
 }
 
 TEST_F(SdlHostTest, keys_and_mouse_reach_the_input_devices_in_set1_codes) {
