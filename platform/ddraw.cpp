@@ -554,7 +554,10 @@ DisplayMode DdDisplay::display_mode() const {
 
 PixelFormat DdDisplay::pixel_format() const {
     std::lock_guard lock(g().mutex);
-    return pixel_format_of(g().desktop.layout);
+    const std::int32_t bits = state_->mode_set ? state_->mode.bits : g().desktop.bits;
+    if (bits == 16) return pixel_format_of(g().desktop.layout);
+    if (bits == 24 || bits == 32) return {bits, 0xFF0000, 0x00FF00, 0x0000FF};
+    return {bits, 0, 0, 0};
 }
 
 DdResult DdDisplay::create_surface(const SurfaceDesc& desc, SurfaceRef* out) {

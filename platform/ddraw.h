@@ -258,7 +258,9 @@ public:
     DdResult restore_display_mode();
     // The mode in force: the set mode while this display holds it, else the desktop's.
     DisplayMode display_mode() const;
-    // The display's 16-bit pixel format (desktop layout).
+    // The screen's pixel format in the mode in force: 16 bits in the desktop's layout, or
+    // the desktop's other depth (24/32: 8-bit channels 0xFF0000, 0xFF00, 0xFF; 8: no
+    // masks, palettized). Surfaces are 16-bit whatever the screen shows.
     PixelFormat pixel_format() const;
 
     // Makes a surface. Primary: DDSD_CAPS with DDSCAPS_PRIMARYSURFACE (no size). Off-screen:

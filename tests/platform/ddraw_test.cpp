@@ -448,3 +448,29 @@ TEST_F(DdTest, blits_from_two_threads_at_once_stay_whole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DdTest, display_reports_the_desktop_depth_and_masks) {
+    struct Case {
+        int bits;
+        pf::PixelLayout layout;
+        pf::PixelFormat want;
+    };
+    const Case cases[] = {
+        {16, pf::PixelLayout::rgb565, {16, 0xF800, 0x07E0, 0x001F}},
+        {16, pf::PixelLayout::rgb555, {16, 0x7C00, 0x03E0, 0x001F}},
+        {32, pf::PixelLayout::rgb565, {32, 0xFF0000, 0x00FF00, 0x0000FF}},
+        {8, pf::PixelLayout::rgb565, {8, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        pf::dd_desktop().bits = c.bits;
+        pf::dd_desktop().layout = c.layout;
+        EXPECT_EQ(dd->pixel_format(), c.want) << c.bits;
+        EXPECT_EQ(dd->display_mode().bits, c.bits);
+        // Surfaces stay 16-bit in the desktop's layout.
+        EXPECT_EQ(make(2, 2)->pixel_format(), pf::pixel_format_of(c.layout));
+    }
+}
+
+}  // namespace
