@@ -39,6 +39,15 @@ DdGuid extra_device_guid(int index) {
     return guid;
 }
 
+// Coordinates beyond this are no place on any surface; refusing them keeps every width,
+// height and scale computation far from overflow.
+constexpr std::int32_t kCoordLimit = 1 << 24;
+
+bool rect_sane(const Rect& r) {
+    auto ok = [](std::int32_t v) { return v > -kCoordLimit && v < kCoordLimit; };
+    return ok(r.left) && ok(r.top) && ok(r.right) && ok(r.bottom);
+}
+
 bool rect_inside(const Rect& r, std::int32_t w, std::int32_t h) {
     return !r.empty() && r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h;
 }
@@ -207,7 +216,7 @@ SourceView source_view(const SurfaceState& src, const Rect& r, bool same_as_dst)
 // lie inside.
 DdResult clip_destination(const SurfaceState& dst, const Rect& want, Rect* out) {
     const std::int32_t w = surface_width(dst), h = surface_height(dst);
-    if (want.empty()) return DDERR_INVALIDRECT;
+    if (want.empty() || !rect_sane(want)) return DDERR_INVALIDRECT;
     if (!dst.clipper) {
         if (!rect_inside(want, w, h)) return DDERR_INVALIDRECT;
         *out = want;
@@ -759,6 +768,7 @@ DdResult DdSurface::blt_fast(std::int32_t x, std::int32_t y, DdSurface* src, con
         const auto& s = *src->state_;
         sr = src_rect ? *src_rect : Rect{0, 0, surface_width(s), surface_height(s)};
     }
+    if (!rect_sane(sr) || !rect_sane({x, y, x, y})) return DDERR_INVALIDRECT;
     const Rect dr{x, y, x + sr.width(), y + sr.height()};
     const std::uint32_t blt_flags = ((flags & DDBLTFAST_SRCCOLORKEY) ? DDBLT_KEYSRC : 0) |
                                     ((flags & DDBLTFAST_WAIT) ? DDBLT_WAIT : 0);

@@ -11,6 +11,12 @@
 namespace pf {
 namespace {
 
+// Positions beyond this lie off every surface; drawing there is skipped before any
+// arithmetic on them could overflow.
+constexpr std::int32_t kCoordLimit = 1 << 24;
+
+bool far_off(std::int64_t v) { return v <= -kCoordLimit || v >= kCoordLimit; }
+
 std::int32_t get_i32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                                      (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
@@ -189,7 +195,7 @@ void Dc::fill_rect(const Rect& r, ColorRef c) {
 }
 
 void Dc::frame_rect(const Rect& r, ColorRef c) {
-    if (r.empty()) return;
+    if (r.empty() || far_off(r.left) || far_off(r.top) || far_off(r.right) || far_off(r.bottom)) return;
     fill_rect({r.left, r.top, r.right, r.top + 1}, c);
     fill_rect({r.left, r.bottom - 1, r.right, r.bottom}, c);
     fill_rect({r.left, r.top, r.left + 1, r.bottom}, c);
@@ -245,6 +251,7 @@ bool Dc::get_text_extent(const char* text, std::int32_t length, Size* out) {
 bool Dc::text_out(std::int32_t x, std::int32_t y, const char* text, std::int32_t length) {
     auto font = active_font();
     if (!font || !text) return false;
+    if (far_off(x) || far_off(y)) return true;
     const std::size_t n = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
     const std::u32string cps = cp949_to_code_points(text, n);
     const TextMetrics& m = font->metrics();
@@ -284,7 +291,7 @@ bool Dc::stretch_dib(const Rect& dst, const DibView& dib, const Rect& src) {
     const std::int64_t stride = dib_stride(dib.width, dib.bits);
     if (static_cast<std::int64_t>(dib.size) < stride * rows) return false;
     if (src.empty() || src.left < 0 || src.top < 0 || src.right > dib.width || src.bottom > rows) return false;
-    if (dst.empty()) return true;
+    if (dst.empty() || far_off(dst.left) || far_off(dst.top) || far_off(dst.right) || far_off(dst.bottom)) return true;
     const Rect clip = rect_intersect(dst, Rect{0, 0, target_.width, target_.height});
     const std::int64_t dw = dst.width(), dh = dst.height(), sw = src.width(), sh = src.height();
     for (std::int32_t y = clip.top; y < clip.bottom; ++y) {

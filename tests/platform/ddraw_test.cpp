@@ -183,6 +183,14 @@ TEST_F(DdTest, rectangle_outside_a_surface_is_invalidrect_and_writes_nothing) {
         EXPECT_EQ(dst->blt(nullptr, src.get(), &r, pf::DDBLT_WAIT, nullptr), pf::DDERR_INVALIDRECT);
     }
     EXPECT_EQ(dst->blt_fast(2, 2, src.get(), nullptr, pf::DDBLTFAST_WAIT), pf::DDERR_INVALIDRECT);
+    EXPECT_EQ(dst->blt_fast(INT32_MAX - 1, 0, src.get(), nullptr, pf::DDBLTFAST_WAIT), pf::DDERR_INVALIDRECT);
+    // A clipper clips what reaches past the edges, but a rectangle of absurd size is refused.
+    pf::ClipperRef clip;
+    dd->create_clipper(&clip);
+    dst->set_clipper(clip);
+    const Rect huge{INT32_MIN + 1, 0, INT32_MAX, 3};
+    EXPECT_EQ(dst->blt(&huge, src.get(), nullptr, pf::DDBLT_WAIT, nullptr), pf::DDERR_INVALIDRECT);
+    dst->set_clipper(nullptr);
     EXPECT_EQ(dst->blt_fast(-1, 0, src.get(), nullptr, pf::DDBLTFAST_WAIT), pf::DDERR_INVALIDRECT);
     for (const auto& row : rows(*dst))
         for (auto v : row) EXPECT_EQ(v, 0);

@@ -197,6 +197,8 @@ TEST_F(GdiTest, fills_frames_and_lines_stay_inside_the_surface) {
     dc->line_to(9, 4);
     dc->move_to(-100000, -100000);
     dc->line_to(-50000, 2000000000);  // far away: nothing, and quickly
+    dc->text_out(INT32_MAX - 5, 0, "far");
+    dc->frame_rect({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, pf::rgb(255, 255, 255));
     pf::dd_release_dc(*s, dc);
     const std::uint16_t R = 0xF800, B = 0x001F, G = 0x07E0;
     const std::vector<std::vector<std::uint16_t>> want = {
