@@ -65,12 +65,12 @@ std::string quad_16i() {
 }
 
 std::string quad_spr() {
-    testkit::Spr10Spec spec;
+    testkit::Spr10Spec layout;
     testkit::Spr10FrameSpec f;
     f.width = f.height = 2;
     f.pixels.assign(kQuad.begin(), kQuad.end());
-    spec.frames = {f, f};
-    return testkit::spr10_file_bytes(spec);
+    layout.frames = {f, f};
+    return testkit::spr10_file_bytes(layout);
 }
 
 // What the screen showed in the preview rectangle at each preview change.

@@ -60,16 +60,16 @@ protected:
     }
     // A 24-bit BMP of w x h, black with a red block over [bx0, bx1) x [by0, by1).
     std::string write_bmp(const std::string& name, int w, int h, int bx0, int by0, int bx1, int by1) {
-        testkit::BmpSpec spec;
-        spec.width = w;
-        spec.height = h;
-        spec.bits = 24;
+        testkit::BmpSpec layout;
+        layout.width = w;
+        layout.height = h;
+        layout.bits = 24;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const bool in = x >= bx0 && x < bx1 && y >= by0 && y < by1;
-                spec.rgb.push_back({static_cast<std::uint8_t>(in ? 255 : 0), 0, 0});
+                layout.rgb.push_back({static_cast<std::uint8_t>(in ? 255 : 0), 0, 0});
             }
-        return project_file(name, testkit::bmp_file_bytes(spec));
+        return project_file(name, testkit::bmp_file_bytes(layout));
     }
     std::string project_file(const std::string& name, const std::string& bytes) {
         const auto path = project() / name;

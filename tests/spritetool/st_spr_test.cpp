@@ -232,17 +232,17 @@ TEST_F(SprFileTest, refuses_frame_count_over_400_and_damaged_files) {
 }
 
 TEST_F(SprFileTest, refuses_wrong_magic_with_message_and_reads_missing_event_frame_as_none) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(2, 2, 2);
-    spec.magic = "SPR1.0X";
-    write_bytes("m.spr", testkit::sprite_file_bytes(spec));
+    testkit::SprFileSpec layout = testkit::simple_sprite(2, 2, 2);
+    layout.magic = "SPR1.0X";
+    write_bytes("m.spr", testkit::sprite_file_bytes(layout));
     testkit::answer_message(pf::IDOK);
     EXPECT_EQ(st_spr_read(dd.get(), "m.spr"), 0);
     ASSERT_FALSE(testkit::boxes().empty());
     EXPECT_EQ(testkit::boxes().back().text, ".spr화일이 아닙니다.");
     EXPECT_EQ(st_frame_count(), 0);
 
-    spec.magic = "SPR1.00";  // written without the event frame
-    write_bytes("m.spr", testkit::sprite_file_bytes(spec));
+    layout.magic = "SPR1.00";  // written without the event frame
+    write_bytes("m.spr", testkit::sprite_file_bytes(layout));
     st_sprite.event_frame = 5;
     EXPECT_EQ(st_spr_read(dd.get(), "m.spr"), 1);
     EXPECT_EQ(st_sprite.event_frame, -1);
@@ -251,14 +251,14 @@ TEST_F(SprFileTest, refuses_wrong_magic_with_message_and_reads_missing_event_fra
 }
 
 TEST_F(SprFileTest, failed_surface_keeps_later_frames_in_step) {
-    testkit::SprFileSpec spec = testkit::simple_sprite(2, 2, 2, 4);
-    spec.frames[0].base = testkit::sprite_layer(20000, 1, 1);  // wider than any surface may be
-    spec.frames[1].sound = "b.wav";
-    spec.frames[0].sound = std::string(120, 'a');  // longer than a frame keeps
-    spec.frames[1].base.left = 33;
-    spec.frames[1].base.right = 35;
-    spec.event_frame = 1;
-    write_bytes("w.spr", testkit::sprite_file_bytes(spec));
+    testkit::SprFileSpec layout = testkit::simple_sprite(2, 2, 2, 4);
+    layout.frames[0].base = testkit::sprite_layer(20000, 1, 1);  // wider than any surface may be
+    layout.frames[1].sound = "b.wav";
+    layout.frames[0].sound = std::string(120, 'a');  // longer than a frame keeps
+    layout.frames[1].base.left = 33;
+    layout.frames[1].base.right = 35;
+    layout.event_frame = 1;
+    write_bytes("w.spr", testkit::sprite_file_bytes(layout));
     ASSERT_EQ(st_spr_read(dd.get(), "w.spr"), 1);
     EXPECT_EQ(st_frame_count(), 2);
     EXPECT_FALSE(st_frame_at(0)->base.picture);
@@ -267,7 +267,7 @@ TEST_F(SprFileTest, failed_surface_keeps_later_frames_in_step) {
     EXPECT_EQ(f1.repeat, 4);
     EXPECT_EQ(f1.sound, "b.wav");
     EXPECT_EQ(f1.base.rect.left, 33);
-    EXPECT_EQ(pixels(f1.base.picture.get()), spec.frames[1].base.pixels);
+    EXPECT_EQ(pixels(f1.base.picture.get()), layout.frames[1].base.pixels);
     EXPECT_EQ(st_sprite.event_frame, 1);
     // Saved again, the frame without a picture still makes a file every reader takes.
     ASSERT_EQ(st_spr_write("w2.spr"), 1);
