@@ -9,6 +9,7 @@
 #include "media/surf.h"
 #include "platform/ctl.h"
 #include "platform/msgbox.h"
+#include "tests/media/surface_pixels.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
@@ -29,13 +30,7 @@ protected:
             for (int x = 0; x < w; ++x) lock.view().row(y)[x] = static_cast<std::uint16_t>(seed + y * w + x);
         return s;
     }
-    static std::vector<std::uint16_t> pixels(pf::DdSurface* s) {
-        SurfLock lock(s);
-        std::vector<std::uint16_t> out;
-        for (int y = 0; y < lock.view().height; ++y)
-            out.insert(out.end(), lock.view().row(y), lock.view().row(y) + lock.view().width);
-        return out;
-    }
+    static std::vector<std::uint16_t> pixels(pf::DdSurface* s) { return mediatest::surface_pixels(s); }
     pf::DisplayRef dd;
 };
 

@@ -12,6 +12,7 @@
 #include "media/fx16.h"
 #include "platform/wnd.h"
 #include "media/sprite.h"
+#include "tests/media/surface_pixels.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
 
@@ -95,13 +96,7 @@ protected:
         return lock.ok() ? lock.view().row(y)[x] : 0xDEAD;
     }
     // Every pixel, rows from the top.
-    static std::vector<std::uint16_t> pixels(pf::DdSurface* s) {
-        SurfLock lock(s);
-        std::vector<std::uint16_t> out;
-        for (int y = 0; y < lock.view().height; ++y)
-            out.insert(out.end(), lock.view().row(y), lock.view().row(y) + lock.view().width);
-        return out;
-    }
+    static std::vector<std::uint16_t> pixels(pf::DdSurface* s) { return mediatest::surface_pixels(s); }
 
     pf::DisplayRef dd;
 };

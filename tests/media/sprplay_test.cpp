@@ -6,6 +6,7 @@
 
 #include "media/sprplay.h"
 #include "media/surf.h"
+#include "tests/media/surface_pixels.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
 
@@ -27,13 +28,7 @@ protected:
         std::ofstream(name, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return name;
     }
-    static std::vector<std::uint16_t> pixels(pf::DdSurface* s) {
-        SurfLock lock(s);
-        std::vector<std::uint16_t> out;
-        for (int y = 0; y < lock.view().height; ++y)
-            out.insert(out.end(), lock.view().row(y), lock.view().row(y) + lock.view().width);
-        return out;
-    }
+    static std::vector<std::uint16_t> pixels(pf::DdSurface* s) { return mediatest::surface_pixels(s); }
     pf::DisplayRef dd;
 };
 
