@@ -35,3 +35,5 @@ struct StHooks {
 
 // The table in force (the defaults filled in on first use).
 StHooks& st_hooks();
+// The table filled with the tool's own readers, boxes, effects and sound (st_hooks()'s start).
+StHooks st_tool_hooks();
