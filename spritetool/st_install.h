@@ -4,5 +4,5 @@
 
 // Puts back st_tool_hooks() (st_image_open_box, st_spr_open_box, st_load_image, the effect
 // drawing of st_draw_layer, st_wavbox_open (template 127), st_snd_start, st_snd_stop and
-// st_init_effect_tables, and takes the working folder as the tool's start folder.
+// st_init_effect_tables), and takes the working folder as the tool's start folder.
 void st_install_tool_hooks();
