@@ -1,0 +1,42 @@
+// A test with the field tables ready: a display for the tile surfaces, an empty grid
+// with its blank tile, default hooks and size; everything is put back afterwards.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "media/surf.h"
+#include "runtime/field.h"
+#include "runtime/maded_grid.h"
+#include "tests/testkit/testkit.h"
+
+namespace rttest {
+
+// 256 pixels of one colour, or with a mark in the first pixel.
+inline std::array<std::uint16_t, kTilePixels> tile_pixels(std::uint16_t fill, std::uint16_t first) {
+    std::array<std::uint16_t, kTilePixels> p{};
+    p.fill(fill);
+    p[0] = first;
+    return p;
+}
+inline std::array<std::uint16_t, kTilePixels> tile_pixels(std::uint16_t fill) { return tile_pixels(fill, fill); }
+
+class FieldTest : public testkit::HostTest {
+protected:
+    void SetUp() override {
+        testkit::HostTest::SetUp();
+        field_hooks_reset();
+        fsize_set(kFieldMinWidth, kFieldMinHeight);
+        field_set_ddraw(surf_create_dd(pf::kNoWindow));
+        ASSERT_NE(field_get_ddraw(), nullptr);
+        maded_grid_init();
+    }
+    void TearDown() override {
+        maded_grid_free();
+        field_set_ddraw(nullptr);
+        field_hooks_reset();
+        fsize_set(kFieldMinWidth, kFieldMinHeight);
+        testkit::HostTest::TearDown();
+    }
+};
+
+}  // namespace rttest

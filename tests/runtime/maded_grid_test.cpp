@@ -1,0 +1,178 @@
+#include "runtime/maded_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/ctl.h"
+#include "platform/wnd.h"
+#include "tests/runtime/field_fixture.h"
+#include "tests/testkit/ui.h"
+
+namespace {
+
+using rttest::tile_pixels;
+
+class GridTest : public rttest::FieldTest {};
+
+TEST_F(GridTest, a_new_grid_shows_the_blank_tile_everywhere) {
+    EXPECT_EQ(maded_count_used_cells(), kGridRows * kGridCols);
+    EXPECT_EQ(maded_count_used_tiles(), 1);
+    std::int32_t slot = -5;
+    EXPECT_EQ(maded_cell_get_tile(119, 119, slot), maded_tile0_surface());
+    EXPECT_EQ(slot, 0);
+    std::int32_t x = 0, y = 0;
+    ASSERT_EQ(maded_cell_to_px(3, 7, x, y), 1);
+    EXPECT_EQ(x, 7 * 16);
+    EXPECT_EQ(y, 3 * 16);
+    EXPECT_EQ(maded_cell(3, 7)->x, 7 * 16);
+}
+
+TEST_F(GridTest, the_same_picture_takes_one_slot_and_zero_maps_to_slot_0) {
+    const auto grass = tile_pixels(0x07E0);
+    for (int col = 0; col < 10; ++col) maded_put_tile(2, col, grass.data());
+    EXPECT_EQ(maded_count_tiles_with_surface(), 2);
+    std::int32_t slot = 0;
+    maded_cell_get_tile(2, 9, slot);
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(tile_slots[1].minimap_colour, static_cast<std::int16_t>(0x07E0));
+
+    const auto black = tile_pixels(0);
+    EXPECT_EQ(maded_intern_tile(black.data()), 0);
+    maded_put_tile(2, 3, black.data());
+    maded_cell_get_tile(2, 3, slot);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(maded_count_used_tiles(), 2);
+}
+
+TEST_F(GridTest, a_freed_slot_is_reused_before_a_later_copy) {
+    const auto a = tile_pixels(1), b = tile_pixels(2), c = tile_pixels(3);
+    maded_put_tile(0, 0, a.data());  // slot 1
+    maded_put_tile(0, 1, b.data());  // slot 2
+    maded_put_tile(0, 0, c.data());  // slot 3; slot 1 no longer named
+    maded_discard_unused_tiles();
+    EXPECT_EQ(tile_slots[1].used, 0);
+    EXPECT_EQ(maded_find_free_tile(), 1);
+    // The first hole wins over the copy of b stored beyond it.
+    EXPECT_EQ(maded_intern_tile(c.data()), 1);
+    EXPECT_EQ(maded_intern_tile(b.data()), 2);
+}
+
+TEST_F(GridTest, a_full_pool_refuses_with_batang_opt_over) {
+    for (int i = 1; i < kTileSlots; ++i) {
+        const auto p = tile_pixels(static_cast<std::uint16_t>(i));
+        ASSERT_EQ(maded_intern_tile(p.data()), i);
+    }
+    EXPECT_EQ(maded_find_free_tile(), -1);
+    maded_put_tile(5, 5, tile_pixels(1).data());  // already stored: still fine
+    std::int32_t slot = 0;
+    maded_cell_get_tile(5, 5, slot);
+    EXPECT_EQ(slot, 1);
+
+    const std::size_t beeps = pf::beep_log().size();
+    testkit::answer_message(pf::IDOK);
+    maded_put_tile(5, 5, tile_pixels(0xFFFF).data());
+    ASSERT_EQ(testkit::boxes().size(), 1u);
+    EXPECT_EQ(testkit::boxes()[0].text, "BATANG_OPT OVER");
+    EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+    maded_cell_get_tile(5, 5, slot);
+    EXPECT_EQ(slot, 1);
+}
+
+TEST_F(GridTest, a_slot_is_marked_used_only_once_its_surface_exists) {
+    field_set_ddraw(nullptr);  // no display: no surface can be made
+    const std::size_t beeps = pf::beep_log().size();
+    maded_put_tile(1, 1, tile_pixels(9).data());
+    EXPECT_EQ(tile_slots[1].used, 0);
+    EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+    EXPECT_TRUE(testkit::boxes().empty());
+    std::int32_t slot = 0;
+    maded_cell_get_tile(1, 1, slot);
+    EXPECT_EQ(slot, 0);
+    std::uint8_t raw[kTileBytes] = {1};
+    EXPECT_EQ(maded_tile_store_raw(7, raw), 0);
+    EXPECT_EQ(tile_slots[7].used, 0);
+    EXPECT_EQ(maded_count_tiles_with_surface(), maded_count_used_tiles());
+}
+
+TEST_F(GridTest, rows_and_columns_outside_the_grid_are_refused) {
+    struct Case { int row, col; };
+    const Case cases[] = {{-1, 0}, {0, -1}, {120, 0}, {0, 120}, {-2147483647 - 1, 5}, {5, 2147483647}};
+    const auto p = tile_pixels(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+        std::int32_t x = -7, y = -7, slot = 3;
+        EXPECT_EQ(maded_cell_to_px(c.row, c.col, x, y), 0);
+        EXPECT_EQ(x, -7);
+        EXPECT_EQ(maded_cell(c.row, c.col), nullptr);
+        EXPECT_EQ(maded_cell_get_tile(c.row, c.col, slot), nullptr);
+        EXPECT_EQ(slot, -1);
+        EXPECT_EQ(maded_cell_set_tile(c.row, c.col, 0), 0);
+        maded_put_tile(c.row, c.col, p.data());
+    }
+    EXPECT_EQ(maded_count_used_tiles(), 1);
+    EXPECT_EQ(maded_cell_set_tile(0, 0, kTileSlots), 0);
+    EXPECT_EQ(maded_cell_set_tile(0, 0, -1), 0);
+}
+
+TEST_F(GridTest, painting_stops_at_the_field_size) {
+    const auto p = tile_pixels(4);
+    maded_put_tile(29, 39, p.data());
+    maded_put_tile(30, 0, p.data());
+    maded_put_tile(0, 40, p.data());
+    std::int32_t slot = 0;
+    maded_cell_get_tile(29, 39, slot);
+    EXPECT_EQ(slot, 1);
+    maded_cell_get_tile(30, 0, slot);
+    EXPECT_EQ(slot, 0);
+    maded_cell_get_tile(0, 40, slot);
+    EXPECT_EQ(slot, 0);
+}
+
+TEST_F(GridTest, fitting_the_size_grows_with_blank_cells_and_shrinking_discards_tiles) {
+    maded_fit_size();
+    EXPECT_EQ(maded_count_used_cells(), 40 * 30);
+    ASSERT_EQ(fsize_set(50, 40), 1);
+    maded_fit_size();
+    EXPECT_EQ(maded_count_used_cells(), 50 * 40);
+    std::int32_t slot = -1;
+    maded_cell_get_tile(39, 49, slot);
+    EXPECT_EQ(slot, 0);
+
+    maded_put_tile(35, 45, tile_pixels(5).data());  // only outside the smaller field
+    maded_put_tile(1, 1, tile_pixels(6).data());
+    ASSERT_EQ(fsize_set(40, 30), 1);
+    maded_fit_size();
+    EXPECT_EQ(maded_count_used_cells(), 40 * 30);
+    EXPECT_EQ(tile_slots[1].used, 0);
+    EXPECT_EQ(tile_slots[2].used, 1);
+    EXPECT_EQ(tile_slots[0].used, 1);
+}
+
+TEST_F(GridTest, a_size_outside_the_limits_is_refused) {
+    const int cases[][2] = {{39, 30}, {40, 29}, {121, 30}, {40, 121}, {-40, 30}};
+    for (const auto& c : cases) EXPECT_EQ(fsize_set(c[0], c[1]), 0);
+    std::int32_t w = 0, h = 0;
+    fsize_get(w, h);
+    EXPECT_EQ(w, 40);
+    EXPECT_EQ(h, 30);
+    EXPECT_EQ(fsize_set(120, 120), 1);
+}
+
+TEST_F(GridTest, reset_keeps_the_blank_tile_and_raw_pixels_round_trip) {
+    std::uint8_t raw[kTileBytes];
+    for (int i = 0; i < kTileBytes; ++i) raw[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_EQ(maded_tile_store_raw(12, raw), 1);
+    std::uint8_t back[kTileBytes] = {};
+    ASSERT_EQ(maded_tile_read_raw(12, back), 1);
+    EXPECT_EQ(std::memcmp(raw, back, kTileBytes), 0);
+    EXPECT_EQ(tile_slots[12].minimap_colour, static_cast<std::int16_t>(raw[0] | (raw[1] << 8)));
+    EXPECT_EQ(maded_tile_read_raw(13, back), 0);
+
+    maded_grid_reset();
+    EXPECT_EQ(maded_count_used_tiles(), 1);
+    EXPECT_EQ(maded_count_used_cells(), kGridRows * kGridCols);
+    EXPECT_NE(maded_tile0_surface(), nullptr);
+}
+
+}  // namespace
