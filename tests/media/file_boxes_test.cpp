@@ -48,7 +48,7 @@ class FileBoxTest : public testkit::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        const auto tpl = std::filesystem::path(__FILE__).parent_path() / "../../resources/media_boxes.tpl";
+        const auto tpl = std::filesystem::path(QV_RESOURCE_DIR) / "media_boxes.tpl";
         std::string err;
         ASSERT_TRUE(pf::res_load_file(tpl.string(), &err)) << err;
     }

@@ -140,7 +140,7 @@ pf::Hwnd hook_of(pf::Hwnd box) {
 
 TEST_F(ToolTest, image_box_shows_sizes_and_keeps_the_chosen_folder) {
     std::string err;
-    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(__FILE__).parent_path() / "../../resources/spritetool/spritetool.tpl").string(), &err)) << err;
+    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(QV_RESOURCE_DIR) / "spritetool/spritetool.tpl").string(), &err)) << err;
     testkit::BmpSpec bmp;
     bmp.width = 5;
     bmp.height = 3;

@@ -64,7 +64,7 @@ pf::Hwnd hook_of(pf::Hwnd box) {
 
 TEST_F(StSndTest, wav_box_listens_while_ticked) {
     std::string err;
-    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(__FILE__).parent_path() / "../../resources/media_boxes.tpl").string(), &err)) << err;
+    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(QV_RESOURCE_DIR) / "media_boxes.tpl").string(), &err)) << err;
     std::ofstream(project() / "a.wav", std::ios::binary)
         << sndfix::wav_file(22050, 1, 16, sndfix::samples16(sndfix::sine(440, 22050, 11025, 3000)));
     std::ofstream(project() / "b.txt") << "not sound";

@@ -349,7 +349,7 @@ TEST_F(FrameTableTest, delete_choices) {
 
 TEST_F(FrameTableTest, delete_dialog_buttons_choose) {
     std::string error;
-    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(__FILE__).parent_path() / "../../resources/spritetool/spritetool.tpl").string(), &error)) << error;
+    ASSERT_TRUE(pf::res_load_file((std::filesystem::path(QV_RESOURCE_DIR) / "spritetool/spritetool.tpl").string(), &error)) << error;
     struct Case {
         int button;
         StDeleteChoice want;
