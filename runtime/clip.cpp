@@ -1,0 +1,211 @@
+#include "runtime/clip.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "media/dd.h"
+#include "media/snd.h"
+#include "platform/cp949.h"
+#include "shell/app_state.h"
+#include "shell/edu.h"
+
+std::array<AnimClip, CLIP_TABLE_SIZE> clip_table;
+
+namespace {
+
+pf::DisplayRef g_display;      // set by the field model
+pf::DisplayRef g_own_display;  // made here when none was set
+
+pf::DdDisplay* band_display() {
+    if (g_display) return g_display.get();
+    if (!g_own_display) {
+        pf::DisplayRef dd;
+        if (pf::dd_create(pf::DdDevice::default_device, nullptr, &dd) == pf::DD_OK && dd) {
+            dd->set_cooperative_level(0, pf::DDSCL_NORMAL);
+            g_own_display = dd;
+        }
+    }
+    return g_own_display.get();
+}
+
+void empty_record(AnimClip& c) {
+    c.used = 0;
+    std::memset(c.name, 0, sizeof c.name);
+    c.frame_delay = 0;
+    c.step_x = c.step_y = 0;
+    c.frame_count = 0;
+    c.link = -1;
+    c.end_mode = 0;
+    c.linked = 0;
+    for (auto& f : c.frames) f.reset();
+}
+
+bool valid_index(int clip) { return clip >= 0 && clip < CLIP_TABLE_SIZE; }
+
+// One clip on the chain being loaded: its path as compared, its record and its kind.
+struct ChainEntry {
+    std::string key;
+    int index;
+    int linked;
+};
+
+// The same file whatever the separators or the letter case.
+std::string chain_key(const char* relative) {
+    std::string key = pf::cp949_lower(relative);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
+}
+
+void widen(ClipBounds& b, const ClipFrame& f) {
+    b.left = std::min(b.left, f.x);
+    b.top = std::min(b.top, f.y);
+    b.right = std::max(b.right, f.x + f.w);
+    b.bottom = std::max(b.bottom, f.y + f.h);
+}
+
+// Cuts a plain picture into its band surfaces; false when one cannot be made.
+bool cut_bands(const ChrFrame& src, ClipFrame& dst, pf::DdDisplay* dd) {
+    dst.band_count = chr_band_count(src.h);
+    for (int b = 0; b < dst.band_count; ++b) {
+        int first = 0, rows = 0;
+        chr_band_rows(src.h, b, &first, &rows);
+        pf::SurfaceRef s = dd ? dd_create_offscreen(dd, src.w, rows) : nullptr;
+        if (!s) return false;
+        const std::uint16_t* from = src.pixels.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(src.w);
+        if (!chr_pixels_to_surface(from, src.w, rows, s.get())) return false;
+        dst.bands[static_cast<std::size_t>(b)] = std::move(s);
+    }
+    return true;
+}
+
+bool fill_frames(AnimClip& c, const ChrClip& file, ClipBounds* bounds) {
+    pf::DdDisplay* dd = band_display();
+    for (std::size_t i = 0; i < file.frames.size(); ++i) {
+        const ChrFrame& src = file.frames[i];
+        auto f = std::make_unique<ClipFrame>();
+        f->x = src.x;
+        f->y = src.y;
+        f->w = src.w;
+        f->h = src.h;
+        f->box = src.box;
+        f->sound_file = src.sound;
+        if (c.linked == 0 && bounds) widen(*bounds, *f);
+        if (!cut_bands(src, *f, dd)) return false;
+        c.frames[i] = std::move(f);
+    }
+    c.frame_count = static_cast<std::int32_t>(file.frames.size());
+    return true;
+}
+
+int load_in_chain(const char* path, int linked, ClipBounds* bounds, std::vector<ChainEntry>& chain);
+
+// The link of the clip at the end of the chain: an existing linked copy of the same file
+// (a cycle), a new load, or -1.
+int load_link(const std::string& link, ClipBounds* bounds, std::vector<ChainEntry>& chain) {
+    char relative[kPathBufSize] = {};
+    if (!edu_make_relative_path(link.c_str(), relative, sizeof relative)) return -1;
+    const std::string key = chain_key(relative);
+    for (const ChainEntry& e : chain)
+        if (e.linked == 1 && e.key == key) return e.index;
+    if (static_cast<int>(chain.size()) > CLIP_MAX_CHAIN) return -1;
+    return load_in_chain(relative, 1, bounds, chain);
+}
+
+int load_in_chain(const char* path, int linked, ClipBounds* bounds, std::vector<ChainEntry>& chain) {
+    char relative[kPathBufSize] = {};
+    if (!path || !edu_make_relative_path(path, relative, sizeof relative)) return -1;
+    ChrClip file;
+    if (chr_read(relative, file, ChrMagic::skip) != ChrError::none) return -1;
+    const int index = clip_find_free();
+    if (index < 0) return -1;
+    AnimClip& c = clip_table[static_cast<std::size_t>(index)];
+    empty_record(c);
+    char stem[kPathBufSize] = {};
+    edu_get_file_stem(relative, stem);
+    pf::cp949_copy_cut(c.name, sizeof c.name, stem);  // a longer stem is cut to 49 bytes
+    c.used = 1;
+    c.linked = linked ? 1 : 0;
+    c.frame_delay = file.fps < 1 ? 0 : 1000 / file.fps;
+    c.step_x = std::clamp(file.step_x, -CLIP_MAX_STEP, CLIP_MAX_STEP);
+    c.step_y = std::clamp(file.step_y, -CLIP_MAX_STEP, CLIP_MAX_STEP);
+    c.end_mode = file.end_mode;
+    if (!file.link.empty()) {
+        chain.push_back({chain_key(relative), index, c.linked});
+        c.link = load_link(file.link, bounds, chain);
+        chain.pop_back();
+    }
+    if (!fill_frames(c, file, bounds)) {
+        clip_free(index);
+        return -1;
+    }
+    return index;
+}
+
+}  // namespace
+
+void clip_set_display(pf::DisplayRef dd) { g_display = std::move(dd); }
+
+void clip_table_init() {
+    for (AnimClip& c : clip_table) empty_record(c);
+    g_own_display.reset();
+}
+
+void clip_free_all() {
+    for (AnimClip& c : clip_table) empty_record(c);
+    g_own_display.reset();
+}
+
+void clip_free(int clip) {
+    if (!valid_index(clip) || !clip_table[static_cast<std::size_t>(clip)].used) return;
+    AnimClip& c = clip_table[static_cast<std::size_t>(clip)];
+    const int link = c.link;
+    // Emptied before the link is followed, so a chain that closes on itself ends here.
+    empty_record(c);
+    clip_free(link);
+}
+
+int clip_find_free() {
+    for (int i = 0; i < CLIP_TABLE_SIZE; ++i)
+        if (!clip_table[static_cast<std::size_t>(i)].used) return i;
+    return -1;
+}
+
+int clip_load(const char* path, int linked, ClipBounds* bounds) {
+    std::vector<ChainEntry> chain;
+    return load_in_chain(path, linked, bounds, chain);
+}
+
+const char* clip_get_name(int clip) {
+    if (!valid_index(clip) || !clip_table[static_cast<std::size_t>(clip)].used) return nullptr;
+    return clip_table[static_cast<std::size_t>(clip)].name;
+}
+
+int clip_has_name(int clip, const char* name) {
+    const char* own = clip_get_name(clip);
+    return own && name && std::strcmp(own, name) == 0 ? 1 : 0;
+}
+
+int clip_get_link(int clip) {
+    if (!valid_index(clip) || !clip_table[static_cast<std::size_t>(clip)].used) return -1;
+    return clip_table[static_cast<std::size_t>(clip)].link;
+}
+
+void clip_load_sounds() {
+    for (AnimClip& c : clip_table) {
+        if (!c.used) continue;
+        for (auto& f : c.frames)
+            if (f && !f->sound_file.empty()) f->sound = snd_register(f->sound_file.c_str());
+    }
+}
+
+void clip_unload_sounds() {
+    for (AnimClip& c : clip_table) {
+        if (!c.used) continue;
+        for (auto& f : c.frames) {
+            if (!f) continue;
+            snd_free(f->sound);
+            f->sound = -1;
+        }
+    }
+}
