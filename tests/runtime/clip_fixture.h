@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "media/surf.h"
+#include "tests/media/surface_pixels.h"
 #include "platform/file.h"
 #include "runtime/chr.h"
 #include "shell/app_state.h"
@@ -58,15 +58,7 @@ inline std::string bytes_of(const ChrClip& c) {
     return std::string(b.begin(), b.end());
 }
 
-// Every pixel of the surface, rows from the top; empty when it cannot be locked.
-inline std::vector<std::uint16_t> surface_pixels(pf::DdSurface* s) {
-    SurfLock lock(s);
-    std::vector<std::uint16_t> out;
-    if (!lock.ok()) return out;
-    for (int y = 0; y < lock.view().height; ++y)
-        out.insert(out.end(), lock.view().row(y), lock.view().row(y) + lock.view().width);
-    return out;
-}
+using mediatest::surface_pixels;
 
 // Rows first .. first + rows - 1 of a frame's picture.
 inline std::vector<std::uint16_t> rows_of(const ChrFrame& f, int first, int rows) {
