@@ -30,3 +30,14 @@ media::ByteReader regfile_reader(const std::string& bytes) {
     return media::ByteReader(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
+
+RegRead regfile_read_counted(std::string_view path, std::int32_t max_count,
+                             const std::function<bool(media::ByteReader& r, std::int32_t count)>& body) {
+    std::string bytes;
+    const RegRead got = regfile_load(path, &bytes);
+    if (got != RegRead::ok) return got;
+    media::ByteReader r = regfile_reader(bytes);
+    const std::int32_t count = r.i32();
+    if (!r.ok() || count < 0 || count > max_count) return RegRead::refused;
+    return body(r, count) && r.ok() ? RegRead::ok : RegRead::refused;
+}

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ bool regfile_read_str(media::ByteReader& r, std::int32_t min_len, std::int32_t m
 // Writes bytes to path through a temporary file; true when the file now holds them, false
 // (the old file untouched) when any step failed.
 bool regfile_write(std::string_view path, std::string_view bytes);
+
+// Reads a file that starts with an int32 count: loads path, reads the count and hands it
+// with the reader to body, which reads the entries. missing; refused when the count lies
+// outside 0..max_count, body returns false or a read ran short; else ok.
+RegRead regfile_read_counted(std::string_view path, std::int32_t max_count,
+                             const std::function<bool(media::ByteReader& r, std::int32_t count)>& body);
 
 // A reader over a loaded file's bytes.
 media::ByteReader regfile_reader(const std::string& bytes);

@@ -21,22 +21,16 @@ std::string sinreg_file_path() { return std::string(start_folder) + "\\" + kAbil
 
 RegRead sinreg_read_file(std::vector<AbilityDef>* rows) {
     rows->clear();
-    std::string bytes;
-    const RegRead got = regfile_load(sinreg_file_path(), &bytes);
-    if (got != RegRead::ok) return got;
-    media::ByteReader r = regfile_reader(bytes);
-    const std::int32_t count = r.i32();
-    if (!r.ok() || count < 0 || count > SINREG_MAX) return RegRead::refused;
-    std::vector<AbilityDef> read;
-    for (std::int32_t i = 0; i < count; ++i) {
-        AbilityDef a;
-        if (!regfile_read_str(r, 1, SINREG_NAME_MAX, &a.name)) return RegRead::refused;
-        a.statType = r.i32();
-        if (!r.ok()) return RegRead::refused;
-        read.push_back(std::move(a));
-    }
-    *rows = std::move(read);
-    return RegRead::ok;
+    return regfile_read_counted(sinreg_file_path(), SINREG_MAX, [rows](media::ByteReader& r, std::int32_t count) {
+        std::vector<AbilityDef> read(static_cast<std::size_t>(count));
+        for (AbilityDef& a : read) {
+            if (!regfile_read_str(r, 1, SINREG_NAME_MAX, &a.name)) return false;
+            a.statType = r.i32();
+        }
+        if (!r.ok()) return false;
+        *rows = std::move(read);
+        return true;
+    });
 }
 
 std::string sinreg_file_bytes(const std::vector<AbilityDef>& rows) {

@@ -1,0 +1,5 @@
+// What the battle runtime fills in the lower rooms' hook tables when the program starts.
+#pragma once
+
+// Hands the job table the usable-skill weapon list (skill_weapons_add).
+void battle_install_hooks();

@@ -1,0 +1,60 @@
+#include "battle/skill_weapons.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/battle_hooks.h"
+#include "runtime/jobreg.h"
+#include "tests/runtime/regfile_fixture.h"
+
+namespace {
+
+class SkillWeaponsTest : public regtest::RegFileTest {
+protected:
+    void SetUp() override {
+        RegFileTest::SetUp();
+        skill_weapons_clear();
+        jobreg_hooks() = JobregHooks{};
+        battle_install_hooks();
+    }
+    void TearDown() override {
+        skill_weapons_clear();
+        jobreg_hooks() = JobregHooks{};
+        RegFileTest::TearDown();
+    }
+};
+
+TEST_F(SkillWeaponsTest, a_job_with_more_than_ten_weapon_kinds_passes_only_the_first_ten) {
+    JobDef job{"Master", 2, {}};
+    for (int i = 0; i < 12; ++i) job.weaponKind.push_back("w" + std::to_string(i));
+    ASSERT_TRUE(jobreg_save_file({job}));
+    jobreg_collect_weapons("Master");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(skill_weapons_get(i), "w" + std::to_string(i));
+    EXPECT_EQ(skill_weapons_has("w9"), 1);
+    EXPECT_EQ(skill_weapons_has("w10"), 0);
+    EXPECT_EQ(skill_weapons_has("w11"), 0);
+}
+
+TEST_F(SkillWeaponsTest, slots_fill_in_order_and_clear) {
+    skill_weapons_add("검(劍)");
+    skill_weapons_add("");
+    skill_weapons_add(nullptr);
+    skill_weapons_add("Bow");
+    EXPECT_STREQ(skill_weapons_get(0), "검(劍)");
+    EXPECT_STREQ(skill_weapons_get(1), "Bow");
+    EXPECT_STREQ(skill_weapons_get(2), "");
+    EXPECT_EQ(skill_weapons_get(10), nullptr);
+    EXPECT_EQ(skill_weapons_has("bow"), 0);
+    skill_weapons_clear();
+    EXPECT_EQ(skill_weapons_has("Bow"), 0);
+}
+
+TEST_F(SkillWeaponsTest, long_names_are_cut_to_whole_characters) {
+    std::string name = "a";
+    for (int i = 0; i < 60; ++i) name += "검";  // 121 bytes
+    skill_weapons_add(name.c_str());
+    EXPECT_EQ(std::string(skill_weapons_get(0)).size(), 99u);
+}
+
+}  // namespace
