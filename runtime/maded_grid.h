@@ -7,9 +7,8 @@
 #include <cstdint>
 
 #include "platform/ddraw.h"
+#include "shell/edu.h"  // MAP_CELL_W, MAP_CELL_H
 
-constexpr int MAP_CELL_W = 16;  // pixels
-constexpr int MAP_CELL_H = 16;
 constexpr int kGridRows = 120;
 constexpr int kGridCols = 120;
 constexpr int kTileSlots = 4000;

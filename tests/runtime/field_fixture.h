@@ -6,7 +6,9 @@
 
 #include "media/surf.h"
 #include "runtime/field.h"
+#include "runtime/fobj.h"
 #include "runtime/maded_grid.h"
+#include "runtime/objpanel.h"
 #include "tests/testkit/testkit.h"
 
 namespace rttest {
@@ -29,8 +31,14 @@ protected:
         field_set_ddraw(surf_create_dd(pf::kNoWindow));
         ASSERT_NE(field_get_ddraw(), nullptr);
         maded_grid_init();
+        field_model = FieldModel{};
+        fobj_reset_all();
     }
     void TearDown() override {
+        objpanel_clear();
+        objpanel_hooks_reset();
+        fobj_reset_all();
+        field_model = FieldModel{};
         maded_grid_free();
         field_set_ddraw(nullptr);
         field_hooks_reset();

@@ -1,0 +1,58 @@
+// Loading a field file of 120 x 120 cells with 4000 distinct tiles, beside a plain read
+// of the same bytes: the load should stay within 3 times the read.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "media/surf.h"
+#include "platform/file.h"
+#include "platform/host.h"
+#include "runtime/field.h"
+#include "runtime/mad.h"
+#include "runtime/maded_grid.h"
+#include "tests/testkit/testkit.h"
+
+namespace {
+
+constexpr char kField[] = "big.mad";
+
+struct World {
+    testkit::TempFolder folder;
+    World() {
+        pf::host_install_headless();
+        pf::file_set_project_folder(folder.path().string());
+        pf::file_set_current_folder(folder.path().string());
+        field_set_ddraw(surf_create_dd(pf::kNoWindow));
+        maded_grid_init();
+        fsize_set(kGridCols, kGridRows);
+        std::uint8_t raw[kTileBytes];
+        for (int slot = 1; slot < kTileSlots; ++slot) {
+            for (int i = 0; i < kTileBytes; ++i) raw[i] = static_cast<std::uint8_t>(slot * 31 + i);
+            maded_tile_store_raw(slot, raw);
+        }
+        for (int row = 0; row < kGridRows; ++row)
+            for (int col = 0; col < kGridCols; ++col) maded_cell_set_tile(row, col, (row * kGridCols + col) % kTileSlots);
+        mad_write(kField);
+    }
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void BM_plain_read_of_the_field_file(benchmark::State& state) {
+    world();
+    for (auto _ : state) benchmark::DoNotOptimize(pf::file_read_all(kField));
+}
+BENCHMARK(BM_plain_read_of_the_field_file)->Unit(benchmark::kMillisecond);
+
+void BM_load_field_120x120_4000_tiles(benchmark::State& state) {
+    world();
+    for (auto _ : state) benchmark::DoNotOptimize(mad_load(kField));
+    if (maded_count_used_tiles() != kTileSlots) state.SkipWithError("the tiles did not all load");
+}
+BENCHMARK(BM_load_field_120x120_4000_tiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,685 @@
+#include "runtime/mad.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "media/le_bytes.h"
+#include "media/msg.h"
+#include "media/spr.h"
+#include "platform/file.h"
+#include "runtime/field.h"
+#include "runtime/fobj.h"
+#include "runtime/maded_grid.h"
+#include "runtime/objpanel.h"
+#include "shell/app_state.h"
+#include "shell/edu.h"
+
+namespace {
+
+using media::ByteReader;
+using media::ByteWriter;
+
+constexpr char kMagic[] = "16MAD1.1";
+constexpr std::size_t kMagicSize = 8;
+constexpr char kTagObjects[] = "MADOBJ";
+constexpr char kTagApn1[] = "OBJ_APN1";
+constexpr char kTagApn2[] = "OBJ_APN2";
+constexpr char kTagApn3[] = "OBJ_APN3";
+constexpr char kTagDoor[] = "DOORitem";
+constexpr char kTagArea1[] = "AS_APP@1";
+constexpr char kTagArea2[] = "AS_APP@2";
+constexpr std::size_t kTagSize = 8;
+
+// Longest texts the field's buffers hold (bytes, without terminator); kAnyText: only
+// the bytes left in the file bound it.
+constexpr std::size_t kPathText = kFieldPathSize - 1;
+constexpr std::size_t kMusicText = kFieldMusicSize - 1;
+constexpr std::size_t kAnyText = std::numeric_limits<std::size_t>::max();
+
+constexpr std::int32_t kMaxStairs = 200;
+constexpr std::size_t kStairBytes = 12 * 4;
+constexpr std::size_t kTileRecordBytes = 1 + kTileBytes;
+
+const char kNotFieldFile[] = "마당화일이 아닙니다";
+const char kNoObjectTag[] = "화일형식(MADOBJ)이 틀립니다.";
+const char kCannotWrite[] = "마당화일을 저장할수 없읍니다.";
+
+// ---- writing --------------------------------------------------------------------------
+
+void put_lstr(ByteWriter& w, const std::string& text) {
+    w.i32(static_cast<std::int32_t>(text.size()));
+    w.text(text);
+}
+
+void put_tag(ByteWriter& w, const char* tag) { w.bytes(tag, std::strlen(tag)); }
+
+void put_rect(ByteWriter& w, const FieldRect& r) {
+    w.i32(r.left);
+    w.i32(r.top);
+    w.i32(r.right);
+    w.i32(r.bottom);
+}
+
+void write_env(ByteWriter& w) {
+    const FieldEnv& env = field_model.env;
+    put_lstr(w, env.music);
+    put_lstr(w, env.battle_background);
+    w.i32(env.battle_interval_s);
+    put_lstr(w, env.player_package);
+}
+
+void write_points(ByteWriter& w) {
+    std::int32_t n = 0;
+    for (const ArrivalPoint& p : field_model.arrivals) n += p.used ? 1 : 0;
+    w.i32(n);
+    for (const ArrivalPoint& p : field_model.arrivals) {
+        if (!p.used) continue;
+        put_rect(w, p.rect);
+        put_lstr(w, p.name);
+        put_lstr(w, p.keyword);
+    }
+    n = 0;
+    for (const MovePoint& p : field_model.moves) n += p.used ? 1 : 0;
+    w.i32(n);
+    for (const MovePoint& p : field_model.moves) {
+        if (!p.used) continue;
+        w.u32((static_cast<std::uint32_t>(p.inner) << 16) | (static_cast<std::uint32_t>(p.rect.left) & 0xFFFFu));
+        w.i32(p.rect.top);
+        w.i32(p.rect.right);
+        w.i32(p.rect.bottom);
+        put_lstr(w, p.target_field);
+        put_lstr(w, p.target_arrival);
+    }
+}
+
+// The stairs table is not kept in this room yet: a field carries none.
+void write_stairs(ByteWriter& w) { w.i32(0); }
+
+// False when a tile's pixels cannot be read back from its surface.
+bool write_tiles(ByteWriter& w) {
+    w.i32(maded_count_used_tiles());
+    std::uint8_t raw[kTileBytes];
+    for (int i = 0; i < kTileSlots; ++i) {
+        if (!tile_slots[i].used) {
+            w.u8('0');
+            continue;
+        }
+        if (!maded_tile_read_raw(i, raw)) return false;
+        w.u8('1');
+        w.bytes(raw, kTileBytes);
+    }
+    return true;
+}
+
+void write_cells(ByteWriter& w) {
+    w.i32(maded_count_used_cells());
+    for (int row = 0; row < kGridRows; ++row)
+        for (int col = 0; col < kGridCols; ++col) {
+            const FieldCell& cell = field_cells[row * kGridCols + col];
+            if (!cell.used) continue;
+            w.i32(row);
+            w.i32(col);
+            w.i32(cell.tile);
+        }
+}
+
+void write_panel(ByteWriter& w) {
+    for (const auto& page : objpanel_table)
+        for (const ObjPanelSlot& s : page) {
+            w.i32(s.used);
+            if (!s.used) continue;
+            char relative[kFieldPathSize] = {};
+            put_lstr(w, edu_make_relative_path(s.path.c_str(), relative, sizeof relative) ? std::string(relative)
+                                                                                            : s.path);
+        }
+}
+
+void write_placements(ByteWriter& w) {
+    put_tag(w, kTagObjects);
+    w.i32(fobj_count());
+    for (const FieldObject& o : fobj_table) {
+        if (!o.used) continue;
+        w.i32(o.x);
+        w.i32(o.y);
+        w.i32(o.panel_page);
+        w.i32(o.panel_slot);
+    }
+    for (const FieldObject& o : fobj_table) {
+        if (!o.used || !objpanel_object_movable(o.def)) continue;
+        w.i32(o.start_x);
+        w.i32(o.start_y);
+        w.i32(o.step_x);
+        w.i32(o.step_y);
+    }
+}
+
+void write_links(ByteWriter& w) {
+    const FieldLinks& l = field_model.links;
+    put_lstr(w, l.up);
+    put_lstr(w, l.down);
+    put_lstr(w, l.left);
+    put_lstr(w, l.right);
+}
+
+// The character types and instances are not kept in this room yet: a field carries none.
+void write_characters(ByteWriter& w) {
+    w.i32(0);
+    w.i32(0);
+}
+
+void write_map_movement(ByteWriter& w) {
+    const MapMovement& m = field_model.map_movement;
+    w.i32(m.enabled);
+    if (m.enabled) put_rect(w, m.rect);
+}
+
+void write_object_events(ByteWriter& w) {
+    for (const FieldObject& o : fobj_table) {
+        if (!o.used) continue;
+        w.u8(static_cast<std::uint8_t>(o.event_kind));
+        put_lstr(w, o.action_keyword);
+        put_tag(w, kTagApn1);
+        put_lstr(w, o.keyword);
+        w.i32(o.vanish_after_item);
+        w.i32(o.play_hidden);
+        put_tag(w, kTagApn2);
+        put_lstr(w, o.cond_keyword);
+        put_lstr(w, o.cond_talk);
+        put_lstr(w, o.cond_item);
+        put_tag(w, kTagApn3);
+        put_lstr(w, o.item_script);
+        if (o.event_kind == kFobjEventDoor && !o.item_file.empty()) {
+            put_tag(w, kTagDoor);
+            put_lstr(w, o.item_file);
+        } else if (o.event_kind == kFobjEventItem) {
+            put_lstr(w, o.item_file);
+        }
+    }
+}
+
+void write_areas(ByteWriter& w) {
+    const std::size_t count_at = w.size();
+    w.i32(0);
+    std::int32_t n = 0;
+    for (const ScriptArea& a : field_model.areas) {
+        if (!a.used) continue;
+        put_rect(w, a.rect);
+        w.u8(a.sequence);
+        put_lstr(w, a.script);
+        put_tag(w, kTagArea1);
+        w.i32(a.mode);
+        put_tag(w, kTagArea2);
+        put_lstr(w, a.keyword_condition);
+        put_lstr(w, a.script_condition);
+        ++n;
+    }
+    w.patch_i32(count_at, n);
+}
+
+// ---- reading --------------------------------------------------------------------------
+
+// One pass over a field file. The first pass only checks (apply false); once the whole
+// file passed, the second pass fills the tables from the same bytes.
+// The panel's objects are loaded by the first pass into a table of its own (the
+// placements' movement depends on them) and handed over to the panel by the second.
+struct MadPass {
+    ByteReader in;
+    bool apply = false;      // the second pass: fill the tables, show messages
+    ObjPanelTable* panel;    // where the first pass loads the panel's objects
+};
+
+// Holds the objects the first pass loaded until the panel takes them (or the file is
+// refused and they are freed).
+struct StagedPanel {
+    ObjPanelTable table;
+    StagedPanel() = default;
+    StagedPanel(const StagedPanel&) = delete;
+    StagedPanel& operator=(const StagedPanel&) = delete;
+    ~StagedPanel() { objpanel_clear_table(table); }
+};
+
+// An lstr into out (empty for a length of 0 or less); false when the length runs past
+// the file or above limit.
+bool get_lstr(ByteReader& in, std::string& out, std::size_t limit) {
+    if (!in.has(4)) return false;
+    const std::int32_t n = in.i32();
+    if (n <= 0) {
+        out.clear();
+        return true;
+    }
+    const auto size = static_cast<std::size_t>(n);
+    if (size > limit || !in.has(size)) return false;
+    out.assign(reinterpret_cast<const char*>(in.take(size)), size);
+    return true;
+}
+
+// A count between 0 and limit; false for one outside or missing.
+bool get_count(ByteReader& in, std::int32_t limit, std::int32_t& n) {
+    if (!in.has(4)) return false;
+    n = in.i32();
+    return n >= 0 && n <= limit;
+}
+
+bool get_rect(ByteReader& in, FieldRect& r) {
+    if (!in.has(16)) return false;
+    r.left = in.i32();
+    r.top = in.i32();
+    r.right = in.i32();
+    r.bottom = in.i32();
+    return true;
+}
+
+// True, and the reader moved past it, when the next 8 bytes are the tag; otherwise the
+// reader stays where it was.
+bool tag_follows(ByteReader& in, const char* tag) {
+    if (!in.has(kTagSize)) return false;
+    if (std::memcmp(in.take(kTagSize), tag, kTagSize) == 0) return true;
+    in.seek(in.position() - kTagSize);
+    return false;
+}
+
+bool read_env(MadPass& p) {
+    FieldEnv env;
+    std::string background;
+    if (!get_lstr(p.in, env.music, kMusicText) || !get_lstr(p.in, background, kPathText) || !p.in.has(4))
+        return false;
+    env.battle_interval_s = p.in.i32();
+    if (!get_lstr(p.in, env.player_package, kPathText)) return false;
+    if (!p.apply) return true;
+    // An empty background in the file keeps the one the field had.
+    env.battle_background = background.empty() ? field_model.env.battle_background : background;
+    const std::int64_t ms = static_cast<std::int64_t>(env.battle_interval_s) * 1000;
+    env.battle_interval_ms = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::max<std::int64_t>(ms, std::numeric_limits<std::int32_t>::min()),
+                               std::numeric_limits<std::int32_t>::max()));
+    field_model.env = std::move(env);
+    return true;
+}
+
+bool read_size(MadPass& p) {
+    if (!p.in.has(8)) return false;
+    const std::int32_t width = p.in.i32();
+    const std::int32_t height = p.in.i32();
+    if (width < kFieldMinWidth || width > kFieldMaxWidth || height < kFieldMinHeight || height > kFieldMaxHeight)
+        return false;
+    if (p.apply) fsize_set(width, height);
+    return true;
+}
+
+bool read_points(MadPass& p) {
+    std::int32_t n = 0;
+    if (!get_count(p.in, kFieldPoints, n)) return false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        ArrivalPoint a;
+        a.used = 1;
+        if (!get_rect(p.in, a.rect) || !get_lstr(p.in, a.name, kPathText) || !get_lstr(p.in, a.keyword, kPathText))
+            return false;
+        if (p.apply) field_model.arrivals[i] = std::move(a);
+    }
+    if (!get_count(p.in, kFieldPoints, n)) return false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        MovePoint m;
+        m.used = 1;
+        if (!p.in.has(16)) return false;
+        const std::int32_t left_word = p.in.i32();
+        m.inner = left_word >> 16;
+        m.rect.left = left_word & 0xFFFF;
+        m.rect.top = p.in.i32();
+        m.rect.right = p.in.i32();
+        m.rect.bottom = p.in.i32();
+        if (!get_lstr(p.in, m.target_field, kPathText) || !get_lstr(p.in, m.target_arrival, kPathText)) return false;
+        if (p.apply) field_model.moves[i] = std::move(m);
+    }
+    return true;
+}
+
+bool read_pixels_shadow(MadPass& p) {
+    if (!p.in.has(16)) return false;
+    const std::int32_t width = p.in.i32();
+    const std::int32_t height = p.in.i32();
+    ShadowSetting shadow;
+    shadow.direction = p.in.i32();
+    shadow.size = p.in.i32();
+    if (p.apply) {
+        field_model.pixel_width = width;
+        field_model.pixel_height = height;
+        field_model.shadow = shadow;
+    }
+    return true;
+}
+
+// The stairs table is not kept in this room yet: its records are checked and passed.
+bool read_stairs(MadPass& p) {
+    std::int32_t n = 0;
+    if (!get_count(p.in, kMaxStairs, n)) return false;
+    return p.in.skip(static_cast<std::size_t>(n) * kStairBytes);
+}
+
+bool read_background(MadPass& p) {
+    if (!p.in.has(2)) return false;
+    const std::uint16_t colour = p.in.u16();
+    if (p.apply) field_model.background = colour;
+    return true;
+}
+
+bool read_tiles(MadPass& p) {
+    if (!p.in.skip(4)) return false;  // the used count; the records say it again
+    for (int i = 0; i < kTileSlots; ++i) {
+        if (!p.in.has(1)) return false;
+        if (p.in.u8() != '1') {
+            if (p.apply && i > 0) maded_tile_release(i);  // the blank tile stays
+            continue;
+        }
+        const std::uint8_t* pixels = p.in.take(kTileBytes);
+        if (!pixels) return false;
+        // A tile whose surface cannot be made stays free; its cells show the blank tile.
+        if (p.apply) maded_tile_store_raw(i, pixels);
+    }
+    return true;
+}
+
+bool read_cells(MadPass& p) {
+    std::int32_t n = 0;
+    if (!get_count(p.in, kGridRows * kGridCols, n)) return false;
+    if (!p.in.has(static_cast<std::size_t>(n) * 12)) return false;
+    // Cells the file does not list show the blank tile inside the field and are unused
+    // outside it, so that a field read back is written again as it was.
+    if (p.apply) {
+        std::int32_t width = 0, height = 0;
+        fsize_get(width, height);
+        for (int row = 0; row < kGridRows; ++row)
+            for (int col = 0; col < kGridCols; ++col)
+                if (row >= height || col >= width) {
+                    maded_cell(row, col)->used = 0;
+                    maded_cell(row, col)->surface.reset();
+                }
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t row = p.in.i32();
+        const std::int32_t col = p.in.i32();
+        std::int32_t slot = p.in.i32();
+        if (!maded_cell_in_grid(row, col) || slot < 0 || slot >= kTileSlots) return false;
+        if (!p.apply) continue;
+        if (!tile_slots[slot].used) slot = 0;  // a cell never names a slot without a picture
+        maded_cell(row, col)->used = 1;
+        maded_cell_set_tile(row, col, slot);
+    }
+    return true;
+}
+
+bool read_panel(MadPass& p) {
+    for (int page = 0; page < kPanelPages; ++page)
+        for (int slot = 0; slot < kPanelSlots; ++slot) {
+            if (!p.in.has(4)) return false;
+            if (p.in.i32() == 0) continue;
+            std::string path;
+            if (!get_lstr(p.in, path, kPathText)) return false;
+            if (!p.apply) objpanel_load_into((*p.panel)[page][slot], path.c_str());
+        }
+    return true;
+}
+
+// Placements go to slots 0..n-1; their count comes back for the object events.
+bool read_placements(MadPass& p, std::int32_t& count) {
+    count = 0;
+    constexpr std::size_t kTagObjectsSize = sizeof kTagObjects - 1;
+    if (!p.in.has(kTagObjectsSize)) return true;  // an older file ends before its placements
+    if (std::memcmp(p.in.take(kTagObjectsSize), kTagObjects, kTagObjectsSize) != 0) {
+        if (p.apply) msg_show(kNoObjectTag);
+        return true;
+    }
+    std::int32_t n = 0;
+    if (!get_count(p.in, kFobjCount, n) || !p.in.has(static_cast<std::size_t>(n) * 16)) return false;
+    std::vector<FieldObject> read(static_cast<std::size_t>(n));
+    for (FieldObject& o : read) {
+        o.used = 1;
+        o.x = p.in.i32();
+        o.y = p.in.i32();
+        o.panel_page = p.in.i32();
+        o.panel_slot = p.in.i32();
+        if (o.panel_page < 0 || o.panel_page >= kPanelPages || o.panel_slot < 0 || o.panel_slot >= kPanelSlots)
+            return false;
+    }
+    // The movement of each placement of a movable object follows; a value missing at the
+    // end of the file reads as 0.
+    for (FieldObject& o : read) {
+        o.def = (*p.panel)[o.panel_page][o.panel_slot].def;
+        if (!objpanel_object_movable(o.def)) continue;
+        std::int32_t* values[] = {&o.start_x, &o.start_y, &o.step_x, &o.step_y};
+        for (std::int32_t* v : values) *v = p.in.has(4) ? p.in.i32() : 0;
+    }
+    count = n;
+    if (p.apply)
+        for (std::int32_t i = 0; i < n; ++i) {
+            read[i].slot = i;
+            fobj_table[i] = std::move(read[i]);
+        }
+    return true;
+}
+
+bool read_links(MadPass& p) {
+    std::string* links[] = {&field_model.links.up, &field_model.links.down, &field_model.links.left,
+                            &field_model.links.right};
+    for (std::string* link : links) {
+        if (!p.in.has(4)) return true;  // a link missing at the end stays empty
+        std::string text;
+        if (!get_lstr(p.in, text, kPathText)) return false;
+        if (p.apply) *link = std::move(text);
+    }
+    return true;
+}
+
+// The character types and instances are not kept in this room yet: the section is
+// checked and passed.
+bool read_characters(MadPass& p) {
+    std::int32_t t = 0;
+    if (!p.in.has(4)) return true;  // an older file ends before its characters
+    if (!get_count(p.in, 100, t)) return false;
+    std::string text;
+    for (std::int32_t i = 0; i < t; ++i)
+        if (!get_lstr(p.in, text, kPathText)) return false;
+    std::int32_t m = 0;
+    if (!get_count(p.in, 100, m)) return false;
+    for (std::int32_t i = 0; i < m; ++i) {
+        std::int32_t points = 0;
+        if (!get_lstr(p.in, text, kAnyText) || !p.in.skip(8) || !get_lstr(p.in, text, kAnyText) ||
+            !get_count(p.in, 50, points) || !p.in.skip(static_cast<std::size_t>(points) * 8) || !p.in.has(4))
+            return false;
+        const std::int32_t event = p.in.i32();
+        if (event < 0) continue;
+        if (event >= 1000 || !get_lstr(p.in, text, kAnyText) || !get_lstr(p.in, text, 49) ||
+            !get_lstr(p.in, text, kAnyText))
+            return false;
+    }
+    return true;
+}
+
+bool read_map_movement(MadPass& p) {
+    if (!p.in.has(4)) return true;
+    MapMovement m;
+    m.enabled = p.in.i32();
+    if (m.enabled && !get_rect(p.in, m.rect)) return false;
+    if (p.apply) field_model.map_movement = m;
+    return true;
+}
+
+bool read_object_event(MadPass& p, FieldObject& o) {
+    o.event_kind = static_cast<std::int8_t>(p.in.u8());
+    if (!get_lstr(p.in, o.action_keyword, kAnyText)) return false;
+    if (tag_follows(p.in, kTagApn1)) {
+        if (!get_lstr(p.in, o.keyword, kAnyText) || !p.in.has(8)) return false;
+        o.vanish_after_item = p.in.i32();
+        o.play_hidden = p.in.i32();
+    }
+    if (tag_follows(p.in, kTagApn2)) {
+        if (!get_lstr(p.in, o.cond_keyword, kAnyText) || !get_lstr(p.in, o.cond_talk, kAnyText) ||
+            !get_lstr(p.in, o.cond_item, kAnyText))
+            return false;
+    }
+    if (tag_follows(p.in, kTagApn3) && !get_lstr(p.in, o.item_script, kAnyText)) return false;
+    if (o.event_kind == kFobjEventDoor) {
+        if (tag_follows(p.in, kTagDoor) && !get_lstr(p.in, o.item_file, kPathText)) return false;
+    } else if (o.event_kind == kFobjEventItem) {
+        if (!get_lstr(p.in, o.item_file, kPathText)) return false;
+    }
+    return true;
+}
+
+bool read_object_events(MadPass& p, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!p.in.has(5)) return true;  // the section ends where the file does
+        FieldObject scratch;
+        FieldObject& o = p.apply ? fobj_table[i] : scratch;
+        if (!read_object_event(p, o)) return false;
+    }
+    return true;
+}
+
+bool read_areas(MadPass& p) {
+    std::int32_t k = 0;
+    if (!p.in.has(4)) return true;
+    if (!get_count(p.in, kFieldAreas, k)) return false;
+    for (std::int32_t i = 0; i < k; ++i) {
+        ScriptArea a;
+        a.used = 1;
+        if (!get_rect(p.in, a.rect) || !p.in.has(1)) return false;
+        a.sequence = p.in.u8();
+        if (!get_lstr(p.in, a.script, kPathText)) return false;
+        if (tag_follows(p.in, kTagArea1)) {
+            if (!p.in.has(4)) return false;
+            a.mode = p.in.i32();
+        }
+        if (tag_follows(p.in, kTagArea2) &&
+            (!get_lstr(p.in, a.keyword_condition, kAnyText) || !get_lstr(p.in, a.script_condition, kAnyText)))
+            return false;
+        if (p.apply) field_model.areas[i] = std::move(a);
+    }
+    return true;
+}
+
+// Every section after the magic, in file order; false at the first that does not fit.
+bool read_sections(MadPass& p) {
+    std::int32_t placements = 0;
+    return read_env(p) && read_size(p) && read_points(p) && read_pixels_shadow(p) && read_stairs(p) &&
+           read_background(p) && read_tiles(p) && read_cells(p) && read_panel(p) &&
+           read_placements(p, placements) && read_links(p) && read_characters(p) && read_map_movement(p) &&
+           read_object_events(p, placements) && read_areas(p);
+}
+
+bool has_magic(const std::string& bytes) {
+    return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), kMagic, kMagicSize) == 0;
+}
+
+std::span<const std::uint8_t> sections_of(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()) + kMagicSize, bytes.size() - kMagicSize};
+}
+
+// Empties every table the field file fills, keeping the path, the name and the battle
+// background (which a file with none leaves as it was).
+void clear_field_tables() {
+    std::string background = std::move(field_model.env.battle_background);
+    field_model_clear();
+    field_model.env.battle_background = std::move(background);
+    maded_grid_reset();
+    objpanel_clear();
+    fobj_reset_all();
+}
+
+void set_path_and_name(const char* path) {
+    field_model.path.assign(path, std::min<std::size_t>(std::strlen(path), kPathText));
+    std::string name = start_folder[0] ? std::string(start_folder) + "\\" + field_model.path : field_model.path;
+    if (name.size() > static_cast<std::size_t>(kFieldNameSize - 1)) name.resize(kFieldNameSize - 1);
+    field_model.name = std::move(name);
+}
+
+void call(void (*hook)()) {
+    if (hook) hook();
+}
+
+}  // namespace
+
+int mad_write(const char* path) {
+    maded_discard_unused_tiles();
+    ByteWriter w;
+    w.bytes(kMagic, kMagicSize);
+    write_env(w);
+    std::int32_t width = 0, height = 0;
+    fsize_get(width, height);
+    w.i32(width);
+    w.i32(height);
+    write_points(w);
+    w.i32(field_model.pixel_width);
+    w.i32(field_model.pixel_height);
+    w.i32(field_model.shadow.direction);
+    w.i32(field_model.shadow.size);
+    write_stairs(w);
+    w.u16(field_model.background);
+    const bool tiles_ok = write_tiles(w);
+    if (tiles_ok) {
+        write_cells(w);
+        write_panel(w);
+        write_placements(w);
+        write_links(w);
+        write_characters(w);
+        write_map_movement(w);
+        write_object_events(w);
+        write_areas(w);
+    }
+    const auto& bytes = w.data();
+    if (!path || !tiles_ok ||
+        !pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        msg_show(kCannotWrite);
+        return 0;
+    }
+    return 1;
+}
+
+int mad_load(const char* path) {
+    std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
+    if (!bytes) {
+        field_model.path.clear();
+        return 0;
+    }
+    if (!has_magic(*bytes)) {
+        msg_show(kNotFieldFile);
+        return 0;
+    }
+    StagedPanel staged;
+    MadPass check{ByteReader(sections_of(*bytes)), false, &staged.table};
+    if (!read_sections(check)) {
+        msg_show(kNotFieldFile);
+        return 0;
+    }
+
+    spr_stop_everything();
+    if (field_hooks().battle_list_load) field_hooks().battle_list_load(path);
+    set_path_and_name(path);
+    clear_field_tables();
+    objpanel_replace(staged.table);
+    MadPass fill{ByteReader(sections_of(*bytes)), true, &objpanel_table};
+    read_sections(fill);
+
+    call(field_hooks().undo_reset);
+    call(field_hooks().minimap_redraw);
+    call(field_hooks().repaint);
+    return 1;
+}
+
+int mad_read_size(const char* path, std::int32_t& height, std::int32_t& width) {
+    std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
+    if (!bytes || !has_magic(*bytes)) return 0;
+    ByteReader in(sections_of(*bytes));
+    std::string text;
+    if (!get_lstr(in, text, kMusicText) || !get_lstr(in, text, kPathText) || !in.skip(4) ||
+        !get_lstr(in, text, kPathText) || !in.has(8))
+        return 0;
+    width = in.i32();
+    height = in.i32();
+    return 1;
+}
