@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "runtime/npcev.h"
+
 std::array<Fchar, kFcharCount> fchar_table;
 std::array<std::int32_t, kFcharCount> fchar_active_list{};
 std::int32_t fchar_active_count = 0;
@@ -120,6 +122,7 @@ void fchar_read_image(const std::uint8_t* image, Fchar& record) {
 void fchar_table_init() {
     for (int i = 0; i < kFcharCount; ++i) fchar_table[i] = empty_record(i);
     fchar_active_count = 0;
+    npcev_init();
 }
 
 void fchar_release_all() {
@@ -146,6 +149,7 @@ void fchar_remove(int instance) {
     c->placed_x = c->placed_y = 0;
     c->x = c->y = 0;
     c->clip = -1;
+    npcev_delete(c->npc_event);
     c->npc_event = -1;
 }
 

@@ -17,6 +17,7 @@
 #include "runtime/fobj.h"
 #include "runtime/maded_grid.h"
 #include "runtime/objpanel.h"
+#include "runtime/stairs.h"
 #include "shell/app_state.h"
 #include "shell/edu.h"
 
@@ -42,7 +43,6 @@ constexpr std::size_t kPathText = kFieldPathSize - 1;
 constexpr std::size_t kMusicText = kFieldMusicSize - 1;
 constexpr std::size_t kAnyText = std::numeric_limits<std::size_t>::max();
 
-constexpr std::int32_t kMaxStairs = 200;
 constexpr std::size_t kStairBytes = 12 * 4;
 constexpr std::size_t kTileRecordBytes = 1 + kTileBytes;
 
@@ -97,9 +97,6 @@ void write_points(ByteWriter& w) {
         put_lstr(w, p.target_arrival);
     }
 }
-
-// The stairs table is not kept in this room yet: a field carries none.
-void write_stairs(ByteWriter& w) { w.i32(0); }
 
 // False when a tile's pixels cannot be read back from its surface.
 bool write_tiles(ByteWriter& w) {
@@ -354,10 +351,12 @@ bool read_pixels_shadow(MadPass& p) {
     return true;
 }
 
-// The stairs table is not kept in this room yet: its records are checked and passed.
+// The first pass checks the count and that the records are there; the second lets the
+// stairs table read them.
 bool read_stairs(MadPass& p) {
+    if (p.apply) return stairs_read_mad(p.in) == 1;
     std::int32_t n = 0;
-    if (!get_count(p.in, kMaxStairs, n)) return false;
+    if (!get_count(p.in, kStairCount, n)) return false;
     return p.in.skip(static_cast<std::size_t>(n) * kStairBytes);
 }
 
@@ -618,7 +617,7 @@ int mad_write(const char* path) {
     w.i32(field_model.pixel_height);
     w.i32(field_model.shadow.direction);
     w.i32(field_model.shadow.size);
-    write_stairs(w);
+    stairs_write_mad(w);
     w.u16(field_model.background);
     const bool tiles_ok = write_tiles(w);
     if (tiles_ok) {

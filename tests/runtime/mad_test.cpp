@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ctl.h"
+#include "runtime/stairs.h"
 #include "tests/runtime/field_fixture.h"
 #include "tests/testkit/ui.h"
 
@@ -45,6 +46,11 @@ protected:
     void SetUp() override {
         rttest::FieldTest::SetUp();
         objpanel_hooks() = ObjPanelHooks{fake_load, fake_free, fake_movable};
+        stairs_clear_all();
+    }
+    void TearDown() override {
+        stairs_clear_all();
+        rttest::FieldTest::TearDown();
     }
 
     // A field with something in every section.
@@ -63,6 +69,7 @@ protected:
         f.pixel_height = 640;
         f.shadow = {3, 12};
         f.background = 0xF81F;
+        stairs_table[2] = Stair{1, 1, 1, {10, 10, 20, 20}, {30, 30, 40, 40}, 4, -2};
         maded_put_tile(0, 0, tile_pixels(0x1234).data());
         maded_put_tile(0, 1, tile_pixels(0x1234).data());
         maded_put_tile(39, 49, tile_pixels(0x4321, 7).data());
@@ -155,6 +162,8 @@ TEST_F(MadTest, a_field_written_and_read_back_gives_identical_bytes) {
     EXPECT_EQ(field_model.arrivals[1].name, "west");  // points fill slots 0..n-1
     EXPECT_EQ(field_model.moves[0].inner, 1);
     EXPECT_EQ(field_model.moves[0].rect.left, 100);
+    EXPECT_EQ(stairs_table[0].used, 1);
+    EXPECT_EQ(stairs_table[0].level_delta, -2);
     ASSERT_EQ(fobj_count(), 3);
     EXPECT_EQ(fobj_table[1].x, 30);  // placements fill slots 0..n-1
     EXPECT_EQ(fobj_table[1].step_y, -1);
