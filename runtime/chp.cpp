@@ -1,0 +1,254 @@
+#include "runtime/chp.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "media/le_bytes.h"
+#include "media/msg.h"
+#include "platform/cp949.h"
+#include "platform/file.h"
+#include "runtime/clip.h"
+#include "runtime/jobreg.h"
+
+namespace {
+
+constexpr std::string_view kMagic = "캐TOTAL";
+constexpr std::uint8_t kEndMark = 0x45;  // 'E' in place of section 5's present byte
+constexpr int kMatchRecords = 20;
+
+// Takes a package apart; every read is checked, the first failure marks it damaged.
+class PackageReader {
+public:
+    explicit PackageReader(const std::string& bytes)
+        : in_(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {}
+
+    bool ok() const { return ok_ && in_.ok(); }
+    void fail() { ok_ = false; }
+    bool at_end() const { return in_.remaining() == 0; }
+
+    std::uint8_t u8() { return in_.u8(); }
+    std::int32_t i32() { return in_.i32(); }
+    void skip_size() { in_.i32(); }
+
+    // A text of at most max_len bytes; a length of 0 or less is an empty text.
+    std::string text(int max_len) {
+        const std::int32_t n = in_.i32();
+        if (!ok()) return {};
+        if (n <= 0) return {};
+        if (n > max_len) {
+            fail();
+            return {};
+        }
+        const std::uint8_t* p = in_.take(static_cast<std::size_t>(n));
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) : std::string{};
+    }
+    // A count of 0..max; anything else marks the package damaged and gives 0.
+    int count(std::int64_t max, bool is_unsigned = false) {
+        const std::int64_t n = is_unsigned ? static_cast<std::int64_t>(in_.u32()) : in_.i32();
+        if (!ok() || n < 0 || n > max) {
+            fail();
+            return 0;
+        }
+        return static_cast<int>(n);
+    }
+    // Bytes left, to bound counts that have no table.
+    std::size_t remaining() const { return in_.remaining(); }
+
+private:
+    media::ByteReader in_;
+    bool ok_ = true;
+};
+
+// The magic: int32 length (0..19) and the bytes; nullopt when it does not fit.
+std::optional<std::string> read_magic(PackageReader& r) {
+    const std::int32_t n = r.i32();
+    if (!r.ok() || n < 0 || n > CHP_MAGIC_MAX || static_cast<std::size_t>(n) > r.remaining()) return std::nullopt;
+    std::string m;
+    for (std::int32_t i = 0; i < n; ++i) m.push_back(static_cast<char>(r.u8()));
+    return m;
+}
+
+void read_person(PackageReader& r, CharType& t) {
+    t.person_name = r.text(CHP_TEXT_MAX);
+    r.i32();                 // age
+    t.sex = r.u8();
+    r.text(CHP_TEXT_MAX);    // race
+    t.kind = r.u8();
+    r.u8();                  // battle flag
+    t.element = r.u8();
+    t.job_index = -1;
+    t.job_name = r.text(CHP_TEXT_MAX);
+    if (!t.job_name.empty()) t.job_index = jobreg_find(t.job_name.c_str());
+    t.run_kind = t.kind;
+}
+
+void read_abilities(PackageReader& r, CharType& t) {
+    r.skip_size();
+    t.start_level = r.i32();
+    t.start_level_copy = t.start_level;
+    const int n = r.count(CHAR_ABILITIES);
+    if (static_cast<std::size_t>(n) * CHAR_LEVELS * 4 > r.remaining()) return r.fail();
+    for (auto& row : t.abilities)
+        for (int c = 0; c < n; ++c) row[c] = r.i32();
+}
+
+void read_keywords(PackageReader& r, CharType& t, ClipBounds& bounds) {
+    r.skip_size();
+    // Every keyword takes 16 bytes at least: a count beyond the bytes left is damage.
+    const int n = r.count(static_cast<std::int64_t>(r.remaining() / 16));
+    for (int i = 0; i < n && r.ok(); ++i) {
+        CharKeyword k;
+        k.keyword = r.text(CHP_TEXT_MAX);
+        k.key = r.i32();
+        k.control_key = r.i32();
+        const std::string path = r.text(CHP_TEXT_MAX);
+        if (!r.ok()) return;
+        k.clip = path.empty() ? -1 : clip_load(path.c_str(), 0, &bounds);
+        t.keywords.push_back(std::move(k));
+    }
+}
+
+void read_motion_matches(PackageReader& r, CharType& t) {
+    r.skip_size();
+    const int n = r.count(kMatchRecords);
+    t.base_clip = t.timeout_clip = -1;
+    for (int i = 0; i < kMatchRecords && r.ok(); ++i) {
+        const std::int32_t form = r.i32();
+        const std::string path = r.text(CHP_TEXT_MAX);
+        // More usable records than the count: the ones past it are not loaded.
+        if (!r.ok() || form == -1 || path.empty() || static_cast<int>(t.motion_matches.size()) >= n) continue;
+        const int clip = clip_load(path.c_str(), 1, nullptr);
+        t.motion_matches.push_back(CharMotionMatch{form, clip});
+        if (form == 0) t.base_clip = clip;
+        if (form == 2) t.timeout_clip = clip;
+    }
+}
+
+void read_talk_faces(PackageReader& r, CharType& t) {
+    r.skip_size();
+    const int n = r.count(50, true);
+    for (int i = 0; i < n && r.ok(); ++i) {
+        CharTalkFace f;
+        f.key = r.text(CHP_TEXT_MAX);
+        f.picture = r.text(CHP_TEXT_MAX);
+        t.talk_faces.push_back(std::move(f));
+    }
+}
+
+// Reads count texts (each below 200 bytes) into the first slots of a list.
+template <typename Slot>
+void read_slot_texts(PackageReader& r, int count, Slot slot) {
+    for (int i = 0; i < count && r.ok(); ++i) slot(i) = r.text(CHAR_SLOT_TEXT_MAX);
+}
+
+// Sections 6 to 14, each optional at the end of the package.
+void read_optional_sections(PackageReader& r, CharType& t) {
+    auto present = [&r]() -> int {
+        if (r.at_end()) return -1;  // the package ends here
+        return r.u8() == 1 ? 1 : 0;
+    };
+    int p = present();
+    if (p < 0) return;
+    if (p) t.face_picture = r.text(CHAR_SLOT_TEXT_MAX);
+
+    if ((p = present()) < 0) return;
+    if (p) {
+        const int n = r.count(CHAR_MAGIC_SLOTS);
+        r.i32();  // the element the sprites were made for
+        read_slot_texts(r, n, [&t](int i) -> std::string& { return t.magic[i].sprite; });
+    }
+    if ((p = present()) < 0) return;
+    if (p) read_slot_texts(r, r.count(CHAR_SKILL_SLOTS), [&t](int i) -> std::string& { return t.skills[i].sprite; });
+
+    if ((p = present()) < 0) return;
+    if (p) msg_show("char file is error have_item=0");
+
+    if ((p = present()) < 0) return;
+    if (p) read_slot_texts(r, r.count(CHAR_BASE_SLOTS), [&t](int i) -> std::string& { return t.base_magic[i]; });
+    if ((p = present()) < 0) return;
+    if (p) read_slot_texts(r, r.count(CHAR_BASE_SLOTS), [&t](int i) -> std::string& { return t.base_skills[i]; });
+
+    if ((p = present()) < 0) return;
+    if (p) {
+        const int n = r.count(CHAR_LEVELS);
+        for (int i = 0; i < n && r.ok(); ++i) {
+            t.gain_magic[i] = r.text(CHAR_SLOT_TEXT_MAX);
+            t.gain_skills[i] = r.text(CHAR_SLOT_TEXT_MAX);
+        }
+    }
+    if ((p = present()) < 0) return;
+    if (p) {
+        r.skip_size();
+        for (std::string& item : t.equipment) item = pf::cp949_lower(r.text(CHAR_SLOT_TEXT_MAX));
+    }
+    if ((p = present()) < 0) return;
+    if (p) read_slot_texts(r, r.count(CHAR_POSE_SLOTS), [&t](int i) -> std::string& { return t.poses[i]; });
+}
+
+// Sections 1 to 5 and the rest; the error, the type filled as far as it was read.
+ChpError read_sections(PackageReader& r, CharType& t, ClipBounds& bounds) {
+    if (!r.u8() || !r.ok()) return ChpError::no_person;
+    r.skip_size();
+    read_person(r, t);
+    if (r.u8()) read_abilities(r, t);
+    if (r.u8()) read_keywords(r, t, bounds);
+    if (r.u8()) read_motion_matches(r, t);
+    const std::uint8_t faces = r.u8();
+    if (!r.ok()) return ChpError::damaged;
+    if (faces == kEndMark) return ChpError::none;
+    if (faces) read_talk_faces(r, t);
+    if (!r.ok()) return ChpError::damaged;
+    read_optional_sections(r, t);
+    return r.ok() ? ChpError::none : ChpError::damaged;
+}
+
+void show_path_message(const char* path, const char* tail) {
+    const std::string text = std::string(path) + tail;
+    msg_show(text.c_str());
+}
+
+}  // namespace
+
+ChpError chp_read(const char* package_path, CharType& type) {
+    chartype_release(type);
+    if (!package_path) return ChpError::missing;
+    const std::optional<std::string> bytes = pf::file_read_all(package_path);
+    if (!bytes) {
+        show_path_message(package_path, " 화일이 없음");
+        return ChpError::missing;
+    }
+    PackageReader r(*bytes);
+    const std::optional<std::string> magic = read_magic(r);
+    if (!magic || *magic != kMagic) return ChpError::bad_magic;
+
+    ClipBounds bounds;
+    const ChpError e = read_sections(r, type, bounds);
+    if (e != ChpError::none) {
+        chartype_release(type);
+        if (e == ChpError::no_person) msg_show("인적사항을 입력하세요.");
+        if (e == ChpError::damaged) show_path_message(package_path, " 화일을 읽을 수 없읍니다.");
+        return e;
+    }
+    type.box_x = bounds.left;
+    type.box_y = bounds.top;
+    type.box_w = bounds.right - bounds.left;
+    type.box_h = bounds.bottom - bounds.top;
+    return ChpError::none;
+}
+
+int chp_read_person_name(const char* package_path, char* buffer, int size) {
+    if (!package_path || !buffer || size <= 0) return 0;
+    const std::optional<std::string> bytes = pf::file_read_all(package_path);
+    if (!bytes) return 0;
+    PackageReader r(*bytes);
+    // The magic is passed by its length, not compared.
+    if (!read_magic(r)) return 0;
+    if (!r.u8() || !r.ok()) return 0;
+    r.skip_size();
+    const std::string name = r.text(CHP_TEXT_MAX);
+    if (!r.ok()) return 0;
+    pf::cp949_copy_cut(buffer, static_cast<std::size_t>(size), name);
+    return 1;
+}
