@@ -13,6 +13,8 @@
 #include "platform/host.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
+#include "battle/battle_hooks.h"
+#include "registry/registry.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #ifdef QV_HAVE_SDL_HOST
@@ -149,6 +151,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "editor: %s\n", error.c_str());
         return 1;
     }
+    // Every room that the main strip reaches fills its entries before the start-up.
+    battle_install_hooks();
+    registry_install();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST

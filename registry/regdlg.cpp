@@ -1,0 +1,67 @@
+#include "registry/regdlg.h"
+
+#include <array>
+
+#include "media/dlgi.h"
+#include "media/msg.h"
+#include "platform/msg.h"
+#include "platform/wnd.h"
+
+namespace {
+
+constexpr int kEntryBytes = 1000;  // room for any entry the registries keep
+
+}  // namespace
+
+void regdlg_say_unreadable(const char* file) {
+    msg_show((std::string(file) + " 화일을 읽을 수 없읍니다. 이 화일은 고쳐 쓰지 않습니다.").c_str());
+}
+
+void regdlg_say_not_written(const char* file) {
+    msg_show((std::string(file) + " 화일을 저장하지 못했읍니다.").c_str());
+}
+
+void regdlg_say_kept(const char* file) {
+    msg_show((std::string(file) + " 화일을 읽을 수 없었으므로 저장하지 않았읍니다.").c_str());
+}
+
+int regdlg_ask_save() { return msg_ask("바뀐 내용을 저장하지 않았읍니다. 저장할까요?"); }
+
+std::vector<std::string> regdlg_combo_items(pf::Hwnd dlg, int id) {
+    std::vector<std::string> items;
+    const int n = dlgi_combo_count(dlg, id);
+    std::array<char, kEntryBytes> text{};
+    for (int i = 0; i < n; ++i)
+        if (dlgi_combo_get_text(dlg, id, i, text.data(), kEntryBytes) >= 0) items.emplace_back(text.data());
+    return items;
+}
+
+void regdlg_combo_fill(pf::Hwnd dlg, int id, const std::vector<std::string>& texts) {
+    dlgi_combo_reset(dlg, id);
+    for (const std::string& t : texts) dlgi_combo_add(dlg, id, t.c_str());
+    if (!texts.empty()) dlgi_combo_select(dlg, id, 0);
+}
+
+int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id) {
+    const int sel = dlgi_combo_get_sel(dlg, id);
+    if (sel < 0) return -1;
+    dlgi_combo_delete(dlg, id, sel);
+    const int n = dlgi_combo_count(dlg, id);
+    dlgi_combo_select(dlg, id, n == 0 ? -1 : (sel < n ? sel : n - 1));
+    return sel;
+}
+
+void regdlg_list_picker_command(pf::Hwnd dlg, int command, int list_id, int pick_id, int close_id,
+                                std::string* picked, bool* was_picked) {
+    if (command == close_id) {
+        pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
+        return;
+    }
+    if (command != pick_id) return;
+    std::array<char, kEntryBytes> text{};
+    const int sel = dlgi_combo_get_sel(dlg, list_id);
+    if (sel < 0 || dlgi_combo_get_text(dlg, list_id, sel, text.data(), kEntryBytes) <= 0) return;
+    *picked = text.data();
+    *was_picked = true;
+    pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
+}

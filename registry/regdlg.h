@@ -1,0 +1,29 @@
+// What the registry dialogs share: the texts by which they refuse to overwrite a file
+// they could not read, report a failed write and ask before dropping edits, and the list
+// operations on their combo boxes.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+// Says that file could not be read and that the dialog will not write over it.
+void regdlg_say_unreadable(const char* file);
+// Says that file could not be written (the file on disk is as it was).
+void regdlg_say_not_written(const char* file);
+// Says that file is kept as it was because its read was refused.
+void regdlg_say_kept(const char* file);
+// Asks whether to save the changes before they are dropped; 1 for yes.
+int regdlg_ask_save();
+// The entries of a combo box, in order.
+std::vector<std::string> regdlg_combo_items(pf::Hwnd dlg, int id);
+// Empties a combo box and adds the texts in order; selects the first when any.
+void regdlg_combo_fill(pf::Hwnd dlg, int id, const std::vector<std::string>& texts);
+// Deletes the selected entry and selects the entry now at its place, else the new last
+// one, else none. Returns the deleted index, -1 when nothing was selected.
+int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id);
+// The command of a list picker: pick_id takes the list's selected entry, when there is
+// one and it is not empty, into *picked, sets *was_picked and closes the picker; close_id
+// closes it without a pick; other commands do nothing.
+void regdlg_list_picker_command(pf::Hwnd dlg, int command, int list_id, int pick_id, int close_id,
+                                std::string* picked, bool* was_picked);
