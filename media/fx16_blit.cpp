@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/fx16.h"
+#include "media/fx16_simd.h"
 #include "media/surf.h"
 
 std::int32_t fx16_shadow_centre = 320;
@@ -151,6 +152,7 @@ int fx16_buf_effect(Pixels16 dst, int x, int y, Pixels16 src, const pf::Rect* sr
     Placement p;
     if (!place(dst, x, y, src, src_rect, p)) return 0;
     if (p.empty()) return 1;
+    if (fx16_simd_effect(dst, src, Fx16Area{p.x0, p.x1, p.y0, p.y1, p.dx, p.dy}, fx)) return 1;
     switch (fx.kind) {
     case Fx16Kind::dark: apply_mode(fx.opaque, p, dst, src, dark_rule(fx.level)); break;
     case Fx16Kind::bright: apply_mode(fx.opaque, p, dst, src, bright_rule(fx.level)); break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "media/fx16.h"
+#include "media/fx16_simd.h"
 #include "tests/media/buffer16.h"
 #include "tests/testkit/testkit.h"
 
@@ -52,11 +53,16 @@ TEST_F(Fx16BlitTest, each_rule_turns_one_pixel_as_documented) {
         {"dark shape skips 0", {Fx16Kind::dark, 0, 2}, 0, kWhite, kWhite},
         {"dark rect darkens under 0", {Fx16Kind::dark, 1, 2}, 0, kWhite, 0xB576},
     };
-    for (const Case& c : cases) {
-        Buffer16 src(1, 1, c.s), dst(1, 1, c.d);
-        EXPECT_EQ(fx16_buf_effect(dst.view(), 0, 0, src.view(), nullptr, c.fx), 1) << c.what;
-        EXPECT_EQ(dst.at(0, 0), c.want) << c.what << std::hex << " got " << dst.at(0, 0);
+    // The table loops and the vector kernels alike.
+    for (Fx16Path path : {Fx16Path::table, Fx16Path::sse2, Fx16Path::avx2}) {
+        if (fx16_simd_use(path) != path) continue;
+        for (const Case& c : cases) {
+            Buffer16 src(1, 1, c.s), dst(1, 1, c.d);
+            EXPECT_EQ(fx16_buf_effect(dst.view(), 0, 0, src.view(), nullptr, c.fx), 1) << c.what;
+            EXPECT_EQ(dst.at(0, 0), c.want) << c.what << std::hex << " got " << dst.at(0, 0);
+        }
     }
+    fx16_simd_use(fx16_simd_best());
 }
 
 TEST_F(Fx16BlitTest, steps_of_three_or_more_draw_nothing) {

@@ -1,0 +1,104 @@
+#include "media/fx16_simd.h"
+
+#include "media/fx16.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+constexpr bool kVectorKernels = true;
+
+Fx16Path probe_processor() {
+    __builtin_cpu_init();  // the processor's features may be asked before main
+    if (__builtin_cpu_supports("avx2")) return Fx16Path::avx2;
+    if (__builtin_cpu_supports("sse2")) return Fx16Path::sse2;
+    return Fx16Path::table;
+}
+#else
+constexpr bool kVectorKernels = false;
+Fx16Path probe_processor() { return Fx16Path::table; }
+#endif
+
+// Both are found on first use, so that code running before main (a benchmark's
+// registration, say) already sees the processor's path.
+Fx16Path best_path() {
+    static const Fx16Path best = probe_processor();
+    return best;
+}
+
+Fx16Path& path_in_force() {
+    static Fx16Path path = best_path();
+    return path;
+}
+
+bool overlaps(const Pixels16& a, const Pixels16& b) {
+    const auto span = [](const Pixels16& p) {
+        const auto* first = reinterpret_cast<const unsigned char*>(p.bits);
+        const auto* last = reinterpret_cast<const unsigned char*>(p.row(p.height > 0 ? p.height - 1 : 0) + p.width);
+        return std::pair{std::min(first, last), std::max(first, last)};
+    };
+    const auto [a0, a1] = span(a);
+    const auto [b0, b1] = span(b);
+    return a0 < b1 && b0 < a1;
+}
+
+// The rows, the mode and the constants of the rule, from the effect's arguments.
+Fx16SimdArgs kernel_args(const Pixels16& dst, const Pixels16& src, const Fx16Area& area, const Fx16Effect& fx) {
+    Fx16SimdArgs a{};
+    int y0 = area.y0;
+    if (fx.kind == Fx16Kind::transparent) y0 = std::max(y0, 2);  // rows 0 and 1 have no row two above
+    a.dst = dst.row(y0) + area.x0;
+    a.src = src.row(y0 + area.dy) + area.x0 + area.dx;
+    a.dst_pitch = dst.pitch;
+    a.src_pitch = src.pitch;
+    a.width = area.x1 - area.x0;
+    a.rows = area.y1 - y0;
+    a.kind = fx.kind;
+    a.shape = !fx.opaque || fx.kind == Fx16Kind::smoke || fx.kind == Fx16Kind::red_channel;
+    a.keyed = fx.kind == Fx16Kind::dark_onecolor || fx.kind == Fx16Kind::bright_onecolor ||
+              fx.kind == Fx16Kind::alpha_onecolor || fx.kind == Fx16Kind::cellophane_onecolor;
+    a.key = fx.key;
+    const int dark = fx16_clamp_dark_level(fx.level);
+    a.sub5 = static_cast<std::uint16_t>(3 * dark + 3);
+    a.sub6 = static_cast<std::uint16_t>(7 * dark + 6);
+    a.weight = static_cast<std::uint16_t>(fx16_clamp_alpha_level(fx.level) + 1);
+    if (fx.kind == Fx16Kind::smoke) {
+        a.cr = static_cast<std::uint16_t>((fx.r & 0xFF) >> 3);
+        a.cg = static_cast<std::uint16_t>((fx.g & 0xFF) >> 2);
+        a.cb = static_cast<std::uint16_t>((fx.b & 0xFF) >> 3);
+    } else {
+        a.cr = static_cast<std::uint16_t>(fx16_r(fx.colour));
+        a.cg = static_cast<std::uint16_t>(fx16_g(fx.colour));
+        a.cb = static_cast<std::uint16_t>(fx16_b(fx.colour));
+    }
+    a.scale = static_cast<std::uint16_t>(6 * (fx.step + 1));
+    return a;
+}
+
+}  // namespace
+
+Fx16Path fx16_simd_best() { return best_path(); }
+Fx16Path fx16_simd_path() { return path_in_force(); }
+
+Fx16Path fx16_simd_use(Fx16Path path) {
+    path_in_force() = static_cast<int>(path) <= static_cast<int>(best_path()) ? path : best_path();
+    return path_in_force();
+}
+
+bool fx16_simd_effect(Pixels16 dst, Pixels16 src, const Fx16Area& area, const Fx16Effect& fx) {
+    const Fx16Path path = path_in_force();
+    if (!kVectorKernels || path == Fx16Path::table) return false;
+    if ((fx.kind == Fx16Kind::alpha_step || fx.kind == Fx16Kind::smoke) && (fx.step < 0 || fx.step > 2)) return false;
+    if (overlaps(dst, src)) return false;
+    const Fx16SimdArgs args = kernel_args(dst, src, area, fx);
+    if (args.width <= 0 || args.rows <= 0) return true;
+#if defined(__x86_64__) || defined(__i386__)
+    if (path == Fx16Path::avx2)
+        fx16_simd_run_avx2(args);
+    else
+        fx16_simd_run_sse2(args);
+#endif
+    return true;
+}

@@ -1,0 +1,51 @@
+// The effect blits' kernels on AVX2: 16 pixels a step. Only this file is compiled for AVX2
+// (through the target region below, so the build needs no flags); it runs only on a
+// processor that has it.
+#include "media/fx16_simd.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+namespace {
+
+struct Avx2 {
+    using reg = __m256i;
+    using lane = std::uint16_t;
+    static constexpr int kLanes = 16;
+    static reg load(const lane* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void store(lane* p, reg v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    static reg set1(int v) { return _mm256_set1_epi16(static_cast<short>(v)); }
+    static reg add(reg a, reg b) { return _mm256_add_epi16(a, b); }
+    static reg sub(reg a, reg b) { return _mm256_sub_epi16(a, b); }
+    static reg mullo(reg a, reg b) { return _mm256_mullo_epi16(a, b); }
+    static reg mulhi(reg a, reg b) { return _mm256_mulhi_epu16(a, b); }
+    static reg and_(reg a, reg b) { return _mm256_and_si256(a, b); }
+    static reg or_(reg a, reg b) { return _mm256_or_si256(a, b); }
+    static reg subs(reg a, reg b) { return _mm256_subs_epu16(a, b); }
+    static reg adds(reg a, reg b) { return _mm256_adds_epu16(a, b); }
+    static reg min(reg a, reg b) { return _mm256_min_epi16(a, b); }
+    static reg max(reg a, reg b) { return _mm256_max_epi16(a, b); }
+    static reg eq(reg a, reg b) { return _mm256_cmpeq_epi16(a, b); }
+    static constexpr unsigned kAllLanes = 0xFFFFFFFFu;
+    // Two bits a lane of a mask from eq: 0 none set, kAllLanes every lane.
+    static unsigned bits(reg mask) { return static_cast<unsigned>(_mm256_movemask_epi8(mask)); }
+    static reg srl(reg a, int n) { return _mm256_srli_epi16(a, n); }
+    static reg sll(reg a, int n) { return _mm256_slli_epi16(a, n); }
+    static reg select(reg mask, reg a, reg b) { return _mm256_blendv_epi8(b, a, mask); }
+};
+
+#include "media/fx16_simd_rules.h"
+
+}  // namespace
+
+void fx16_simd_run_avx2(const Fx16SimdArgs& args) { fx16_simd_detail::run<Avx2>(args); }
+
+#pragma GCC pop_options
+#endif

@@ -1,0 +1,229 @@
+// The effect blits' rules written once over a vector of 16-bit lanes, for every instruction
+// set. V supplies the lane type and its operations (see fx16_simd_sse2.cpp). Each kernel
+// file includes this header after its own includes and inside its instruction-set region,
+// and instantiates the templates with a V of its own; the header therefore holds templates
+// only and includes nothing, so no code of it is shared between instruction sets.
+//
+// How the tables' values come out exactly:
+// - alpha level l shows a = 5 (l + 1) % of the first colour: (a i + (100 - a) j) / 100 is
+//   (k i + (20 - k) j) / 20 with k = l + 1, whose numerator n is at most 1260, and n / 20 is
+//   (n * 3277) >> 16 for every n up to 16398; green is blended where it lies (32 n fits a
+//   lane), and (32 n * 3277) >> 16 with its low five bits cleared is (n / 20) << 5;
+// - darkening takes 3 l + 3 from a 5-bit channel and 7 l + 6 from green, held at 0: an
+//   unsigned saturating subtraction on the channel left in place;
+// - brightening adds the same amounts, held at 31 and 63;
+// - a colour's alpha-step level is (s (m + 1)) >> 6, m = max(2 R, G, 2 B), s = 6, 12, 18;
+//   with M = 32 m that is ((M + 32) * 32 s) >> 16.
+#pragma once
+
+namespace fx16_simd_detail {
+
+// The rule of an effect, with the key and shape tests applied around it.
+enum class Rule { dark, bright, alpha, cellophane, alpha_step, smoke, red };
+
+// The effect's constants spread over the lanes once per blit.
+template <class V>
+struct Consts {
+    using R = typename V::reg;
+    R zero, key, red_bits, green_bits, blue_bits;
+    R amount_r, amount_g, amount_b;  // dark and bright, in place on each channel
+    R weight, rest, by20;            // alpha and cellophane: k, 20 - k and the division
+    R one, nineteen, thirty_two, scale;                 // alpha step and smoke levels
+    R colour_r, colour_g, colour_b;     // smoke: the colour's channels (green in place)
+    R covered_r, covered_g, covered_b;  // cellophane: k times the colour's channels
+
+    explicit Consts(const Fx16SimdArgs& a)
+        : zero(V::set1(0)), key(V::set1(a.key)), red_bits(V::set1(0xF800)), green_bits(V::set1(0x07E0)),
+          blue_bits(V::set1(0x001F)), amount_r(V::set1(a.sub5 << 11)), amount_g(V::set1(a.sub6 << 5)),
+          amount_b(V::set1(a.sub5)), weight(V::set1(a.weight)), rest(V::set1(20 - a.weight)), by20(V::set1(3277)),
+          one(V::set1(1)), nineteen(V::set1(19)), thirty_two(V::set1(32)), scale(V::set1(32 * a.scale)),
+          colour_r(V::set1(a.cr)), colour_g(V::set1(a.cg << 5)), colour_b(V::set1(a.cb)),
+          covered_r(V::set1(a.weight * a.cr)), covered_g(V::set1((a.weight * a.cg) << 5)),
+          covered_b(V::set1(a.weight * a.cb)) {}
+};
+
+// A colour's channels: red and blue as numbers, green where it lies in the pixel.
+template <class V>
+struct Channels {
+    typename V::reg r, g, b;
+};
+
+template <class V>
+Channels<V> split(const Consts<V>& k, typename V::reg p) {
+    return {V::srl(p, 11), V::and_(p, k.green_bits), V::and_(p, k.blue_bits)};
+}
+
+// The pixel of three channel sums n (first * k + second * (20 - k), green in place), each
+// divided by 20.
+template <class V>
+typename V::reg finish(const Consts<V>& k, typename V::reg nr, typename V::reg ng, typename V::reg nb) {
+    const auto r = V::sll(V::mulhi(nr, k.by20), 11);
+    const auto g = V::and_(V::mulhi(ng, k.by20), k.green_bits);
+    return V::or_(V::or_(r, g), V::mulhi(nb, k.by20));
+}
+
+// The second colour's share: its channels times 20 - k.
+template <class V>
+Channels<V> share(const Channels<V>& c, typename V::reg rest) {
+    return {V::mullo(c.r, rest), V::mullo(c.g, rest), V::mullo(c.b, rest)};
+}
+
+template <class V>
+typename V::reg darken(const Consts<V>& k, typename V::reg d) {
+    const auto r = V::subs(V::and_(d, k.red_bits), k.amount_r);
+    const auto g = V::subs(V::and_(d, k.green_bits), k.amount_g);
+    const auto b = V::subs(V::and_(d, k.blue_bits), k.amount_b);
+    return V::or_(V::or_(r, g), b);
+}
+
+template <class V>
+typename V::reg brighten(const Consts<V>& k, typename V::reg d) {
+    // Red overflows the lane exactly when it passes 31; the saturated lane masks to 31.
+    const auto r = V::and_(V::adds(V::and_(d, k.red_bits), k.amount_r), k.red_bits);
+    const auto g = V::min(V::add(V::and_(d, k.green_bits), k.amount_g), k.green_bits);
+    const auto b = V::min(V::add(V::and_(d, k.blue_bits), k.amount_b), k.blue_bits);
+    return V::or_(V::or_(r, g), b);
+}
+
+// The alpha-step level of each lane's source colour, 0..18.
+template <class V>
+typename V::reg step_level(const Consts<V>& k, const Channels<V>& s) {
+    const auto m = V::max(V::max(V::sll(s.r, 6), s.g), V::sll(s.b, 6));
+    return V::mulhi(V::add(m, k.thirty_two), k.scale);
+}
+
+template <class V, Rule Kind>
+typename V::reg apply_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
+    if constexpr (Kind == Rule::dark) {
+        return darken(k, d);
+    } else if constexpr (Kind == Rule::bright) {
+        return brighten(k, d);
+    } else if constexpr (Kind == Rule::red) {
+        return V::and_(s, k.red_bits);
+    } else if constexpr (Kind == Rule::cellophane) {
+        const Channels<V> cd = share(split(k, d), k.rest);
+        return finish(k, V::add(k.covered_r, cd.r), V::add(k.covered_g, cd.g), V::add(k.covered_b, cd.b));
+    } else if constexpr (Kind == Rule::alpha) {
+        const Channels<V> cs = split(k, s);
+        const Channels<V> cd = share(split(k, d), k.rest);
+        return finish(k, V::add(V::mullo(cs.r, k.weight), cd.r), V::add(V::mullo(cs.g, k.weight), cd.g),
+                      V::add(V::mullo(cs.b, k.weight), cd.b));
+    } else {
+        // Alpha step and smoke: each lane's weight comes from its source colour's brightness.
+        const Channels<V> cs = split(k, s);
+        const auto level = step_level(k, cs);
+        const auto w = V::add(level, k.one);
+        const Channels<V> cd = share(split(k, d), V::sub(k.nineteen, level));
+        const Channels<V> over = Kind == Rule::alpha_step ? cs : Channels<V>{k.colour_r, k.colour_g, k.colour_b};
+        return finish(k, V::add(V::mullo(over.r, w), cd.r), V::add(V::mullo(over.g, w), cd.g),
+                      V::add(V::mullo(over.b, w), cd.b));
+    }
+}
+
+// The rule under the key: where no lane of s is the key, s itself with no arithmetic.
+template <class V, Rule Kind, bool Keyed>
+typename V::reg keyed_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
+    if constexpr (!Keyed) {
+        return apply_rule<V, Kind>(k, s, d);
+    } else {
+        const auto under_key = V::eq(s, k.key);
+        if (V::bits(under_key) == 0) return s;
+        return V::select(under_key, apply_rule<V, Kind>(k, s, d), s);
+    }
+}
+
+// One vector of a row: in shape mode lanes whose source is 0 keep d, and a vector with no
+// source pixel at all is left as it is.
+template <class V, Rule Kind, bool Shape, bool Keyed>
+void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lane* d) {
+    const auto sv = V::load(s);
+    if constexpr (Shape) {
+        const auto blank = V::eq(sv, k.zero);
+        const auto dv = V::load(d);
+        V::store(d, V::select(blank, dv, keyed_rule<V, Kind, Keyed>(k, sv, dv)));
+    } else {
+        V::store(d, keyed_rule<V, Kind, Keyed>(k, sv, V::load(d)));
+    }
+}
+
+template <class T>
+T* row_at(T* first, std::ptrdiff_t pitch, int y) {
+    using Byte = std::conditional_t<std::is_const_v<T>, const unsigned char, unsigned char>;
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(first) + pitch * y);
+}
+
+// Runs step(s, d, up) over whole vectors of a row, then over its last pixels through a
+// vector-wide copy, so the last pixels get the same arithmetic and nothing past the row is
+// touched. up is the row the step writes (d itself but for the shimmer).
+template <class V, class Step>
+void each_vector(const typename V::lane* s, typename V::lane* d, typename V::lane* up, int width, Step step) {
+    int x = 0;
+    for (; x + V::kLanes <= width; x += V::kLanes) step(s + x, d + x, up + x);
+    const int left = width - x;
+    if (left == 0) return;
+    typename V::lane ts[V::kLanes] = {}, td[V::kLanes] = {}, tu[V::kLanes] = {};
+    for (int i = 0; i < left; ++i) {
+        ts[i] = s[x + i];
+        td[i] = d[x + i];
+        tu[i] = up[x + i];
+    }
+    step(ts, td, up == d ? td : tu);
+    typename V::lane* out = up == d ? td : tu;
+    for (int i = 0; i < left; ++i) up[x + i] = out[i];
+}
+
+// Flattened: every rule is inlined into its row loop, so the constants stay in registers.
+template <class V, Rule Kind, bool Shape, bool Keyed>
+[[gnu::flatten]] void run_rows(const Fx16SimdArgs& a) {
+    const Consts<V> k(a);
+    auto step = [&k](const typename V::lane* s, typename V::lane* d, typename V::lane*) {
+        apply_vector<V, Kind, Shape, Keyed>(k, s, d);
+    };
+    for (int y = 0; y < a.rows; ++y) {
+        auto* d = row_at(a.dst, a.dst_pitch, y);
+        each_vector<V>(row_at(a.src, a.src_pitch, y), d, d, a.width, step);
+    }
+}
+
+// The shimmer: the destination pixel goes two rows up where the source darkened is not 0.
+// Rows run top to bottom, as the table loop runs them.
+template <class V>
+[[gnu::flatten]] void run_shimmer(const Fx16SimdArgs& a) {
+    const Consts<V> k(a);
+    auto step = [&k](const typename V::lane* s, typename V::lane* d, typename V::lane* up) {
+        const auto still = V::eq(darken(k, V::load(s)), k.zero);
+        V::store(up, V::select(still, V::load(up), V::load(d)));
+    };
+    for (int y = 0; y < a.rows; ++y) {
+        auto* d = row_at(a.dst, a.dst_pitch, y);
+        each_vector<V>(row_at(a.src, a.src_pitch, y), d, row_at(d, a.dst_pitch, -2), a.width, step);
+    }
+}
+
+template <class V, Rule Kind, bool Keyed>
+void run_mode(const Fx16SimdArgs& a) {
+    if (a.shape)
+        run_rows<V, Kind, true, Keyed>(a);
+    else
+        run_rows<V, Kind, false, Keyed>(a);
+}
+
+template <class V>
+void run(const Fx16SimdArgs& a) {
+    switch (a.kind) {
+    case Fx16Kind::dark: run_mode<V, Rule::dark, false>(a); break;
+    case Fx16Kind::dark_onecolor: run_mode<V, Rule::dark, true>(a); break;
+    case Fx16Kind::bright: run_mode<V, Rule::bright, false>(a); break;
+    case Fx16Kind::bright_onecolor: run_mode<V, Rule::bright, true>(a); break;
+    case Fx16Kind::alpha: run_mode<V, Rule::alpha, false>(a); break;
+    case Fx16Kind::alpha_onecolor: run_mode<V, Rule::alpha, true>(a); break;
+    case Fx16Kind::cellophane: run_mode<V, Rule::cellophane, false>(a); break;
+    case Fx16Kind::cellophane_onecolor: run_mode<V, Rule::cellophane, true>(a); break;
+    case Fx16Kind::alpha_step: run_mode<V, Rule::alpha_step, false>(a); break;
+    case Fx16Kind::smoke: run_mode<V, Rule::smoke, false>(a); break;
+    case Fx16Kind::red_channel: run_mode<V, Rule::red, false>(a); break;
+    case Fx16Kind::transparent: run_shimmer<V>(a); break;
+    }
+}
+
+}  // namespace fx16_simd_detail
