@@ -180,12 +180,15 @@ void run_effect(benchmark::State& state, Blit blit, Fx16Path path) {
     fx16_simd_use(fx16_simd_best());
 }
 
-const char* path_name(Fx16Path p) { return p == Fx16Path::avx2 ? "avx2" : p == Fx16Path::sse2 ? "sse2" : "table"; }
+const char* path_name(Fx16Path p) {
+    const char* names[] = {"table", "sse2", "avx2", "avx512"};
+    return names[static_cast<int>(p)];
+}
 
 // Every effect on every path the processor runs, fastest path first.
 const bool effects_registered = [] {
     for (const Effect& e : kEffects)
-        for (Fx16Path p : {Fx16Path::avx2, Fx16Path::sse2, Fx16Path::table}) {
+        for (Fx16Path p : {Fx16Path::avx512, Fx16Path::avx2, Fx16Path::sse2, Fx16Path::table}) {
             if (static_cast<int>(p) > static_cast<int>(fx16_simd_best())) continue;
             const std::string name = std::string("BM_") + e.name + "/" + path_name(p);
             benchmark::RegisterBenchmark(name.c_str(), run_effect, e.blit, p)->ComputeStatistics("min", fastest);

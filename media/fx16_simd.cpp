@@ -12,6 +12,7 @@ constexpr bool kVectorKernels = true;
 
 Fx16Path probe_processor() {
     __builtin_cpu_init();  // the processor's features may be asked before main
+    if (__builtin_cpu_supports("avx512bw")) return Fx16Path::avx512;
     if (__builtin_cpu_supports("avx2")) return Fx16Path::avx2;
     if (__builtin_cpu_supports("sse2")) return Fx16Path::sse2;
     return Fx16Path::table;
@@ -95,10 +96,11 @@ bool fx16_simd_effect(Pixels16 dst, Pixels16 src, const Fx16Area& area, const Fx
     const Fx16SimdArgs args = kernel_args(dst, src, area, fx);
     if (args.width <= 0 || args.rows <= 0) return true;
 #if defined(__x86_64__) || defined(__i386__)
-    if (path == Fx16Path::avx2)
-        fx16_simd_run_avx2(args);
-    else
-        fx16_simd_run_sse2(args);
+    switch (path) {
+    case Fx16Path::avx512: fx16_simd_run_avx512(args); break;
+    case Fx16Path::avx2: fx16_simd_run_avx2(args); break;
+    default: fx16_simd_run_sse2(args); break;
+    }
 #endif
     return true;
 }

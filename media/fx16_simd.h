@@ -15,6 +15,7 @@ enum class Fx16Path {
     table,  // the scalar loops through the colour tables (every processor)
     sse2,   // 8 pixels a step
     avx2,   // 16 pixels a step
+    avx512,  // 32 pixels a step (AVX-512 with 16-bit lanes)
 };
 
 // The fastest path this processor has (table where it has no vector kernels).
@@ -62,3 +63,4 @@ struct Fx16SimdArgs {
 // The kernels of each instruction set over args (the processor must have it).
 void fx16_simd_run_sse2(const Fx16SimdArgs& args);
 void fx16_simd_run_avx2(const Fx16SimdArgs& args);
+void fx16_simd_run_avx512(const Fx16SimdArgs& args);

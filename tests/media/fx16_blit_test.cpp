@@ -54,7 +54,7 @@ TEST_F(Fx16BlitTest, each_rule_turns_one_pixel_as_documented) {
         {"dark rect darkens under 0", {Fx16Kind::dark, 1, 2}, 0, kWhite, 0xB576},
     };
     // The table loops and the vector kernels alike.
-    for (Fx16Path path : {Fx16Path::table, Fx16Path::sse2, Fx16Path::avx2}) {
+    for (Fx16Path path : {Fx16Path::table, Fx16Path::sse2, Fx16Path::avx2, Fx16Path::avx512}) {
         if (fx16_simd_use(path) != path) continue;
         for (const Case& c : cases) {
             Buffer16 src(1, 1, c.s), dst(1, 1, c.d);

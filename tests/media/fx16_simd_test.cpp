@@ -27,13 +27,16 @@ protected:
 // The vector paths this processor runs.
 std::vector<Fx16Path> vector_paths() {
     std::vector<Fx16Path> out;
-    for (Fx16Path p : {Fx16Path::sse2, Fx16Path::avx2})
+    for (Fx16Path p : {Fx16Path::sse2, Fx16Path::avx2, Fx16Path::avx512})
         if (fx16_simd_use(p) == p) out.push_back(p);
     fx16_simd_use(fx16_simd_best());
     return out;
 }
 
-const char* path_name(Fx16Path p) { return p == Fx16Path::avx2 ? "avx2" : p == Fx16Path::sse2 ? "sse2" : "table"; }
+const char* path_name(Fx16Path p) {
+    const char* names[] = {"table", "sse2", "avx2", "avx512"};
+    return names[static_cast<int>(p)];
+}
 
 constexpr std::uint16_t kKey = 0x4A69;
 
@@ -187,7 +190,7 @@ TEST_F(Fx16SimdTest, source_in_the_destination_keeps_the_table_order) {
     const pf::Rect rect{0, 0, 39, 12};
     for (Fx16Kind kind : {Fx16Kind::alpha, Fx16Kind::transparent, Fx16Kind::red_channel}) {
         std::vector<std::uint16_t> want;
-        for (Fx16Path path : {Fx16Path::table, Fx16Path::sse2, Fx16Path::avx2}) {
+        for (Fx16Path path : {Fx16Path::table, Fx16Path::sse2, Fx16Path::avx2, Fx16Path::avx512}) {
             Buffer16 b = base;
             fx16_simd_use(path);
             fx16_buf_effect(b.view(), 1, 0, b.view(), &rect, Fx16Effect{kind, 1, 9});
@@ -203,8 +206,7 @@ TEST_F(Fx16SimdTest, forcing_a_path_the_processor_lacks_gives_the_best_below) {
     EXPECT_EQ(fx16_simd_path(), fx16_simd_best());
     EXPECT_EQ(fx16_simd_use(Fx16Path::table), Fx16Path::table);
     EXPECT_EQ(fx16_simd_path(), Fx16Path::table);
-    const Fx16Path top = fx16_simd_use(Fx16Path::avx2);
-    EXPECT_EQ(top, fx16_simd_best());
+    EXPECT_EQ(fx16_simd_use(Fx16Path::avx512), fx16_simd_best());
 }
 
 }  // namespace
