@@ -73,6 +73,8 @@ struct Sdl565 {
         SDL_SetSurfaceBlendMode(a, SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceAlphaMod(a, 128);
     }
+    Sdl565(const Sdl565&) = delete;
+    Sdl565& operator=(const Sdl565&) = delete;
     ~Sdl565() {
         SDL_FreeSurface(a);
         SDL_FreeSurface(b);
@@ -126,23 +128,16 @@ void BM_memcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_memcpy)->ComputeStatistics("min", fastest);
 
-void BM_sdl_blend_565(benchmark::State& state) {
-    Sdl565 sdl(false);
+// SDL2's blend at half strength, with or without its colour key.
+void sdl_blend(benchmark::State& state, bool keyed) {
+    Sdl565 sdl(keyed);
     measure(state, [&] {
         sdl.blit();
         benchmark::ClobberMemory();
     });
 }
-BENCHMARK(BM_sdl_blend_565)->ComputeStatistics("min", fastest);
-
-void BM_sdl_blend_565_keyed(benchmark::State& state) {
-    Sdl565 sdl(true);
-    measure(state, [&] {
-        sdl.blit();
-        benchmark::ClobberMemory();
-    });
-}
-BENCHMARK(BM_sdl_blend_565_keyed);
+BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565, false)->Name("BM_sdl_blend_565")->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565_keyed, true)->Name("BM_sdl_blend_565_keyed");
 
 using Blit = int (*)(pf::DdSurface* dst, pf::DdSurface* src);
 
