@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "assetedit/asset_install.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/headless/responder.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     // Every room that the main strip reaches fills its entries before the start-up.
     battle_install_hooks();
     registry_install();
+    assetedit_install();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST
