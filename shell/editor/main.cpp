@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assetedit/asset_install.h"
+#include "assetedit/motion.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/headless/responder.h"
@@ -18,6 +19,7 @@
 #include "registry/registry.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
+#include "shell/edu.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -31,6 +33,7 @@ namespace {
 struct Options {
     bool headless = false;
     std::string shot;
+    std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     int width = 0;
     int height = 0;
 };
@@ -40,7 +43,10 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) o.headless = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
-        else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
+        else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
+            o.motion_shot = argv[++i];
+            o.motion_picture = argv[++i];
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
         }
@@ -111,6 +117,48 @@ void arm_screenshot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x5107, 50, shot_timer);
 }
 
+// The motion editor's shot: the editor is opened from the main menu, the picture loaded
+// and its first 32 x 48 pose cut into frame 0, then the screen is saved and the program
+// ends. The steps run on a timer, which keeps firing inside the editor's modal dialog.
+struct MotionShot {
+    pf::SdlHost* sdl = nullptr;
+    std::string path, picture;
+    int ticks = 0;
+    int result = 6;
+};
+MotionShot motion_shot;
+
+void motion_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    MotionShot& m = motion_shot;
+    m.sdl->draw_frame();
+    ++m.ticks;
+    if (m.ticks == 4) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        pf::post_message(main_window, pf::WM_COMMAND, kCmdMotionEditor, 0);
+    } else if (m.ticks == 8 && motion_get_dialog()) {
+        pf::move_window(motion_get_hwnd(), 10, 100, 420, 380);
+        const pf::Rect d = pf::get_window_rect(motion_get_dialog());
+        pf::move_window(motion_get_dialog(), 440, 100, d.width(), d.height());
+        motion_set_picture(m.picture.c_str());
+        motion_pic.band = {0, 0, 31, 47};
+        motion_cut_frame();
+        motion_ed.show_outline = 1;
+        edu_send_paint(motion_get_hwnd());
+        edu_send_paint(motion_get_dialog());
+    } else if (m.ticks == 12) {
+        const bool saved = m.sdl->save_screenshot(m.path);
+        std::fprintf(stderr, "editor: motion editor %s %s\n", m.path.c_str(), saved ? "saved" : "failed");
+        m.result = saved && motion_ed.count == 1 ? 0 : 7;
+        pf::kill_timer(main_window, id);
+        motion_ed.changed = 0;
+        if (const pf::Hwnd dlg = motion_get_dialog()) pf::act_click_id(dlg, kMotionOk);
+        pf::post_quit(m.result);
+    } else if (m.ticks > 40) {
+        pf::kill_timer(main_window, id);
+        pf::post_quit(m.result);
+    }
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -134,8 +182,8 @@ int main(int argc, char** argv) {
             so.width = o.width;
             so.height = o.height;
         }
-        so.software = !o.shot.empty();
-        so.audio = o.shot.empty();
+        so.software = !o.shot.empty() || !o.motion_shot.empty();
+        so.audio = o.shot.empty() && o.motion_shot.empty();
         std::string error;
         sdl = pf::sdl_host_install(so, &error);
         if (!sdl) {
@@ -169,6 +217,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef QV_HAVE_SDL_HOST
+    if (sdl && !o.motion_shot.empty()) {
+        sdl->keep_frames(true);
+        motion_shot.sdl = sdl;
+        motion_shot.path = o.motion_shot;
+        motion_shot.picture = o.motion_picture;
+        pf::set_timer(main_window, 0x5108, 50, motion_shot_timer);
+        app_message_loop();
+        return motion_shot.result;
+    }
     if (sdl && !o.shot.empty()) {
         arm_screenshot(sdl, o.shot);
         return shot_result(app_message_loop());

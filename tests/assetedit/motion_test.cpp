@@ -245,8 +245,19 @@ TEST_F(Motion, frame_commands_step_delete_and_mark_changes) {
         pf::set_dlg_item_text(d, kMotionStepX, "3");   // steps mark the clip changed
         EXPECT_EQ(motion_ed.step_x, 3);
         EXPECT_EQ(motion_ed.changed, 1);
+        pf::set_dlg_item_text(d, kMotionFps, "12");
+        EXPECT_EQ(motion_ed.fps, 12);
         pf::set_dlg_item_text(d, kMotionFps, "x");     // no number: 0
         EXPECT_EQ(motion_ed.fps, 0);
+
+        write_file("stand.chr", cliptest::bytes_of(cliptest::clip(1)));
+        testkit::answer_open(std::string(start_folder) + "/stand.chr");
+        ASSERT_TRUE(pf::act_click_id(d, kMotionLink));
+        EXPECT_STREQ(motion_ed.link, "stand.chr");
+        EXPECT_EQ(pf::get_dlg_item_text(d, kMotionLinkName), "stand.chr");
+        testkit::answer_message(pf::IDYES);
+        ASSERT_TRUE(pf::act_click_id(d, kMotionUnlink));
+        EXPECT_STREQ(motion_ed.link, "");
 
         motion_ed.current = 2;
         testkit::answer_message(pf::IDYES);
