@@ -50,10 +50,7 @@ Lresult file_box_proc(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
 }
 
 void ensure_class() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    register_class(WndClass{kClassFileBox, &file_box_proc, 0, 0});
+    if (!class_exists(kClassFileBox)) register_class(WndClass{kClassFileBox, &file_box_proc, 0, 0});
 }
 
 std::string box_text(const FileBoxRequest& r) {

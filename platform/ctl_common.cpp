@@ -11,10 +11,11 @@
 namespace pf {
 
 void ctl_register_builtin_classes() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        auto& m = wm();
-        std::lock_guard lock(m.lock);
+    auto& m = wm();
+    std::lock_guard lock(m.lock);
+    if (m.builtin_classes) return;
+    m.builtin_classes = true;
+    {
         auto add = [&](const char* name, WndProc proc) { m.classes[name] = WndClass{name, proc, 0, 0}; };
         add(kClassStatic, &ctl_static_proc);
         add(kClassPicture, &ctl_static_proc);
@@ -27,7 +28,7 @@ void ctl_register_builtin_classes() {
         add(kClassUpDown, &ctl_updown_proc);
         add(kClassStatusBar, &ctl_status_proc);
         add(kClassToolbar, &ctl_toolbar_proc);
-    });
+    }
 }
 
 ControlState* ctl_state(Hwnd hwnd) {

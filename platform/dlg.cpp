@@ -30,6 +30,12 @@ std::unordered_map<Hwnd, DialogRec>& dialogs() {
     return d;
 }
 
+}  // namespace
+
+void dlg_forget_all() { dialogs().clear(); }
+
+namespace {
+
 DialogRec* find_dialog(Hwnd h) {
     auto it = dialogs().find(h);
     return it == dialogs().end() ? nullptr : &it->second;
@@ -122,10 +128,7 @@ Lresult dialog_window_proc(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
 }
 
 void ensure_dialog_class() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    register_class(WndClass{kClassDialog, &dialog_window_proc, 0, 0});
+    if (!class_exists(kClassDialog)) register_class(WndClass{kClassDialog, &dialog_window_proc, 0, 0});
 }
 
 const char* class_for(const std::string& kind) {

@@ -538,6 +538,17 @@ void FileSearch::close() {
     open_ = false;
 }
 
+void file_reset() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.started = false;
+    s.cwd.clear();
+    s.cwd_parts.clear();
+    s.project.clear();
+    s.project_parts.clear();
+    s.listings.clear();
+}
+
 void file_forget_listings() {
     auto& s = state();
     std::lock_guard lock(s.mutex);

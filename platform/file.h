@@ -147,6 +147,10 @@ private:
 // True when name matches pattern ('*', '?', without regard to case, CP949-aware).
 bool file_name_matches(std::string_view pattern, std::string_view name);
 
+// Forgets the current and project folders and every listing: the next call takes the
+// working folder again, as at a program's start (tests).
+void file_reset();
+
 // Drops every cached listing, so that changes made by other programs are seen.
 void file_forget_listings();
 

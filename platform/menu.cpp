@@ -29,6 +29,15 @@ Menus& menus() {
     return m;
 }
 
+}  // namespace
+
+void menu_forget_all() {
+    menus().menus.clear();
+    menus().accels.clear();
+}
+
+namespace {
+
 MenuRec* find_menu(Hmenu h) {
     auto it = menus().menus.find(h);
     return it == menus().menus.end() ? nullptr : &it->second;

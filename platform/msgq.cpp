@@ -310,6 +310,16 @@ bool kill_timer(Hwnd hwnd, std::uintptr_t id) {
     return true;
 }
 
+void msgq_clear_mine() {
+    ThreadQueue& q = my_queue();
+    std::lock_guard lock(q.lock);
+    q.posted.clear();
+    q.quit = false;
+    q.quit_code = 0;
+    q.idle = false;
+    q.idle_since = 0;
+}
+
 void msgq_forget_window(Hwnd hwnd) {
     auto& m = wm();
     std::lock_guard lock(m.lock);

@@ -990,13 +990,32 @@ bool get_client_store(Hwnd hwnd, ClientStore* out) {
 }
 
 void wnd_reset_all() {
-    std::vector<Hwnd> tops = get_children(kNoWindow);
-    for (Hwnd h : tops) destroy_window(h);
+    for (Hwnd h : get_children(kNoWindow)) destroy_window(h);
+    std::vector<Hwnd> left;  // stand-ins for other programs' windows, outside the z-order
+    {
+        std::lock_guard lock(wm().lock);
+        for (const auto& [h, rec] : wm().windows)
+            if (!rec->parent) left.push_back(h);
+    }
+    for (Hwnd h : left) destroy_window(h);
+    wmi_share_reset();
+    dlg_forget_all();
+    menu_forget_all();
+    msgq_clear_mine();
     auto& m = wm();
     std::lock_guard lock(m.lock);
     m.active = m.focus = m.capture = kNoWindow;
     m.timers.clear();
     m.beeps.clear();
+    m.classes.clear();
+    m.builtin_classes = false;
+    m.keys = {};
+    m.screen = Point{1024, 768};
+    m.cursor = Point{0, 0};
+    m.cursor_shape = IDC_ARROW;
+    m.cursor_count = 0;
+    window_target_hooks().client_store = &hook_client_store;
+    window_target_hooks().window_at = &hook_window_at;
 }
 
 }  // namespace pf

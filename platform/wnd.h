@@ -324,7 +324,8 @@ constexpr std::uint16_t kFramePixel = 0xC618;
 struct ClientStore;
 bool get_client_store(Hwnd hwnd, ClientStore* out);
 
-// Destroys every window and forgets every class, timer and queue (for benchmarks).
+// Destroys every window and forgets every class, dialog, menu, timer, posted message,
+// beep, held key and pointer state: the model as a fresh program finds it (tests, benchmarks).
 void wnd_reset_all();
 
 }  // namespace pf

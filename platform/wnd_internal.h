@@ -113,6 +113,7 @@ struct WindowModel {
     std::recursive_mutex lock;  // guards windows and classes
     std::unordered_map<Hwnd, std::unique_ptr<WindowRec>> windows;
     std::map<std::string, WndClass> classes;
+    bool builtin_classes = false;  // the controls' classes are in `classes`
     std::vector<Hwnd> z_order;  // top-level windows, topmost first
     Hwnd next_handle = 0x100;
     Hwnd active = kNoWindow;
@@ -138,6 +139,14 @@ void wnd_resize_store(WindowRec& w);
 void ctl_register_builtin_classes();
 // The control state of hwnd, nullptr when it is no built-in control.
 ControlState* ctl_state(Hwnd hwnd);
+// Empties the calling thread's queue of posted messages and its quit request.
+void msgq_clear_mine();
+// Forgets every dialog record (the windows are gone).
+void dlg_forget_all();
+// Forgets every menu and accelerator table.
+void menu_forget_all();
+// Stops sharing titles with our other programs and forgets that a program chose.
+void wmi_share_reset();
 // Drops the timers of a window that is going away.
 void msgq_forget_window(Hwnd hwnd);
 // Sends WM_PAINT to one window of the calling thread that needs it; false when none.

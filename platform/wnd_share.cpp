@@ -61,6 +61,16 @@ bool sharing() {
 
 }  // namespace
 
+void wmi_share_reset() {
+    if (g_installed) {
+        xreg_set_handler(nullptr);
+        xreg_withdraw();
+        g_installed = false;
+    }
+    g_explicit = false;
+    wm().share_titles = false;
+}
+
 void wnd_share_titles(bool on) {
     g_explicit = true;
     wm().share_titles = on;

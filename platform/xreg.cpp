@@ -277,6 +277,18 @@ std::string xreg_folder() {
     return folder_locked(s);
 }
 
+void xreg_reset() {
+    xreg_withdraw();
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.folder_chosen = false;
+    s.folder.clear();
+    s.listener.reset();
+    s.pending.clear();
+    s.titles.clear();
+    s.handler = nullptr;
+}
+
 bool xreg_set_folder(std::string_view host_path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);

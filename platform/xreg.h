@@ -37,6 +37,9 @@ std::string xreg_folder();
 // the folder is safe to use.
 bool xreg_set_folder(std::string_view host_path);
 
+// Withdraws this process's entry and forgets the folder and handler, as at start (tests).
+void xreg_reset();
+
 // Publishes this process's top-level titles (CP949; newlines are dropped), replacing the
 // earlier list, and opens the socket on first use. False when the registry is unusable.
 bool xreg_publish(const std::vector<std::string>& titles);

@@ -5,6 +5,7 @@
 #include "media/util.h"
 #include "platform/wnd.h"
 #include "shell/app_state.h"
+#include "shell/edu.h"
 
 namespace {
 
@@ -113,6 +114,13 @@ char* childwnd_get_mapcom_dir() { return ret_kind_folder(kChildMapcom, 0); }
 char* childwnd_get_object_dir() { return ret_kind_folder(kChildObject, 0); }
 char* childwnd_get_char_dir() { return ret_kind_folder(kChildChar, 0); }
 char* childwnd_get_talkbox_dir() { return ret_kind_folder(kChildTalkbox, 0); }
+
+void childwnd_forget_all() {
+    last_placements = {};
+    main_strip = {};
+    for (int kind = 0; kind < kChildKindCount; ++kind)
+        for (int i = 0; i < ret_kind_folder_count(kind); ++i) edu_clear_path(ret_kind_folder(kind, i));
+}
 
 WindowPlacement childwnd_last_placement(int kind) {
     return kind >= 0 && kind <= kChildMapcom ? last_placements[static_cast<std::size_t>(kind)] : WindowPlacement{};

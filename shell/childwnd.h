@@ -34,6 +34,10 @@ pf::Hwnd childwnd_open_item(pf::Hwnd owner, pf::WndProc proc, int menu_id, const
 pf::Hwnd childwnd_open_sspr(pf::Hwnd owner, pf::WndProc proc, int menu_id, const char* title);
 pf::Hwnd childwnd_open_sprite(pf::Hwnd owner, pf::WndProc proc, int menu_id, const char* title);
 
+// Forgets the kinds' last placements and empties their folders, as a program finds them
+// at its start (a test that opens the windows again).
+void childwnd_forget_all();
+
 // The kinds' folder buffers (kPathBufSize bytes) that the file boxes read and update.
 char* childwnd_get_field_dir();    // kind 0, first folder
 char* childwnd_get_mapsrc_dir();   // kind 1, first folder

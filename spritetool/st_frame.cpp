@@ -22,6 +22,7 @@ bool slot_in_range(int i) { return i >= 0 && i < ST_MAX_FRAMES; }
 StFrame* st_frame_at(int i) { return slot_in_range(i) ? st_sprite.frames[i].get() : nullptr; }
 
 void st_frames_init() {
+    st_sprite = StSprite{};  // a new editor starts on an empty sprite, whatever the last one held
     for (auto& f : st_sprite.frames) f = std::make_unique<StFrame>();
     for (int i = 0; i < ST_MAX_FRAMES; ++i) st_frame_reset(i);
 }

@@ -71,7 +71,8 @@ struct StSprite {
 // The tool's open sprite (editor state).
 extern StSprite st_sprite;
 
-// Makes the 400 records and resets every slot.
+// Puts the sprite back as new (speed, placement, name, saved mark) and makes the 400
+// records, every slot reset.
 void st_frames_init();
 // Empties slot (0..399; nothing otherwise): every field back to a new frame's, pictures and
 // boxes released. Also sets the sprite's abs_x and abs_y to 0.

@@ -692,6 +692,7 @@ int st_start(int argc, const char* const* argv) {
     }
     g_app.start_folder = pf::file_current_folder();
     load_templates();
+    g_app.accel = pf::load_accelerators(kAccelTable);
     if (!st_create_main_window(ST_MAIN_TITLE)) return -1;
     if (st_display_depth(g_app.main) == 16) {
         st_hooks().init_effect_tables();
@@ -722,7 +723,7 @@ void poll_host_quit(pf::Hwnd, std::uint32_t, std::uintptr_t, std::uint32_t) {
 }  // namespace
 
 void st_handle_message(const pf::Msg& m) {
-    static const pf::Haccel accel = pf::load_accelerators(kAccelTable);
+    const pf::Haccel accel = g_app.accel;
     if (accel && g_app.main && !focus_takes_text() && pf::translate_accelerator(g_app.main, accel, m)) return;
     pf::translate_message(m);
     pf::dispatch_message(m);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ddraw.h"
+#include "platform/menu.h"
 #include "platform/msg.h"
 #include "platform/types.h"
 
@@ -55,6 +56,7 @@ struct StApp {
     pf::SurfaceRef primary;
     pf::ClipperRef clipper;
     pf::SurfaceRef back;           // as large as the screen, key 0
+    pf::Haccel accel = 0;          // the tool's accelerator table, 0 before start-up
 };
 
 // The program's state.

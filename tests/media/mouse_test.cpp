@@ -14,7 +14,9 @@ class MouseTest : public testkit::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
+        mouse_hooks = MouseHooks{};
         ASSERT_EQ(mouse_init(0), 1);
+        mouse_set_pos({MOUSE_SCREEN_W / 2, MOUSE_SCREEN_H / 2});  // the pointer outlives a restart
     }
     void TearDown() override {
         mouse_shutdown();

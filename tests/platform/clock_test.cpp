@@ -35,7 +35,7 @@ TEST_F(ClockTest, listeners_fire_at_each_due_moment_in_order) {
 TEST_F(ClockTest, a_listener_that_sleeps_only_moves_the_clock_on) {
     int calls = 0;
     bool armed = true;
-    pf::clock_add_listener({[&](std::uint64_t) { return armed ? std::uint64_t{10} : UINT64_MAX; },
+    const int id = pf::clock_add_listener({[&](std::uint64_t) { return armed ? std::uint64_t{10} : UINT64_MAX; },
                             [&](std::uint64_t) {
                                 armed = false;
                                 ++calls;
@@ -44,6 +44,7 @@ TEST_F(ClockTest, a_listener_that_sleeps_only_moves_the_clock_on) {
     advance(100);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(pf::clock_now_ms(), 100u);
+    pf::clock_remove_listener(id);
 }
 
 }  // namespace

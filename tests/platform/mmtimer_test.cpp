@@ -45,10 +45,12 @@ TEST_F(MmTimerTest, one_shot_timers_fire_once_and_are_gone) {
 
 TEST_F(MmTimerTest, two_timers_keep_their_order_in_virtual_time) {
     std::vector<int> order;
-    pf::mmtimer_set_event(30, 0, [&](unsigned) { order.push_back(30); }, pf::MMTIMER_PERIODIC);
-    pf::mmtimer_set_event(50, 0, [&](unsigned) { order.push_back(50); }, pf::MMTIMER_PERIODIC);
+    const unsigned a = pf::mmtimer_set_event(30, 0, [&](unsigned) { order.push_back(30); }, pf::MMTIMER_PERIODIC);
+    const unsigned b = pf::mmtimer_set_event(50, 0, [&](unsigned) { order.push_back(50); }, pf::MMTIMER_PERIODIC);
     advance(100);
     EXPECT_EQ(order, (std::vector<int>{30, 50, 30, 30, 50}));
+    pf::mmtimer_kill(a);
+    pf::mmtimer_kill(b);
 }
 
 TEST_F(MmTimerTest, kill_waits_for_a_running_callback) {

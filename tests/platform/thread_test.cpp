@@ -32,13 +32,14 @@ TEST_F(ThreadTest, auto_reset_releases_once_and_manual_reset_stays_set) {
 TEST_F(ThreadTest, a_timer_setting_the_event_ends_the_wait_at_its_moment) {
     pf::Event ev(false);
     bool armed = true;
-    pf::clock_add_listener({[&](std::uint64_t) { return armed ? std::uint64_t{120} : UINT64_MAX; },
-                            [&](std::uint64_t) {
-                                armed = false;
-                                ev.set();
-                            }});
+    const int id = pf::clock_add_listener({[&](std::uint64_t) { return armed ? std::uint64_t{120} : UINT64_MAX; },
+                                           [&](std::uint64_t) {
+                                               armed = false;
+                                               ev.set();
+                                           }});
     EXPECT_TRUE(ev.wait(1000));
     EXPECT_EQ(pf::clock_now_ms(), 120u);
+    pf::clock_remove_listener(id);
 }
 
 TEST_F(ThreadTest, a_thread_is_woken_by_an_event_set_from_another) {

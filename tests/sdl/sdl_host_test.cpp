@@ -38,13 +38,11 @@ protected:
     }
     // A visible top-level window of a plain class.
     pf::Hwnd make_window(const char* title, pf::Rect rect, std::uint32_t style) {
-        static bool registered = false;
-        if (!registered) {
+        if (!pf::class_exists("sdltest")) {
             pf::WndClass c;
             c.name = "sdltest";
             c.proc = pf::def_window_proc;
             pf::register_class(c);
-            registered = true;
         }
         return pf::create_window(0, "sdltest", title, style | pf::WS_VISIBLE, rect, pf::kNoWindow);
     }

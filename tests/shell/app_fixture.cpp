@@ -94,6 +94,13 @@ pf::Hwnd make_titled_window(const std::string& title) { return make_window(title
 
 void AppTest::SetUp() {
     HostTest::SetUp();
+    // What an earlier test of this program left: its log, editors, hooks and flags.
+    events().clear();
+    windows = {};
+    names = {};
+    for (std::size_t i = 0; i < kEditors; ++i) app_register_editor(static_cast<AppEditor>(i), AppEditorOps{});
+    app_hooks() = AppHooks{};
+    OpenEditorFlags = {};
     std::string error;
     ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
 }

@@ -66,6 +66,7 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         app_fill_start_folder();
+        childwnd_forget_all();
         std::string err;
         ASSERT_TRUE(pf::res_load_text("menu 9001\n popup \"화일\"\n  item \"닫기\" 100\n end\nend\n", "test.tpl", &err))
             << err;

@@ -5,7 +5,16 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/commdlg.h"
+#include "platform/ddraw.h"
+#include "platform/dsound.h"
+#include "platform/file.h"
+#include "platform/headless/responder.h"
 #include "platform/host.h"
+#include "platform/process.h"
+#include "platform/restpl.h"
+#include "platform/wnd.h"
+#include "platform/xreg.h"
 #include "tests/testkit/ui.h"
 
 namespace testkit {
@@ -36,17 +45,37 @@ std::string TempFolder::read(const std::string& relative) const {
     return ss.str();
 }
 
-void HostTest::SetUp() {
+void reset_platform() {
     pf::host_install_headless();
+    pf::wnd_reset_all();
+    pf::res_clear();
+    pf::responder_clear();
+    pf::transcript_clear();
+    pf::headless_clear_steps();
+    pf::file_reset();
+    pf::dd_desktop() = pf::DdDesktop{};
+    pf::box_hooks() = pf::BoxHooks{};
+    pf::snd_set_output_present(true);
+    pf::snd_set_host_pulls(false);
+    pf::xreg_reset();
+    pf::process_clear_log();
+    pf::process_set_really_start(false);
+}
+
+void HostTest::SetUp() {
+    reset_platform();
     ui_install_failure_reporter();
     project_ = std::make_unique<TempFolder>();
     old_cwd_ = std::filesystem::current_path();
     std::filesystem::current_path(project_->path());
+    pf::file_reset();  // the layer takes the new working folder as the project folder
 }
 
 void HostTest::TearDown() {
+    pf::wnd_reset_all();  // no window of this test outlives the objects its procedures use
     std::filesystem::current_path(old_cwd_);
     project_.reset();
+    pf::file_reset();
 }
 
 void HostTest::advance(unsigned ms) { pf::clock_advance(ms); }

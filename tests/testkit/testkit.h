@@ -25,7 +25,12 @@ private:
     std::filesystem::path path_;
 };
 
-// Base fixture for tests of every room: a fresh headless host, the clock at virtual
+// Puts the platform back as a program finds it at start: a fresh headless host on virtual
+// time 0, no windows, classes, dialogs, menus, templates, queued answers or steps, and
+// the file layer's folders taken anew from the working folder.
+void reset_platform();
+
+// Base fixture for tests of every room: a fresh headless host (reset_platform), the clock at virtual
 // time 0, and a temporary project folder made the working folder.
 class HostTest : public ::testing::Test {
 protected:
