@@ -1,18 +1,48 @@
 #include "media/sprplay.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "media/dd.h"
 #include "media/pic_file.h"
 #include "media/sprite.h"
 #include "media/sprplay_image.h"
+#include "media/surf.h"
 
 namespace {
 
 std::array<PlayerSlot, PLAYER_SLOTS>& slots() {
     static auto table = std::make_unique<std::array<PlayerSlot, PLAYER_SLOTS>>();
     return *table;
+}
+
+PlayerSlot* slot_at(std::int32_t slot) {
+    if (slot < 0 || slot >= PLAYER_SLOTS) return nullptr;
+    return &slots()[static_cast<std::size_t>(slot)];
+}
+
+// A value from a file pushed into int32 range: offsets and anchors are summed in 64 bits
+// and only then stored, so no file value can overflow the arithmetic.
+std::int32_t clamp32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// Draws one frame keyed with colour 0, cut to the target's size.
+void draw_frame_at(pf::DdSurface* target, const PlayerSlot& s, const PlayerFrame& f) {
+    if (!target || !f.surface) return;
+    const std::int64_t x = std::int64_t{s.anchor_x} - f.dx, y = std::int64_t{s.anchor_y} - f.dy;
+    const std::int64_t tw = target->width(), th = target->height();
+    const std::int64_t left = std::max<std::int64_t>(0, -x), top = std::max<std::int64_t>(0, -y);
+    const std::int64_t right = std::min<std::int64_t>(f.surface->width(), tw - x);
+    const std::int64_t bottom = std::min<std::int64_t>(f.surface->height(), th - y);
+    if (right <= left || bottom <= top) return;
+    const pf::Rect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+    surf_bltfast(target, static_cast<int>(x + left), static_cast<int>(y + top), f.surface.get(), &src,
+                 pf::DDBLTFAST_SRCCOLORKEY);
 }
 
 }  // namespace
@@ -63,7 +93,59 @@ int sprplay_read(pf::DdDisplay* dd, const char* path, std::int32_t slot) {
     return 1;
 }
 
-const PlayerSlot* sprplay_slot(std::int32_t slot) {
-    if (slot < 0 || slot >= PLAYER_SLOTS) return nullptr;
-    return &slots()[static_cast<std::size_t>(slot)];
+const PlayerSlot* sprplay_slot(std::int32_t slot) { return slot_at(slot); }
+
+std::int32_t sprplay_load(pf::DdDisplay* dd, const char* path) {
+    for (std::int32_t i = 0; i < PLAYER_SLOTS; ++i) {
+        if (slots()[static_cast<std::size_t>(i)].frame_count != 0) continue;
+        sprplay_read(dd, path, i);
+        return i;
+    }
+    return -1;
+}
+
+void sprplay_rewind(std::int32_t slot) {
+    if (PlayerSlot* s = slot_at(slot)) s->current = 0;
+}
+
+std::int32_t sprplay_frame_ms(std::int32_t slot) {
+    const PlayerSlot* s = slot_at(slot);
+    return s ? s->ms_per_frame : 0;
+}
+
+void sprplay_center_in_rect(std::int32_t slot, const pf::Rect& rect) {
+    PlayerSlot* s = slot_at(slot);
+    if (!s || s->frames.empty()) return;
+    std::int64_t left = std::numeric_limits<std::int64_t>::max(), top = left;
+    std::int64_t right = std::numeric_limits<std::int64_t>::min(), bottom = right;
+    for (const PlayerFrame& f : s->frames) {
+        const std::int64_t x = std::int64_t{s->anchor_x} - f.dx, y = std::int64_t{s->anchor_y} - f.dy;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + f.width);
+        bottom = std::max(bottom, y + f.height);
+    }
+    const std::int64_t want_left = rect.left + ((std::int64_t{rect.right} - rect.left) - (right - left)) / 2;
+    const std::int64_t want_top = rect.top + ((std::int64_t{rect.bottom} - rect.top) - (bottom - top)) / 2;
+    s->anchor_x = clamp32(s->anchor_x + (want_left - left));
+    s->anchor_y = clamp32(s->anchor_y + (want_top - top));
+}
+
+std::int32_t sprplay_draw_frame(pf::DdSurface* target, std::int32_t slot, std::int32_t frame) {
+    const PlayerSlot* s = slot_at(slot);
+    if (!s || frame < 0 || frame >= static_cast<std::int32_t>(s->frames.size())) return -1;
+    draw_frame_at(target, *s, s->frames[static_cast<std::size_t>(frame)]);
+    return frame;
+}
+
+std::int32_t sprplay_draw_next(pf::DdSurface* target, std::int32_t slot) {
+    PlayerSlot* s = slot_at(slot);
+    if (!s) return -1;
+    const std::int32_t drawn = sprplay_draw_frame(target, slot, s->current);
+    if (drawn >= 0) ++s->current;
+    return drawn;
+}
+
+void sprplay_free(std::int32_t slot) {
+    if (PlayerSlot* s = slot_at(slot)) *s = PlayerSlot{};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ddraw.h"
+#include "platform/types.h"
 
 constexpr int PLAYER_SLOTS = 100;
 
@@ -35,3 +36,25 @@ void sprplay_free_all();
 int sprplay_read(pf::DdDisplay* dd, const char* path, std::int32_t slot);
 // The slot for reading, null outside 0..99.
 const PlayerSlot* sprplay_slot(std::int32_t slot);
+
+// Reads the file into the first free slot and returns that slot; -1 when all 100 are in
+// use. A file that cannot be read leaves the returned slot without frames (still free),
+// so drawing it ends at once.
+std::int32_t sprplay_load(pf::DdDisplay* dd, const char* path);
+// Makes frame 0 the current frame again; nothing outside 0..99.
+void sprplay_rewind(std::int32_t slot);
+// Milliseconds each frame is shown (1000 / the file's frames per second, 0 for 0); 0
+// outside 0..99.
+std::int32_t sprplay_frame_ms(std::int32_t slot);
+// Moves the slot's anchor so that the box around all its frames lies centred in rect
+// (left, top, right, bottom in pixels); nothing for a slot without frames.
+void sprplay_center_in_rect(std::int32_t slot, const pf::Rect& rect);
+// Draws the current frame with its top-left at (anchor x - dx, anchor y - dy), colour 0
+// transparent and cut to the surface, and moves on to the next: the index drawn, -1 when
+// the last frame was drawn already (or the slot is empty or out of range).
+std::int32_t sprplay_draw_next(pf::DdSurface* target, std::int32_t slot);
+// Draws one frame as sprplay_draw_next does, without moving on: the frame, -1 when the
+// slot or the frame is invalid.
+std::int32_t sprplay_draw_frame(pf::DdSurface* target, std::int32_t slot, std::int32_t frame);
+// Releases the slot's frames (a surface shared by several frames once); the slot is free.
+void sprplay_free(std::int32_t slot);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "media/sprplay.h"
 #include "media/surf.h"
@@ -91,6 +92,98 @@ TEST_F(SprPlayTest, refuses_missing_truncated_and_unmakeable_files_keeping_the_s
     // Reading over a loaded slot lets its old surfaces go.
     ASSERT_EQ(sprplay_read(dd.get(), "good.spr", 1), 1);
     EXPECT_TRUE(kept.expired());
+}
+
+// The pixels of a 6 x 4 surface after a draw: 0 where nothing was drawn.
+std::vector<std::uint16_t> canvas_of(pf::DdSurface* s) { return mediatest::surface_pixels(s); }
+
+TEST_F(SprPlayTest, plays_frames_in_order_from_the_first_free_slot_until_the_last) {
+    testkit::Spr10Spec layout;
+    layout.fps = 4;
+    layout.anchor_x = 3;
+    layout.anchor_y = 2;
+    // Frame 0 at (3, 2), frame 1 at (1, 1), frame 2 off the left edge at (-1, 0): cut.
+    layout.frames = {{0, 0, 1, 1, 0, {7}}, {2, 1, 2, 1, 0, {8, 0}}, {4, 2, 2, 1, 0, {5, 9}}};
+    const std::string path = write("p.spr", testkit::spr10_file_bytes(layout));
+    ASSERT_EQ(sprplay_read(dd.get(), path.c_str(), 0), 1);  // slot 0 is taken
+    const std::int32_t slot = sprplay_load(dd.get(), path.c_str());
+    EXPECT_EQ(slot, 1);
+    EXPECT_EQ(sprplay_frame_ms(slot), 250);
+    pf::SurfaceRef canvas = surf_create_cleared(dd.get(), 6, 4);
+    struct Step {
+        std::int32_t drawn;
+        std::vector<std::uint16_t> pixels;
+    };
+    const std::vector<std::uint16_t> empty(24, 0);
+    auto with = [&](std::vector<std::pair<int, std::uint16_t>> set) {
+        std::vector<std::uint16_t> out = empty;
+        for (auto [i, v] : set) out[static_cast<std::size_t>(i)] = v;
+        return out;
+    };
+    const Step steps[] = {{0, with({{2 * 6 + 3, 7}})},
+                          {1, with({{1 * 6 + 1, 8}})},  // colour 0 is not drawn
+                          {2, with({{0, 9}})},
+                          {-1, empty}};
+    for (const Step& k : steps) {
+        surf_clear(canvas.get());
+        EXPECT_EQ(sprplay_draw_next(canvas.get(), slot), k.drawn);
+        EXPECT_EQ(canvas_of(canvas.get()), k.pixels) << k.drawn;
+    }
+    sprplay_rewind(slot);
+    surf_clear(canvas.get());
+    EXPECT_EQ(sprplay_draw_frame(canvas.get(), slot, 1), 1);
+    EXPECT_EQ(sprplay_draw_next(canvas.get(), slot), 0);  // drawing a frame does not move on
+    EXPECT_EQ(sprplay_draw_frame(canvas.get(), slot, 3), -1);
+    EXPECT_EQ(sprplay_draw_frame(canvas.get(), slot, -1), -1);
+
+    std::weak_ptr<pf::DdSurface> held = sprplay_slot(slot)->frames[0].surface;
+    sprplay_free(slot);
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(sprplay_slot(slot)->frame_count, 0);
+    EXPECT_EQ(sprplay_draw_next(canvas.get(), slot), -1);
+}
+
+TEST_F(SprPlayTest, missing_file_gives_a_slot_that_draws_nothing_and_a_full_table_gives_minus_one) {
+    const std::int32_t slot = sprplay_load(dd.get(), "missing.spr");
+    EXPECT_EQ(slot, 0);
+    pf::SurfaceRef canvas = surf_create_cleared(dd.get(), 6, 4);
+    EXPECT_EQ(sprplay_draw_next(canvas.get(), slot), -1);
+    EXPECT_EQ(sprplay_frame_ms(slot), 0);
+    EXPECT_EQ(sprplay_frame_ms(PLAYER_SLOTS), 0);
+    testkit::Spr10Spec one;
+    one.frames = {{0, 0, 1, 1, 0, {1}}};
+    const std::string path = write("one.spr", testkit::spr10_file_bytes(one));
+    for (int i = 0; i < PLAYER_SLOTS; ++i) ASSERT_EQ(sprplay_load(dd.get(), path.c_str()), i);
+    EXPECT_EQ(sprplay_load(dd.get(), path.c_str()), -1);
+}
+
+TEST_F(SprPlayTest, centring_puts_the_box_of_all_frames_in_the_middle_even_for_extreme_offsets) {
+    struct Case {
+        std::vector<testkit::Spr10FrameSpec> frames;
+        pf::Rect rect;
+        pf::Point anchor;  // wanted anchor after centring
+    };
+    const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const Case cases[] = {
+        // One 4 x 2 frame at the anchor: its top-left goes to (8, 9) in a 20 x 20 box at 0.
+        {{{0, 0, 4, 2, 0, std::vector<std::uint16_t>(8, 1)}}, pf::Rect{0, 0, 20, 20}, {8, 9}},
+        // Frames at (anchor) and (anchor - 10, anchor - 4) make a box of 12 x 6 from -10, -4.
+        {{{0, 0, 2, 2, 0, std::vector<std::uint16_t>(4, 1)}, {10, 4, 2, 2, 0, std::vector<std::uint16_t>(4, 1)}},
+         pf::Rect{100, 100, 112, 106}, {110, 104}},
+        // An offset of INT_MIN cannot move the anchor beyond the 32-bit range.
+        {{{kMin, kMin, 2, 2, 0, std::vector<std::uint16_t>(4, 1)}}, pf::Rect{0, 0, 2, 2},
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()}},
+    };
+    for (const Case& k : cases) {
+        testkit::Spr10Spec layout;
+        layout.frames = k.frames;
+        ASSERT_EQ(sprplay_read(dd.get(), write("c.spr", testkit::spr10_file_bytes(layout)).c_str(), 0), 1);
+        sprplay_center_in_rect(0, k.rect);
+        EXPECT_EQ(sprplay_slot(0)->anchor_x, k.anchor.x);
+        EXPECT_EQ(sprplay_slot(0)->anchor_y, k.anchor.y);
+        pf::SurfaceRef canvas = surf_create_cleared(dd.get(), 4, 4);
+        sprplay_draw_next(canvas.get(), 0);  // far off the surface: nothing, and no overflow
+    }
 }
 
 }  // namespace
