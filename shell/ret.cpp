@@ -60,9 +60,14 @@ bool read_folder(std::FILE* f, char* folder) {
 }  // namespace
 
 void ret_save(pf::Hwnd window, const char* name, const char* folder) {
-    if (!window || !name || !pf::is_window(window)) return;
+    if (!name) return;
     std::string bytes;
-    if (!placement_bytes(window, &bytes)) return;
+    if (window) {
+        // A window that is gone, or minimised, leaves the file as it was.
+        if (!pf::is_window(window) || !placement_bytes(window, &bytes)) return;
+    } else if (!folder) {
+        return;
+    }
     if (folder) le_put_str(bytes, std::string_view(folder, strnlen(folder, kMaxFolderLen)));
     pf::file_write_replace(state_file(name), bytes);
 }
@@ -74,13 +79,16 @@ void ret_load(pf::Hwnd window, const char* name, char* folder) {
         if (folder) edu_get_current_dir(folder);
         return;
     }
-    // The rectangle always leads the file (ret_save writes nothing without a window), so
-    // it is read, or stepped over, before the folder.
+    if (!window) {
+        // Written without a window: the folder is all the file holds.
+        if (folder) read_folder(f.get(), folder);
+        return;
+    }
     WindowPlacement p;
     const bool placed = read_placement(f.get(), &p);
     if (folder) read_folder(placed ? f.get() : nullptr, folder);
     f.reset();
-    if (window && placed) pf::set_window_pos(window, pf::HWND_NOTOPMOST, p.left, p.top, p.width, p.height, pf::SWP_SHOWWINDOW);
+    if (placed) pf::set_window_pos(window, pf::HWND_NOTOPMOST, p.left, p.top, p.width, p.height, pf::SWP_SHOWWINDOW);
 }
 
 const char* ret_kind_file(int kind) { return valid_kind(kind) ? kKindFiles[static_cast<std::size_t>(kind)] : nullptr; }

@@ -32,14 +32,17 @@ enum ChildWndKind : int {
     kChildKindCount
 };
 
-// Writes a dialog's placement file name in start_folder: its window rectangle and, when
-// folder is given, that folder. Nothing for a null window, while the client area is empty
-// (minimised), or when the file cannot be written.
+// Writes a dialog's placement file name in start_folder: with a window, its window
+// rectangle, then the folder when one is given; without a window, the folder alone (the
+// folder-only form of "script.ret" and the like). Nothing while the window's client area
+// is empty (minimised), with neither a window nor a folder, or when the file cannot be
+// written.
 void ret_save(pf::Hwnd window, const char* name, const char* folder);
-// Reads a dialog's placement file: with a window, places it there (shown, not topmost);
-// with a folder buffer (kPathBufSize bytes), fills it. A missing file, or a folder that
-// is missing, longer than 299 bytes or short, makes the folder the working folder; a file
-// too short for the rectangle leaves the window where it is.
+// Reads a dialog's placement file: with a window, places it there (shown, not topmost)
+// and reads the folder after the rectangle; without a window, reads the folder from the
+// start of the file (the folder-only form). The folder buffer (kPathBufSize bytes, may be
+// null) gets the working folder when the file is missing or its folder is missing, longer
+// than 299 bytes or short; a file too short for the rectangle leaves the window as it is.
 void ret_load(pf::Hwnd window, const char* name, char* folder);
 
 // The placement file name of a kind ("wmadang.ret"...); null outside 0..9.

@@ -221,6 +221,12 @@ TEST_F(Edu, dir_file_round_trip_with_exact_bytes) {
     EXPECT_EQ(std::string(back), folder);
 }
 
+pf::Hwnd make_dialog_window() {
+    pf::WndClass c{"rettest", &pf::def_window_proc, 0, 0};
+    pf::register_class(c);
+    return pf::create_window(0, "rettest", "r", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE, pf::Rect{10, 20, 310, 220}, 0);
+}
+
 TEST_F(Edu, folder_of_more_than_299_bytes_is_refused_not_overflowed) {
     const std::string long_folder(400, 'a');
     ASSERT_TRUE(pf::file_write_replace("long.dir", le32(400) + long_folder));
@@ -231,15 +237,12 @@ TEST_F(Edu, folder_of_more_than_299_bytes_is_refused_not_overflowed) {
         edu_load_dir(folder, name);
         EXPECT_EQ(std::string(folder), root) << name;  // the working folder instead
     }
+    ASSERT_TRUE(pf::file_write_replace("long-alone.ret", le32(400) + long_folder));
     char folder[kPathBufSize];
-    ret_load(0, "long.ret", folder);
+    ret_load(make_dialog_window(), "long.ret", folder);
     EXPECT_EQ(std::string(folder), root);
-}
-
-pf::Hwnd make_dialog_window() {
-    pf::WndClass c{"rettest", &pf::def_window_proc, 0, 0};
-    pf::register_class(c);
-    return pf::create_window(0, "rettest", "r", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE, pf::Rect{10, 20, 310, 220}, 0);
+    ret_load(0, "long-alone.ret", folder);
+    EXPECT_EQ(std::string(folder), root);
 }
 
 TEST_F(Edu, dialog_ret_round_trip_with_exact_bytes) {
@@ -254,6 +257,24 @@ TEST_F(Edu, dialog_ret_round_trip_with_exact_bytes) {
     ret_load(w, "dlg.ret", folder);
     EXPECT_EQ(pf::get_window_rect(w), (pf::Rect{10, 20, 310, 220}));
     EXPECT_STREQ(folder, "sub\\folder");
+}
+
+TEST_F(Edu, ret_without_a_window_holds_the_folder_alone_and_reads_it_from_the_start) {
+    ret_save(0, "script.ret", "scripts\\\xc7\xd1");  // a CP949 folder name
+    EXPECT_EQ(*pf::file_read_all("script.ret"), le32(10) + "scripts\\\xc7\xd1");
+    char folder[kPathBufSize] = {};
+    ret_load(0, "script.ret", folder);
+    EXPECT_STREQ(folder, "scripts\\\xc7\xd1");
+    ret_save(0, "nothing.ret", nullptr);  // neither a window nor a folder: no file
+    EXPECT_FALSE(pf::file_exists("nothing.ret"));
+    // A file that holds a rectangle first is read that way only with a window.
+    const pf::Hwnd w = make_dialog_window();
+    ret_save(w, "dlg.ret", "f");
+    ret_load(w, "dlg.ret", folder);
+    EXPECT_STREQ(folder, "f");
+    // Missing: the working folder.
+    ret_load(0, "missing.ret", folder);
+    EXPECT_EQ(std::string(folder), root);
 }
 
 TEST_F(Edu, minimised_dialog_writes_no_ret) {
