@@ -33,8 +33,7 @@ struct Avx2 {
     static reg min(reg a, reg b) { return _mm256_min_epi16(a, b); }
     static reg max(reg a, reg b) { return _mm256_max_epi16(a, b); }
     static reg eq(reg a, reg b) { return _mm256_cmpeq_epi16(a, b); }
-    static constexpr unsigned kAllLanes = 0xFFFFFFFFu;
-    // Two bits a lane of a mask from eq: 0 none set, kAllLanes every lane.
+    // Non-zero when any lane of a mask from eq is set.
     static unsigned bits(reg mask) { return static_cast<unsigned>(_mm256_movemask_epi8(mask)); }
     static reg srl(reg a, int n) { return _mm256_srli_epi16(a, n); }
     static reg sll(reg a, int n) { return _mm256_slli_epi16(a, n); }

@@ -35,8 +35,7 @@ struct Avx512 {
     // Masks are a bit a lane.
     using mask = __mmask32;
     static mask eq(reg a, reg b) { return _mm512_cmpeq_epi16_mask(a, b); }
-    static constexpr unsigned kAllLanes = 0xFFFFFFFFu;
-    // 0 when no lane is set, kAllLanes when every lane is.
+    // Non-zero when any lane is set.
     static unsigned bits(mask m) { return static_cast<unsigned>(m); }
     static reg srl(reg a, int n) { return _mm512_srli_epi16(a, n); }
     static reg sll(reg a, int n) { return _mm512_slli_epi16(a, n); }

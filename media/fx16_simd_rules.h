@@ -120,7 +120,8 @@ typename V::reg apply_rule(const Consts<V>& k, typename V::reg s, typename V::re
     }
 }
 
-// The rule under the key: where no lane of s is the key, s itself with no arithmetic.
+// The rule under the key: where no lane of s is the key (most of a one-colour frame), s
+// itself with no arithmetic.
 template <class V, Rule Kind, bool Keyed>
 typename V::reg keyed_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
     if constexpr (!Keyed) {
@@ -132,8 +133,8 @@ typename V::reg keyed_rule(const Consts<V>& k, typename V::reg s, typename V::re
     }
 }
 
-// One vector of a row: in shape mode lanes whose source is 0 keep d, and a vector with no
-// source pixel at all is left as it is.
+// One vector of a row: in shape mode lanes whose source is 0 keep d. (No branch on the
+// shape: a select costs less than the mispredictions of sprites' ragged edges.)
 template <class V, Rule Kind, bool Shape, bool Keyed>
 void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lane* d) {
     const auto sv = V::load(s);

@@ -31,8 +31,7 @@ struct Sse2 {
     static reg min(reg a, reg b) { return _mm_min_epi16(a, b); }    // signed; channels are small
     static reg max(reg a, reg b) { return _mm_max_epi16(a, b); }
     static reg eq(reg a, reg b) { return _mm_cmpeq_epi16(a, b); }
-    static constexpr unsigned kAllLanes = 0xFFFFu;
-    // Two bits a lane of a mask from eq: 0 none set, kAllLanes every lane.
+    // Non-zero when any lane of a mask from eq is set.
     static unsigned bits(reg mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); }
     static reg srl(reg a, int n) { return _mm_srli_epi16(a, n); }
     static reg sll(reg a, int n) { return _mm_slli_epi16(a, n); }
