@@ -88,7 +88,7 @@ typename V::reg brighten(const Consts<V>& k, typename V::reg d) {
 // The alpha-step level of each lane's source colour, 0..18.
 template <class V>
 typename V::reg step_level(const Consts<V>& k, const Channels<V>& s) {
-    const auto m = V::max(V::max(V::sll(s.r, 6), s.g), V::sll(s.b, 6));
+    const auto m = V::max(V::sll(V::max(s.r, s.b), 6), s.g);
     return V::mulhi(V::add(m, k.thirty_two), k.scale);
 }
 
