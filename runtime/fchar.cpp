@@ -1,8 +1,16 @@
 #include "runtime/fchar.h"
 
 #include <cstring>
+#include <string>
 
+#include "media/msg.h"
+#include "platform/cp949.h"
+#include "runtime/chartype.h"
+#include "runtime/clip.h"
+#include "runtime/fchar_level.h"
+#include "runtime/field.h"
 #include "runtime/npcev.h"
+#include "shell/edu.h"
 
 std::array<Fchar, kFcharCount> fchar_table;
 std::array<std::int32_t, kFcharCount> fchar_active_list{};
@@ -32,7 +40,7 @@ void fchar_image_words(R& c, Value&& value, Pointer&& pointer) {
     value(c.last_frame_tick);
     value(c.frame_delay);
     value(c.clip_reserved);
-    pointer();  // box
+    pointer();  // the type's box
     value(c.party_member);
     value(c.former_party_member);
     value(c.timeout_clip);
@@ -123,6 +131,7 @@ void fchar_table_init() {
     for (int i = 0; i < kFcharCount; ++i) fchar_table[i] = empty_record(i);
     fchar_active_count = 0;
     npcev_init();
+    chartype_hooks().fchar_bind_type_names = fchar_bind_type_names;
 }
 
 void fchar_release_all() {
@@ -228,4 +237,234 @@ int fchar_dir_from_step(int dx, int dy) {
     if (dy == 0) return dx > 0 ? 2 : 6;
     if (dx > 0) return dy < 0 ? 1 : 3;
     return dy < 0 ? 7 : 5;
+}
+
+// ---- placement ------------------------------------------------------------------------
+
+namespace {
+
+const char kTableFull[] = "캐릭터를 더이상 등록할수 없읍니다.";
+const char kNoType[] = "선택된 캐릭터가 없읍니다.";
+const char kTwoPlayers[] = "진행캐릭터를 2개 이상 등록할 수 없읍니다.";
+const char kByNoRefused[] = "SetFchar_by_no캐릭터를 더이상 등록할수 없읍니다.";
+
+enum class Placement { editor, by_number, script, field_file };
+
+const CharType* used_type(int type) {
+    return type >= 0 && type < CHARTYPE_MAX && chartype_table[type].used ? &chartype_table[type] : nullptr;
+}
+
+const CharType* type_of(const Fchar& c) { return c.used ? used_type(c.type) : nullptr; }
+
+const AnimClip* used_clip(int clip) {
+    return clip >= 0 && clip < CLIP_TABLE_SIZE && clip_table[clip].used ? &clip_table[clip] : nullptr;
+}
+
+const ClipFrame* first_frame(int clip) {
+    const AnimClip* c = used_clip(clip);
+    return c && c->frame_count > 0 ? c->frames[0].get() : nullptr;
+}
+
+// The clip a new instance starts with: the base clip, else the first keyword's; -1 none.
+int start_clip_of(const CharType& t) {
+    if (t.base_clip != -1) return t.base_clip;
+    return t.keywords.empty() ? -1 : t.keywords.front().clip;
+}
+
+int place(Placement how, int instance, std::int32_t x, std::int32_t y) {
+    if (how == Placement::by_number) {
+        if (!fchar_index_ok(instance)) {
+            msg_show(kByNoRefused);
+            return -1;
+        }
+    } else {
+        instance = fchar_find_free();
+        if (instance < 0) {
+            msg_beep();
+            msg_show(kTableFull);
+            return -1;
+        }
+    }
+    const int type = chartype_selected;
+    if (type < 0 || type >= CHARTYPE_MAX) {
+        if (how != Placement::field_file) msg_show(kNoType);
+        return -1;
+    }
+    const CharType& t = chartype_table[type];
+    const bool player_rules = how == Placement::editor || how == Placement::by_number;
+    if (player_rules && t.run_kind == kCharKindPlayer) {
+        if (fchar_type_placed(type)) {
+            msg_show(kTwoPlayers);
+            return -1;
+        }
+        if (!chartype_check_walk_clips(type)) return -1;
+    }
+    if (!t.used) return -1;
+    const int start = start_clip_of(t);
+    if (start < 0 && t.keywords.empty()) return -1;
+    if (how != Placement::field_file && !field_model.game_running && !fchar_type_spot_in_field(type, x, y))
+        return -1;
+
+    Fchar& c = fchar_table[instance];
+    c.path_index = 0;
+    c.used = 1;
+    c.shown = 1;
+    c.one_shot = 0;
+    if (how != Placement::field_file) {
+        c.following = 0;
+        c.replaced = how == Placement::script ? 1 : 0;
+        c.face_picture = t.face_picture.empty() ? nullptr : t.face_picture.c_str();
+        c.layer = 0;
+        c.worn.fill(-1);
+    }
+    c.name = t.name_key.c_str();
+    c.type = type;
+    c.placed_x = c.x = x;
+    c.placed_y = c.y = y;
+    c.timeout_clip = t.timeout_clip;
+    c.start_clip = start;
+    fchar_set_clip(instance, start);
+    c.path_count = 1;
+    c.path_cursor = 0;
+    c.path[0] = {x, y};
+    c.party_member = t.kind == kCharKindPlayer ? 1 : 0;
+
+    if (player_rules && !field_has_player()) field_set_player(instance);
+    if (player_rules && field_model.game_running) fchar_init_level_stats(instance);
+    return instance;
+}
+
+}  // namespace
+
+int fchar_place_selected(std::int32_t x, std::int32_t y) { return place(Placement::editor, -1, x, y); }
+
+int SetFchar_by_no(int instance, std::int32_t x, std::int32_t y) { return place(Placement::by_number, instance, x, y); }
+
+int fchar_place_for_script(std::int32_t x, std::int32_t y) { return place(Placement::script, -1, x, y); }
+
+void fchar_place_from_mad(std::int32_t x, std::int32_t y, int& out) { out = place(Placement::field_file, -1, x, y); }
+
+int fchar_type_spot_in_field(int type, std::int32_t x, std::int32_t y) {
+    std::int32_t w = 0, h = 0;
+    const CharType* t = used_type(type);
+    if (t && !t->keywords.empty())
+        if (const ClipFrame* f = first_frame(t->keywords.front().clip)) {
+            w = f->w;
+            h = f->h;
+        }
+    std::int32_t cols = 0, rows = 0;
+    fsize_get(cols, rows);
+    const std::int64_t right = static_cast<std::int64_t>(x) + w / 2;
+    const std::int64_t bottom = static_cast<std::int64_t>(y) + h / 2;
+    return static_cast<std::int64_t>(cols) * MAP_CELL_W >= right && static_cast<std::int64_t>(rows) * MAP_CELL_H >= bottom
+               ? 1
+               : 0;
+}
+
+int fchar_spot_in_field(std::int32_t x, std::int32_t y) { return fchar_type_spot_in_field(chartype_selected, x, y); }
+
+void fchar_remove_outside_field() {
+    for (int i = 0; i < kFcharCount; ++i) {
+        const Fchar& c = fchar_table[i];
+        if (c.used && !fchar_type_spot_in_field(c.type, c.placed_x, c.placed_y)) fchar_remove(i);
+    }
+}
+
+void fchar_bind_type_names() {
+    for (Fchar& c : fchar_table)
+        if (const CharType* t = type_of(c)) c.name = t->name_key.c_str();
+}
+
+// ---- accessors that read the type ------------------------------------------------------
+
+int fchar_get_element(int instance) {
+    const Fchar* c = fchar_at(instance);
+    const CharType* t = c ? type_of(*c) : nullptr;
+    return t ? t->element : CHAR_ELEMENT_NONE;
+}
+
+int fchar_is_active_member(int instance) {
+    const Fchar* c = fchar_at(instance);
+    const CharType* t = c ? type_of(*c) : nullptr;
+    return t && !c->replaced && t->run_kind == kCharKindPlayer ? 1 : 0;
+}
+
+const char* fchar_get_person_name(int instance) {
+    const Fchar* c = fchar_at(instance);
+    const CharType* t = c ? type_of(*c) : nullptr;
+    return t ? t->person_name.c_str() : nullptr;
+}
+
+const char* fchar_get_person_name_nocheck(int instance) { return fchar_get_person_name(instance); }
+
+int fchar_clip_frame_count(int instance) {
+    const AnimClip* clip = used_clip(fchar_get_clip(instance));
+    return clip ? clip->frame_count : 0;
+}
+
+int fchar_clip_step(int instance, std::int32_t& dx, std::int32_t& dy) {
+    const AnimClip* clip = used_clip(fchar_get_clip(instance));
+    if (!clip) return 0;
+    dx = clip->step_x;
+    dy = clip->step_y;
+    return 1;
+}
+
+int fchar_get_dir(int instance) {
+    std::int32_t dx = 0, dy = 0;
+    return fchar_clip_step(instance, dx, dy) ? fchar_dir_from_step(dx, dy) : -1;
+}
+
+int fchar_get_frame_rect(int instance, std::int32_t& x, std::int32_t& y, std::int32_t rect[4]) {
+    const Fchar* c = fchar_at(instance);
+    const ClipFrame* f = c && c->used ? first_frame(c->clip) : nullptr;
+    if (!f) return 0;
+    x = c->x;
+    y = c->y;
+    rect[0] = c->x + f->x;
+    rect[1] = c->y + f->y;
+    rect[2] = rect[0] + f->w;
+    rect[3] = rect[1] + f->h;
+    return 1;
+}
+
+int fchar_get_box(int instance, std::int32_t rect[4]) {
+    const Fchar* c = fchar_at(instance);
+    const CharType* t = c ? type_of(*c) : nullptr;
+    if (!t) return 0;
+    rect[0] = c->x + t->box_x;
+    rect[1] = c->y + t->box_y;
+    rect[2] = rect[0] + t->box_w;
+    rect[3] = rect[1] + t->box_h;
+    return 1;
+}
+
+void fchar_set_clip(int instance, int clip) {
+    Fchar* c = fchar_at(instance);
+    if (!c) return;
+    c->clip = clip;
+    c->frame = 0;
+    c->frame_forward = 1;
+    const AnimClip* a = used_clip(clip);
+    c->frame_delay = a ? a->frame_delay : 0;
+    c->clip_reserved = -1;
+}
+
+void fchar_set_clip_centred(int instance, int clip) {
+    fchar_set_clip(instance, clip);
+    Fchar* c = fchar_at(instance);
+    if (const ClipFrame* f = c ? first_frame(clip) : nullptr) c->y -= f->h / 2;
+}
+
+int fchar_find_by_name(char* name) {
+    if (!name) return -1;
+    pf::cp949_lower_in_place(name);
+    for (int i = 0; i < kFcharCount; ++i) {
+        const Fchar& c = fchar_table[i];
+        if (!c.used || !c.name) continue;
+        std::string lowered = c.name;
+        pf::cp949_lower_in_place(lowered.data());
+        if (lowered == name) return i;
+    }
+    return -1;
 }

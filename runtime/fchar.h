@@ -76,7 +76,7 @@ struct Fchar {
     std::int32_t last_frame_tick = 0;  // ms
     std::int32_t frame_delay = 0;      // ms per frame
     std::int32_t clip_reserved = 0;    // -1 once a clip is set; nothing reads it
-    const std::int32_t* box = nullptr; // the type's box {x, y, w, h} (not owned)
+    std::int32_t box = 0;              // the type's box (a pointer in the image; read through the type)
     std::int32_t party_member = 0;
     std::int32_t former_party_member = 0;
     std::int32_t timeout_clip = -1;
@@ -123,7 +123,8 @@ void fchar_write_image(const Fchar& record, std::uint8_t* out);
 void fchar_read_image(const std::uint8_t* image, Fchar& record);
 
 // Every record empty (self index i, no type, clip or event, worn slots empty), nothing
-// released; then the NPC events are emptied.
+// released; then the NPC events are emptied, and the character types are told to rebind
+// the instances through fchar_bind_type_names when a type is replaced.
 void fchar_table_init();
 // Every used instance becomes free, its worn names dropped.
 void fchar_release_all();
@@ -162,3 +163,59 @@ int fchar_get_pos(int instance, std::int32_t& x, std::int32_t& y);
 int fchar_get_placed_pos(int instance, std::int32_t& x, std::int32_t& y);
 // The direction of a step: 0 up, clockwise to 7 up-left; -1 for no step.
 int fchar_dir_from_step(int dx, int dy);
+
+// ---- placement: each takes its type from chartype_selected ---------------------------
+// A new instance at (x, y) field pixels: the first free record; -1 with a message when
+// the table is full, no type is selected, a second player-kind instance would stand on
+// the field or its walk clips are missing, and without one (silently) when the type is
+// free or has no start clip or, outside test play, (x, y) does not fit the field. The
+// first player-kind instance of a field without player becomes the player.
+int fchar_place_selected(std::int32_t x, std::int32_t y);
+// The same at the given index (the record is not tested for being free); -1 with a
+// message for an index outside 0..99.
+int SetFchar_by_no(int instance, std::int32_t x, std::int32_t y);
+// The same for a character change: no player rules, no level set-up, and the instance
+// starts as replaced.
+int fchar_place_for_script(std::int32_t x, std::int32_t y);
+// The field file's placement: no player, bounds or level rules; following, replaced,
+// face, layer and worn slots keep the free record's values. out: the instance, or -1
+// when the table is full (beep and message) or the selected type is free.
+void fchar_place_from_mad(std::int32_t x, std::int32_t y, int& out);
+// 1 when a character of the selected type (of the given type) placed at (x, y) fits the
+// field: its first keyword clip's frame 0 centred there does not pass the right or
+// bottom edge of the field size.
+int fchar_spot_in_field(std::int32_t x, std::int32_t y);
+int fchar_type_spot_in_field(int type, std::int32_t x, std::int32_t y);
+// Removes every used instance whose placed position no longer fits the field.
+void fchar_remove_outside_field();
+// Every used instance's name points at its type's name again.
+void fchar_bind_type_names();
+
+// ---- accessors that read the type ----------------------------------------------------
+// The type's element 0..5; 6 for an index outside or a free record.
+int fchar_get_element(int instance);
+// 1 when used, not replaced and its type's run-time kind is 1 (the party kind).
+int fchar_is_active_member(int instance);
+// The type's personal name; null for an index outside or a free record. The _nocheck
+// form only tests the upper end of the index.
+const char* fchar_get_person_name(int instance);
+const char* fchar_get_person_name_nocheck(int instance);
+// The current clip's frame count; 0 without a clip.
+int fchar_clip_frame_count(int instance);
+// The current clip's step in pixels; 1, or 0 without a clip (dx, dy untouched).
+int fchar_clip_step(int instance, std::int32_t& dx, std::int32_t& dy);
+// The direction of the current clip's step; -1 without a clip or step.
+int fchar_get_dir(int instance);
+// The position and frame 0 of the current clip placed there (left, top, right, bottom);
+// 1, or 0 for a free record or without a clip.
+int fchar_get_frame_rect(int instance, std::int32_t& x, std::int32_t& y, std::int32_t rect[4]);
+// The type's box in field coordinates (left, top, right, bottom); 1, or 0 for a free
+// record or an index outside.
+int fchar_get_box(int instance, std::int32_t rect[4]);
+// Switches to the clip: frame 0, forward, the clip's frame delay. Nothing outside.
+void fchar_set_clip(int instance, int clip);
+// The same, and y rises by half the height of the clip's frame 0.
+void fchar_set_clip_centred(int instance, int clip);
+// Lower-cases name in place; the used instance whose name equals it (letter case
+// aside), -1 none (also for null).
+int fchar_find_by_name(char* name);

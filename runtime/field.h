@@ -122,10 +122,13 @@ struct FieldModel {
     MapMovement map_movement;
     std::array<ScriptArea, kFieldAreas> areas{};
     std::int32_t player = 9999999;  // instance index; 9999999 none
+    std::int32_t player_x = 0, player_y = 0;  // the player's placed position when chosen
+    std::int32_t game_running = 0;  // 1 while a test play runs (set by the test play)
 };
 extern FieldModel field_model;
 
-// Every value back to a new field's (the size too); the path and name stay.
+// Every value back to a new field's (the size too); the path, the name, the player and
+// the running flag stay.
 void field_model_clear();
 // The current .MAD path; empty when none.
 const char* mad_get_path();
@@ -138,3 +141,10 @@ const char* fieldlinks_get_left();
 const char* fieldlinks_get_right();
 // The field's background music file; empty for none.
 const char* maded_get_env_music();
+// The player character's instance; 9999999 when none.
+int field_get_player();
+// 1 when the field has a player character.
+int field_has_player();
+// Makes a used instance of the party kind the player and remembers its placed position;
+// 1, or 0 (nothing changed) for any other instance.
+int field_set_player(int instance);

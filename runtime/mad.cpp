@@ -13,9 +13,14 @@
 #include "media/msg.h"
 #include "media/spr.h"
 #include "platform/file.h"
+#include "runtime/chartype.h"
+#include "runtime/clip.h"
+#include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
 #include "runtime/maded_grid.h"
+#include "runtime/mapstate.h"
+#include "runtime/npcev.h"
 #include "runtime/objpanel.h"
 #include "runtime/stairs.h"
 #include "shell/app_state.h"
@@ -49,6 +54,11 @@ constexpr std::size_t kTileRecordBytes = 1 + kTileBytes;
 const char kNotFieldFile[] = "마당화일이 아닙니다";
 const char kNoObjectTag[] = "화일형식(MADOBJ)이 틀립니다.";
 const char kCannotWrite[] = "마당화일을 저장할수 없읍니다.";
+const char kCharNoName[] = "Not found fchar Name";
+const char kCharNoClip[] = "Anim FileNo is Empty";
+const char kCharClipNameEmpty[] = "Anim FileNo Length error";
+const char kCharNotRegistered[] = "등록된 캐릭터가 없읍니다";
+const char kCharTableFull[] = "캐릭터를 더이상 등록할수 없읍니다.";
 
 // ---- writing --------------------------------------------------------------------------
 
@@ -164,10 +174,54 @@ void write_links(ByteWriter& w) {
     put_lstr(w, l.right);
 }
 
-// The character types and instances are not kept in this room yet: a field carries none.
+// The field's own character types (not the party's) and its instances that are neither
+// party members nor replacements, each count in front. A character without a name or
+// start clip ends the list with a message; the file stays readable with those before it.
 void write_characters(ByteWriter& w) {
+    const std::size_t types_at = w.size();
     w.i32(0);
+    std::int32_t types = 0;
+    for (int t = 0; t < CHARTYPE_MAX; ++t) {
+        const CharType& type = chartype_table[t];
+        if (!type.used || type.run_kind == kCharKindPlayer || !fchar_type_referenced(t)) continue;
+        put_lstr(w, type.name_key);
+        ++types;
+    }
+    w.patch_i32(types_at, types);
+
+    const std::size_t chars_at = w.size();
     w.i32(0);
+    std::int32_t chars = 0;
+    for (const Fchar& c : fchar_table) {
+        if (!c.used || c.party_member || c.replaced) continue;
+        if (!c.name || !c.name[0]) {
+            msg_beep();
+            msg_show(kCharNoName);
+            break;
+        }
+        const char* clip = clip_get_name(c.start_clip);
+        if (!clip) {
+            msg_show(kCharNoClip);
+            break;
+        }
+        if (!clip[0]) {
+            msg_show(kCharClipNameEmpty);
+            break;
+        }
+        put_lstr(w, c.name);
+        w.i32(c.placed_x);
+        w.i32(c.placed_y);
+        put_lstr(w, clip);
+        const std::int32_t points = std::clamp(c.path_count, 1, kFcharPathPoints);
+        w.i32(points);
+        for (std::int32_t i = 0; i < points; ++i) {
+            w.i32(c.path[i].x);
+            w.i32(c.path[i].y);
+        }
+        npcev_write(w, c.npc_event);
+        ++chars;
+    }
+    w.patch_i32(chars_at, chars);
 }
 
 void write_map_movement(ByteWriter& w) {
@@ -448,7 +502,7 @@ bool read_placements(MadPass& p, std::int32_t& count) {
     // The movement of each placement of a movable object follows; a value missing at the
     // end of the file reads as 0.
     for (FieldObject& o : read) {
-        o.def = (*p.panel)[o.panel_page][o.panel_slot].def;
+        o.def = (*p.panel)[o.panel_page][o.panel_slot].def.get();
         if (!objpanel_object_movable(o.def)) continue;
         std::int32_t* values[] = {&o.start_x, &o.start_y, &o.step_x, &o.step_y};
         for (std::int32_t* v : values) *v = p.in.has(4) ? p.in.i32() : 0;
@@ -474,28 +528,111 @@ bool read_links(MadPass& p) {
     return true;
 }
 
-// The character types and instances are not kept in this room yet: the section is
-// checked and passed.
-bool read_characters(MadPass& p) {
-    std::int32_t t = 0;
-    if (!p.in.has(4)) return true;  // an older file ends before its characters
-    if (!get_count(p.in, 100, t)) return false;
-    std::string text;
-    for (std::int32_t i = 0; i < t; ++i)
-        if (!get_lstr(p.in, text, kPathText)) return false;
-    std::int32_t m = 0;
-    if (!get_count(p.in, 100, m)) return false;
-    for (std::int32_t i = 0; i < m; ++i) {
-        std::int32_t points = 0;
-        if (!get_lstr(p.in, text, kAnyText) || !p.in.skip(8) || !get_lstr(p.in, text, kAnyText) ||
-            !get_count(p.in, 50, points) || !p.in.skip(static_cast<std::size_t>(points) * 8) || !p.in.has(4))
-            return false;
-        const std::int32_t event = p.in.i32();
-        if (event < 0) continue;
-        if (event >= 1000 || !get_lstr(p.in, text, kAnyText) || !get_lstr(p.in, text, 49) ||
-            !get_lstr(p.in, text, kAnyText))
-            return false;
+// One text of an NPC event block as the event table reads it: missing at the end of the
+// file reads as empty; a negative length, one above limit or past the file does not fit.
+bool check_npc_text(ByteReader& in, std::size_t limit) {
+    if (!in.has(4)) return true;
+    const std::int32_t n = in.i32();
+    if (n < 0) return false;
+    return static_cast<std::size_t>(n) <= limit && in.skip(static_cast<std::size_t>(n));
+}
+
+// One character record up to its event block: name, start position, clip name, path.
+struct CharRecord {
+    std::string name;
+    std::int32_t x = 0, y = 0;
+    std::string clip;
+    std::int32_t points = 0;
+    std::array<FcharPoint, kFcharPathPoints> path{};
+};
+
+bool get_char_record(ByteReader& in, CharRecord& r) {
+    if (!get_lstr(in, r.name, kAnyText) || !in.has(8)) return false;
+    r.x = in.i32();
+    r.y = in.i32();
+    if (!get_lstr(in, r.clip, kAnyText) || !get_count(in, kFcharPathPoints, r.points) ||
+        !in.has(static_cast<std::size_t>(r.points) * 8))
+        return false;
+    for (std::int32_t i = 0; i < r.points; ++i) r.path[i] = {in.i32(), in.i32()};
+    return true;
+}
+
+// The event block checked and passed (the first pass, and a character that is not placed).
+bool skip_npc_block(ByteReader& in) {
+    if (!in.has(4)) return false;
+    const std::int32_t event = in.i32();
+    if (event < 0) return true;
+    return event < kNpcEventCount && check_npc_text(in, kNpcTextMax) && check_npc_text(in, kNpcItemFileMax) &&
+           check_npc_text(in, kNpcTextMax);
+}
+
+// Places one read character of a registered type; its event block is read either way.
+bool place_character(MadPass& p, const CharRecord& r) {
+    const int type = chartype_find(r.name.c_str());
+    if (type < 0) {
+        msg_show(kCharNotRegistered);
+        msg_show(r.name.c_str());
+        return skip_npc_block(p.in);
     }
+    chartype_selected = type;
+    int instance = -1;
+    fchar_place_from_mad(r.x, r.y, instance);
+    if (instance < 0) return skip_npc_block(p.in);
+    Fchar& c = fchar_table[instance];
+    c.start_clip = clip_find_in_type(type, r.clip.c_str());
+    fchar_set_clip(instance, c.start_clip);
+    c.path_count = std::max(r.points, 1);
+    c.path = r.path;
+    if (r.points == 0) c.path[0] = {r.x, r.y};
+    int event = -1;
+    if (!npcev_read(p.in, &event)) return false;
+    c.npc_event = event;
+    if (!c.party_member && event >= 0) c.talk_file = npcev_get_talk_file(event);
+    return true;
+}
+
+// NPCs of a field visited before in this play show their revisit action.
+void play_revisit_actions() {
+    if (!mapstate_is_visited()) return;
+    for (int i = 0; i < kFcharCount; ++i) {
+        const Fchar& c = fchar_table[i];
+        if (!c.used || c.party_member) continue;
+        const char* keyword = npcev_get_revisit_keyword(c.npc_event);
+        const int clip = keyword ? chartype_find_keyword_clip(c.type, keyword) : -1;
+        if (clip >= 0) fchar_set_clip(i, clip);
+    }
+}
+
+bool read_characters(MadPass& p) {
+    if (p.apply) npcev_clear_all();
+    if (!p.in.has(4)) return true;  // an older file ends before its characters
+    std::int32_t t = 0;
+    if (!get_count(p.in, CHARTYPE_MAX, t)) return false;
+    if (p.apply) npcev_init();
+    bool registering = true;
+    for (std::int32_t i = 0; i < t; ++i) {
+        std::string name;
+        if (!get_lstr(p.in, name, CHAR_NAME_KEY_MAX)) return false;
+        if (!p.apply || !registering) continue;
+        if (chartype_find(name.c_str()) < 0 && chartype_find_free() < 0) {
+            msg_show(kCharTableFull);  // the remaining types are not registered
+            registering = false;
+            continue;
+        }
+        chartype_register(name.c_str(), name.c_str());
+    }
+    std::int32_t m = 0;
+    if (!get_count(p.in, kFcharCount, m)) return false;
+    const int selected = chartype_selected;
+    for (std::int32_t i = 0; i < m; ++i) {
+        CharRecord r;
+        if (!get_char_record(p.in, r)) return false;
+        if (!(p.apply ? place_character(p, r) : skip_npc_block(p.in))) return false;
+    }
+    if (!p.apply) return true;
+    chartype_selected = selected;
+    play_revisit_actions();
+    if (field_model.game_running) clip_load_sounds();
     return true;
 }
 
@@ -588,6 +725,12 @@ void clear_field_tables() {
     maded_grid_reset();
     objpanel_clear();
     fobj_reset_all();
+    // In the editor the old field's characters go; during a play the field change has
+    // already let go of the old field's own characters and keeps the party.
+    if (!field_model.game_running) {
+        fchar_release_all();
+        field_model.player = kNoPlayer;
+    }
 }
 
 void set_path_and_name(const char* path) {

@@ -5,6 +5,7 @@
 
 #include "media/msg.h"
 #include "media/surf.h"
+#include "runtime/fchar.h"
 #include "runtime/field.h"
 
 std::array<TileSlot, kTileSlots> tile_slots;
@@ -229,6 +230,7 @@ void maded_fit_size() {
         }
     maded_discard_unused_tiles();
     call(field_hooks().drop_objects_outside);
+    fchar_remove_outside_field();
     call(field_hooks().minimap_redraw);
 }
 

@@ -1,12 +1,12 @@
 // The field's object panel: 9 pages of 17 object files that placements refer to by page
-// and slot. The panel owns the objects it loads and keeps them while the field stays.
-// Objects come through a hook until the object file module takes its place.
+// and slot. The panel owns the objects it loads (on the field's display) and keeps them
+// while the field stays.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <string>
 
-struct OscObject;
+#include "runtime/osc.h"
 
 constexpr int kPanelPages = 9;
 constexpr int kPanelSlots = 17;
@@ -14,18 +14,8 @@ constexpr int kPanelSlots = 17;
 struct ObjPanelSlot {
     std::int32_t used = 0;
     std::string path;          // .OSC, relative to the project folder
-    OscObject* def = nullptr;  // owned; null when the file did not load
+    OscObjectRef def;          // null when the file did not load
 };
-
-// How the panel loads, frees and asks objects. The default load finds no object file.
-struct ObjPanelHooks {
-    OscObject* (*load)(const char* path) = nullptr;  // null: not loaded
-    void (*free)(OscObject* def) = nullptr;
-    int (*movable)(const OscObject* def) = nullptr;  // 1 when it carries a movement
-};
-ObjPanelHooks& objpanel_hooks();
-// Puts the defaults back.
-void objpanel_hooks_reset();
 
 using ObjPanelTable = std::array<std::array<ObjPanelSlot, kPanelSlots>, kPanelPages>;
 extern ObjPanelTable objpanel_table;
@@ -44,5 +34,5 @@ void objpanel_load_into(ObjPanelSlot& slot, const char* path);
 int objpanel_set(int page, int slot, const char* path);
 // The object in the slot; null when the slot is free, outside the panel or not loaded.
 OscObject* objpanel_get_object(int page, int slot);
-// 1 when the object carries a movement; 0 for null.
+// 1 when the object moves (its movement block has a step); 0 for null.
 int objpanel_object_movable(const OscObject* def);

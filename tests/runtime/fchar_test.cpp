@@ -35,7 +35,7 @@ TEST_F(FcharTableTest, the_image_is_2860_bytes_with_every_field_at_its_offset) {
     c.name = kName;
     c.type = 7;
     c.placed_x = 100;
-    c.box = kBox;
+    c.max[1] = &kBox[1];
     c.path_count = 2;
     c.path[1] = {33, 44};
     c.npc_event = 12;

@@ -36,7 +36,6 @@ protected:
     }
     void TearDown() override {
         objpanel_clear();
-        objpanel_hooks_reset();
         fobj_reset_all();
         field_model = FieldModel{};
         maded_grid_free();

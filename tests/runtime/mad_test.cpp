@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ctl.h"
+#include "runtime/osc.h"
 #include "runtime/stairs.h"
 #include "tests/runtime/field_fixture.h"
 #include "tests/testkit/ui.h"
@@ -17,22 +18,27 @@ namespace {
 
 using rttest::tile_pixels;
 
-// Stand-ins for object files: the panel loads "walk*.osc" as a movable object and
-// "*.osc" as a still one; any other name does not load.
-struct FakeObject {
-    int movable;
-};
-FakeObject g_still{0};
-FakeObject g_mover{1};
-
-OscObject* fake_load(const char* path) {
-    const std::string p = path;
-    if (p.rfind("walk", 0) == 0) return reinterpret_cast<OscObject*>(&g_mover);
-    if (p.size() > 4 && p.compare(p.size() - 4, 4, ".osc") == 0) return reinterpret_cast<OscObject*>(&g_still);
-    return nullptr;
+// A one-cell object file; a moving one carries a step.
+std::string object_file(bool moving) {
+    OscFile f;
+    f.header.frame_count = 1;
+    f.header.ms_per_frame = 100;
+    f.header.width = 16;
+    f.header.height = 16;
+    f.header.tile_count = 1;
+    f.tiles.resize(1);
+    f.tiles[0].fill(0x1234);
+    OscFileFrame frame;
+    frame.rows = 1;
+    frame.cols = 1;
+    frame.levels = {0};
+    frame.cells.resize(1);
+    f.frames.push_back(frame);
+    f.has_move = true;
+    f.step_x = moving ? 2 : 0;
+    const std::vector<std::uint8_t> bytes = osc_encode(f);
+    return std::string(bytes.begin(), bytes.end());
 }
-void fake_free(OscObject*) {}
-int fake_movable(const OscObject* def) { return reinterpret_cast<const FakeObject*>(def)->movable; }
 
 std::int32_t word_at(const std::string& bytes, std::size_t at) {
     std::int32_t v = 0;
@@ -45,7 +51,8 @@ class MadTest : public rttest::FieldTest {
 protected:
     void SetUp() override {
         rttest::FieldTest::SetUp();
-        objpanel_hooks() = ObjPanelHooks{fake_load, fake_free, fake_movable};
+        write_project("tree.osc", object_file(false));
+        write_project("walker.osc", object_file(true));
         stairs_clear_all();
     }
     void TearDown() override {
