@@ -1,6 +1,8 @@
 // Makes the bundled sample project: a small walking figure as a BMP sheet, as a sprite
 // written by the sprite tool's own writer and as a .16i picture, and a short sound effect,
-// so that a person has something to open in the boxes, the sprite tool and the previews.
+// so that a person has something to open in the boxes, the sprite tool and the previews;
+// and the game's vocabulary (abilities, maximum stats, weapon kinds, jobs, starting items)
+// written by the runtime's own writers, so that the registries and test play read them.
 // Usage: make_sample <project folder>. Files that exist already are left alone.
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,12 @@
 #include "media/surf.h"
 #include "platform/file.h"
 #include "platform/host.h"
+#include "runtime/baseitem.h"
+#include "runtime/jobreg.h"
+#include "runtime/maxval.h"
+#include "runtime/mugi.h"
+#include "runtime/sinreg.h"
+#include "shell/app_state.h"
 #include "spritetool/st_frame.h"
 #include "spritetool/st_spr.h"
 
@@ -145,6 +153,32 @@ bool write_if_missing(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+// The abilities in the order whose first indices have fixed roles (0 HP, 1 MP, 2 Ki,
+// 3 attack, 4 defence, 6 experience, 7 gold), each with its stat type.
+std::vector<AbilityDef> sample_abilities() {
+    return {{"체력", 0}, {"마법력", 1}, {"기(氣)", 2}, {"공격력", 3}, {"방어력", 4}, {"민첩성", 5},
+            {"경험치", 9}, {"GOLD", 10}, {"지능", 6}, {"힘", 7}, {"운세", 8}, {"ACTIVE POINT", 11}};
+}
+
+std::vector<JobDef> sample_jobs() {
+    return {{"전사", kArmourHeavy, {"검(劍)", "도(刀)", "창(槍)", "부(斧)"}},
+            {"궁수", kArmourLight, {"궁(弓)", "소검(小劍)"}},
+            {"도사", kArmourNone, {"장(杖)", "퇴(槌)", "권(拳)"}},
+            {"기사", kArmourBoth, {"검(劍)", "창(槍)"}}};
+}
+
+// Writes the registries' files that are missing; true when every one is there afterwards.
+bool write_registries() {
+    app_fill_start_folder();
+    bool ok = true;
+    if (!pf::file_exists(kAbilityFileName)) ok = sinreg_save(sample_abilities()) && ok;
+    if (!pf::file_exists(kMaxValFileName)) ok = maxval_write_file(MaxValues{}) && ok;
+    if (!pf::file_exists(kWeaponKindFileName)) ok = mugi_save(mugi_default_list()) && ok;
+    if (!pf::file_exists(kJobFileName)) ok = jobreg_save_file(sample_jobs()) && ok;
+    if (!pf::file_exists(kBaseItemFileName)) ok = baseitem_save({}) && ok;
+    return ok;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sample <project folder>\n");
@@ -170,6 +204,7 @@ int main(int argc, char** argv) {
         ok = first && img16i_write(first.get(), "sample\\walker.16i", 0, 0) == 1 && ok;
     }
     st_frames_free();
+    ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
     return ok ? 0 : 1;
 }
