@@ -1,7 +1,9 @@
 #include "assetedit/asset_install.h"
 
 #include "assetedit/motion.h"
+#include "assetedit/osced.h"
 #include "runtime/chr.h"
+#include "runtime/osc.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
 
@@ -12,4 +14,13 @@ void assetedit_install() {
     motion.close = motion_close;
     app_register_editor(AppEditor::motion, motion);
     pbox_readers().picture[kPreviewChr] = motion_load_first_frame;
+
+    AppEditorOps object;
+    object.open = [](pf::Hwnd) { osced_open(); };
+    object.window = osced_get_hwnd;
+    object.close = osced_close;
+    app_register_editor(AppEditor::osced, object);
+    app_hooks().osced_create_window = osced_create_window;
+    app_hooks().osced_open_dialog = osced_open_dialog;
+    pbox_readers().picture[kPreviewOsc] = osc_load_image;
 }

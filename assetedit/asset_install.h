@@ -2,5 +2,6 @@
 // their editor entries and the preview readers of their files.
 #pragma once
 
-// Registers the motion editor's entry and the clip preview of the picture file box.
+// Registers the motion editor's and the object editor's entries, the object editor's
+// start-up hooks, and the clip and object previews of the picture file box.
 void assetedit_install();
