@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr std::uintptr_t kFirstPaintTimer = 0x0155;
+
 ObjFrame& current_frame() { return osced.frames.frame[static_cast<std::size_t>(osced.frames.current)]; }
 
 // ---- the picture window -------------------------------------------------------------
@@ -516,6 +518,11 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
         case pf::WM_VSCROLL:
             if (osced.dialog == d) on_scroll(d, msg, wp);
             return 1;
+        case pf::WM_TIMER:
+            if (wp != kFirstPaintTimer) return 0;
+            pf::kill_timer(d, kFirstPaintTimer);
+            if (osced.dialog == d && !osced.playing) osced_paint_dialog();
+            return 1;
         case pf::WM_LBUTTONDOWN:
             if (osced.dialog == d && !osced.playing) on_left_button(d, lp);
             return 1;
@@ -543,6 +550,9 @@ void create_dialog() {
     if (!d) return;
     pf::show_window(d, pf::SW_SHOW);
     osced_paint_dialog();
+    // The screen clears a new dialog's background when it first shows it, after this
+    // paint; the view is painted once more a moment later.
+    pf::set_timer(d, kFirstPaintTimer, 100);
 }
 
 }  // namespace

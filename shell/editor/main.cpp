@@ -1,7 +1,9 @@
 // The authoring program: the sdl host for people (`--headless` starts it on the headless
 // host, builds its windows and ends), the resource templates, then the entry. `--shot FILE` saves the screen as a PNG once
 // the main strip stands, then gives the Exit command and saves the screen with its
-// question as well (for tests and people checking the look).
+// question as well (for tests and people checking the look). `--object-shot FILE` opens
+// the object editor on the sample walker sheet, cuts its four figures into a frame and
+// saves the screen as FILE, then ends.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,8 @@
 
 #include "assetedit/asset_install.h"
 #include "assetedit/motion.h"
+#include "assetedit/objattr.h"
+#include "assetedit/osced.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/headless/responder.h"
@@ -34,6 +38,7 @@ struct Options {
     bool headless = false;
     std::string shot;
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
+    std::string object_shot;
     int width = 0;
     int height = 0;
 };
@@ -46,6 +51,8 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
             o.motion_shot = argv[++i];
             o.motion_picture = argv[++i];
+        } else if (std::strcmp(argv[i], "--object-shot") == 0 && i + 1 < argc) {
+            o.object_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -159,6 +166,46 @@ void motion_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t
     }
 }
 
+// The object editor's shot: the editor opened beside the main strip, the sheet loaded, its
+// figures cut, the overlays on; a few frames later the screen is saved and the
+// program ends (code 0 when the cut and the picture were made).
+int object_shot_code = 6;
+
+void object_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    ++shot.frames;
+    if (shot.frames == 2) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        osced_open();
+        if (osced.picture_wnd) pf::move_window(osced.picture_wnd, 0, 90, 300, 460);
+        if (osced.dialog) {
+            const pf::Rect r = pf::get_window_rect(osced.dialog);
+            pf::move_window(osced.dialog, 304, 90, r.width(), r.height());
+        }
+        const bool cut = osced_load_picture("sample\\walker.bmp") && osced_cut({0, 0, 127, 47});
+        if (cut) objattr_auto_keycolour(osced.frames.frame[0]);
+        if (osced.picture_wnd) pf::send_message(osced.picture_wnd, pf::WM_PAINT, 100, 0);
+        if (osced.dialog) {
+            pf::act_click(pf::get_dlg_item(osced.dialog, kOscedShowKey));
+            pf::act_click(pf::get_dlg_item(osced.dialog, kOscedShowEvent));
+        }
+        object_shot_code = cut ? 7 : 6;
+    }
+    if (shot.frames < 8) return;
+    pf::kill_timer(main_window, id);
+    const bool saved = shot.sdl->save_screenshot(shot.path);
+    std::fprintf(stderr, "editor: object editor shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+    if (saved && object_shot_code == 7) object_shot_code = 0;
+    pf::post_quit(object_shot_code);
+}
+
+void arm_object_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x5109, 50, object_shot_timer);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -182,8 +229,8 @@ int main(int argc, char** argv) {
             so.width = o.width;
             so.height = o.height;
         }
-        so.software = !o.shot.empty() || !o.motion_shot.empty();
-        so.audio = o.shot.empty() && o.motion_shot.empty();
+        so.software = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty();
+        so.audio = o.shot.empty() && o.motion_shot.empty() && o.object_shot.empty();
         std::string error;
         sdl = pf::sdl_host_install(so, &error);
         if (!sdl) {
@@ -229,6 +276,10 @@ int main(int argc, char** argv) {
     if (sdl && !o.shot.empty()) {
         arm_screenshot(sdl, o.shot);
         return shot_result(app_message_loop());
+    }
+    if (sdl && !o.object_shot.empty()) {
+        arm_object_shot(sdl, o.object_shot);
+        return app_message_loop();
     }
 #endif
     return app_message_loop();

@@ -36,8 +36,12 @@ class Osced : public cliptest::ProjectTest {
 protected:
     void SetUp() override {
         ProjectTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
+        // The templates stay loaded from one test to the next in this program.
+        if (!pf::res_dialog(kOscedDialog) || !pf::res_dialog(kObjCellDialog) || !pf::res_menu(kOscedMenu)) {
+            std::string error;
+            pf::res_clear();
+            ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
+        }
         osced = OscedState{};
         osced_hooks() = OscedHooks{};
         osced_open();
