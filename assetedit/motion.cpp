@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "assetedit/playwait.h"
 #include "media/bmp.h"
 #include "media/dd.h"
 #include "media/msg.h"
@@ -128,23 +129,6 @@ void blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, int w, 
     if (y + h > MOTION_WORK_H) src.bottom = MOTION_WORK_H - y;
     if (src.empty()) return;
     work->blt_fast(std::max(x, 0), std::max(y, 0), pic, &src, pf::DDBLTFAST_SRCCOLORKEY | pf::DDBLTFAST_WAIT);
-}
-
-// Pumps the waiting messages while playback runs; true once a mouse button was pressed
-// (or the program is asked to quit, which is posted again for the main loop).
-bool pump_until_pressed() {
-    pf::Msg m;
-    while (pf::peek_message(&m, pf::PM_REMOVE)) {
-        if (m.message == pf::WM_QUIT) {
-            pf::post_quit(static_cast<int>(m.wparam));
-            return true;
-        }
-        if (m.message == pf::WM_LBUTTONDOWN || m.message == pf::WM_RBUTTONDOWN)
-            return true;
-        pf::translate_message(m);
-        pf::dispatch_message(m);
-    }
-    return false;
 }
 
 }  // namespace
@@ -486,13 +470,7 @@ int motion_play() {
     for (;;) {
         motion_show_work();
         ++shown;
-        const std::uint32_t since = pf::tick_count();
-        bool pressed = pump_until_pressed();
-        while (!pressed && pf::tick_count() - since <= static_cast<std::uint32_t>(interval)) {
-            pf::sleep_ms(1);
-            pressed = pump_until_pressed();
-        }
-        if (pressed) break;
+        if (playwait_frame(pf::tick_count(), interval)) break;
         if (++motion_ed.current >= motion_ed.count) motion_ed.current = 0;
     }
     motion_ed.current = before;

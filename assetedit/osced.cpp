@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assetedit/objattr.h"
+#include "assetedit/playwait.h"
 #include "media/bmp.h"
 #include "media/dd.h"
 #include "media/msg.h"
@@ -571,30 +572,6 @@ int osced_next_play_frame(std::uint8_t mode, int n, int cur, int& dir) {
     return next;
 }
 
-namespace {
-
-// Pumps the waiting messages; true once a mouse button was pressed (or the program was
-// asked to quit, which is posted again for the main loop). Input for the windows is not
-// acted on while playing.
-bool pump_until_pressed() {
-    pf::Msg m;
-    while (pf::peek_message(&m, pf::PM_REMOVE)) {
-        if (m.message == pf::WM_QUIT) {
-            pf::post_quit(static_cast<int>(m.wparam));
-            return true;
-        }
-        if (m.message == pf::WM_LBUTTONDOWN || m.message == pf::WM_RBUTTONDOWN) return true;
-        if (m.message == pf::WM_COMMAND || (m.message >= pf::WM_KEYDOWN && m.message <= pf::WM_SYSKEYUP) ||
-            (m.message >= pf::WM_MOUSEMOVE && m.message <= pf::WM_RBUTTONDBLCLK))
-            continue;
-        pf::translate_message(m);
-        pf::dispatch_message(m);
-    }
-    return false;
-}
-
-}  // namespace
-
 int osced_play() {
     const int n = osced_used_frames();
     if (n == 0 || osced.playing || !osced.dialog) return 0;
@@ -611,13 +588,7 @@ int osced_play() {
     for (;;) {
         osced_paint_dialog();
         ++shown;
-        const std::uint32_t since = pf::tick_count();
-        bool pressed = pump_until_pressed();
-        while (!pressed && pf::tick_count() - since <= static_cast<std::uint32_t>(interval)) {
-            pf::sleep_ms(1);
-            pressed = pump_until_pressed();
-        }
-        if (pressed || !osced.dialog) break;
+        if (playwait_frame(pf::tick_count(), interval) || !osced.dialog) break;
         const int next = osced_next_play_frame(osced.anim_mode, n, osced.frames.current, dir);
         if (next < 0) break;
         osced.frames.current = next;
