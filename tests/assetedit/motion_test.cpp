@@ -403,6 +403,64 @@ TEST_F(Motion, playback_waits_by_the_clock_stops_on_a_click_and_puts_the_frame_b
     });
 }
 
+TEST_F(Motion, box_and_frame_drags_on_the_work_area_follow_the_zoom) {
+    with_editor([&](pf::Hwnd d) {
+        put_frame(0, 20, 20);  // the frame rectangle is (182, 166)-(202, 186)
+        const pf::Rect w = pf::get_window_rect(d);
+        auto at = [&](int x, int y) { return pf::Point{w.left + kMotionWorkDx + x, w.top + kMotionWorkDy + y}; };
+        auto drag = [&](pf::Point a, pf::Point b, int button) {
+            pf::set_active_window(d);
+            pf::inject_mouse_move(a);
+            pf::inject_mouse_button(a, button, true);
+            testkit::pump();
+            pf::inject_mouse_move(b);
+            pf::inject_mouse_button(b, button, false);
+            testkit::pump();
+        };
+        drag(at(170, 160), at(190, 180), 0);  // a box over the frame's corner is cut to it
+        EXPECT_EQ(motion_ed.frames[0].box, (std::array<std::int32_t, 4>{182, 166, 190, 180}));
+        const std::size_t beeps = pf::beep_log().size();
+        drag(at(10, 10), at(30, 30), 0);      // beside the frame: a beep and no box
+        EXPECT_EQ(motion_ed.frames[0].box[0], MOTION_NO_RECT);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+
+        ASSERT_TRUE(pf::act_click_id(d, kMotionZoom));
+        // At zoom 2 the screen point (192 + 2 * 4, 176) shows work pixel (196, 176)...
+        const pf::Point grip = at(2 * (196 - 96), 2 * (176 - 88));
+        drag(grip, {grip.x + 10, grip.y - 6}, 1);  // ...and 10 screen pixels move it by 5
+        EXPECT_EQ(motion_ed.frames[0].dx, -10 + 5);
+        EXPECT_EQ(motion_ed.frames[0].dy, -10 - 3);
+        EXPECT_EQ(motion_ed.frame_dragging, 0);
+    });
+}
+
+TEST_F(Motion, the_dialog_keeps_its_place_and_folder_in_chardlg_ret) {
+    with_editor([&](pf::Hwnd d) {
+        pf::move_window(d, 40, 60, pf::get_window_rect(d).width(), pf::get_window_rect(d).height());
+        std::strcpy(motion_ed.folder, "clips");
+    });
+    std::memset(motion_ed.folder, 0, sizeof motion_ed.folder);
+    with_editor([&](pf::Hwnd d) {
+        EXPECT_EQ(pf::get_window_rect(d).left, 40);
+        EXPECT_EQ(pf::get_window_rect(d).top, 60);
+        EXPECT_STREQ(motion_ed.folder, "clips");
+    });
+}
+
+TEST_F(Motion, the_preview_box_shows_a_clips_first_frame) {
+    assetedit_install();
+    ChrClip c = cliptest::clip(2, "next.chr", 3, 5);
+    write_file("pose.chr", cliptest::bytes_of(c));
+    pf::DisplayRef dd;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+    dd->set_cooperative_level(0, pf::DDSCL_NORMAL);
+    pf::SurfaceRef s = pbox_readers().picture[kPreviewChr](dd.get(), "pose.chr");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(cliptest::surface_pixels(s.get()), c.frames[0].pixels);
+    app_register_editor(AppEditor::motion, AppEditorOps{});
+    pbox_readers().picture[kPreviewChr] = nullptr;
+}
+
 TEST_F(Motion, the_installer_fills_the_editor_entry_and_the_clip_preview) {
     assetedit_install();
     EXPECT_TRUE(app_editor_ops(AppEditor::motion).open);
