@@ -18,6 +18,7 @@
 #include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "runtime/clip.h"
+#include "shell/app_dispatch.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
 #include "tests/runtime/clip_fixture.h"
@@ -457,6 +458,26 @@ TEST_F(Motion, the_preview_box_shows_a_clips_first_frame) {
     pf::SurfaceRef s = pbox_readers().picture[kPreviewChr](dd.get(), "pose.chr");
     ASSERT_TRUE(s);
     EXPECT_EQ(cliptest::surface_pixels(s.get()), c.frames[0].pixels);
+    app_register_editor(AppEditor::motion, AppEditorOps{});
+    pbox_readers().picture[kPreviewChr] = nullptr;
+}
+
+TEST_F(Motion, the_main_menu_opens_it_and_the_toolbar_button_closes_it) {
+    assetedit_install();
+    bool ran = false;
+    testkit::when_window(kMotionDialogCaption, [&](pf::Hwnd) {
+        ran = true;
+        EXPECT_TRUE(motion_get_hwnd());
+        put_frame(0, 4, 4);
+        testkit::answer_message(pf::IDNO);                       // changed: asked, not saved
+        app_dispatch_command(pf::kNoWindow, kBtnMotion, 0);  // the toggle closes it
+    });
+    app_dispatch_command(pf::kNoWindow, kCmdMotionEditor, 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(motion_get_hwnd(), pf::kNoWindow);
+    EXPECT_EQ(motion_get_dialog(), pf::kNoWindow);
+    EXPECT_TRUE(std::filesystem::exists(project() / "char.ret"));
+    EXPECT_TRUE(std::filesystem::exists(project() / "chardlg.ret"));
     app_register_editor(AppEditor::motion, AppEditorOps{});
     pbox_readers().picture[kPreviewChr] = nullptr;
 }
