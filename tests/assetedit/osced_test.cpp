@@ -510,6 +510,31 @@ TEST_F(Osced, a_click_in_the_view_opens_the_cell_dialog_for_that_cell) {
     EXPECT_TRUE(pf::file_exists("objattrib.dat"));
 }
 
+TEST_F(Osced, the_cell_dialog_takes_a_project_wav_and_clears_it_marking_the_object_changed) {
+    frame(0, 1, 1);
+    osced_paint_dialog();
+    ASSERT_TRUE(pf::file_write_replace("step.wav", std::string(64, '\0')));
+    const std::string chosen = (project() / "step.wav").string();
+    const pf::Rect wr = pf::get_window_rect(osced.dialog);
+    const pf::Point in_cell{wr.left + kOscedViewDx + 4, wr.top + kOscedViewDy + kOscedViewH - 4};
+    const struct {
+        int button;
+        const char* want;
+    } cases[] = {{kObjCellWavPick, "step.wav"}, {kObjCellWavClear, ""}};
+    for (const auto& k : cases) {
+        osced.changed = 0;
+        if (k.button == kObjCellWavPick) testkit::answer_open(chosen);
+        testkit::when_window("오브젝트 속성", [&](pf::Hwnd d) {
+            pf::act_click(pf::get_dlg_item(d, k.button));
+            EXPECT_EQ(pf::get_window_text(pf::get_dlg_item(d, kObjCellWav)), k.want);
+            pf::act_click(pf::get_dlg_item(d, pf::IDOK));
+        });
+        objattr_cell_open(osced.dialog, in_cell, cur());
+        EXPECT_STREQ(cur().cells[0].wav.data(), k.want);
+        EXPECT_EQ(osced.changed, 1) << k.want;
+    }
+}
+
 TEST_F(Osced, the_overall_attributes_dialog_sets_the_effect_and_spreads_it_in_an_animation) {
     frame(0, 1, 1);
     frame(1, 1, 1);
