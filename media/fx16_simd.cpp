@@ -50,12 +50,13 @@ Fx16SimdArgs kernel_args(const Pixels16& dst, const Pixels16& src, const Fx16Are
     Fx16SimdArgs a{};
     int y0 = area.y0;
     if (fx.kind == Fx16Kind::transparent) y0 = std::max(y0, 2);  // rows 0 and 1 have no row two above
+    a.width = area.x1 - area.x0;
+    a.rows = area.y1 - y0;
+    if (a.width <= 0 || a.rows <= 0) return a;  // nothing to draw: no row pointers
     a.dst = dst.row(y0) + area.x0;
     a.src = src.row(y0 + area.dy) + area.x0 + area.dx;
     a.dst_pitch = dst.pitch;
     a.src_pitch = src.pitch;
-    a.width = area.x1 - area.x0;
-    a.rows = area.y1 - y0;
     a.kind = fx.kind;
     a.shape = !fx.opaque || fx.kind == Fx16Kind::smoke || fx.kind == Fx16Kind::red_channel;
     a.keyed = fx.kind == Fx16Kind::dark_onecolor || fx.kind == Fx16Kind::bright_onecolor ||
