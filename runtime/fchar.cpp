@@ -4,6 +4,8 @@
 #include <string>
 
 #include "media/msg.h"
+#include "media/sprite.h"
+#include "media/surf.h"
 #include "platform/cp949.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
@@ -130,6 +132,7 @@ void fchar_read_image(const std::uint8_t* image, Fchar& record) {
 void fchar_table_init() {
     for (int i = 0; i < kFcharCount; ++i) fchar_table[i] = empty_record(i);
     fchar_active_count = 0;
+    fchar_free_face_surface();
     npcev_init();
     chartype_hooks().fchar_bind_type_names = fchar_bind_type_names;
 }
@@ -456,6 +459,17 @@ void fchar_set_clip_centred(int instance, int clip) {
     if (const ClipFrame* f = c ? first_frame(clip) : nullptr) c->y -= f->h / 2;
 }
 
+int fchar_get_screen_box(int instance, std::int32_t rect[4]) {
+    if (!fchar_get_box(instance, rect)) return 0;
+    std::int32_t view_x = 0, view_y = 0;
+    field_get_scroll(view_x, view_y);
+    rect[0] -= view_x;
+    rect[2] -= view_x;
+    rect[1] -= view_y;
+    rect[3] -= view_y;
+    return 1;
+}
+
 int fchar_find_by_name(char* name) {
     if (!name) return -1;
     pf::cp949_lower_in_place(name);
@@ -467,4 +481,65 @@ int fchar_find_by_name(char* name) {
         if (lowered == name) return i;
     }
     return -1;
+}
+
+void fchar_remove_all_of_type(int instance) {
+    const Fchar* c = fchar_at(instance);
+    if (!c || !c->used) return;
+    const int type = c->type;
+    fchar_remove_type_instances(type);
+    chartype_free(type);
+}
+
+void maded_free_field_chars() {
+    if (field_model.game_running) clip_unload_sounds();
+    for (int i = 0; i < kFcharCount; ++i) {
+        const Fchar& c = fchar_table[i];
+        if (!c.used || c.party_member || i == field_get_player()) continue;
+        const int type = c.type;
+        fchar_remove(i);
+        if (!fchar_type_in_use(type)) chartype_free(type);
+    }
+}
+
+// ---- faces ------------------------------------------------------------------------------
+
+namespace {
+
+pf::SurfaceRef g_face;
+int g_face_instance = -1;
+
+}  // namespace
+
+pf::DdSurface* fchar_get_face_surface(int instance) {
+    const Fchar* c = fchar_at(instance);
+    const CharType* t = c ? type_of(*c) : nullptr;
+    if (!t || t->face_picture.empty()) return nullptr;
+    if (!g_face) {
+        g_face = surf_create_sysmem(field_get_ddraw(), kMenuFaceW, kMenuFaceH);
+        g_face_instance = -1;
+        if (!g_face) return nullptr;
+    }
+    if (instance != g_face_instance) {
+        spr_read_first_frame_into(g_face.get(), kMenuFaceW, kMenuFaceH, t->face_picture.c_str());
+        g_face_instance = instance;
+    }
+    return g_face.get();
+}
+
+void fchar_free_face_surface() {
+    g_face.reset();
+    g_face_instance = -1;
+}
+
+int fchar_load_talk_face(pf::DdSurface* surface, int instance, const char* key) {
+    const Fchar* c = fchar_at(instance);
+    const CharType* t = c ? type_of(*c) : nullptr;
+    if (!t || !key || !surface) return 0;
+    for (const CharTalkFace& face : t->talk_faces) {
+        if (face.key != key) continue;
+        if (face.picture.empty()) return 0;
+        return spr_read_first_frame_into(surface, kTalkFaceW, kTalkFaceH, face.picture.c_str());
+    }
+    return 0;
 }

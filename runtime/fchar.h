@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ddraw.h"
+
 constexpr int kFcharCount = 100;
 constexpr int kFcharPathPoints = 50;
 constexpr int kFcharAbilities = 50;
@@ -216,6 +218,29 @@ int fchar_get_box(int instance, std::int32_t rect[4]);
 void fchar_set_clip(int instance, int clip);
 // The same, and y rises by half the height of the clip's frame 0.
 void fchar_set_clip_centred(int instance, int clip);
+// The type's box minus the view origin (screen coordinates); 1/0 as fchar_get_box.
+int fchar_get_screen_box(int instance, std::int32_t rect[4]);
 // Lower-cases name in place; the used instance whose name equals it (letter case
 // aside), -1 none (also for null).
 int fchar_find_by_name(char* name);
+
+// Removes every instance of the instance's type and frees the type. Nothing for an index
+// outside or a free record.
+void fchar_remove_all_of_type(int instance);
+// Before another field is read: during play the clip sounds are let go first; then every
+// used instance that is neither the player nor a party member is removed, and its type is
+// freed once no remaining instance uses it.
+void maded_free_field_chars();
+
+// ---- faces ---------------------------------------------------------------------------
+constexpr int kMenuFaceW = 124, kMenuFaceH = 100;  // pixels
+constexpr int kTalkFaceW = 140, kTalkFaceH = 140;
+// A 124 x 100 surface (made once, on the field's display) holding the instance's menu
+// face; the picture is read again only when another instance is asked. Null for an index
+// outside, a free record, a type without face picture or no display.
+pf::DdSurface* fchar_get_face_surface(int instance);
+// Lets the face surface go (test-play end).
+void fchar_free_face_surface();
+// Reads the talk face of that key into the 140 x 140 surface: 1 when the type has an
+// entry of exactly that key with a picture and it was read; 0 otherwise.
+int fchar_load_talk_face(pf::DdSurface* surface, int instance, const char* key);

@@ -1,7 +1,10 @@
 #include "runtime/field.h"
 
+#include "media/dd.h"
+#include "media/surf.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/maded_grid.h"
 
 FieldModel field_model;
 
@@ -44,6 +47,8 @@ void field_model_clear() {
     field_model.player_x = kept.player_x;
     field_model.player_y = kept.player_y;
     field_model.game_running = kept.game_running;
+    field_model.scroll_x = kept.scroll_x;
+    field_model.scroll_y = kept.scroll_y;
     g_width = kFieldMinWidth;
     g_height = kFieldMinHeight;
 }
@@ -69,4 +74,29 @@ int field_set_player(int instance) {
     field_model.player_x = c->placed_x;
     field_model.player_y = c->placed_y;
     return 1;
+}
+
+void field_get_scroll(std::int32_t& x, std::int32_t& y) {
+    x = field_model.scroll_x;
+    y = field_model.scroll_y;
+}
+
+void field_draw_minimap() {
+    pf::DdSurface* minimap = g_hooks.minimap_surface ? g_hooks.minimap_surface() : nullptr;
+    if (!minimap) return;
+    dd_fill_rgb(minimap, 150, 150, 150);
+    if (SurfLock lock(minimap); lock.ok()) {
+        const Pixels16& view = lock.view();
+        const int left = (view.width - g_width) / 2;
+        const int top = (view.height - g_height) / 2;
+        for (int row = 0; row < g_height && row < kGridRows; ++row)
+            for (int col = 0; col < g_width && col < kGridCols; ++col) {
+                const FieldCell& cell = field_cells[row * kGridCols + col];
+                const int x = left + col, y = top + row;
+                if (!cell.used || x < 0 || y < 0 || x >= view.width || y >= view.height) continue;
+                const int slot = cell.tile >= 0 && cell.tile < kTileSlots ? cell.tile : 0;
+                view.row(y)[x] = static_cast<std::uint16_t>(tile_slots[slot].minimap_colour);
+            }
+    }
+    if (g_hooks.minimap_objects) g_hooks.minimap_objects();
 }

@@ -26,6 +26,8 @@ struct FieldHooks {
     void (*repaint)() = nullptr;              // the field editor redraws its view
     void (*undo_reset)() = nullptr;           // the undo ring restarts from the loaded field
     void (*battle_list_load)(const char* path) = nullptr;  // the field's random battles
+    pf::DdSurface* (*minimap_surface)() = nullptr;  // the tool box's 120 x 120 minimap; null none
+    void (*minimap_objects)() = nullptr;            // the placements drawn onto the minimap
 };
 // The hooks in force (all defaults until the field editor installs its own).
 FieldHooks& field_hooks();
@@ -124,6 +126,7 @@ struct FieldModel {
     std::int32_t player = 9999999;  // instance index; 9999999 none
     std::int32_t player_x = 0, player_y = 0;  // the player's placed position when chosen
     std::int32_t game_running = 0;  // 1 while a test play runs (set by the test play)
+    std::int32_t scroll_x = 0, scroll_y = 0;  // the view origin, field pixels
 };
 extern FieldModel field_model;
 
@@ -148,3 +151,9 @@ int field_has_player();
 // Makes a used instance of the party kind the player and remembers its placed position;
 // 1, or 0 (nothing changed) for any other instance.
 int field_set_player(int instance);
+// The view origin in field pixels.
+void field_get_scroll(std::int32_t& x, std::int32_t& y);
+// Draws the field onto the tool box's 120 x 120 minimap (nothing without one): grey
+// (150, 150, 150), one pixel per used cell of the field in its tile's minimap colour,
+// the field centred; then the placements.
+void field_draw_minimap();

@@ -808,6 +808,7 @@ int mad_load(const char* path) {
     read_sections(fill);
 
     call(field_hooks().undo_reset);
+    if (!field_model.game_running) field_draw_minimap();
     call(field_hooks().minimap_redraw);
     call(field_hooks().repaint);
     return 1;

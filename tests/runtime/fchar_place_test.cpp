@@ -21,6 +21,7 @@
 #include "tests/runtime/chp_fixture.h"
 #include "tests/runtime/clip_fixture.h"
 #include "tests/runtime/field_fixture.h"
+#include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -441,6 +442,91 @@ TEST_F(FieldCharsTest, malformed_character_records_are_refused_without_touching_
         EXPECT_EQ(fchar_count_used(), 3);
         EXPECT_EQ(fchar_table[a].npc_event, 3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A face sprite of w x h whose first pixel is seed.
+void write_face(const char* path, int w, int h, std::uint16_t seed) {
+    testkit::SprFileSpec spec;
+    testkit::SprFrameSpec frame;
+    frame.base = testkit::sprite_layer(w, h, seed);
+    spec.frames.push_back(frame);
+    ASSERT_TRUE(pf::file_write_replace(path, testkit::sprite_file_bytes(spec)));
+}
+
+std::uint16_t first_pixel(pf::DdSurface* s) {
+    SurfLock lock(s);
+    return lock.ok() ? lock.view().row(0)[0] : 0;
+}
+
+TEST_F(PlaceTest, the_menu_face_is_read_once_for_the_same_instance) {
+    chartype_table[npc].face_picture = "face.spr";
+    write_face("face.spr", kMenuFaceW, kMenuFaceH, 100);
+    const int one = place(npc, 10, 10), two = place(npc, 20, 20);
+    pf::DdSurface* face = fchar_get_face_surface(one);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(first_pixel(face), 100);
+    write_face("face.spr", kMenuFaceW, kMenuFaceH, 200);
+    EXPECT_EQ(fchar_get_face_surface(one), face);
+    EXPECT_EQ(first_pixel(face), 100);  // not read again
+    fchar_get_face_surface(two);
+    EXPECT_EQ(first_pixel(face), 200);
+    EXPECT_EQ(fchar_get_face_surface(50), nullptr);
+    chartype_table[npc].face_picture.clear();
+    EXPECT_EQ(fchar_get_face_surface(one), nullptr);
+    fchar_free_face_surface();
+}
+
+TEST_F(PlaceTest, a_talk_face_is_found_by_its_exact_key) {
+    write_face("smile.spr", kTalkFaceW, kTalkFaceH, 300);
+    chartype_table[npc].talk_faces = {{"SMILE", "smile.spr"}, {"EMPTY", ""}};
+    const int i = place(npc, 10, 10);
+    pf::SurfaceRef s = surf_create_cleared(field_get_ddraw(), kTalkFaceW, kTalkFaceH);
+    EXPECT_EQ(fchar_load_talk_face(s.get(), i, "SMILE"), 1);
+    EXPECT_EQ(first_pixel(s.get()), 300);
+    EXPECT_EQ(fchar_load_talk_face(s.get(), i, "smile"), 0);
+    EXPECT_EQ(fchar_load_talk_face(s.get(), i, "EMPTY"), 0);
+    EXPECT_EQ(fchar_load_talk_face(s.get(), i, nullptr), 0);
+    EXPECT_EQ(fchar_load_talk_face(s.get(), -1, "SMILE"), 0);
+}
+
+TEST_F(PlaceTest, another_field_frees_the_field_characters_but_keeps_the_party_and_player) {
+    const int a = place(npc, 10, 10), b = place(npc, 20, 20), hero = place(player, 30, 30);
+    ASSERT_EQ(field_get_player(), hero);
+    maded_free_field_chars();
+    EXPECT_EQ(fchar_is_used(a), 0);
+    EXPECT_EQ(fchar_is_used(b), 0);
+    EXPECT_EQ(fchar_is_used(hero), 1);
+    EXPECT_EQ(chartype_table[npc].used, 0);
+    EXPECT_EQ(chartype_table[player].used, 1);
+}
+
+TEST_F(PlaceTest, removing_all_of_a_type_frees_the_type) {
+    const int a = place(npc, 10, 10);
+    place(npc, 20, 20);
+    const int hero = place(player, 30, 30);
+    fchar_remove_all_of_type(a);
+    EXPECT_EQ(fchar_count_used(), 1);
+    EXPECT_EQ(fchar_is_used(hero), 1);
+    EXPECT_EQ(chartype_table[npc].used, 0);
+    fchar_remove_all_of_type(a);  // a free record: nothing
+    EXPECT_EQ(chartype_table[player].used, 1);
+}
+
+TEST_F(PlaceTest, the_screen_box_is_the_box_less_the_view_origin) {
+    const int i = place(npc, 100, 200);
+    std::int32_t box[4] = {}, screen[4] = {};
+    ASSERT_EQ(fchar_get_box(i, box), 1);
+    field_model.scroll_x = 30;
+    field_model.scroll_y = 50;
+    ASSERT_EQ(fchar_get_screen_box(i, screen), 1);
+    EXPECT_EQ(screen[0], box[0] - 30);
+    EXPECT_EQ(screen[3], box[3] - 50);
+    EXPECT_EQ(box[2] - box[0], chartype_table[npc].box_w);
+    EXPECT_EQ(fchar_get_screen_box(60, screen), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "media/dd.h"
 #include "platform/ctl.h"
 #include "platform/wnd.h"
 #include "tests/runtime/field_fixture.h"
@@ -147,6 +148,26 @@ TEST_F(GridTest, fitting_the_size_grows_with_blank_cells_and_shrinking_discards_
     EXPECT_EQ(tile_slots[1].used, 0);
     EXPECT_EQ(tile_slots[2].used, 1);
     EXPECT_EQ(tile_slots[0].used, 1);
+}
+
+TEST_F(GridTest, the_minimap_shows_each_cell_in_its_tile_colour_centred_on_grey) {
+    field_draw_minimap();  // no tool box: nothing
+    pf::SurfaceRef minimap = surf_create_cleared(field_get_ddraw(), 120, 120);
+    static pf::DdSurface* target = nullptr;
+    target = minimap.get();
+    field_hooks().minimap_surface = [] { return target; };
+    maded_fit_size();
+    maded_put_tile(0, 0, tile_pixels(0x1111, 0x1234).data());
+    field_draw_minimap();
+    SurfLock lock(minimap.get());
+    ASSERT_TRUE(lock.ok());
+    const std::uint16_t grey = dd_rgb16(150, 150, 150);
+    EXPECT_EQ(lock.view().row(0)[0], grey);
+    EXPECT_EQ(lock.view().row(45)[39], grey);
+    EXPECT_EQ(lock.view().row(45)[40], 0x1234);  // (120 - 40) / 2, (120 - 30) / 2
+    EXPECT_EQ(lock.view().row(45)[41], 0);       // the blank tile
+    EXPECT_EQ(lock.view().row(74)[79], 0);
+    EXPECT_EQ(lock.view().row(75)[79], grey);
 }
 
 TEST_F(GridTest, a_size_outside_the_limits_is_refused) {
