@@ -9,10 +9,12 @@
 #include "assetedit/playwait.h"
 #include "media/bmp.h"
 #include "media/dd.h"
+#include "media/le_bytes.h"
 #include "media/msg.h"
 #include "platform/clock.h"
 #include "platform/cp949.h"
 #include "platform/dlg.h"
+#include "platform/file.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
 #include "shell/childwnd.h"
@@ -417,6 +419,35 @@ void motion_load_picture() {
                    childwnd_get_char_dir(), kPreviewBmp))
         return;
     motion_set_picture(name);
+}
+
+int motion_write_cursor(const char* path, int kind) {
+    const int n = motion_count_frames();
+    if (!path || n == 0) return 0;
+    media::ByteWriter out;
+    out.bytes("MC1.0", 5);
+    out.u8(static_cast<std::uint8_t>(kind));
+    out.i32(n);
+    const auto& first = motion_ed.frames[0].box;
+    for (int i = 0; i < n; ++i) {
+        const MotionFrame& f = motion_ed.frames[static_cast<std::size_t>(i)];
+        const std::vector<std::uint16_t> rows = surface_rows(f.picture.get(), f.width, f.height);
+        if (rows.empty()) return 0;
+        out.i32(f.width);
+        out.i32(f.height);
+        out.i32(f.width * f.height);
+        out.i32(f.box[0] - first[0]);
+        out.i32(f.box[1] - first[1]);
+        for (std::uint16_t p : rows) out.u16(p);
+    }
+    const auto& b = out.data();
+    return pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size())) ? 1 : 0;
+}
+
+int motion_export_cursor(int kind) {
+    static constexpr const char* kNames[] = {"\\mouse.psy", "\\Lmouse.psy", "\\Rmouse.psy"};
+    if (kind < 0 || kind > 2) return 0;
+    return motion_write_cursor((std::string(start_folder) + kNames[kind]).c_str(), kind);
 }
 
 void motion_draw_work() {

@@ -163,6 +163,14 @@ void motion_load_picture();
 // Loads a BMP into the picture window; 1, or 0 when it does not load.
 int motion_set_picture(const char* path);
 
+// Writes frames 0 .. count - 1 as a cursor file ("MC1.0", kind 0 mouse.psy, 1
+// Lmouse.psy, 2 Rmouse.psy): per frame its size, its box's top-left against frame 0's and
+// its rows top first. 1, or 0 with no frames or when the file cannot be written.
+int motion_write_cursor(const char* path, int kind);
+// The hidden cursor export: kind 0, 1 or 2 to start_folder's mouse.psy, Lmouse.psy or
+// Rmouse.psy; 1 when written.
+int motion_export_cursor(int kind);
+
 // ---- drawing and playback ---------------------------------------------------------------
 // Draws the work area (grid, cross, current frame, outline, box) on the work surface.
 void motion_draw_work();

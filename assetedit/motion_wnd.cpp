@@ -263,6 +263,9 @@ void on_command(pf::Hwnd d, int id) {
         case kMotionLast: e.current = std::max(0, e.count - 1); break;
         case kMotionDel: motion_delete_frame(); break;
         case kMotionPlay: motion_play(); break;
+        case kMotionCursor: case kMotionCursorL: case kMotionCursorR:  // hidden buttons
+            motion_export_cursor(id == kMotionCursor ? 0 : id == kMotionCursorL ? 1 : 2);
+            break;
         case kMotionOk:
             if (!motion_ask_keep()) return;
             close_dialog();

@@ -482,6 +482,32 @@ TEST_F(Motion, the_main_menu_opens_it_and_the_toolbar_button_closes_it) {
     pbox_readers().picture[kPreviewChr] = nullptr;
 }
 
+TEST_F(Motion, the_cursor_export_writes_sizes_box_offsets_and_plain_rows) {
+    EXPECT_EQ(motion_export_cursor(1), 0);  // no frames
+    put_frame(0, 3, 2, 0x0101);
+    put_frame(1, 2, 1, 0x0202);
+    motion_ed.frames[1].box[0] += 4;
+    motion_ed.frames[1].box[1] -= 1;
+    ASSERT_EQ(motion_export_cursor(1), 1);
+    std::string want = "MC1.0";
+    want.push_back('\x01');
+    auto put = [&](std::int32_t v) {
+        for (int i = 0; i < 4; ++i) want.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+    };
+    put(2);
+    // Frame 0's box starts at (191, 175); frame 1's at (191 + 4, 176 - 1).
+    put(3), put(2), put(6), put(0), put(0);
+    want.append(12, '\x01');
+    put(2), put(1), put(2), put(4), put(0);
+    want.append(4, '\x02');
+    std::FILE* f = std::fopen((project() / "Lmouse.psy").c_str(), "rb");
+    ASSERT_TRUE(f);
+    std::string got(200, '\0');
+    got.resize(std::fread(got.data(), 1, got.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(got, want);
+}
+
 TEST_F(Motion, the_installer_fills_the_editor_entry_and_the_clip_preview) {
     assetedit_install();
     EXPECT_TRUE(app_editor_ops(AppEditor::motion).open);
