@@ -27,6 +27,13 @@ std::map<Hwnd, RunningBox>& running() {
     return r;
 }
 
+// A path as the system's boxes hand it out: CP949 with backslashes between folders ('/'
+// and '\' are never trail bytes of a CP949 character, so a plain swap is safe).
+std::string system_form(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 // Copies text into a caller's buffer of cap bytes; answers the bytes the whole text needs
 // with its terminator (so an answer above cap means it did not fit and nothing was copied).
 Lresult answer_text(const std::string& text, Wparam cap, Lparam buf) {
@@ -78,7 +85,7 @@ FileBoxResult run_file_box(const FileBoxRequest& req, bool save) {
         transcript_add(rec);
         return result;
     }
-    running()[box] = RunningBox{&req, kNoWindow, req.file_name};
+    running()[box] = RunningBox{&req, kNoWindow, system_form(req.file_name)};
     const bool owner_enabled = req.owner && is_window_enabled(req.owner);
     if (owner_enabled) enable_window(req.owner, false);
     show_window(box, SW_SHOW);
@@ -97,7 +104,7 @@ FileBoxResult run_file_box(const FileBoxRequest& req, bool save) {
         BoxAnswer a;
         if (responder_take(kind, req.title, rec.text, &a)) {
             for (const std::string& sel : a.selections) file_box_select(box, sel);
-            if (a.ok && running()[box].selection != a.path) file_box_select(box, a.path);
+            if (a.ok && running()[box].selection != system_form(a.path)) file_box_select(box, a.path);
             result.ok = a.ok && !a.path.empty();
             result.path = a.path;
         } else {
@@ -112,6 +119,7 @@ FileBoxResult run_file_box(const FileBoxRequest& req, bool save) {
         if (message_box(box, question, req.title, MB_YESNO | MB_ICONWARNING) != IDYES) result = FileBoxResult{};
     }
     if (!result.ok) result.path.clear();
+    result.path = system_form(std::move(result.path));
     if (owner_enabled && is_window(req.owner)) enable_window(req.owner, true);
     running().erase(box);
     destroy_window(box);
@@ -134,7 +142,7 @@ FileBoxResult save_file_box(const FileBoxRequest& request) { return run_file_box
 bool file_box_select(Hwnd box, const std::string& path) {
     auto it = running().find(box);
     if (it == running().end()) return false;
-    it->second.selection = path;
+    it->second.selection = system_form(path);
     Hwnd hook = it->second.hook;
     if (!is_window(hook)) return true;
     FileBoxNotify n;

@@ -49,7 +49,7 @@ struct FileBoxRequest {
 
 struct FileBoxResult {
     bool ok = false;             // false: cancelled
-    std::string path;            // the chosen file (CP949)
+    std::string path;            // the chosen file, in the system's form: CP949, '\' between folders
     int filter_index = 1;
 };
 
@@ -59,7 +59,9 @@ struct FileBoxNotify {
     const FileBoxRequest* request = nullptr;
 };
 
-// Runs an open or save box modally over the request's owner and returns the choice. With
+// Runs an open or save box modally over the request's owner and returns the choice, its
+// path in the system's form (CP949, backslashes) whatever the host gave; the selection a
+// hook asks for (CDM_GETFILEPATH...) is in that form too. With
 // OFN_OVERWRITEPROMPT a save box asks (a Yes/No message box) before choosing a file that
 // exists; No cancels.
 FileBoxResult open_file_box(const FileBoxRequest& request);

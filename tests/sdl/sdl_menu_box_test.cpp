@@ -158,7 +158,7 @@ TEST_F(SdlMenuBoxTest, open_box_lists_a_real_folder_and_returns_the_file_chosen)
     (void)client_top;
     const pf::FileBoxResult res = pf::open_file_box(r);
     ASSERT_TRUE(res.ok);
-    EXPECT_EQ(res.path, (folder.path() / "b.bmp").string());
+    EXPECT_EQ(res.path, testkit::system_path((folder.path() / "b.bmp").string()));
 }
 
 TEST_F(SdlMenuBoxTest, window_scroll_bar_arrow_is_the_models_scroll_request) {

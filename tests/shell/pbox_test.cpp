@@ -154,7 +154,7 @@ TEST_F(Pbox, each_wired_type_shows_its_picture_scaled_into_160) {
     for (const Case& c : cases) {
         char folder[kPathBufSize] = {};
         EXPECT_EQ(run(c.type, {c.file}, folder), 1);
-        EXPECT_EQ(std::string(folder), full("pics"));
+        EXPECT_EQ(std::string(folder), testkit::system_path(full("pics")));
         ASSERT_FALSE(shown.empty()) << c.file;
         expect_quad(shown.front(), c.file);
         expect_quad(shown.back(), c.file + " after the paint");

@@ -279,7 +279,7 @@ TEST_F(StProgramTest, editor_adds_frames_sets_an_effect_draws_a_box_and_saves_a_
     testkit::answer_save(out);
     ASSERT_TRUE(pf::act_click_id(editor(), kIdSave));
     EXPECT_EQ(st_sprite.saved, 1);
-    EXPECT_EQ(st_sprite.file_name, out);
+    EXPECT_EQ(st_sprite.file_name, testkit::system_path(out));
     EXPECT_EQ(pf::file_current_folder(), st_app().start_folder);
 
     std::int32_t count = 0, speed = 0, event = 0;

@@ -1,5 +1,6 @@
 #include "tests/testkit/testkit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,11 @@ std::string TempFolder::read(const std::string& relative) const {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string system_path(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
 }
 
 void reset_platform() {

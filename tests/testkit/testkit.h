@@ -25,6 +25,9 @@ private:
     std::filesystem::path path_;
 };
 
+// A path in the form the platform's file boxes hand it out: '/' turned into '\'.
+std::string system_path(std::string path);
+
 // Puts the platform back as a program finds it at start: a fresh headless host on virtual
 // time 0, no windows, classes, dialogs, menus, templates, queued answers or steps, and
 // the file layer's folders taken anew from the working folder.
