@@ -81,12 +81,11 @@ std::vector<Named> every_effect() {
                 const std::string what = std::string(k.name) + " level " + std::to_string(level) +
                                          (opaque ? " rect" : " shape");
                 out.push_back({what, fx});
-                if (k.kind == Fx16Kind::dark_onecolor || k.kind == Fx16Kind::alpha_onecolor ||
-                    k.kind == Fx16Kind::bright_onecolor || k.kind == Fx16Kind::cellophane_onecolor) {
-                    if (level == 4) {
-                        fx.key = 0;
-                        out.push_back({what + " key 0", fx});
-                    }
+                const bool one_colour = k.kind == Fx16Kind::dark_onecolor || k.kind == Fx16Kind::alpha_onecolor ||
+                                        k.kind == Fx16Kind::bright_onecolor || k.kind == Fx16Kind::cellophane_onecolor;
+                if (one_colour && level == 4) {
+                    fx.key = 0;
+                    out.push_back({what + " key 0", fx});
                 }
             }
     return out;
