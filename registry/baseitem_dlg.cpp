@@ -90,7 +90,7 @@ std::intptr_t proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
         case pf::WM_COMMAND:
             switch (pf::loword(wp)) {
                 case kBaseitemAddButton: add_item(dlg); break;
-                case kBaseitemDeleteButton: regdlg_combo_delete_keep_place(dlg, kBaseitemList); break;
+                case kBaseitemDeleteButton: regdlg_combo_delete_keep_place(dlg, kBaseitemList, false); break;
                 case kBaseitemResetButton:
                     if (ask(dlg, "모든아이템을 지울까요?", "아이템삭제")) dlgi_combo_reset(dlg, kBaseitemList);
                     break;

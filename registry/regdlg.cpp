@@ -42,12 +42,12 @@ void regdlg_combo_fill(pf::Hwnd dlg, int id, const std::vector<std::string>& tex
     if (!texts.empty()) dlgi_combo_select(dlg, id, 0);
 }
 
-int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id) {
+int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id, bool to_last) {
     const int sel = dlgi_combo_get_sel(dlg, id);
     if (sel < 0) return -1;
     dlgi_combo_delete(dlg, id, sel);
     const int n = dlgi_combo_count(dlg, id);
-    dlgi_combo_select(dlg, id, n == 0 ? -1 : (sel < n ? sel : n - 1));
+    dlgi_combo_select(dlg, id, sel < n ? sel : (to_last && n > 0 ? n - 1 : -1));
     return sel;
 }
 

@@ -19,9 +19,10 @@ int regdlg_ask_save();
 std::vector<std::string> regdlg_combo_items(pf::Hwnd dlg, int id);
 // Empties a combo box and adds the texts in order; selects the first when any.
 void regdlg_combo_fill(pf::Hwnd dlg, int id, const std::vector<std::string>& texts);
-// Deletes the selected entry and selects the entry now at its place, else the new last
-// one, else none. Returns the deleted index, -1 when nothing was selected.
-int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id);
+// Deletes the selected entry and selects the entry now at its place; after the last one,
+// the new last one when to_last is set, else none. Returns the deleted index, -1 when
+// nothing was selected.
+int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id, bool to_last = true);
 // The command of a list picker: pick_id takes the list's selected entry, when there is
 // one and it is not empty, into *picked, sets *was_picked and closes the picker; close_id
 // closes it without a pick; other commands do nothing.

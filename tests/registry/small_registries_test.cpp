@@ -141,10 +141,13 @@ TEST_F(BaseitemDlgTest, closing_with_changes_saves_them_when_asked_to) {
         pf::act_pick(item(dlg, kBaseitemList), 1);
         click(dlg, kBaseitemDeleteButton);
         EXPECT_EQ(pf::send_message(item(dlg, kBaseitemList), pf::CB_GETCURSEL, 0, 0), 1);  // c took its place
+        click(dlg, kBaseitemDeleteButton);
+        EXPECT_EQ(pf::send_message(item(dlg, kBaseitemList), pf::CB_GETCURSEL, 0, 0), -1);  // none after the last
+        click(dlg, kBaseitemDeleteButton);  // nothing selected: nothing happens
         testkit::answer_message(pf::IDYES);
         testkit::answer_message(pf::IDOK);
     });
-    EXPECT_EQ(get("baseitem.dat"), i32(2) + str("a.itm") + str("c.itm"));
+    EXPECT_EQ(get("baseitem.dat"), i32(1) + str("a.itm"));
 }
 
 // ---- weapon kinds ----------------------------------------------------------------------------------
