@@ -19,6 +19,7 @@
 #include "platform/msg.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
+#include "shell/app.h"
 #include "shell/app_state.h"
 #include "shell/edu.h"
 #include "shell/pbox.h"
@@ -297,6 +298,12 @@ void take_file_controls(const OscEditorRead& r) {
 int read_file(const char* path) {
     const int kind = osc_read_kind(path);
     if (kind < 0) return 0;
+    // A damaged file is refused before anything of the editor is emptied.
+    OscFile probe;
+    if (osc_read(path, probe) != OscError::none) {
+        msg_beep();
+        return 0;
+    }
     if (kind == kOscSingle) objframe_clear(current_frame());
     else reset_editor_state();
     put_path(osced.last_file.data(), osced.last_file.size(), path);
@@ -537,7 +544,10 @@ int osced_save_cmd() {
 int osced_ask_keep() { return ask_save_changed(kCaptionNew); }
 
 void osced_open_file(const char* path) {
-    if (!osced.picture_wnd) osced_open();
+    if (!osced.picture_wnd) {
+        OpenEditorFlags[kOpenObject] = 1;
+        osced_open();
+    }
     if (!osced.dialog || !path) return;
     if (!osced_ask_keep()) return;
     read_file(path);

@@ -462,6 +462,14 @@ TEST_F(Osced, a_single_frame_file_replaces_only_the_current_frame) {
     EXPECT_EQ(osced.changed, 0);
 }
 
+TEST_F(Osced, refuses_a_damaged_file_before_emptying_the_editor) {
+    frame(0, 1, 1);
+    ASSERT_TRUE(pf::file_write_replace("bad.osc", std::string("\0\1\0\0", 4) + std::string(20, '\xff')));
+    testkit::answer_open("bad.osc");
+    EXPECT_EQ(osced_load(), 0);
+    EXPECT_TRUE(osced.frames.frame[0].used);
+}
+
 TEST_F(Osced, unsaved_work_is_asked_about_before_new_load_and_close) {
     frame(0, 1, 1);
     osced.changed = 1;
