@@ -175,7 +175,8 @@ void wait_a_little(ThreadQueue& q) {
         return;
     }
     std::unique_lock lock(q.lock);
-    const std::uint64_t wait_ms = due == UINT64_MAX ? 10 : std::min<std::uint64_t>(due > now ? due - now : 0, 10);
+    const std::uint64_t slice = host().wait_slice_ms();
+    const std::uint64_t wait_ms = due == UINT64_MAX ? slice : std::min<std::uint64_t>(due > now ? due - now : 0, slice);
     q.changed.wait_for(lock, std::chrono::milliseconds(wait_ms),
                        [&] { return !q.posted.empty() || !q.sent.empty() || q.quit; });
 }

@@ -930,7 +930,10 @@ int show_cursor(bool show) { return wm().cursor_count += show ? 1 : -1; }
 int cursor_show_count() { return wm().cursor_count; }
 
 // ---- beeps and screen -------------------------------------------------------------
-void message_beep(std::uint32_t kind) { wm().beeps.push_back(kind); }
+void message_beep(std::uint32_t kind) {
+    wm().beeps.push_back(kind);
+    host().beep(kind);
+}
 
 const std::vector<std::uint32_t>& beep_log() { return wm().beeps; }
 

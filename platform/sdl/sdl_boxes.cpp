@@ -209,7 +209,7 @@ void sdl_draw_file_box(SdlHost::Impl& impl, std::uint32_t box, const Rect& clien
         const SdlFileEntry& e = b.entries[static_cast<std::size_t>(i)];
         const std::string label = (e.is_dir ? std::string(u8s(u8"[폴더] ")) : std::string()) + e.name;
         ImGui::PushID(i);
-        if (ImGui::Selectable(label.c_str(), b.selected == i, ImGuiSelectableFlags_AllowDoubleClick)) {
+        if (sdl_selectable(label.c_str(), b.selected == i, ImGuiSelectableFlags_AllowDoubleClick)) {
             b.selected = i;
             if (!e.is_dir) {
                 set_name(b, e.name);
@@ -252,7 +252,7 @@ void sdl_draw_file_box(SdlHost::Impl& impl, std::uint32_t box, const Rect& clien
         for (int i = 0; i < static_cast<int>(b.filters.size()); ++i) {
             const std::string d = sdltext_to_utf8(b.filters[static_cast<std::size_t>(i)].first);
             ImGui::PushID(i);
-            if (ImGui::Selectable(d.c_str(), i == b.filter)) {
+            if (sdl_selectable(d.c_str(), i == b.filter)) {
                 b.filter = i;
                 list_folder(b);
             }
@@ -434,7 +434,7 @@ void sdl_draw_host_boxes(SdlHost::Impl& impl) {
             ImGui::BeginChild("##families", ImVec2(280, 200), true);
             for (int i = 0; i < static_cast<int>(f.families.size()); ++i) {
                 ImGui::PushID(i);
-                if (ImGui::Selectable(f.families[static_cast<std::size_t>(i)].first.c_str(), f.family == i)) f.family = i;
+                if (sdl_selectable(f.families[static_cast<std::size_t>(i)].first.c_str(), f.family == i)) f.family = i;
                 if (ImGui::IsWindowAppearing() && f.family == i) ImGui::SetScrollHereY();
                 ImGui::PopID();
             }
@@ -442,7 +442,7 @@ void sdl_draw_host_boxes(SdlHost::Impl& impl) {
             ImGui::SameLine();
             ImGui::BeginChild("##sizes", ImVec2(70, 200), true);
             for (int s : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 24, 26, 28, 32, 36, 48, 72}) {
-                if (ImGui::Selectable(std::to_string(s).c_str(), f.size == s)) f.size = s;
+                if (sdl_selectable(std::to_string(s).c_str(), f.size == s)) f.size = s;
             }
             ImGui::EndChild();
             ImGui::PopStyleColor();

@@ -21,6 +21,9 @@
 namespace pf {
 namespace {
 
+// How far below the pointer a tooltip starts: past the pointer's own picture.
+constexpr float kTooltipBelowPointer = 22;
+
 constexpr ImU32 kWhite = IM_COL32(0xFF, 0xFF, 0xFF, 0xFF);
 constexpr ImU32 kGrayText = IM_COL32(0x80, 0x80, 0x80, 0xFF);
 constexpr int kComboClosedHeight = 21;
@@ -583,7 +586,12 @@ void draw_toolbar(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
                               enabled);
         if (hovered) {
             const std::string tip = sdl_cached_tooltip(impl, c.h, b.command);
-            if (!tip.empty() && GImGui->HoveredIdTimer > 0.5f) ImGui::SetTooltip("%s", tip.c_str());
+            if (!tip.empty() && GImGui->HoveredIdTimer > 0.5f) {
+                // Below the pointer, so the buttons beside this one stay in sight.
+                const ImVec2 m = ImGui::GetMousePos();
+                ImGui::SetNextWindowPos(ImVec2(std::floor(m.x), std::floor(m.y) + kTooltipBelowPointer));
+                ImGui::SetTooltip("%s", tip.c_str());
+            }
         }
         if (clicked && enabled) post(impl, [h = c.h, cmd = b.command] { act_toolbar_click(h, cmd); });
         ImGui::PopID();

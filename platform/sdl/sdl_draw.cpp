@@ -1,6 +1,6 @@
 // The sdl host's picture of the window model: top-level windows in z-order with their
-// frames, captions, menu bars and client stores, minimised windows as caption stubs
-// along the bottom, or the exclusive screen alone.
+// frames, captions, menu bars and client stores (minimised ones are the desktop's), or the
+// exclusive screen alone.
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -23,8 +23,6 @@ constexpr ImGuiWindowFlags kTopFlags =
     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoCollapse |
     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNavFocus |
     ImGuiWindowFlags_NoBackground;
-constexpr int kIconicWidth = 160;
-constexpr int kIconicHeight = 24;
 constexpr int kCaptionButton = 16;
 
 bool from_555() { return dd_desktop().layout == PixelLayout::rgb555; }
@@ -182,12 +180,27 @@ void draw_client(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout&
         erase_dialog_background(impl, h, cs);
         const Rect& r = cs.client_on_screen;
         if (SdlTexture* t = impl.texture(h, r.width(), r.height())) {
-            impl.upload(*t, cs.pixels, cs.pitch_pixels, from_555());
+            impl.upload_if_changed(*t, cs.pixels, cs.pitch_pixels, from_555());
             dl->AddImage(reinterpret_cast<ImTextureID>(t->texture), im(r.left, r.top), im(r.right, r.bottom));
         }
     } else {
         dl->AddRectFilled(im(f.client.left, f.client.top), im(f.client.right, f.client.bottom), kLight);
     }
+}
+
+// The window manager's hold on the window: its caption (but the caption's buttons) drags,
+// its frame sizes it when the style has a sizing frame.
+void record_frame_parts(SdlHost::Impl& impl, Hwnd h, const FrameLayout& f) {
+    SdlFrameParts parts;
+    if (!f.caption.empty()) {
+        const std::uint32_t style = get_style(h);
+        int buttons = (style & WS_SYSMENU) ? kCaptionButton : 0;
+        if (style & WS_MINIMIZEBOX) buttons += kCaptionButton;
+        parts.caption = Rect{f.caption.left - f.window.left, f.caption.top - f.window.top,
+                             f.caption.right - buttons - 2 - f.window.left, f.caption.bottom - f.window.top};
+    }
+    if (get_style(h) & WS_THICKFRAME) parts.frame = std::max(f.frame, 4);
+    impl.frame_parts[h] = parts;
 }
 
 void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
@@ -227,6 +240,7 @@ void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
     }
     if (!f.menu.empty()) sdl_draw_menu_bar(impl, h, f.menu);
     if (!f.caption.empty()) draw_caption(impl, dl, h, f, h == active);
+    record_frame_parts(impl, h, f);
     if (get_style(h) & WS_THICKFRAME) draw_size_grip(impl, dl, h, f);
 
     // A click anywhere in an inactive window activates it, as the model's activation.
@@ -242,49 +256,24 @@ void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
     ImGui::End();
 }
 
-// Minimised windows sit along the bottom of the screen as caption stubs; a click restores.
-void draw_iconic(SdlHost::Impl& impl, Hwnd h, int slot) {
-    const Point screen = screen_size();
-    const int per_row = std::max(1, screen.x / kIconicWidth);
-    const int x = (slot % per_row) * kIconicWidth;
-    const int y = screen.y - (1 + slot / per_row) * kIconicHeight;
-    ImGui::SetNextWindowPos(im(x, y));
-    ImGui::SetNextWindowSize(im(kIconicWidth, kIconicHeight));
-    const std::string name = "##icon" + std::to_string(h);
-    ImGui::Begin(name.c_str(), nullptr, kTopFlags);
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-    ImDrawList* dl = ImGui::GetWindowDrawList();
-    const ImVec2 min = im(x, y);
-    const ImVec2 max = im(x + kIconicWidth, y + kIconicHeight);
-    dl->AddRectFilled(min, max, kFace);
-    sdl_draw_edge(dl, min, max, false);
-    const std::string title = sdltext_to_utf8(get_window_text(h));
-    dl->PushClipRect(ImVec2(min.x + 4, min.y), ImVec2(max.x - 4, max.y), true);
-    dl->AddText(ImVec2(min.x + 6, min.y + (kIconicHeight - ImGui::GetFontSize()) / 2), kBlack, title.c_str());
-    dl->PopClipRect();
-    ImGui::SetCursorScreenPos(min);
-    if (ImGui::InvisibleButton("##restore", ImVec2(max.x - min.x, max.y - min.y))) {
-        impl.host->post_action([h] {
-            if (is_window(h)) show_window(h, SW_RESTORE);
-        });
-    }
-    ImGui::End();
-}
-
 // The exclusive screen alone, scaled to the window with its aspect kept; a new frame costs
 // one texture upload, an unchanged one none.
 bool draw_exclusive(SdlHost::Impl& impl) {
-    const DdFrame frame = dd_exclusive_frame();
+    impl.exclusive_frame = dd_exclusive_frame();
+    const DdFrame& frame = impl.exclusive_frame;
     if (frame.serial == 0 || frame.width <= 0 || frame.height <= 0 ||
         frame.pixels.size() < static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
         return false;
     }
+    // The full-screen window shows it; the canvas too when frames are kept for reading.
+    if (!impl.keep_frames) return true;
     SdlTexture* t = impl.texture(kExclusiveTextureKey, frame.width, frame.height);
-    if (!t) return false;
+    if (!t) return true;
     if (t->content_serial != frame.serial) {
         SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
         impl.upload(*t, frame.pixels.data(), frame.width, frame.layout == PixelLayout::rgb555);
         t->content_serial = frame.serial;
+        impl.content_changed = true;
     }
     const ImVec2 area = ImGui::GetIO().DisplaySize;
     const Rect fit = sdlpix_fit(frame.width, frame.height, static_cast<int>(area.x), static_cast<int>(area.y));
@@ -324,18 +313,18 @@ void sdl_draw_edge(ImDrawList* dl, ImVec2 min, ImVec2 max, bool sunken) {
 
 void sdl_draw_model(SdlHost::Impl& impl) {
     impl.hover_client = 0;
+    impl.frame_parts.clear();
+    if (impl.close_menus) {
+        impl.close_menus = false;
+        if (GImGui->OpenPopupStack.Size > 0) ImGui::ClosePopupToLevel(0, true);
+    }
     impl.exclusive_shown = draw_exclusive(impl);
     if (impl.exclusive_shown) return;
     const std::vector<Hwnd> tops = get_children(kNoWindow);  // topmost first
     const Hwnd active = get_active_window();
-    int iconic_slot = 0;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         const Hwnd h = *it;
-        if (!is_window_visible(h)) continue;
-        if (is_iconic(h)) {
-            draw_iconic(impl, h, iconic_slot++);
-            continue;
-        }
+        if (!is_window_visible(h) || is_iconic(h)) continue;
         draw_top_level(impl, h, active);
     }
     sdl_draw_popups(impl);
@@ -344,6 +333,13 @@ void sdl_draw_model(SdlHost::Impl& impl) {
     for (ImGuiPopupData& p : GImGui->OpenPopupStack) {
         if (p.Window) ImGui::BringWindowToDisplayFront(p.Window);
     }
+}
+
+bool sdl_selectable(const char* label, bool selected, int flags) {
+    if (selected) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::ColorConvertU32ToFloat4(kLight));
+    const bool picked = ImGui::Selectable(label, selected, flags);
+    if (selected) ImGui::PopStyleColor();
+    return picked;
 }
 
 }  // namespace pf

@@ -6,6 +6,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/clock.h"
 #include "platform/dinput.h"
@@ -24,10 +26,19 @@ namespace pf {
 namespace {
 
 // Frames follow the person's hand closely and test play's screen at its own pace; a
-// screen nobody touches is redrawn less often (pictures that animate still move).
+// screen nobody touches is looked at less often, and drawn only when what it shows
+// changed (pictures that animate still move).
 constexpr std::uint64_t kFrameIntervalMs = 15;
-constexpr std::uint64_t kIdleFrameIntervalMs = 40;
+constexpr std::uint64_t kIdleFrameIntervalMs = 200;
 constexpr std::uint64_t kIdleAfterMs = 1000;
+constexpr std::uint64_t kStillAfterMs = 500;
+constexpr unsigned kBusyWaitSliceMs = 10;
+constexpr unsigned kIdleWaitSliceMs = 30;
+
+// The beep: a short falling tone, mono 16-bit at the mixer's rate.
+constexpr int kBeepRate = 44100;
+constexpr int kBeepHz = 880;
+constexpr int kBeepMs = 120;
 constexpr std::uint64_t kTextureIdleFrames = 120;
 
 // The installed sdl host, kept beside the Host pointer so sdl_host() needs no RTTI walk.
@@ -100,9 +111,9 @@ void apply_style() {
     c[ImGuiCol_Button] = face;
     c[ImGuiCol_ButtonHovered] = ImVec4(0.88f, 0.87f, 0.84f, 1);
     c[ImGuiCol_ButtonActive] = ImVec4(0.72f, 0.71f, 0.68f, 1);
-    c[ImGuiCol_Header] = ImVec4(0.04f, 0.14f, 0.42f, 1);
+    c[ImGuiCol_Header] = ImGui::ColorConvertU32ToFloat4(kSelection);
     c[ImGuiCol_HeaderHovered] = ImVec4(0.75f, 0.82f, 0.95f, 1);
-    c[ImGuiCol_HeaderActive] = ImVec4(0.04f, 0.14f, 0.42f, 1);
+    c[ImGuiCol_HeaderActive] = ImGui::ColorConvertU32ToFloat4(kSelection);
     c[ImGuiCol_CheckMark] = ImVec4(0, 0, 0, 1);
     c[ImGuiCol_SliderGrab] = face;
     c[ImGuiCol_SliderGrabActive] = ImVec4(0.72f, 0.71f, 0.68f, 1);
@@ -112,6 +123,8 @@ void apply_style() {
     c[ImGuiCol_ScrollbarGrabActive] = ImVec4(0.72f, 0.71f, 0.68f, 1);
     c[ImGuiCol_MenuBarBg] = face;
     c[ImGuiCol_TextSelectedBg] = ImVec4(0.04f, 0.14f, 0.42f, 0.35f);
+    // A box of the host's own is a window of its own on the desktop: nothing is dimmed.
+    c[ImGuiCol_ModalWindowDimBg] = ImVec4(0, 0, 0, 0);
 }
 
 bool load_fonts(SdlHost::Impl& impl) {
@@ -175,6 +188,7 @@ void set_error(std::string* error, const std::string& text) {
 // ---- Impl -----------------------------------------------------------------------------
 
 SdlHost::Impl::~Impl() {
+    sdl_destroy_natives(*this);
     for (auto& [key, t] : textures) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
@@ -194,6 +208,7 @@ SdlHost::Impl::~Impl() {
         ImGui::DestroyContext(imgui);
     }
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (canvas) SDL_FreeSurface(canvas);
     if (window) SDL_DestroyWindow(window);
     if (sdl_started) SDL_Quit();
 }
@@ -232,6 +247,25 @@ void SdlHost::Impl::upload(SdlTexture& t, const std::uint16_t* pixels, int pitch
     ++host->texture_uploads_;
 }
 
+void SdlHost::Impl::upload_if_changed(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555) {
+    if (!t.texture || !pixels) return;
+    const std::size_t w = static_cast<std::size_t>(t.width);
+    const std::size_t rows = static_cast<std::size_t>(t.height);
+    bool same = t.shadow.size() == w * rows;
+    if (same) {
+        for (std::size_t y = 0; y < rows && same; ++y) {
+            same = std::memcmp(t.shadow.data() + y * w, pixels + static_cast<std::ptrdiff_t>(y) * pitch_pixels, w * 2) == 0;
+        }
+    }
+    if (same) return;
+    t.shadow.resize(w * rows);
+    for (std::size_t y = 0; y < rows; ++y) {
+        std::memcpy(t.shadow.data() + y * w, pixels + static_cast<std::ptrdiff_t>(y) * pitch_pixels, w * 2);
+    }
+    upload(t, pixels, pitch_pixels, from_555);
+    content_changed = true;
+}
+
 void SdlHost::Impl::drop_unused_textures() {
     for (auto it = erased_dialogs.begin(); it != erased_dialogs.end();) {
         it = is_window(it->first) ? std::next(it) : erased_dialogs.erase(it);
@@ -260,22 +294,28 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     Impl& impl = *host->impl_;
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    impl.software = options.software;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         set_error(error, std::string("SDL could not start: ") + SDL_GetError());
         return nullptr;
     }
     impl.sdl_started = true;
+    // The model's screen is the desktop's usable area (or the size asked for, there).
+    SDL_Rect usable{0, 0, 1024, 768};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 1024, 768};
+    impl.origin = Point{usable.x, usable.y};
+    const int width = options.width > 0 ? options.width : usable.w;
+    const int height = options.height > 0 ? options.height : usable.h;
     const std::string title = sdltext_to_utf8(options.title);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    impl.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+    impl.window = SDL_CreateWindow(title.c_str(), 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (!impl.window) {
         set_error(error, std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
-    if (!options.software) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl.renderer) impl.renderer = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+    impl.canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (impl.canvas) impl.renderer = SDL_CreateSoftwareRenderer(impl.canvas);
     if (!impl.renderer) {
         set_error(error, std::string("no renderer: ") + SDL_GetError());
         return nullptr;
@@ -306,10 +346,8 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
 }
 
 Point SdlHost::output_size() const {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    return Point{w, h};
+    if (!impl_->canvas) return Point{0, 0};
+    return Point{impl_->canvas->w, impl_->canvas->h};
 }
 
 int SdlHost::menu_line_height() const {
@@ -345,10 +383,48 @@ void SdlHost::pump() {
     }
     poll_events();
     const std::uint64_t now = SDL_GetTicks64();
-    const bool busy = impl_->exclusive_shown || now - last_input_ms_ < kIdleAfterMs;
+    const bool busy = impl_->exclusive_shown || now - last_input_ms_ < kIdleAfterMs || now - last_change_ms_ < kStillAfterMs;
     const std::uint64_t interval = busy ? kFrameIntervalMs : kIdleFrameIntervalMs;
-    if (force_draw_ || now - last_draw_ms_ >= interval) draw_frame();
+    if (force_draw_ || now - last_draw_ms_ >= interval) render_frame(!force_draw_);
     deliver_actions();
+}
+
+unsigned SdlHost::wait_slice_ms() const {
+    const std::uint64_t now = SDL_GetTicks64();
+    const bool busy = impl_->exclusive_shown || now - last_input_ms_ < kIdleAfterMs || now - last_change_ms_ < kStillAfterMs;
+    return busy ? kBusyWaitSliceMs : kIdleWaitSliceMs;
+}
+
+void SdlHost::beep(std::uint32_t) {
+    Impl& impl = *impl_;
+    if (!impl.audio) return;  // no sound card: silent
+    if (!impl.beep_tone) {
+        if (snd_create_device(nullptr, &impl.beep_device) != SND_OK) return;
+        const int frames = kBeepRate * kBeepMs / 1000;
+        SoundBufferDesc desc;
+        desc.flags = SNDBUF_STATIC;
+        desc.bytes = static_cast<std::uint32_t>(frames * 2);
+        desc.format = wave_format_pcm(kBeepRate, 1, 16);
+        if (impl.beep_device->create_buffer(desc, &impl.beep_tone) != SND_OK) return;
+        std::uint8_t* p1 = nullptr;
+        std::uint8_t* p2 = nullptr;
+        std::uint32_t n1 = 0;
+        std::uint32_t n2 = 0;
+        if (impl.beep_tone->lock(0, desc.bytes, &p1, &n1, &p2, &n2) != SND_OK) {
+            impl.beep_tone.reset();
+            return;
+        }
+        for (int i = 0; i < frames && static_cast<std::uint32_t>(i * 2 + 1) < n1; ++i) {
+            const double t = static_cast<double>(i) / kBeepRate;
+            const double fade = 1.0 - static_cast<double>(i) / frames;
+            const auto v = static_cast<std::int16_t>(8000.0 * fade * std::sin(2.0 * 3.14159265358979 * kBeepHz * t));
+            p1[i * 2] = static_cast<std::uint8_t>(v & 0xFF);
+            p1[i * 2 + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+        }
+        impl.beep_tone->unlock(p1, n1, p2, n2);
+    }
+    impl.beep_tone->set_position(0);
+    impl.beep_tone->play(false);
 }
 
 namespace {
@@ -388,7 +464,7 @@ void SdlHost::route_mouse_button(const SDL_MouseButtonEvent& e) {
     const int button = device_button(e.button);
     if (button >= 0) input_mouse_button(button, down);
     if (e.button != SDL_BUTTON_LEFT && e.button != SDL_BUTTON_RIGHT) return;
-    const Point p{e.x, e.y};
+    const Point p = impl_->mouse;
     if (!mouse_goes_to_model(*impl_, p)) return;
     const int model_button = e.button == SDL_BUTTON_LEFT ? 0 : 1;
     const bool twice = down && e.clicks == 2 && model_button == 0;
@@ -486,9 +562,9 @@ void SdlHost::poll_events() {
                 });
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sync_screen_size();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_lose_focus();
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) impl.mouse_inside = false;
+                sdl_native_window_event(impl, e.window);
                 force_draw_ = true;
                 break;
             case SDL_TEXTEDITING:
@@ -500,26 +576,31 @@ void SdlHost::poll_events() {
                 continue;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                // Esc ends the host's own box at once, whatever ImGui's focus.
-                if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
-                    sdl_cancel_host_box(impl)) {
-                    continue;
+                // Esc ends the host's own box at once, whatever ImGui's focus, and closes an
+                // open menu before the model sees the key.
+                if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+                    if (sdl_cancel_host_box(impl)) continue;
+                    if (sdl_menu_open()) {
+                        impl.close_menus = true;
+                        force_draw_ = true;
+                        continue;
+                    }
                 }
                 for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
                 route_key(e.key);
                 break;
             case SDL_MOUSEMOTION: {
                 input_mouse_move(e.motion.xrel, e.motion.yrel);
-                impl.mouse = Point{e.motion.x, e.motion.y};
+                const Point p = sdl_screen_point(impl, e.motion.windowID, e.motion.x, e.motion.y);
+                impl.mouse = p;
                 impl.mouse_inside = true;
-                const Point p{e.motion.x, e.motion.y};
                 if (mouse_goes_to_model(impl, p)) post_action([p] { inject_mouse_move(p); });
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 const std::uint32_t mask = SDL_BUTTON(e.button.button);
-                impl.mouse = Point{e.button.x, e.button.y};
+                impl.mouse = sdl_screen_point(impl, e.button.windowID, e.button.x, e.button.y);
                 impl.mouse_inside = true;
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     impl.mouse_held |= mask;
@@ -563,37 +644,83 @@ void SdlHost::sync_screen_size() {
     dd_desktop().height = size.y;
 }
 
-void SdlHost::draw_frame() {
+namespace {
+
+// What a frame draws, as bytes: two frames with the same bytes (and no texture with new
+// pixels) look the same.
+void draw_data_bytes(const ImDrawData* d, std::vector<unsigned char>* out) {
+    out->clear();
+    auto put = [out](const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        out->insert(out->end(), b, b + n);
+    };
+    for (int i = 0; i < d->CmdListsCount; ++i) {
+        const ImDrawList* l = d->CmdLists[i];
+        put(l->VtxBuffer.Data, static_cast<std::size_t>(l->VtxBuffer.Size) * sizeof(ImDrawVert));
+        put(l->IdxBuffer.Data, static_cast<std::size_t>(l->IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& c : l->CmdBuffer) {
+            put(&c.ClipRect, sizeof c.ClipRect);
+            put(&c.TextureId, sizeof c.TextureId);
+            put(&c.VtxOffset, sizeof c.VtxOffset);
+            put(&c.IdxOffset, sizeof c.IdxOffset);
+            put(&c.ElemCount, sizeof c.ElemCount);
+        }
+    }
+}
+
+}  // namespace
+
+void SdlHost::keep_frames(bool on) {
+    keep_frames_ = on;
+    impl_->keep_frames = on;
+}
+
+void SdlHost::draw_frame() { render_frame(false); }
+
+void SdlHost::render_frame(bool only_if_changed) {
     Impl& impl = *impl_;
     ImGui::SetCurrentContext(impl.imgui);
     drawing_ = true;
     force_draw_ = false;
     ++impl.frame;
+    impl.content_changed = false;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(impl.canvas->w), static_cast<float>(impl.canvas->h));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
     feed_imgui_mouse(impl);
     ImGui::NewFrame();
     sdl_draw_model(impl);
     // Test play draws its own pointer; the system's stays away from the exclusive screen.
     if (impl.exclusive_shown) ImGui::SetMouseCursor(ImGuiMouseCursor_None);
     place_input_method_window();
-    impl.imgui_text_active = ImGui::GetIO().WantTextInput;
+    impl.imgui_text_active = io.WantTextInput;
     ImGui::Render();
-    SDL_SetRenderDrawColor(impl.renderer, 0x3A, 0x6E, 0xA5, 0xFF);
-    SDL_RenderClear(impl.renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-    if (keep_frames_) {
-        const Point size = output_size();
-        kept_frame_.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
-        if (SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, kept_frame_.data(),
-                                 size.x * 4) == 0) {
-            kept_w_ = size.x;
-            kept_h_ = size.y;
-        } else {
-            kept_w_ = kept_h_ = 0;
+    sdl_show_exclusive(impl);
+    std::vector<unsigned char> bytes;
+    draw_data_bytes(ImGui::GetDrawData(), &bytes);
+    const bool same = bytes == impl.last_draw_data && !impl.content_changed;
+    if (!only_if_changed || !same) {
+        impl.last_draw_data = std::move(bytes);
+        SDL_SetRenderDrawColor(impl.renderer, 0x3A, 0x6E, 0xA5, 0xFF);
+        SDL_RenderClear(impl.renderer);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        SDL_RenderPresent(impl.renderer);
+        if (keep_frames_) {
+            const Point size = output_size();
+            kept_frame_.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
+            if (SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, kept_frame_.data(),
+                                     size.x * 4) == 0) {
+                kept_w_ = size.x;
+                kept_h_ = size.y;
+            } else {
+                kept_w_ = kept_h_ = 0;
+            }
         }
+        sdl_sync_natives(impl);
+        if (!same) last_change_ms_ = SDL_GetTicks64();
     }
-    SDL_RenderPresent(impl.renderer);
     impl.drop_unused_textures();
     ++frames_drawn_;
     last_draw_ms_ = SDL_GetTicks64();

@@ -1,9 +1,11 @@
-// The sdl host: the platform model on a real screen. One SDL window is the model's
-// screen (its size is the screen size); the model's top-level windows are drawn in it in
-// z-order, their frames, captions, menus and controls through Dear ImGui and their client
-// stores and surfaces as textures; exclusive full-screen mode shows the 640 x 480 primary
-// alone, scaled with its aspect kept. Mouse, keyboard and text input become model calls;
-// the audio callback pulls the layer's mix.
+// The sdl host: the platform model on a real desktop. The model's screen is the desktop's
+// usable area; each of its top-level windows is a borderless native window at the
+// model's rectangle, whose frame, caption, menu bar and controls the host draws through
+// Dear ImGui (client stores and surfaces as textures) into a canvas of the whole screen;
+// the window manager moves, sizes, minimises and focuses them. Exclusive full-screen mode
+// shows the 640 x 480 primary alone in a full-screen window, scaled with its aspect kept.
+// Mouse, keyboard and text input become model calls; the audio callback pulls the layer's
+// mix.
 //
 // The host never calls into a window procedure while it draws: what a person does during
 // an ImGui frame is queued and delivered after the frame ends, because a procedure may run
@@ -26,8 +28,8 @@ struct SDL_MouseButtonEvent;
 namespace pf {
 
 struct SdlHostOptions {
-    int width = 1024;        // the screen of the model, pixels
-    int height = 768;
+    int width = 0;           // the screen of the model, pixels (0: the desktop's usable area)
+    int height = 0;
     std::string title;       // CP949 caption of the SDL window
     bool hidden = false;     // no window on the desktop (tests under a real display)
     bool software = false;   // SDL's software renderer instead of an accelerated one
@@ -50,26 +52,37 @@ public:
     // the person is busy or test play shows, every 40 ms otherwise, or at once after
     // draw_next_frame), then delivers what the person did.
     void pump() override;
+    // 10 ms while the person is busy or something moves, longer when all is still.
+    unsigned wait_slice_ms() const override;
+    // Plays a short tone through the layer's mixer when the host has a sound card.
+    void beep(std::uint32_t kind) override;
 
     // Makes the next pump draw whatever the time since the last frame.
     void draw_next_frame() { force_draw_ = true; }
     // Draws one frame now (events are not polled) and delivers the actions of it.
     void draw_frame();
     // Keeps a copy of every drawn frame for frame_pixel and save_screenshot (tests).
-    void keep_frames(bool on) { keep_frames_ = on; }
-    // The colour of a pixel of the last kept frame (window pixels), 0 outside it or when
+    void keep_frames(bool on);
+    // The colour of a pixel of the last kept frame (screen pixels), 0 outside it or when
     // no frame was kept.
     ColorRef frame_pixel(int x, int y) const;
     // Writes the last kept frame as a PNG; false when none was kept or the write failed.
     bool save_screenshot(const std::string& path) const;
-    // The size of the SDL window's drawing area in pixels.
+    // The size of the canvas the frames are drawn in: the model's screen, in pixels.
     Point output_size() const;
     // Layout metrics of what the host draws, in pixels: the pitch of a menu's lines and
     // the height of a one-line field or button row of the host's own boxes.
     int menu_line_height() const;
     int field_height() const;
-    // SDL's id of the host's window (the windowID of events a test pushes).
+    // SDL's id of the host's hidden window: events a test pushes with it carry screen
+    // coordinates.
     std::uint32_t sdl_window_id() const;
+    // The native window of a model window on the desktop: its rectangle in model screen
+    // pixels (empty when the window has none), and SDL's id for it (0 when none).
+    Rect native_rect(Hwnd window) const;
+    std::uint32_t native_window_id(Hwnd window) const;
+    // How many floating native windows (menus, lists, tooltips, host boxes) are up.
+    int floating_count() const;
     // True once the person closed the SDL window (the programs then close their main window).
     bool quit_requested() const { return quit_requested_; }
     // How many times the person asked to close the screen (the host's own boxes end then).
@@ -95,6 +108,9 @@ public:
 private:
     SdlHost();
     void poll_events();
+    // Draws a frame; with only_if_changed, a frame that would look like the last one is
+    // not drawn out (the desktop keeps its pixels).
+    void render_frame(bool only_if_changed);
     void deliver_actions();
     void sync_screen_size();
     void place_input_method_window();
@@ -113,6 +129,7 @@ private:
     Hwnd main_window_ = kNoWindow;
     std::uint64_t last_draw_ms_ = 0;
     std::uint64_t last_input_ms_ = 0;
+    std::uint64_t last_change_ms_ = 0;  // when a frame last showed something new
     std::uint64_t frames_drawn_ = 0;
     std::uint64_t texture_uploads_ = 0;
     std::vector<std::uint32_t> kept_frame_;  // ARGB8888

@@ -6,11 +6,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/commdlg.h"
+#include "platform/ddraw.h"
+#include "platform/dsound.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdlime.h"
 
@@ -23,6 +26,7 @@ struct SdlTexture {
     int height = 0;
     std::uint64_t content_serial = 0;  // what was last uploaded, when the source numbers its changes
     std::uint64_t last_used_frame = 0;
+    std::vector<std::uint16_t> shadow;  // the pixels last uploaded, when the source has no serial
 };
 
 // Texture keys: a window's client store under its handle, the exclusive screen apart.
@@ -83,14 +87,60 @@ struct SdlColorBox {
     bool ok = false;
 };
 
+// Where a top-level window's frame parts lie, in its own window pixels (the window manager's
+// hit test asks for them while it moves or sizes the window).
+struct SdlFrameParts {
+    Rect caption;          // the caption's part that drags (empty without a caption)
+    int frame = 0;         // width of the sizing frame (0: the window is not sizable)
+};
+
+// A native window of the desktop: a top-level window of the model, a floating part of the
+// host's drawing (a menu, a list, a tooltip, a box of the host's own), or the full-screen
+// window of the exclusive display.
+struct SdlNative {
+    SDL_Window* window = nullptr;
+    std::uint32_t id = 0;        // SDL's window id
+    std::uint32_t hwnd = 0;      // the model's window (0 for floating parts)
+    Rect rect;                   // model screen pixels, as last applied or reported
+    bool shown = false;
+    bool minimised = false;
+    bool dirty = true;           // the desktop lost its pixels (shown, exposed, sized)
+    std::string title;           // CP949, as last applied
+    SdlFrameParts parts;
+    std::uint64_t seen_frame = 0;
+    ~SdlNative();
+};
+
 struct SdlHost::Impl {
     SdlHost* host = nullptr;
+    // A hidden window that lives as long as the host: ImGui's SDL back end and the events a
+    // test pushes with screen coordinates belong to it.
     SDL_Window* window = nullptr;
+    // Every frame is drawn in software into the canvas, a picture of the model's whole
+    // screen; each native window shows its part of it.
+    SDL_Surface* canvas = nullptr;
     SDL_Renderer* renderer = nullptr;
+    Point origin;                    // the model screen's top-left on the desktop
+    bool software = false;           // no accelerated renderer for the exclusive window
+    std::unordered_map<std::uint32_t, std::unique_ptr<SdlNative>> natives;    // by model window
+    std::unordered_map<std::uint32_t, std::unique_ptr<SdlNative>> floating;   // by ImGui window id
+    std::unique_ptr<SdlNative> exclusive;                                     // full screen
+    SDL_Renderer* exclusive_renderer = nullptr;
+    SDL_Texture* exclusive_texture = nullptr;
+    std::uint64_t exclusive_serial = 0;
+    DdFrame exclusive_frame;           // the exclusive screen as the last frame found it
+    bool keep_frames = false;          // the canvas shows the exclusive screen too (kept frames)
+    std::unordered_map<std::uint32_t, SdlFrameParts> frame_parts;  // by model window, this frame
+    std::uint32_t synced_active = 0;   // the model's active window the desktop last raised
+    std::vector<unsigned char> last_draw_data;  // what the last rendered frame drew
+    bool content_changed = false;      // a texture got new pixels this frame
+    bool close_menus = false;          // Esc: the next frame closes the open menus
     ImGuiContext* imgui = nullptr;
     ImFont* font = nullptr;          // dialog text
     ImFont* font_bold = nullptr;     // captions
     SDL_AudioDeviceID audio = 0;
+    std::unique_ptr<SoundDevice> beep_device;   // the beep's tone, made at the first beep
+    std::unique_ptr<SoundBuffer> beep_tone;
     bool sdl_started = false;
     bool imgui_sdl_started = false;
     bool imgui_renderer_started = false;
@@ -125,14 +175,40 @@ struct SdlHost::Impl {
     SdlTexture* texture(std::uint64_t key, int width, int height);
     // Uploads 16-bit pixels (pitch in pixels) into a texture; counts the upload.
     void upload(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555);
+    // Uploads only when the pixels differ from the last upload of this texture.
+    void upload_if_changed(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555);
+    // The native window SDL knows by this id, or null.
+    SdlNative* native_by_id(std::uint32_t id);
     // Frees textures not used for a few frames (windows that went away).
     void drop_unused_textures();
 };
+
+// Brings the desktop's native windows in line with the model and the frame just drawn in
+// the canvas: made, moved, sized, minimised, raised, given their pixels; gone when their
+// window went. In sdl_native.cpp.
+void sdl_sync_natives(SdlHost::Impl& impl);
+// Shows the exclusive screen in a full-screen window (made when needed), scaled with its
+// aspect kept; without an exclusive screen, the window goes.
+void sdl_show_exclusive(SdlHost::Impl& impl);
+// Destroys every native window (the host ends).
+void sdl_destroy_natives(SdlHost::Impl& impl);
+// The model screen point of a point in a native window's pixels; a window the host does not
+// know (a test's pushed event) reports screen pixels already.
+Point sdl_screen_point(SdlHost::Impl& impl, std::uint32_t window_id, int x, int y);
+// A desktop window event about one of the host's native windows (moved, sized, minimised,
+// focused, closed, exposed): turned into the model's calls, after the frame.
+void sdl_native_window_event(SdlHost::Impl& impl, const SDL_WindowEvent& e);
 
 // Draws the model: its top-level windows with their frames and controls, or the
 // exclusive screen. Runs inside an ImGui frame; never calls a window procedure, only
 // queues actions with post_action.
 void sdl_draw_model(SdlHost::Impl& impl);
+
+// A selectable line drawn light on the selection colour when selected (ImGui's own keeps
+// the dark text); true when picked.
+bool sdl_selectable(const char* label, bool selected, int flags = 0);
+// True while a menu (a menu bar's or a tracked popup's) or another ImGui popup is open.
+bool sdl_menu_open();
 
 // Draws the children of a top-level window (controls through ImGui). In sdl_controls.cpp.
 void sdl_draw_children(SdlHost::Impl& impl, std::uint32_t top_level);

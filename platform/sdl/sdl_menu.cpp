@@ -14,6 +14,8 @@
 namespace pf {
 namespace {
 
+constexpr float kGrayedAlpha = 0.45f;
+
 // A menu item's text without mnemonic marks, split at the tab before its shortcut.
 std::pair<std::string, std::string> menu_label(const std::string& cp949) {
     std::string text;
@@ -62,18 +64,22 @@ void push_menu_style() {
     ImGui::SetNextWindowSizeConstraints(ImVec2(150, 0), ImVec2(FLT_MAX, FLT_MAX));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(3, 3));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(6, 4));
+    // A disabled window's menus keep its look, but grayed items look grayed.
+    ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, kGrayedAlpha);
     ImGui::PushStyleColor(ImGuiCol_PopupBg, ImGui::ColorConvertU32ToFloat4(kFace));
     ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0xC1 / 255.0f, 0xD2 / 255.0f, 0xEE / 255.0f, 1));
 }
 
 void pop_menu_style() {
     ImGui::PopStyleColor(2);
-    ImGui::PopStyleVar(2);
+    ImGui::PopStyleVar(3);
 }
 
 }  // namespace
 
 bool sdl_has_menu_bar(std::uint32_t hwnd) { return get_menu(hwnd) != 0; }
+
+bool sdl_menu_open() { return GImGui && GImGui->OpenPopupStack.Size > 0; }
 
 void sdl_draw_menu_bar(SdlHost::Impl& impl, std::uint32_t hwnd, const Rect& bar) {
     const Hmenu menu = get_menu(hwnd);
@@ -96,7 +102,8 @@ void sdl_draw_menu_bar(SdlHost::Impl& impl, std::uint32_t hwnd, const Rect& bar)
         const std::string popup_id = "##mp" + std::to_string(i);
         ImGui::SetCursorScreenPos(im(r.left, r.top));
         const bool clicked = ImGui::InvisibleButton("##mb", im(r.width(), r.height()));
-        const bool hovered = ImGui::IsItemHovered();
+        // An open menu blocks the bar's hover, but moving over another title still counts.
+        const bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByPopup);
         ImGui::PopID();
         const bool open = ImGui::IsPopupOpen(popup_id.c_str());
         const bool enabled = usable(item) && is_window_enabled(hwnd);

@@ -37,8 +37,6 @@ int main(int argc, char** argv) {
 #ifdef QV_HAVE_SDL_HOST
     if (!headless) {
         pf::SdlHostOptions o;
-        o.width = 1680;
-        o.height = 800;
         o.title = ST_MAIN_TITLE;
         std::string error;
         if (pf::sdl_host_install(o, &error)) {

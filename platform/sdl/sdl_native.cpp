@@ -1,0 +1,408 @@
+// The desktop's side of the sdl host: every top-level window of the model is a borderless
+// native window at the model's rectangle, showing its part of the canvas the frame was
+// drawn in; menus, lists, tooltips and the host's own boxes that float above the windows
+// get native popup windows of their own; the exclusive display is a full-screen window.
+// The window manager moves (by the caption), sizes (by the frame), minimises, restores and
+// focuses them; what it did comes back to the model as its own calls.
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/ddraw.h"
+#include "platform/dinput.h"
+#include "platform/msg.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sdlpix.h"
+#include "platform/sdl/sdltext.h"
+#include "platform/wnd.h"
+
+namespace pf {
+
+SdlNative::~SdlNative() {
+    if (window) SDL_DestroyWindow(window);
+}
+
+namespace {
+
+// Where the window manager may take hold of a window: the caption drags it, the frame
+// sizes it; everything else is the program's.
+SDL_HitTestResult hit_test(SDL_Window*, const SDL_Point* p, void* data) {
+    const SdlNative* n = static_cast<const SdlNative*>(data);
+    const SdlFrameParts& f = n->parts;
+    const int w = n->rect.width();
+    const int h = n->rect.height();
+    if (f.frame > 0) {
+        const int g = std::max(f.frame, 4);
+        const bool l = p->x < g, r = p->x >= w - g, t = p->y < g, b = p->y >= h - g;
+        if (t && l) return SDL_HITTEST_RESIZE_TOPLEFT;
+        if (t && r) return SDL_HITTEST_RESIZE_TOPRIGHT;
+        if (b && l) return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+        if (b && r) return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+        if (t) return SDL_HITTEST_RESIZE_TOP;
+        if (b) return SDL_HITTEST_RESIZE_BOTTOM;
+        if (l) return SDL_HITTEST_RESIZE_LEFT;
+        if (r) return SDL_HITTEST_RESIZE_RIGHT;
+    }
+    if (f.caption.contains(Point{p->x, p->y})) return SDL_HITTEST_DRAGGABLE;
+    return SDL_HITTEST_NORMAL;
+}
+
+std::unique_ptr<SdlNative> make_native(const SdlHost::Impl& impl, const Rect& r, Uint32 flags, const std::string& title) {
+    auto n = std::make_unique<SdlNative>();
+    n->window = SDL_CreateWindow(sdltext_to_utf8(title).c_str(), impl.origin.x + r.left, impl.origin.y + r.top,
+                                 std::max(1, r.width()), std::max(1, r.height()),
+                                 flags | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (!n->window) return nullptr;
+    n->id = SDL_GetWindowID(n->window);
+    n->rect = r;
+    n->title = title;
+    return n;
+}
+
+// Puts a native window where the model has it (the window manager's own moves were
+// written back to the model already, so they are no change here).
+void place(const SdlHost::Impl& impl, SdlNative& n, const Rect& r) {
+    if (n.rect == r) return;
+    if (n.rect.left != r.left || n.rect.top != r.top) {
+        SDL_SetWindowPosition(n.window, impl.origin.x + r.left, impl.origin.y + r.top);
+    }
+    if (n.rect.width() != r.width() || n.rect.height() != r.height()) {
+        SDL_SetWindowSize(n.window, std::max(1, r.width()), std::max(1, r.height()));
+    }
+    n.rect = r;
+    n.dirty = true;
+}
+
+// True when the window's surface already holds the canvas's pixels of its rectangle.
+bool surface_matches(const SDL_Surface* canvas, const SDL_Surface* ws, const Rect& r) {
+    if (ws->format->format != canvas->format->format || ws->w != r.width() || ws->h != r.height()) return false;
+    if (r.left < 0 || r.top < 0 || r.right > canvas->w || r.bottom > canvas->h) return false;
+    const std::size_t row = static_cast<std::size_t>(r.width()) * 4;
+    for (int y = 0; y < r.height(); ++y) {
+        const auto* a = static_cast<const unsigned char*>(canvas->pixels) +
+                        static_cast<std::ptrdiff_t>(r.top + y) * canvas->pitch + static_cast<std::ptrdiff_t>(r.left) * 4;
+        const auto* b = static_cast<const unsigned char*>(ws->pixels) + static_cast<std::ptrdiff_t>(y) * ws->pitch;
+        if (std::memcmp(a, b, row) != 0) return false;
+    }
+    return true;
+}
+
+// Gives a native window its part of the canvas when it changed (or the desktop lost it).
+void present(SdlHost::Impl& impl, SdlNative& n) {
+    SDL_Surface* ws = SDL_GetWindowSurface(n.window);
+    if (!ws) return;
+    if (!n.dirty && surface_matches(impl.canvas, ws, n.rect)) return;
+    SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0x3A, 0x6E, 0xA5));
+    SDL_Rect src{n.rect.left, n.rect.top, n.rect.width(), n.rect.height()};
+    SDL_Rect dst{0, 0, n.rect.width(), n.rect.height()};
+    SDL_BlitSurface(impl.canvas, &src, ws, &dst);
+    SDL_UpdateWindowSurface(n.window);
+    n.dirty = false;
+}
+
+void sync_title(SdlNative& n, const std::string& title) {
+    if (n.title == title) return;
+    n.title = title;
+    SDL_SetWindowTitle(n.window, sdltext_to_utf8(title).c_str());
+}
+
+SdlNative* native_of(SdlHost::Impl& impl, Hwnd h) {
+    auto it = impl.natives.find(h);
+    return it == impl.natives.end() ? nullptr : it->second.get();
+}
+
+// The native window of a visible top-level window, made when it has none yet.
+SdlNative* top_level_native(SdlHost::Impl& impl, Hwnd h, const Rect& r) {
+    if (SdlNative* n = native_of(impl, h)) return n;
+    const Hwnd owner = get_owner(h);
+    const Uint32 flags = owner ? SDL_WINDOW_SKIP_TASKBAR : 0;
+    std::unique_ptr<SdlNative> n = make_native(impl, r, flags, get_window_text(h));
+    if (!n) return nullptr;
+    n->hwnd = h;
+    SDL_SetWindowHitTest(n->window, hit_test, n.get());
+    if (SdlNative* o = native_of(impl, get_top_level(owner))) SDL_SetWindowModalFor(n->window, o->window);
+    SdlNative* raw = n.get();
+    impl.natives[h] = std::move(n);
+    return raw;
+}
+
+void sync_top_levels(SdlHost::Impl& impl) {
+    const std::vector<Hwnd> tops = get_children(kNoWindow);  // topmost first
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+        const Hwnd h = *it;
+        if (!is_window_visible(h)) continue;
+        const bool iconic = is_iconic(h);
+        SdlNative* existing = native_of(impl, h);
+        const Rect r = iconic && existing ? existing->rect : get_window_rect(h);
+        if (r.empty()) continue;
+        SdlNative* n = top_level_native(impl, h, r);
+        if (!n) continue;
+        n->seen_frame = impl.frame;
+        sync_title(*n, get_window_text(h));
+        if (iconic) {
+            if (!n->minimised && n->shown) SDL_MinimizeWindow(n->window);
+            n->minimised = n->shown;
+            continue;
+        }
+        place(impl, *n, r);
+        if (auto p = impl.frame_parts.find(h); p != impl.frame_parts.end()) n->parts = p->second;
+        if (n->minimised) {
+            SDL_RestoreWindow(n->window);
+            n->minimised = false;
+            n->dirty = true;
+        }
+        if (!n->shown) {
+            SDL_ShowWindow(n->window);
+            n->shown = true;
+            n->dirty = true;
+        }
+        present(impl, *n);
+    }
+    for (auto it = impl.natives.begin(); it != impl.natives.end();) {
+        if (it->second->seen_frame != impl.frame) {
+            if (impl.synced_active == it->first) impl.synced_active = 0;
+            it = impl.natives.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// The model's activation raises its window on the desktop (the desktop's focus already
+// went to the window it activates itself).
+bool raise_active(SdlHost::Impl& impl) {
+    const Hwnd active = get_active_window();
+    if (active == impl.synced_active) return false;
+    SdlNative* n = native_of(impl, active);
+    if (!n || !n->shown || n->minimised) return false;
+    impl.synced_active = active;
+    SDL_RaiseWindow(n->window);
+    return true;
+}
+
+// Root ImGui windows other than the model's top-level windows: menus, dropped lists,
+// tooltips and the host's boxes.
+bool is_floating(const ImGuiWindow* w) {
+    if (!w->Active || w->Hidden || (w->Flags & ImGuiWindowFlags_ChildWindow) || w->RootWindow != w) return false;
+    if (std::strncmp(w->Name, "##top", 5) == 0 || std::strcmp(w->Name, "Debug##Default") == 0) return false;
+    return w->Size.x >= 1 && w->Size.y >= 1;
+}
+
+void sync_floating(SdlHost::Impl& impl, bool raise) {
+    const Point screen = screen_size();
+    for (ImGuiWindow* w : GImGui->Windows) {
+        if (!is_floating(w)) continue;
+        Rect r{static_cast<int>(std::floor(w->Pos.x)), static_cast<int>(std::floor(w->Pos.y)),
+               static_cast<int>(std::ceil(w->Pos.x + w->Size.x)), static_cast<int>(std::ceil(w->Pos.y + w->Size.y))};
+        r = Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, screen.x), std::min(r.bottom, screen.y)};
+        if (r.empty()) continue;
+        auto& slot = impl.floating[w->ID];
+        if (!slot) {
+            const Uint32 kind = (w->Flags & ImGuiWindowFlags_Tooltip) ? SDL_WINDOW_TOOLTIP : SDL_WINDOW_POPUP_MENU;
+            slot = make_native(impl, r, kind | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP, std::string());
+            if (!slot) continue;
+        }
+        SdlNative& n = *slot;
+        n.seen_frame = impl.frame;
+        place(impl, n, r);
+        if (!n.shown) {
+            SDL_ShowWindow(n.window);
+            n.shown = true;
+            n.dirty = true;
+        } else if (raise) {
+            SDL_RaiseWindow(n.window);
+        }
+        present(impl, n);
+    }
+    for (auto it = impl.floating.begin(); it != impl.floating.end();) {
+        it = it->second->seen_frame != impl.frame ? impl.floating.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace
+
+SdlNative* SdlHost::Impl::native_by_id(std::uint32_t id) {
+    for (auto& [h, n] : natives) {
+        if (n->id == id) return n.get();
+    }
+    for (auto& [key, n] : floating) {
+        if (n->id == id) return n.get();
+    }
+    if (exclusive && exclusive->id == id) return exclusive.get();
+    return nullptr;
+}
+
+void sdl_sync_natives(SdlHost::Impl& impl) {
+    if (impl.exclusive_shown) return;  // the full-screen window covers the desktop meanwhile
+    sync_top_levels(impl);
+    const bool raised = raise_active(impl);
+    sync_floating(impl, raised);
+}
+
+Point sdl_screen_point(SdlHost::Impl& impl, std::uint32_t window_id, int x, int y) {
+    const SdlNative* n = impl.native_by_id(window_id);
+    if (!n || n == impl.exclusive.get()) return Point{x, y};
+    return Point{n->rect.left + x, n->rect.top + y};
+}
+
+void sdl_native_window_event(SdlHost::Impl& impl, const SDL_WindowEvent& e) {
+    SdlNative* n = impl.native_by_id(e.windowID);
+    if (!n) return;
+    n->dirty = true;
+    const Hwnd h = n->hwnd;
+    if (!h) return;
+    SdlHost& host = *impl.host;
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MOVED: {
+            if (n->minimised) break;
+            const Rect r{e.data1 - impl.origin.x, e.data2 - impl.origin.y, e.data1 - impl.origin.x + n->rect.width(),
+                         e.data2 - impl.origin.y + n->rect.height()};
+            if (r == n->rect) break;
+            n->rect = r;
+            host.post_action([h, r] {
+                if (is_window(h)) move_window(h, r.left, r.top, r.width(), r.height());
+            });
+            break;
+        }
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            if (n->minimised || (e.data1 == n->rect.width() && e.data2 == n->rect.height())) break;
+            const Rect r{n->rect.left, n->rect.top, n->rect.left + e.data1, n->rect.top + e.data2};
+            n->rect = r;
+            host.post_action([h, r] {
+                if (is_window(h)) move_window(h, r.left, r.top, r.width(), r.height());
+            });
+            break;
+        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            n->minimised = true;
+            host.post_action([h] {
+                if (is_window(h) && !is_iconic(h)) show_window(h, SW_MINIMIZE);
+            });
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (!n->minimised) break;
+            n->minimised = false;
+            host.post_action([h] {
+                if (is_window(h) && is_iconic(h)) show_window(h, SW_RESTORE);
+            });
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // The desktop focused the window: the model activates it, or, while a modal
+            // box disables it, the box comes forward instead.
+            impl.synced_active = h;
+            host.post_action([h, &impl] {
+                if (!is_window(h)) return;
+                if (is_window_enabled(h)) {
+                    if (get_active_window() != h) set_active_window(h);
+                    impl.synced_active = get_active_window();
+                } else {
+                    impl.synced_active = 0;
+                }
+            });
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            host.post_action([h, &impl] {
+                if (!is_window(h)) return;
+                if (!sdl_file_box_close(impl, h)) post_message(h, WM_CLOSE, 0, 0);
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void sdl_show_exclusive(SdlHost::Impl& impl) {
+    if (!impl.exclusive_shown) {
+        if (impl.exclusive_texture) SDL_DestroyTexture(impl.exclusive_texture);
+        if (impl.exclusive_renderer) SDL_DestroyRenderer(impl.exclusive_renderer);
+        impl.exclusive_texture = nullptr;
+        impl.exclusive_renderer = nullptr;
+        if (impl.exclusive) {
+            impl.exclusive.reset();
+            // Back on the desktop: the windows show their pixels again, the active one in front.
+            for (auto& [h, n] : impl.natives) n->dirty = true;
+            impl.synced_active = 0;
+        }
+        impl.exclusive_serial = 0;
+        return;
+    }
+    const DdFrame& frame = impl.exclusive_frame;
+    if (!impl.exclusive) {
+        const Rect r{0, 0, frame.width, frame.height};
+        impl.exclusive = make_native(impl, r, SDL_WINDOW_FULLSCREEN_DESKTOP, get_window_text(get_active_window()));
+        if (!impl.exclusive) return;
+        if (!impl.software) impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_ACCELERATED);
+        if (!impl.exclusive_renderer) {
+            impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        SDL_ShowWindow(impl.exclusive->window);
+        SDL_RaiseWindow(impl.exclusive->window);
+        impl.exclusive_serial = 0;
+    }
+    SDL_Renderer* r = impl.exclusive_renderer;
+    if (!r) return;
+    int tw = 0;
+    int th = 0;
+    if (impl.exclusive_texture) SDL_QueryTexture(impl.exclusive_texture, nullptr, nullptr, &tw, &th);
+    if (!impl.exclusive_texture || tw != frame.width || th != frame.height) {
+        if (impl.exclusive_texture) SDL_DestroyTexture(impl.exclusive_texture);
+        impl.exclusive_texture =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height);
+        if (!impl.exclusive_texture) return;
+        SDL_SetTextureScaleMode(impl.exclusive_texture, SDL_ScaleModeLinear);
+        impl.exclusive_serial = 0;
+    }
+    if (impl.exclusive_serial == frame.serial && !impl.exclusive->dirty) return;
+    if (impl.exclusive_serial != frame.serial) {
+        void* dst = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(impl.exclusive_texture, nullptr, &dst, &pitch) != 0) return;
+        sdlpix_copy_to_565(frame.pixels.data(), frame.width, static_cast<std::uint16_t*>(dst), pitch / 2, frame.width,
+                           frame.height, frame.layout == PixelLayout::rgb555);
+        SDL_UnlockTexture(impl.exclusive_texture);
+        impl.exclusive_serial = frame.serial;
+    }
+    int ow = 0;
+    int oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    const Rect fit = sdlpix_fit(frame.width, frame.height, ow, oh);
+    const SDL_Rect dst{fit.left, fit.top, fit.width(), fit.height()};
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0xFF);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, impl.exclusive_texture, nullptr, &dst);
+    SDL_RenderPresent(r);
+    impl.exclusive->dirty = false;
+}
+
+Rect SdlHost::native_rect(Hwnd window) const {
+    auto it = impl_->natives.find(window);
+    if (it == impl_->natives.end()) return Rect{};
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowPosition(it->second->window, &x, &y);
+    SDL_GetWindowSize(it->second->window, &w, &h);
+    x -= impl_->origin.x;
+    y -= impl_->origin.y;
+    return Rect{x, y, x + w, y + h};
+}
+
+std::uint32_t SdlHost::native_window_id(Hwnd window) const {
+    auto it = impl_->natives.find(window);
+    return it == impl_->natives.end() ? 0 : it->second->id;
+}
+
+int SdlHost::floating_count() const { return static_cast<int>(impl_->floating.size()); }
+
+void sdl_destroy_natives(SdlHost::Impl& impl) {
+    impl.exclusive_shown = false;
+    sdl_show_exclusive(impl);
+    impl.floating.clear();
+    impl.natives.clear();
+}
+
+}  // namespace pf
