@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 namespace pf {
 namespace {
 
+// The host's file controls beside a caller's template: their width, the gap before them,
+// and the least width that still counts as room for them.
+constexpr int kHostFileArea = 420;
+constexpr int kHostFileAreaGap = 6;
+constexpr int kHostFileAreaMin = 200;
+
 std::string& remembered_folder() {
     static std::string f;  // UTF-8, the folder the last box ended in
     return f;
@@ -128,8 +134,43 @@ void accept(SdlHost::Impl& impl, SdlFileBox& b) {
     remembered_folder() = b.folder;
 }
 
-// The part of the box's client area its hook dialog leaves free: the file controls go there.
+// The caller's own part of a box: its hook dialog made from a template, which is
+// narrower than the box (an empty hook covers the whole client area). Null when none.
+Hwnd template_part(Hwnd box) {
+    const Rect client = get_client_rect(box);
+    for (const Hwnd h : get_children(box)) {
+        if (!is_window_visible(h) || ctl_kind(h) != CtlKind::none) continue;
+        if (get_window_rect(h).width() < client.width() - kHostFileAreaMin) return h;
+    }
+    return kNoWindow;
+}
+
+// Room for the host's file controls beside a caller's template: the box grows to the
+// template's width plus the controls' and to the standard box's client height (callers
+// paint below their templates too, as a preview), staying on the screen.
+void make_room_beside_template(Hwnd box) {
+    const Hwnd part = template_part(box);
+    if (!part) return;
+    const Rect w = get_window_rect(box);
+    const Rect c = get_client_rect(box);
+    const int frame_w = w.width() - c.width();
+    const int frame_h = w.height() - c.height();
+    const int width = get_window_rect(part).width() + kHostFileAreaGap + kHostFileArea + frame_w;
+    const int height = std::max(w.height(), kFileBoxHeight + frame_h);
+    if (width <= w.width() && height <= w.height()) return;
+    const Point s = screen_size();
+    const int x = std::max(0, std::min(w.left, s.x - width));
+    const int y = std::max(0, std::min(w.top, s.y - height));
+    move_window(box, x, y, std::max(width, w.width()), height);
+}
+
+// The part of the box's client area the caller leaves free: the file controls go there.
+// Beside a template, the columns right of it; otherwise the largest band around the
+// controls of the hook dialog.
 Rect free_area(Hwnd box, const Rect& client) {
+    if (const Hwnd part = template_part(box)) {
+        return Rect{get_window_rect(part).right + kHostFileAreaGap, client.top, client.right, client.bottom};
+    }
     Rect used{};
     bool any = false;
     std::vector<Hwnd> stack = get_children(box);
@@ -313,6 +354,7 @@ FileBoxResult run_file_box(const FileBoxRequest& request, bool save, Hwnd box) {
     for (std::size_t i = 0; i < b.entries.size(); ++i) {
         if (!b.entries[i].is_dir && b.entries[i].name == name) b.selected = static_cast<int>(i);
     }
+    make_room_beside_template(box);
     sdl_run_modal(*host, [&b, box] { return b.answered || !is_window(box); });
     FileBoxResult result = b.answered ? b.result : FileBoxResult{};
     b = SdlFileBox{};

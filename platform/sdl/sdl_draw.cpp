@@ -239,7 +239,7 @@ void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
         if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem)) impl.hover_client = h;
     }
     if (!f.menu.empty()) sdl_draw_menu_bar(impl, h, f.menu);
-    if (!f.caption.empty()) draw_caption(impl, dl, h, f, h == active);
+    if (!f.caption.empty()) draw_caption(impl, dl, h, f, h == active && impl.app_focused);
     record_frame_parts(impl, h, f);
     if (get_style(h) & WS_THICKFRAME) draw_size_grip(impl, dl, h, f);
 

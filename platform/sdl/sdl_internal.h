@@ -131,6 +131,7 @@ struct SdlHost::Impl {
     DdFrame exclusive_frame;           // the exclusive screen as the last frame found it
     bool keep_frames = false;          // the canvas shows the exclusive screen too (kept frames)
     std::unordered_map<std::uint32_t, SdlFrameParts> frame_parts;  // by model window, this frame
+    bool app_focused = true;           // the desktop's focus is in one of the program's windows
     std::uint32_t synced_active = 0;   // the model's active window the desktop last raised
     std::vector<unsigned char> last_draw_data;  // what the last rendered frame drew
     bool content_changed = false;      // a texture got new pixels this frame

@@ -252,6 +252,10 @@ void sdl_native_window_event(SdlHost::Impl& impl, const SDL_WindowEvent& e) {
     SdlNative* n = impl.native_by_id(e.windowID);
     if (!n) return;
     n->dirty = true;
+    // The program's active window looks active only while the desktop's focus is in one of
+    // the program's windows (a focus that moves between them is lost and found at once).
+    if (e.event == SDL_WINDOWEVENT_FOCUS_GAINED) impl.app_focused = true;
+    if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) impl.app_focused = false;
     const Hwnd h = n->hwnd;
     if (!h) return;
     SdlHost& host = *impl.host;

@@ -1,13 +1,19 @@
 // A look at the sprite tool on the sdl host: starts the tool in the working folder with a
 // generated picture, clips a part of it into the editor, gives it a box, and writes a
-// screenshot of the whole screen (argv[1], default "sprite_shot.png"). For people checking
-// the tool's layout; needs a display (xvfb-run works).
+// screenshot of the whole screen (argv[1], default "sprite_shot.png"). With "--open-box" as
+// argv[2], it opens the tool's own picture open box instead, picks the picture in it so the
+// tool paints its preview, and writes the screenshot while the box is up. For people
+// checking the tool's layout; needs a display (xvfb-run works).
+#include <SDL.h>
+
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "media/le_bytes.h"
+#include "platform/commdlg.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
 #include "platform/inject.h"
@@ -63,6 +69,31 @@ int scripted_open(pf::Hwnd, char* path, char*) {
     return 1;
 }
 
+// The picture open box of the tool, up for a few frames with the picture picked, then the
+// screenshot and Esc.
+bool shoot_open_box(pf::SdlHost* host, const std::string& out) {
+    auto saved = std::make_shared<bool>(false);
+    for (int i = 0; i < 3; ++i) host->queue_frame_step([] {});
+    host->queue_frame_step([] {
+        const pf::Hwnd box = pf::get_active_window();
+        pf::file_box_select(box, g_picture);
+    });
+    for (int i = 0; i < 4; ++i) host->queue_frame_step([] {});
+    host->queue_frame_step([host, out, saved] { *saved = host->save_screenshot(out); });
+    host->queue_frame_step([] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+    });
+    char path[512] = {};
+    char folder[512] = {};
+    st_hooks().image_open_box(st_app().main, path, folder);
+    return *saved;
+}
+
 void frames(pf::SdlHost* host, int n) {
     for (int i = 0; i < n; ++i) {
         host->draw_next_frame();
@@ -94,10 +125,20 @@ int main(int argc, char** argv) {
     pf::file_write_replace("rings.bmp", bmp);
     write_ret(ST_MAIN_TITLE, 0, 0, 660, 520);
     write_ret(ST_EDITOR_TITLE, 664, 0, 1012, 664);
-    st_hooks().image_open_box = &scripted_open;
+    const bool open_box = argc > 2 && std::strcmp(argv[2], "--open-box") == 0;
+    if (!open_box) st_hooks().image_open_box = &scripted_open;
     const char* args[] = {"sprite", "1366687762", "124", "100", "140", "140"};
     if (st_start(6, args) != 1) return 1;
     frames(host, 10);  // the desktop window may take a few frames to come up
+    if (open_box) {
+        const bool shot = shoot_open_box(host, out);
+        st_sprite.saved = 1;
+        pf::send_message(st_app().main, pf::WM_CLOSE, 0, 0);
+        frames(host, 1);
+        pf::host_install_headless();
+        std::printf("%s %s\n", shot ? "wrote" : "could not write", out.c_str());
+        return shot ? 0 : 1;
+    }
     pf::Hwnd main = st_app().main;
     st_main_command(main, ST_CMD_OPEN);
     frames(host, 2);
