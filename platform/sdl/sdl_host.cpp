@@ -296,6 +296,9 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The native windows show the software canvas through the desktop's own framebuffer
+    // (shared memory under X), never through a renderer of their own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl.software = options.software;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         set_error(error, std::string("SDL could not start: ") + SDL_GetError());
