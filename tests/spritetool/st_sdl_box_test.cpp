@@ -70,15 +70,14 @@ protected:
     pf::SdlHost* host_ = nullptr;
 };
 
-// The lowest edge of the controls of the box's own parts (the tool's template): the host
-// lays its file list out below them.
-int hook_bottom(pf::Hwnd box) {
-    int bottom = 0;
+// The right edge of the box's own part (the tool's template): the host lays its file
+// controls out beside it.
+int hook_right(pf::Hwnd box) {
+    int right = 0;
     for (pf::Hwnd hook : pf::get_children(box))
-        for (pf::Hwnd c : pf::get_children(hook))
-            if (pf::is_window_visible(c) && pf::ctl_kind(c) != pf::CtlKind::none)
-                bottom = std::max(bottom, pf::get_window_rect(c).bottom);
-    return bottom;
+        if (pf::is_window_visible(hook) && pf::ctl_kind(hook) == pf::CtlKind::none)
+            right = std::max(right, pf::get_window_rect(hook).right);
+    return right;
 }
 
 TEST_F(StSdlBoxTest, picture_chosen_in_a_nested_folder_keeps_that_folder_for_the_placement_file) {
@@ -93,9 +92,6 @@ TEST_F(StSdlBoxTest, picture_chosen_in_a_nested_folder_keeps_that_folder_for_the
     st_start_folder = pf::file_current_folder();
     const std::string nested = testkit::system_path(st_start_folder + "/pics/sub");
 
-    const pf::Point s = pf::screen_size();
-    const int left = (s.x - pf::kFileBoxWidth) / 2, top = (s.y - pf::kFileBoxHeight) / 2;
-    const int client_right = left + pf::kFileBoxWidth - 3, client_bottom = top + pf::kFileBoxHeight - 3;
     const int row = host_->field_height();
     // Once the box stands and is laid out: a click on the only file, then one on Open.
     std::function<void(int)> when_up = [&, this](int tries) {
@@ -106,9 +102,14 @@ TEST_F(StSdlBoxTest, picture_chosen_in_a_nested_folder_keeps_that_folder_for_the
             host_->queue_frame_step([&when_up, tries] { when_up(tries - 1); });
             return;
         }
-        const int list_top = hook_bottom(box) + 6 + 8 + row;  // the area's gap, padding, folder row
+        // The host's area: right of the template, the client area's height.
+        const pf::Point client = pf::client_to_screen(box, {0, 0});
+        const pf::Rect cr = pf::get_client_rect(box);
+        const int client_right = client.x + cr.width(), client_bottom = client.y + cr.height();
+        const int area_left = hook_right(box) + 6;
+        const int list_top = client.y + 8 + row + 2;  // padding, folder row, spacing
         host_->queue_frame_step([] {});
-        push_click({left + 40, list_top + 7});  // the first line of the list
+        push_click({area_left + 8 + 30, list_top + 7});  // the first line of the list
         host_->queue_frame_step([] {});  // the box takes the choice before the next click
         push_click({client_right - 8 - 40, client_bottom - 8 - row - 2 - row / 2});
         host_->queue_frame_step([this] {
