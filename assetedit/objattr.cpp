@@ -102,7 +102,10 @@ std::intptr_t all_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam)
             return 1;
         case pf::WM_ACTIVATE:
             // The dialog goes away as soon as another window becomes active.
-            if (pf::loword(wp) == pf::WA_INACTIVE) pf::end_dialog(d, 0);
+            if (pf::loword(wp) == pf::WA_INACTIVE) {
+                pf::show_window(d, pf::SW_HIDE);
+                pf::end_dialog(d, 0);
+            }
             return 1;
         case pf::WM_COMMAND: {
             const int id = pf::loword(wp);
@@ -195,6 +198,8 @@ void close_cell(pf::Hwnd d) {
     g_cell.placed = true;
     g_cell.dialog = 0;
     g_cell.cell = nullptr;
+    // Gone from the screen at once, even while a newer dialog runs inside its loop.
+    pf::show_window(d, pf::SW_HIDE);
     pf::end_dialog(d, 0);
 }
 

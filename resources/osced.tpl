@@ -107,7 +107,7 @@ end
 # The attributes of every cell of a frame and the frame's effect.
 dialog 160 "오브젝트 전체속성"
   units pixels
-  size 400 236
+  size 400 250
   style popup caption visible
   control group -1 8 6 384 78 "효과"
   control check 1429 18 24 90 18 "투명도"
@@ -120,36 +120,36 @@ dialog 160 "오브젝트 전체속성"
   control autoradio 1140 18 110 160 18 "키칼라 -> RGB(0,0,0)" group
   control autoradio 1141 186 110 120 18 "키칼라 없음"
   control button 1143 320 108 60 22 "NON"
-  control group -1 8 146 384 50 "이벤트"
-  control autoradio 1145 18 166 80 18 "벽(WALL)" group
-  control autoradio 1146 100 166 170 18 "사건(LBUTTONDOWN,ENTER)"
-  control autoradio 1147 18 184 100 14 "NO EVENT"
+  control group -1 8 146 384 62 "이벤트"
+  control autoradio 1145 18 164 86 18 "벽(WALL)" group
+  control autoradio 1146 110 164 190 18 "사건(LBUTTONDOWN,ENTER)"
+  control autoradio 1147 18 184 100 18 "NO EVENT"
   control button 1144 320 164 60 22 "NON"
-  control defbutton 1 214 204 84 26 "확인"
-  control button 2 306 204 84 26 "취소"
+  control defbutton 1 214 216 84 26 "확인"
+  control button 2 306 216 84 26 "취소"
 end
 
 # One cell's sound, transparency and event.
 dialog 159 "오브젝트 속성"
   units pixels
-  size 360 262
+  size 360 282
   style popup caption visible
-  control group -1 8 6 344 70 "효과음"
-  control autoradio 1117 16 24 64 18 "NON    &1" group
-  control autoradio 1118 82 24 64 18 "Once   &2"
-  control autoradio 1119 148 24 68 18 " X_once  &3"
-  control autoradio 1120 218 24 64 18 "Repeat  &4"
-  control autoradio 1121 284 24 64 18 "X_Rep  &5"
-  control edit 1116 16 48 220 20 "" readonly border
-  control button 1115 240 46 70 22 "   ...       &6"
-  control button 1125 314 46 30 22 "X"
-  control group -1 8 82 344 72 "키칼라"
-  control autoradio 1130 16 100 160 18 "RGB(0,0,0)    &r" group
-  control autoradio 1131 180 100 120 18 "불투명    &f"
-  control autoradio 1132 16 124 200 18 "무조건 RGB(0,0,0) &v"
-  control group -1 8 160 344 64 "이벤트"
-  control autoradio 1133 16 178 110 18 "벽(WALL)  &w" group
-  control autoradio 1134 130 178 210 18 "사건(LBUTTONDOWN,ENTER)  &s "
-  control autoradio 1135 16 200 110 18 "NO EVENT  &x"
-  control defbutton 1 268 232 84 24 "닫기"
+  control group -1 8 6 344 92 "효과음"
+  control autoradio 1117 16 24 100 18 "NON    &1" group
+  control autoradio 1118 124 24 100 18 "Once   &2"
+  control autoradio 1119 232 24 110 18 " X_once  &3"
+  control autoradio 1120 16 44 100 18 "Repeat  &4"
+  control autoradio 1121 124 44 100 18 "X_Rep  &5"
+  control edit 1116 16 68 220 20 "" readonly border
+  control button 1115 240 66 70 22 "   ...       &6"
+  control button 1125 314 66 30 22 "X"
+  control group -1 8 104 344 72 "키칼라"
+  control autoradio 1130 16 122 160 18 "RGB(0,0,0)    &r" group
+  control autoradio 1131 180 122 120 18 "불투명    &f"
+  control autoradio 1132 16 146 200 18 "무조건 RGB(0,0,0) &v"
+  control group -1 8 182 344 64 "이벤트"
+  control autoradio 1133 16 200 110 18 "벽(WALL)  &w" group
+  control autoradio 1134 130 200 210 18 "사건(LBUTTONDOWN,ENTER)  &s "
+  control autoradio 1135 16 222 110 18 "NO EVENT  &x"
+  control defbutton 1 268 252 84 24 "닫기"
 end
