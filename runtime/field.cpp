@@ -1,10 +1,14 @@
 #include "runtime/field.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "media/dd.h"
 #include "media/surf.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
 #include "runtime/maded_grid.h"
+#include "shell/app_state.h"
 
 FieldModel field_model;
 
@@ -51,6 +55,14 @@ void field_model_clear() {
     field_model.scroll_y = kept.scroll_y;
     g_width = kFieldMinWidth;
     g_height = kFieldMinHeight;
+}
+
+void field_set_path(const char* path) {
+    if (!path) path = "";
+    field_model.path.assign(path, std::min<std::size_t>(std::strlen(path), kFieldPathSize - 1));
+    std::string name = start_folder[0] ? std::string(start_folder) + "\\" + field_model.path : field_model.path;
+    if (name.size() > static_cast<std::size_t>(kFieldNameSize - 1)) name.resize(kFieldNameSize - 1);
+    field_model.name = std::move(name);
 }
 
 const char* mad_get_path() { return field_model.path.c_str(); }

@@ -133,6 +133,9 @@ extern FieldModel field_model;
 // Every value back to a new field's (the size too); the path, the name, the player and
 // the running flag stay.
 void field_model_clear();
+// Makes path (null: none) the current .MAD path, cut to 299 bytes, and the name the
+// project folder + "\" + path, cut to 199 bytes.
+void field_set_path(const char* path);
 // The current .MAD path; empty when none.
 const char* mad_get_path();
 // The current field's name, from which per-field file names are built.

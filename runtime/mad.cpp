@@ -733,13 +733,6 @@ void clear_field_tables() {
     }
 }
 
-void set_path_and_name(const char* path) {
-    field_model.path.assign(path, std::min<std::size_t>(std::strlen(path), kPathText));
-    std::string name = start_folder[0] ? std::string(start_folder) + "\\" + field_model.path : field_model.path;
-    if (name.size() > static_cast<std::size_t>(kFieldNameSize - 1)) name.resize(kFieldNameSize - 1);
-    field_model.name = std::move(name);
-}
-
 void call(void (*hook)()) {
     if (hook) hook();
 }
@@ -782,6 +775,18 @@ int mad_write(const char* path) {
     return 1;
 }
 
+int mad_check(const char* path) {
+    std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
+    if (!bytes) return 0;
+    StagedPanel staged;
+    MadPass check{ByteReader(sections_of(*bytes)), false, &staged.table};
+    if (!has_magic(*bytes) || !read_sections(check)) {
+        msg_show(kNotFieldFile);
+        return 0;
+    }
+    return 1;
+}
+
 int mad_load(const char* path) {
     std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
     if (!bytes) {
@@ -801,7 +806,7 @@ int mad_load(const char* path) {
 
     spr_stop_everything();
     if (field_hooks().battle_list_load) field_hooks().battle_list_load(path);
-    set_path_and_name(path);
+    field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
     MadPass fill{ByteReader(sections_of(*bytes)), true, &objpanel_table};

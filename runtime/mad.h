@@ -18,6 +18,10 @@ int mad_write(const char* path);
 // opened (the current path is cleared), has another magic or does not hold a whole
 // field (both with a message; the field tables unchanged).
 int mad_load(const char* path);
+// Checks a field file as mad_load would read it, changing nothing: 1 when it would load;
+// 0 when it cannot be opened (silently), has another magic or does not hold a whole field
+// (both with mad_load's message).
+int mad_check(const char* path);
 // The size in cells of another field file: 1 with width and height, 0 when the file
 // cannot be opened, has another magic or ends before its size.
 int mad_read_size(const char* path, std::int32_t& height, std::int32_t& width);

@@ -55,14 +55,15 @@ void call(void (*fn)()) {
 }
 
 // The shutdown order: lists freed, state files written (hwnd.dat before any editor
-// closes, so it records what was open), the map source offered for saving, then the
-// editors closed one by one and the sprite tool asked to close.
+// closes, so it records what was open), the field and the map source offered for saving,
+// then the editors closed one by one and the sprite tool asked to close.
 void close_everything() {
     AppHooks& h = app_hooks();
     call(h.maineff_free);
     call(h.talked_list_free);
     edu_save_dir(view16i_folder, kView16iDirFile);
     app_save_open_editors();
+    call(h.maded_ask_save);
     call(h.mapsrc_ask_save);
     if (h.mapsrc_set_changed) h.mapsrc_set_changed(0);
     for (AppEditor e : {AppEditor::maded, AppEditor::mapsrc, AppEditor::osced, AppEditor::chared, AppEditor::itemimg}) {

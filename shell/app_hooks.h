@@ -63,6 +63,9 @@ const AppEditorOps& app_editor_ops(AppEditor editor);
 struct AppHooks {
     // Field editor: asks "마당을 끝낼까요?" over owner and closes on yes; 1 when it closed.
     int (*maded_confirm_close)(pf::Hwnd owner) = nullptr;
+    // Field editor, at shutdown before the editors close: offers to save a changed field
+    // (Yes/No), after which closing it asks nothing more.
+    void (*maded_ask_save)() = nullptr;
     // Map source editor: offers to save a changed map source; sets its changed flag.
     void (*mapsrc_ask_save)() = nullptr;
     void (*mapsrc_set_changed)(int changed) = nullptr;

@@ -4,6 +4,7 @@
 // question as well (for tests and people checking the look). `--object-shot FILE` opens
 // the object editor on the sample walker sheet, cuts its four figures into a frame and
 // saves the screen as FILE, then ends.
+// `--field FILE` loads that field file into the field editor once it is open.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,8 @@
 #include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "battle/battle_hooks.h"
+#include "fieldedit/fieldedit.h"
+#include "fieldedit/maded.h"
 #include "registry/registry.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
@@ -39,6 +42,7 @@ struct Options {
     std::string shot;
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     std::string object_shot;
+    std::string field;  // a field file the field editor loads once it stands
     int width = 0;
     int height = 0;
 };
@@ -48,6 +52,7 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) o.headless = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
+        else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
             o.motion_shot = argv[++i];
             o.motion_picture = argv[++i];
@@ -251,12 +256,19 @@ int main(int argc, char** argv) {
     battle_install_hooks();
     registry_install();
     assetedit_install();
+    fieldedit_install();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST
     // Closing the screen ends the program through the main strip, not the splash above it.
     if (sdl) sdl->set_main_window(main_window);
 #endif
+    if (!o.field.empty()) {
+        // The field is the thing to look at: the splash goes as a click would take it.
+        if (const pf::Hwnd splash = app_splash_window()) pf::post_message(splash, pf::WM_CLOSE, 0, 0);
+        if (field_get_editor_hwnd()) maded_load_path(o.field.c_str());
+        else std::fprintf(stderr, "editor: the field editor is not open; %s not loaded\n", o.field.c_str());
+    }
     if (headless) {
         // Nobody can use a headless screen: the start-up is the whole run, and no state
         // file is written on the way out.

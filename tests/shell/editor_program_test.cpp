@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -39,6 +40,9 @@ TEST_F(EditorProgramTest, shows_the_main_strip_and_asks_before_exit) {
     const auto registry = project() / "run";
     std::filesystem::create_directory(registry);
     std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
+    // A record of no open editors: the strip alone, without the field editor below it.
+    std::filesystem::create_directories(project());
+    { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string(20, '\0'); }
     const std::string command = "cd '" + project().string() + "' && XDG_RUNTIME_DIR='" + registry.string() +
                                 "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                                 "timeout -s KILL 60 '" +
