@@ -27,6 +27,7 @@
 #include "shell/app_hooks.h"
 #include "shell/app_state.h"
 #include "shell/edu.h"
+#include "tests/runtime/regfile_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -41,13 +42,10 @@ inline std::array<std::uint16_t, kTilePixels> tile_of(std::uint16_t colour) {
     return p;
 }
 
-class FieldEditTest : public testkit::HostTest {
+class FieldEditTest : public regtest::RegFileTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        pf::file_set_project_folder(project().string());
-        pf::file_set_current_folder(project().string());
-        app_fill_start_folder();
+        RegFileTest::SetUp();
         std::string error;
         pf::res_clear();
         ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
@@ -63,7 +61,7 @@ protected:
         app_register_editor(AppEditor::maded, {});
         app_hooks().maded_confirm_close = nullptr;
         app_hooks().maded_ask_save = nullptr;
-        HostTest::TearDown();
+        RegFileTest::TearDown();
     }
     static void reset_state() {
         maded_grid_free();
