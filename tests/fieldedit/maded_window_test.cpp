@@ -11,6 +11,7 @@
 #include "shell/app_dispatch.h"
 #include "shell/toolbar.h"
 #include "tests/fieldedit/fe_fixture.h"
+#include "tests/testkit/sprite_writer.h"
 
 namespace {
 
@@ -193,6 +194,50 @@ TEST_F(FieldEditTest, tool_box_is_hidden_for_a_play_and_shown_again) {
     maded_hide_toolbox_for_play();
     maded_restore_toolbox_after_play();
     EXPECT_EQ(maded.toolbox_shown, 0) << "a tool box closed before the play stays closed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldEditTest, shutdown_offers_to_save_a_changed_field_once) {
+    fieldedit_install();
+    int code = 0;
+    ASSERT_TRUE(app_enter(0, pf::SW_SHOWNORMAL, &code));
+    ASSERT_NE(maded.window, pf::kNoWindow);
+    paint_cell(0, 0, fetest::kRed);
+    maded_set_dirty(1);
+    testkit::answer_message(pf::IDNO);
+    pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+    EXPECT_EQ(maded.window, pf::kNoWindow);
+    int asked = 0;
+    for (const auto& t : box_texts()) asked += t == "맵마당 데이타를 저장할까요?";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(testkit::boxes().back().flags & pf::MB_TYPEMASK, pf::MB_YESNO) << "no Cancel at shutdown";
+}
+
+TEST_F(FieldEditTest, sprite_position_mode_shows_the_chosen_sprite_at_the_pointer) {
+    const pf::Hwnd w = open();
+    maded_set_grid(0);
+    maded_cells_clear();
+    maded_dispatch_command(w, kMadCmdModeSprite);
+    pf::file_write_replace("pic.spr", testkit::sprite_file_bytes(testkit::simple_sprite(1, 8, 8)));
+    testkit::answer_open((project() / "pic.spr").string());
+    pf::send_message(w, pf::WM_RBUTTONDOWN, 0, 0);
+    ASSERT_NE(maded.sprite_preview, nullptr);
+    const pf::Point client = pf::client_to_screen(w, pf::Point{0, 0});
+    const int top = pf::get_window_rect(toolbar_get_field()).bottom;
+    pf::inject_mouse_move(pf::Point{client.x + 100, top + 60});
+    testkit::pump();
+    pf::Point at;
+    field_cursor_pixel(&at);
+    EXPECT_EQ(at, (pf::Point{100, 60}));
+    EXPECT_NE(view_pixel(102, 62), 0) << "the picture blended at the pointer";
+    EXPECT_EQ(view_pixel(120, 62), 0);
+    int text = 0;
+    for (int y = 44; y < 60; ++y)
+        for (int x = 100; x < 160; ++x) text += view_pixel(x, y) != 0;
+    EXPECT_GT(text, 10) << "the position written above it";
 }
 
 }  // namespace
