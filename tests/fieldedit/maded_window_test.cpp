@@ -11,6 +11,7 @@
 #include "shell/app_dispatch.h"
 #include "shell/toolbar.h"
 #include "tests/fieldedit/fe_fixture.h"
+#include "tests/runtime/clip_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 
 namespace {
@@ -43,6 +44,11 @@ TEST_F(FieldEditTest, opens_with_its_menu_toolbar_and_status_bar) {
     EXPECT_EQ(maded_is_dirty(), 0);
     EXPECT_EQ(maded_get_view_mode(), 0);
     EXPECT_EQ(maded_open(), 1) << "a second open keeps the one window";
+    // The edit tool shows the hovered placement's object instead.
+    maded.map_tool = kToolObjectEdit;
+    maded.edited_object_path = "obj\\door.osc";
+    maded_status_text();
+    EXPECT_EQ(status_text(), " 수정 OBJECT : obj\\door.osc");
 }
 
 TEST_F(FieldEditTest, opens_from_the_main_strip_and_from_the_open_editor_record) {
@@ -216,28 +222,41 @@ TEST_F(FieldEditTest, shutdown_offers_to_save_a_changed_field_once) {
     EXPECT_EQ(testkit::boxes().back().flags & pf::MB_TYPEMASK, pf::MB_YESNO) << "no Cancel at shutdown";
 }
 
-TEST_F(FieldEditTest, sprite_position_mode_shows_the_chosen_sprite_at_the_pointer) {
+TEST_F(FieldEditTest, position_modes_show_the_chosen_picture_at_the_pointer) {
     const pf::Hwnd w = open();
     maded_set_grid(0);
     maded_cells_clear();
-    maded_dispatch_command(w, kMadCmdModeSprite);
-    pf::file_write_replace("pic.spr", testkit::sprite_file_bytes(testkit::simple_sprite(1, 8, 8)));
-    testkit::answer_open((project() / "pic.spr").string());
-    pf::send_message(w, pf::WM_RBUTTONDOWN, 0, 0);
-    ASSERT_NE(maded.sprite_preview, nullptr);
+    struct Case {
+        int command;
+        const char* file;
+        std::string bytes;
+        pf::SurfaceRef* preview;
+    };
+    const Case cases[] = {
+        {kMadCmdModeSprite, "pic.spr", testkit::sprite_file_bytes(testkit::simple_sprite(1, 8, 8)),
+         &maded.sprite_preview},
+        {kMadCmdModeClip, "walk.chr", cliptest::bytes_of(cliptest::clip(1, "", 8, 8)), &maded.clip_preview},
+    };
     const pf::Point client = pf::client_to_screen(w, pf::Point{0, 0});
     const int top = pf::get_window_rect(toolbar_get_field()).bottom;
-    pf::inject_mouse_move(pf::Point{client.x + 100, top + 60});
-    testkit::pump();
-    pf::Point at;
-    field_cursor_pixel(&at);
-    EXPECT_EQ(at, (pf::Point{100, 60}));
-    EXPECT_NE(view_pixel(102, 62), 0) << "the picture blended at the pointer";
-    EXPECT_EQ(view_pixel(120, 62), 0);
-    int text = 0;
-    for (int y = 44; y < 60; ++y)
-        for (int x = 100; x < 160; ++x) text += view_pixel(x, y) != 0;
-    EXPECT_GT(text, 10) << "the position written above it";
+    for (const Case& c : cases) {
+        maded_dispatch_command(w, c.command);
+        pf::file_write_replace(c.file, c.bytes);
+        testkit::answer_open((project() / c.file).string());
+        pf::send_message(w, pf::WM_RBUTTONDOWN, 0, 0);
+        ASSERT_NE(*c.preview, nullptr) << c.file;
+        pf::inject_mouse_move(pf::Point{client.x + 100, top + 60});
+        testkit::pump();
+        pf::Point at;
+        field_cursor_pixel(&at);
+        EXPECT_EQ(at, (pf::Point{100, 60}));
+        EXPECT_NE(view_pixel(102, 62), 0) << c.file << ": the picture blended at the pointer";
+        EXPECT_EQ(view_pixel(120, 62), 0) << c.file;
+        int text = 0;
+        for (int y = 44; y < 60; ++y)
+            for (int x = 100; x < 160; ++x) text += view_pixel(x, y) != 0;
+        EXPECT_GT(text, 10) << c.file << ": the position written above it";
+    }
 }
 
 }  // namespace
