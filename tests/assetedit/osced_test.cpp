@@ -20,6 +20,8 @@
 #include "platform/msg.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
+#include "shell/app.h"
+#include "shell/app_dispatch.h"
 #include "shell/app_hooks.h"
 #include "shell/edu.h"
 #include "shell/pbox.h"
@@ -584,6 +586,16 @@ TEST_F(Osced, the_installer_fills_the_shell_entry_hooks_and_preview) {
     EXPECT_FALSE(osced.dialog);
     osced_open_dialog();
     EXPECT_TRUE(osced.dialog);
+    // The menu command: closed, it opens the editor and records it as open.
+    pf::send_message(osced.picture_wnd, pf::WM_CLOSE, 0, 0);
+    EXPECT_EQ(OpenEditorFlags[kOpenObject], 0);
+    app_open_object_editor();
+    EXPECT_TRUE(osced.picture_wnd);
+    EXPECT_TRUE(osced.dialog);
+    EXPECT_EQ(OpenEditorFlags[kOpenObject], 1);
+    const pf::Hwnd first = osced.picture_wnd;
+    app_open_object_editor();
+    EXPECT_EQ(osced.picture_wnd, first);
     app_register_editor(AppEditor::osced, AppEditorOps{});
     app_hooks() = AppHooks{};
     pbox_readers() = PboxReaders{};
