@@ -1,10 +1,12 @@
 #include "fieldedit/fieldedit.h"
 
 #include "fieldedit/maded.h"
+#include "fieldedit/mapedit_install.h"
 #include "shell/app_hooks.h"
 
 void fieldedit_install() {
     app_register_editor(AppEditor::maded, {[](pf::Hwnd) { maded_open(); }, field_get_editor_hwnd, maded_close});
     app_hooks().maded_confirm_close = maded_confirm_close;
     app_hooks().maded_ask_save = maded_ask_save_at_exit;
+    mapedit_install();
 }

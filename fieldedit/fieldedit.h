@@ -1,7 +1,7 @@
 // The field and map editors' place in the program: the shell's entries and hooks of the
-// field editor.
+// field editor and of the map source and map combination editors.
 #pragma once
 
 // Fills the shell's field editor entry (open, window, close), its close question and its
-// save offer at shutdown.
+// save offer at shutdown, and the map editors' entries and hooks.
 void fieldedit_install();
