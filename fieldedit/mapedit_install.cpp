@@ -1,5 +1,6 @@
 #include "fieldedit/mapedit_install.h"
 
+#include "fieldedit/maded_hooks.h"
 #include "fieldedit/mapcom.h"
 #include "fieldedit/mappaint.h"
 #include "fieldedit/mapsrc.h"
@@ -23,4 +24,8 @@ void mapedit_install() {
     mapsrc_hooks().partner_close = mapcom_close;
     mapsrc_hooks().partner_window = mapcom_get_hwnd;
     mapsrc_hooks().partner_confirm_close = mapcom_confirm_close;
+
+    // The field editor frames the pointer with the size of what would be copied.
+    maded_hooks().mapsrc_selection_px = mapsrc_get_selection_px;
+    maded_hooks().mapcom_bounds_px = mapcom_get_bounds_px;
 }

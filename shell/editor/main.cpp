@@ -14,7 +14,6 @@
 #include "assetedit/motion.h"
 #include "assetedit/objattr.h"
 #include "assetedit/osced.h"
-#include "fieldedit/fieldedit.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/headless/responder.h"

@@ -109,7 +109,9 @@ TEST_F(MapPaint, pixel_mapping_of_the_tile_view_and_its_edges) {
         for (const Case& c : cases) {
             mappaint_state().tile.fill(0);
             EXPECT_EQ(mappaint_paint_at(c.x, c.y, 0x7777), c.painted) << c.x - L << "," << c.y - T;
-            if (c.index >= 0) EXPECT_EQ(mappaint_state().tile[static_cast<std::size_t>(c.index)], 0x7777);
+            if (c.index >= 0) {
+                EXPECT_EQ(mappaint_state().tile[static_cast<std::size_t>(c.index)], 0x7777);
+            }
         }
         mappaint_state().changed = 0;
         pf::act_click_id(d, kMapPaintFinish);
