@@ -5,6 +5,8 @@
 // the object editor on the sample walker sheet, cuts its four figures into a frame and
 // saves the screen as FILE, then ends.
 // `--field FILE` loads that field file into the field editor once it is open.
+// `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
+// them in the map combination window beside it and saves the screen as FILE, then ends.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,8 @@
 #include "battle/battle_hooks.h"
 #include "fieldedit/fieldedit.h"
 #include "fieldedit/maded.h"
+#include "fieldedit/mapcom.h"
+#include "fieldedit/mapsrc.h"
 #include "registry/registry.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
@@ -42,6 +46,7 @@ struct Options {
     std::string shot;
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     std::string object_shot;
+    std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     int width = 0;
     int height = 0;
@@ -56,6 +61,8 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
             o.motion_shot = argv[++i];
             o.motion_picture = argv[++i];
+        } else if (std::strcmp(argv[i], "--map-shot") == 0 && i + 1 < argc) {
+            o.map_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--object-shot") == 0 && i + 1 < argc) {
             o.object_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
@@ -211,6 +218,57 @@ void arm_object_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x5109, 50, object_shot_timer);
 }
 
+// The map editors' shot: the map source window beside the main strip with the sample
+// sheet imported whole and a band selected, the combination window beside it with the
+// selection placed twice; a few frames later the screen is saved and the program ends
+// (code 0 when the sheet, the selection and the placing worked).
+int map_shot_code = 6;
+
+void map_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    ++shot.frames;
+    if (shot.frames == 2) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        mapsrc_open();
+        if (const pf::Hwnd w = mapsrc_get_hwnd()) pf::move_window(w, 0, 90, 420, 380);
+        if (const pf::Hwnd w = mapcom_get_hwnd()) pf::move_window(w, 424, 90, 380, 380);
+        const bool sheet = mapsrc_import_bmp("sample\\walker.bmp", 1) > 0;
+        // The sheet's row 0 holds the picture's three block rows one after another; placing
+        // each in turn rebuilds the picture in the combination.
+        bool placed = true;
+        for (int strip = 0; strip < 3; ++strip) {
+            mapsrc_band_press(128 * strip, 0);
+            mapsrc_band_move(128 * strip + 127, 15);
+            mapsrc_band_release();
+            placed = mapcom_place(32, 32 + 16 * strip) == 8 && placed;
+        }
+        mapsrc_band_press(128, 0);
+        mapsrc_band_move(255, 15);
+        mapsrc_band_release();
+        mapcom_area_press(32, 32);
+        mapcom_area_move(96, 79);
+        mapcom_area_release();
+        for (const pf::Hwnd w : {mapsrc_get_hwnd(), mapcom_get_hwnd()})
+            if (w) pf::send_message(w, pf::WM_PAINT, 100, 0);
+        map_shot_code = sheet && mapsrc_has_selection() && placed ? 7 : 6;
+    }
+    if (shot.frames < 8) return;
+    pf::kill_timer(main_window, id);
+    const bool saved = shot.sdl->save_screenshot(shot.path);
+    std::fprintf(stderr, "editor: map editors shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+    if (saved && map_shot_code == 7) map_shot_code = 0;
+    mapsrc_set_changed(0);
+    mapcom_state().changed = 0;
+    pf::post_quit(map_shot_code);
+}
+
+void arm_map_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x510A, 50, map_shot_timer);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -234,8 +292,9 @@ int main(int argc, char** argv) {
             so.width = o.width;
             so.height = o.height;
         }
-        so.software = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty();
-        so.audio = o.shot.empty() && o.motion_shot.empty() && o.object_shot.empty();
+        const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty();
+        so.software = shooting;
+        so.audio = !shooting;
         std::string error;
         sdl = pf::sdl_host_install(so, &error);
         if (!sdl) {
@@ -291,6 +350,10 @@ int main(int argc, char** argv) {
     }
     if (sdl && !o.object_shot.empty()) {
         arm_object_shot(sdl, o.object_shot);
+        return app_message_loop();
+    }
+    if (sdl && !o.map_shot.empty()) {
+        arm_map_shot(sdl, o.map_shot);
         return app_message_loop();
     }
 #endif
