@@ -1,5 +1,9 @@
 #include "runtime/fobj.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 std::array<FieldObject, kFobjCount> fobj_table;
 
 void fobj_reset_all() {
@@ -13,4 +17,86 @@ int fobj_count() {
     int n = 0;
     for (const FieldObject& o : fobj_table) n += o.used ? 1 : 0;
     return n;
+}
+
+namespace {
+
+using PendingList = std::array<std::array<char, kFobjPendingNameSize>, kFobjPendingNames>;
+PendingList g_hide{};
+PendingList g_show{};
+FobjHooks g_hooks;
+
+int queue(PendingList& list, const char* name) {
+    if (!name || !name[0]) return 0;
+    for (auto& entry : list) {
+        if (entry[0]) continue;
+        const std::size_t n = std::min<std::size_t>(std::strlen(name), kFobjPendingNameSize - 1);
+        entry.fill(0);
+        std::memcpy(entry.data(), name, n);
+        return 1;
+    }
+    return 0;
+}
+
+const char* entry_of(const PendingList& list, int entry) {
+    return entry >= 0 && entry < kFobjPendingNames ? list[entry].data() : "";
+}
+
+// Empties the first entry naming the keyword; true when there was one.
+bool take(PendingList& list, const std::string& keyword) {
+    for (auto& entry : list)
+        if (entry[0] && keyword == entry.data()) {
+            entry.fill(0);
+            return true;
+        }
+    return false;
+}
+
+void save(const PendingList& list, media::ByteWriter& out) {
+    for (const auto& entry : list) out.bytes(entry.data(), entry.size());
+}
+
+void load(PendingList& list, media::ByteReader& in) {
+    for (auto& entry : list) {
+        std::memcpy(entry.data(), in.take(entry.size()), entry.size());
+        entry.back() = 0;
+    }
+}
+
+}  // namespace
+
+FobjHooks& fobj_hooks() { return g_hooks; }
+
+void fobj_clear_pending() {
+    g_hide = PendingList{};
+    g_show = PendingList{};
+}
+
+int fobj_queue_pending_hide(const char* name) { return queue(g_hide, name); }
+int fobj_queue_pending_show(const char* name) { return queue(g_show, name); }
+const char* fobj_pending_hide_name(int entry) { return entry_of(g_hide, entry); }
+const char* fobj_pending_show_name(int entry) { return entry_of(g_show, entry); }
+
+void fobj_apply_pending_all() {
+    for (FieldObject& o : fobj_table) {
+        if (!o.used || o.keyword.empty()) continue;
+        for (auto [list, hidden] : {std::pair{&g_hide, 1}, std::pair{&g_show, 0}}) {
+            if (!take(*list, o.keyword)) continue;
+            o.play_hidden = hidden;
+            if (g_hooks.store_hidden) g_hooks.store_hidden(o.slot, hidden);
+        }
+    }
+    if (g_hooks.active_list_changed) g_hooks.active_list_changed();
+}
+
+void fobj_save_pending_lists(media::ByteWriter& out) {
+    save(g_hide, out);
+    save(g_show, out);
+}
+
+int fobj_load_pending_lists(media::ByteReader& in) {
+    if (!in.has(kFobjPendingBlockBytes)) return 0;
+    load(g_hide, in);
+    load(g_show, in);
+    return 1;
 }

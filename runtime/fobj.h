@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "media/le_bytes.h"
+
 struct OscObject;
 
 constexpr int kFobjCount = 2000;
@@ -47,3 +49,33 @@ extern std::array<FieldObject, kFobjCount> fobj_table;
 void fobj_reset_all();
 // The number of used placements.
 int fobj_count();
+
+// ---- names to hide or show once a placement carrying them is loaded -------------------
+constexpr int kFobjPendingNames = 50;
+constexpr int kFobjPendingNameSize = 100;  // bytes with the terminator
+constexpr int kFobjPendingBlockBytes = 2 * kFobjPendingNames * kFobjPendingNameSize;  // 10000
+
+// What applying the lists asks of modules that are not here yet; defaults do nothing.
+struct FobjHooks {
+    void (*store_hidden)(int placement, int hidden) = nullptr;  // into the play's progress record
+    void (*active_list_changed)() = nullptr;                     // rebuild the active placements
+};
+FobjHooks& fobj_hooks();
+
+// Empties both lists.
+void fobj_clear_pending();
+// Stores the name (cut to 99 bytes) in the first empty entry of the hide / show list;
+// 1, or 0 when the list is full or the name null or empty.
+int fobj_queue_pending_hide(const char* name);
+int fobj_queue_pending_show(const char* name);
+// The name in an entry of the hide / show list; empty for an empty entry or one outside.
+const char* fobj_pending_hide_name(int entry);
+const char* fobj_pending_show_name(int entry);
+// Every used placement whose object keyword is on a list: the entry is emptied and the
+// placement hidden (or shown) in play, its state stored; then the active list changes.
+void fobj_apply_pending_all();
+// The two lists as a save game holds them: 50 entries of 100 bytes each, hide list first.
+void fobj_save_pending_lists(media::ByteWriter& out);
+// Reads them back; a name without a terminator is cut at 99 bytes. 1, or 0 when fewer
+// than 10000 bytes are left (the lists are then unchanged).
+int fobj_load_pending_lists(media::ByteReader& in);

@@ -811,6 +811,7 @@ int mad_load(const char* path) {
     objpanel_replace(staged.table);
     MadPass fill{ByteReader(sections_of(*bytes)), true, &objpanel_table};
     read_sections(fill);
+    fobj_apply_pending_all();
 
     call(field_hooks().undo_reset);
     if (!field_model.game_running) field_draw_minimap();

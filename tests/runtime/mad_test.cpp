@@ -7,7 +7,10 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "media/le_bytes.h"
 #include "platform/ctl.h"
 #include "runtime/osc.h"
 #include "runtime/stairs.h"
@@ -457,6 +460,56 @@ TEST_F(MadTest, a_cell_naming_a_free_slot_shows_the_blank_tile) {
     std::int32_t slot = -1;
     EXPECT_EQ(maded_cell_get_tile(3, 4, slot), maded_tile0_surface());
     EXPECT_EQ(slot, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::pair<int, int>> g_stored;
+
+TEST_F(MadTest, pending_names_hide_and_show_placements_when_their_field_loads) {
+    build_full_field();
+    fobj_table[9].keyword = "door";
+    fobj_table[9].play_hidden = 1;
+    ASSERT_EQ(mad_write("p.mad"), 1);
+    fobj_clear_pending();
+    EXPECT_EQ(fobj_queue_pending_hide("gate"), 1);
+    EXPECT_EQ(fobj_queue_pending_show("door"), 1);
+    EXPECT_EQ(fobj_queue_pending_show("elsewhere"), 1);
+    EXPECT_EQ(fobj_queue_pending_hide(""), 0);
+    g_stored.clear();
+    fobj_hooks().store_hidden = [](int placement, int hidden) { g_stored.emplace_back(placement, hidden); };
+    ASSERT_EQ(mad_load("p.mad"), 1);
+    fobj_hooks() = FobjHooks{};
+    EXPECT_EQ(fobj_table[0].play_hidden, 1);  // "gate"
+    EXPECT_EQ(fobj_table[1].play_hidden, 0);  // "door"
+    EXPECT_EQ(g_stored, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
+    EXPECT_STREQ(fobj_pending_hide_name(0), "");
+    EXPECT_STREQ(fobj_pending_show_name(0), "");
+    EXPECT_STREQ(fobj_pending_show_name(1), "elsewhere");  // waits for its own field
+    fobj_clear_pending();
+}
+
+TEST_F(MadTest, pending_lists_are_saved_as_two_blocks_of_50_names) {
+    fobj_clear_pending();
+    for (int i = 0; i < kFobjPendingNames; ++i) ASSERT_EQ(fobj_queue_pending_hide(("n" + std::to_string(i)).c_str()), 1);
+    EXPECT_EQ(fobj_queue_pending_hide("one too many"), 0);
+    fobj_queue_pending_show(std::string(150, 'x').c_str());
+    media::ByteWriter out;
+    fobj_save_pending_lists(out);
+    ASSERT_EQ(out.size(), static_cast<std::size_t>(kFobjPendingBlockBytes));
+    std::vector<std::uint8_t> bytes = out.data();
+    std::fill(bytes.begin() + 5000, bytes.begin() + 5100, 'y');  // a name without its terminator
+    fobj_clear_pending();
+    media::ByteReader in(bytes);
+    ASSERT_EQ(fobj_load_pending_lists(in), 1);
+    EXPECT_STREQ(fobj_pending_hide_name(49), "n49");
+    EXPECT_EQ(std::string(fobj_pending_show_name(0)), std::string(99, 'y'));
+    media::ByteReader short_in(std::span<const std::uint8_t>(bytes.data(), 9999));
+    EXPECT_EQ(fobj_load_pending_lists(short_in), 0);
+    EXPECT_STREQ(fobj_pending_hide_name(49), "n49");
+    fobj_clear_pending();
 }
 
 }  // namespace
