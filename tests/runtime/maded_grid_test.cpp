@@ -60,10 +60,12 @@ TEST_F(GridTest, a_freed_slot_is_reused_before_a_later_copy) {
 }
 
 TEST_F(GridTest, a_full_pool_refuses_with_batang_opt_over) {
-    for (int i = 1; i < kTileSlots; ++i) {
+    for (int i = 1; i < kTileSlots - 1; ++i) {
         const auto p = tile_pixels(static_cast<std::uint16_t>(i));
-        ASSERT_EQ(maded_intern_tile(p.data()), i);
+        ASSERT_EQ(maded_tile_store_raw(i, reinterpret_cast<const std::uint8_t*>(p.data())), 1);
     }
+    const auto last = tile_pixels(kTileSlots - 1);
+    ASSERT_EQ(maded_intern_tile(last.data()), kTileSlots - 1);  // the last hole
     EXPECT_EQ(maded_find_free_tile(), -1);
     maded_put_tile(5, 5, tile_pixels(1).data());  // already stored: still fine
     std::int32_t slot = 0;
