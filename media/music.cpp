@@ -291,6 +291,16 @@ void music_timer_stop() {
 
 int music_timer_running() { return state().timer ? 1 : 0; }
 
+int music_stream_refill(int stream) {
+    if (!stream_ok(stream)) return 0;
+    if (refill_guard.exchange(1) != 0) return 0;  // a refill runs already
+    MusicStream& st = music_streams[static_cast<std::size_t>(stream)];
+    const bool refilled = st.active && st.buffer && st.buffer_bytes > 0;
+    if (refilled) refill_stream(st);
+    refill_guard.store(0);
+    return refilled ? 1 : 0;
+}
+
 void music_refill_tick() {
     for (MusicStream& st : music_streams)
         if (st.active && st.buffer && st.buffer_bytes > 0) refill_stream(st);
@@ -307,8 +317,7 @@ void music_init() {
     s.paused = false;
     if (music_timer_start()) {
         clear_name();
-        s.volume = 100;
-        s.volume_value = value_of(100);
+        s.volume = 100;  // its sound value stays as last set, so streams keep sounding that loud
     } else {
         mbox_show("음악재생용 타이머설정 에러", "음악재생");
     }

@@ -48,7 +48,8 @@ struct MusicStream {
 // The ten stream records.
 extern std::array<MusicStream, MUSIC_STREAMS> music_streams;
 
-// Clears the records and, with a device, starts the refill timer at volume 100.
+// Clears the records and, with a device, starts the refill timer; the music volume reads
+// 100 afterwards while the value streams play at stays as last set.
 void music_init();
 // Stops the timer, closes every stream and empties the current name.
 void music_shutdown();
@@ -95,6 +96,10 @@ int music_timer_start();
 void music_timer_stop();
 // 1 while the timer exists.
 int music_timer_running();
+// Refills the part of an open stream's buffer played since its last refill, going on from
+// the start of the data at its end (the stream loops): 1; 0 for a stream that is not open
+// or outside 0..9, and when a refill runs already (the guard the timer takes too).
+int music_stream_refill(int stream);
 // One refill of every open stream, as the timer does it (also for benchmarks).
 void music_refill_tick();
 

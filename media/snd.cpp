@@ -176,7 +176,7 @@ bool row_free(const SoundNameRow& row) { return row.buffer_index == -1 && row.na
 int snd_start(pf::Hwnd window, std::int32_t listener_x, std::int32_t listener_y, std::int32_t near_distance,
               std::int32_t far_distance) {
     SoundState& s = state();
-    for (BufferPtr& c : s.channels) c.reset();
+    snd_chan_clear();
     snd_voices_clear();
     s.listener_x = listener_x;
     s.listener_y = listener_y;
@@ -404,6 +404,15 @@ void snd_chan_free(int channel) {
     BufferPtr& c = state().channels[static_cast<std::size_t>(channel)];
     if (c) c->stop();
     c.reset();
+}
+
+void snd_chan_clear() {
+    // Forgetting a channel lets its buffer go with it; nothing is stopped first.
+    for (BufferPtr& c : state().channels) c.reset();
+}
+
+void snd_chan_free_all() {
+    for (int c = 0; c < SND_CHANNELS; ++c) snd_chan_free(c);
 }
 
 pf::SoundBuffer* snd_chan_buffer(int channel) {

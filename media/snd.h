@@ -126,8 +126,12 @@ int snd_preview_play(const char* path);
 int snd_chan_load(const char* path, int channel);
 // Plays the channel at the master volume, centred (with device and effects enabled).
 void snd_chan_play(int channel, int loop);
-// Stops and releases the channel's buffer.
+// Stops and releases the channel's buffer; nothing outside 0..9.
 void snd_chan_free(int channel);
+// Forgets the 10 preview channels (their buffers go without being stopped first).
+void snd_chan_clear();
+// Stops and releases all 10 preview channels.
+void snd_chan_free_all();
 // The channel's buffer, or null (for tests and the registry's stop button).
 pf::SoundBuffer* snd_chan_buffer(int channel);
 // The voice of an index, or null (for tests).

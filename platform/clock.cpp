@@ -25,8 +25,9 @@ struct ClockState {
 };
 
 ClockState& state() {
-    static ClockState s;
-    return s;
+    // Never destroyed: timers and sound buffers of other static objects ask it at exit.
+    static ClockState* s = new ClockState;
+    return *s;
 }
 
 std::uint64_t real_now(ClockState& s) {

@@ -189,8 +189,9 @@ private:
 };
 
 Mixer& mixer() {
-    static Mixer m;
-    return m;
+    // Never destroyed: sound buffers held by other static objects may go after it at exit.
+    static Mixer* m = new Mixer;
+    return *m;
 }
 
 // Where the caller may write: a little ahead of the play cursor while playing, since the

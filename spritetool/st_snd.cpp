@@ -100,7 +100,7 @@ std::intptr_t st_wavbox_hook_proc(pf::Hwnd hook, std::uint32_t msg, pf::Wparam w
     case pf::WM_INITDIALOG:
         pf::check_dlg_button(hook, ST_WAVBOX_LISTEN, pf::BST_CHECKED);
         wav_last_played.clear();
-        for (int c = 0; c < SND_CHANNELS; ++c) snd_chan_free(c);
+        snd_chan_clear();
         return 0;
     case pf::WM_COMMAND:
         if (pf::loword(wp) != ST_WAVBOX_LISTEN) return 0;
@@ -117,7 +117,7 @@ std::intptr_t st_wavbox_hook_proc(pf::Hwnd hook, std::uint32_t msg, pf::Wparam w
         return 0;
     }
     case pf::WM_DESTROY:
-        for (int c = 0; c < SND_CHANNELS; ++c) snd_chan_free(c);
+        snd_chan_free_all();
         return 0;
     default: return 0;
     }

@@ -6,6 +6,7 @@
 
 #include "media/music.h"
 #include "media/snd.h"
+#include "platform/dsound.h"
 #include "platform/mmtimer.h"
 #include "tests/platform/snd_fixtures.h"
 #include "tests/testkit/testkit.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         ASSERT_EQ(snd_start(0, 320, 240, 300, 640), 1);
+        music_set_volume(100);  // a restart keeps the sound value an earlier test set
     }
     void TearDown() override {
         snd_stop();
@@ -179,14 +181,14 @@ TEST_F(MusicTest, volume_outside_0_to_100_changes_nothing_and_0_is_silent) {
     EXPECT_EQ(music_streams[0].buffer->volume(), -5000);
 }
 
-TEST_F(MusicTest, a_restart_of_sound_reports_and_plays_full_volume) {
+TEST_F(MusicTest, a_restart_of_sound_reports_full_volume_and_plays_at_the_value_last_set) {
     music_set_volume(40);
     snd_stop();
     ASSERT_EQ(snd_start(0, 320, 240, 300, 640), 1);
     write("a.wav", piece(6000));
     ASSERT_EQ(music_play("a.wav"), 1);
     EXPECT_EQ(music_get_volume(), 100);
-    EXPECT_EQ(music_streams[0].buffer->volume(), 0);
+    EXPECT_EQ(music_streams[0].buffer->volume(), 40 * 100 - 10000);
 }
 
 TEST_F(MusicTest, a_lost_stream_buffer_is_restored_refilled_and_played_again) {
@@ -212,6 +214,24 @@ TEST_F(MusicTest, stopping_sound_ends_the_timer_and_closes_the_file) {
     EXPECT_EQ(pf::mmtimer_period_count(80), 0);
     EXPECT_EQ(music_streams[0].file, nullptr);
     EXPECT_EQ(music_play("a.wav"), 0);
+}
+
+TEST_F(MusicTest, a_stream_is_refilled_on_request_unless_it_is_closed) {
+    write("s.wav", piece(200000));
+    music_timer_stop();  // only the refills asked for here
+    ASSERT_EQ(music_stream_open("s.wav", 3), 0);
+    MusicStream& st = music_streams[3];
+    ASSERT_EQ(st.buffer->play(true), pf::SND_OK);
+    advance(300);
+    EXPECT_EQ(st.write_position, 0u);
+    EXPECT_EQ(music_stream_refill(3), 1);
+    std::uint32_t play = 0;
+    st.buffer->get_position(&play, nullptr);
+    EXPECT_EQ(st.write_position, play);
+    EXPECT_GT(st.write_position, 0u);
+    EXPECT_EQ(music_stream_refill(4), 0);  // not open
+    EXPECT_EQ(music_stream_refill(MUSIC_STREAMS), 0);
+    music_stream_close(3);
 }
 
 }  // namespace

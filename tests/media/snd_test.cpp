@@ -1,9 +1,14 @@
 // Sound effects: registration by name, ten voices per sound, the distance and pan rings,
 // the loader's refusals and the device's lifetime.
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "media/music.h"
 #include "media/snd.h"
+#include "platform/dsound.h"
+#include "platform/file.h"
 #include "tests/platform/snd_fixtures.h"
 #include "tests/testkit/testkit.h"
 
@@ -174,6 +179,46 @@ TEST_F(SndTest, start_fails_without_sound_output) {
     EXPECT_EQ(snd_has_device(), 0);
     EXPECT_EQ(snd_effects_enabled(), 0);
     EXPECT_EQ(snd_register("hit.wav"), -1);
+}
+
+TEST_F(SndTest, preview_channels_are_forgotten_or_freed_all_at_once) {
+    start();
+    using Op = void (*)();
+    for (Op op : {Op{&snd_chan_clear}, Op{&snd_chan_free_all}}) {
+        ASSERT_EQ(snd_chan_load("hit.wav", 0), 0);
+        ASSERT_EQ(snd_chan_load("hit.wav", 9), 0);
+        snd_chan_play(0, 1);
+        ASSERT_NE(snd_chan_buffer(0), nullptr);
+        op();
+        EXPECT_EQ(snd_chan_buffer(0), nullptr);
+        EXPECT_EQ(snd_chan_buffer(9), nullptr);
+        advance(50);  // nothing left plays from a channel
+        pf::snd_capture_begin();
+        advance(50);
+        const auto mix = pf::snd_capture_end();
+        EXPECT_TRUE(std::all_of(mix.begin(), mix.end(), [](std::int16_t v) { return v == 0; }));
+    }
+    snd_chan_free(-1);  // nothing for a channel outside the ten
+    snd_chan_free(SND_CHANNELS);
+}
+
+// A program that leaves main with sound started, a sound registered and a preview playing
+// ends cleanly whatever order its static objects go in.
+TEST(SndExitTest, exit_with_sound_started_frees_in_any_order) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            testkit::TempFolder folder;
+            std::filesystem::current_path(folder.path());
+            pf::file_reset();
+            std::ofstream("hit.wav", std::ios::binary)
+                << sndfix::wav_file(22050, 1, 16, sndfix::samples16(sndfix::sine(440, 22050, 2205, 3000)));
+            if (snd_start(0, 320, 240, 300, 640) != 1 || snd_register("hit.wav") < 0 || snd_preview_play("hit.wav") != 0)
+                std::_Exit(3);
+            music_timer_start();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
