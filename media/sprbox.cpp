@@ -8,19 +8,15 @@
 
 namespace {
 
-// The preview of the running box; it exists from WM_INITDIALOG to WM_DESTROY.
-struct SprPreview {
-    pf::DisplayRef dd;
-    pf::SurfaceRef primary;
-    pf::ClipperRef clipper;
-    pf::SurfaceRef picture;  // kSprBoxPreviewW x kSprBoxPreviewH
-    pf::Rect rect;           // on the screen
+// What the sprite box keeps beside the shared preview while it runs.
+struct SprBoxState {
     std::string last_path;
     bool display_565 = true;
 };
 
 std::string last_folder;
-SprPreview preview;
+SprBoxState box_state;
+SprBoxPreview shared_preview;
 
 // The box's own window: the hook is its child.
 pf::Hwnd box_window(pf::Hwnd hook) {
@@ -28,15 +24,13 @@ pf::Hwnd box_window(pf::Hwnd hook) {
     return parent ? parent : hook;
 }
 
-pf::Rect preview_rect(pf::Hwnd hook) {
-    const pf::Rect w = pf::get_window_rect(hook);
-    const int x = w.left + kSprBoxPreviewAt.x, y = w.top + kSprBoxPreviewAt.y;
-    return pf::Rect{x, y, x + kSprBoxPreviewW, y + kSprBoxPreviewH};
+void release_preview() {
+    sprbox_preview_free();
+    box_state = SprBoxState{};
 }
 
-void release_preview() { preview = SprPreview{}; }
-
 bool make_preview(pf::Hwnd hook) {
+    SprBoxPreview& preview = sprbox_preview();
     const pf::Hwnd box = box_window(hook);
     preview.dd = surf_create_dd_last(box);
     if (!preview.dd) return false;
@@ -48,43 +42,36 @@ bool make_preview(pf::Hwnd hook) {
     if (!preview.clipper) return false;
     // An off-screen surface comes uncleared; an empty preview is black.
     surf_clear(preview.picture.get());
-    preview.display_565 = (surf_probe_pixel(preview.picture.get(), pf::rgb(255, 255, 255)) & 0x8000) != 0;
+    box_state.display_565 = (surf_probe_pixel(preview.picture.get(), pf::rgb(255, 255, 255)) & 0x8000) != 0;
     return true;
-}
-
-void show_preview() {
-    if (!preview.picture || !preview.primary) return;
-    if (surf_blt(preview.primary.get(), &preview.rect, preview.picture.get(), nullptr, 0)) return;
-    preview.primary->restore();
-    surf_blt(preview.primary.get(), &preview.rect, preview.picture.get(), nullptr, 0);
 }
 
 // The first frame stretched over the whole preview, or black when it cannot be had.
 void draw_first_frame(const std::string& path) {
+    SprBoxPreview& preview = sprbox_preview();
     pf::SurfaceRef frame = sprbox_load_first_frame(preview.dd.get(), path.c_str());
     if (!frame || !surf_blt(preview.picture.get(), nullptr, frame.get(), nullptr, 0)) surf_clear(preview.picture.get());
-    if (!preview.display_565) surf_to555(preview.picture.get());
+    if (!box_state.display_565) surf_to555(preview.picture.get());
 }
 
 void update_preview(pf::Hwnd hook, const std::string& path) {
-    preview.rect = preview_rect(hook);
-    if (!preview.picture) return;
+    if (!sprbox_preview().picture) return;
     if (sprbox_is_spr(path.c_str())) {
-        if (path == preview.last_path) {
-            show_preview();
+        if (path == box_state.last_path) {
+            sprbox_preview_paint(hook);
             return;
         }
         draw_first_frame(path);
     }
-    preview.last_path = path;
-    show_preview();
+    box_state.last_path = path;
+    sprbox_preview_paint(hook);
 }
 
 std::intptr_t sprbox_hook(pf::Hwnd hook, std::uint32_t msg, pf::Wparam, pf::Lparam lp) {
     switch (msg) {
     case pf::WM_INITDIALOG:
         release_preview();
-        preview.rect = preview_rect(hook);
+        sprbox_preview().rect = sprbox_preview_rect(hook);
         if (!make_preview(hook)) release_preview();
         return 0;
     case pf::WM_NOTIFY: {
@@ -94,7 +81,7 @@ std::intptr_t sprbox_hook(pf::Hwnd hook, std::uint32_t msg, pf::Wparam, pf::Lpar
         return 0;
     }
     case pf::WM_PAINT:
-        show_preview();
+        sprbox_preview_paint(hook);
         pf::validate_window(hook);
         return 1;
     case pf::WM_DESTROY:
@@ -108,6 +95,32 @@ std::intptr_t sprbox_hook(pf::Hwnd hook, std::uint32_t msg, pf::Wparam, pf::Lpar
 const FileBoxKind kSprKind{"Sprite화일(*.spr;)\0*.spr;\0\0", "Sprite화일 - 선택", "SPR", &sprbox_hook};
 
 }  // namespace
+
+SprBoxPreview& sprbox_preview() { return shared_preview; }
+
+pf::Rect sprbox_preview_rect(pf::Hwnd box) {
+    const pf::Rect w = pf::get_window_rect(box);
+    const int x = w.left + kSprBoxPreviewAt.x, y = w.top + kSprBoxPreviewAt.y;
+    return pf::Rect{x, y, x + kSprBoxPreviewW, y + kSprBoxPreviewH};
+}
+
+void sprbox_preview_paint(pf::Hwnd box) {
+    SprBoxPreview& p = sprbox_preview();
+    if (!p.picture || !p.primary) return;
+    p.rect = sprbox_preview_rect(box);
+    if (surf_blt(p.primary.get(), &p.rect, p.picture.get(), nullptr, 0)) return;
+    p.primary->restore();
+    surf_blt(p.primary.get(), &p.rect, p.picture.get(), nullptr, 0);
+}
+
+void sprbox_preview_free() {
+    SprBoxPreview& p = sprbox_preview();
+    // The picture and the clipper go before the primary surface and the display they belong to.
+    p.picture.reset();
+    p.clipper.reset();
+    p.primary.reset();
+    p.dd.reset();
+}
 
 int sprbox_open(pf::Hwnd owner, char* path_buf, const char* initial_folder, std::uintptr_t, int template_id) {
     return filebox_run(owner, path_buf, initial_folder, template_id, last_folder, kSprKind);

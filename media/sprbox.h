@@ -15,6 +15,28 @@ inline constexpr int kSprBoxPreviewW = 160;
 inline constexpr int kSprBoxPreviewH = 120;
 inline constexpr pf::Point kSprBoxPreviewAt{20, 280};
 
+// The preview of a running file box: its own display, primary surface and clipper, the
+// kSprBoxPreviewW x kSprBoxPreviewH picture shown, and where it goes on the screen. The
+// sprite box fills it while it runs; the sprite tool's picture boxes fill it too.
+struct SprBoxPreview {
+    pf::DisplayRef dd;
+    pf::SurfaceRef primary;
+    pf::ClipperRef clipper;
+    pf::SurfaceRef picture;
+    pf::Rect rect;  // screen pixels
+};
+// The one preview (empty while no box runs).
+SprBoxPreview& sprbox_preview();
+// The preview's rectangle on the screen: kSprBoxPreviewW x kSprBoxPreviewH pixels at
+// kSprBoxPreviewAt from the top-left of box (the window the box's template made).
+pf::Rect sprbox_preview_rect(pf::Hwnd box);
+// Copies the preview picture into its rectangle (placed from box) on the primary surface,
+// restoring a lost primary and trying once more; nothing while there is no preview.
+void sprbox_preview_paint(pf::Hwnd box);
+// Releases the preview's picture, clipper, primary surface and display, each only when
+// present.
+void sprbox_preview_free();
+
 // Runs the box over owner. path_buf holds 500 bytes; initial_folder (null: the current
 // folder) is the working folder again after the box; module is kept for callers' sake
 // (templates are found by id). 1 with the chosen full path in path_buf; 0 on Cancel or

@@ -7,6 +7,7 @@
 #include "media/le_bytes.h"
 #include "media/msg.h"
 #include "media/pic_file.h"
+#include "media/sprbox.h"
 #include "media/surf.h"
 #include "platform/commdlg.h"
 #include "platform/cp949.h"
@@ -125,14 +126,10 @@ pf::SurfaceRef st_preview_load(pf::DdDisplay* dd, const char* path) {
 
 namespace {
 
+// What the tool keeps beside the shared preview of the media library's box.
 struct Preview {
-    pf::DisplayRef dd;
-    pf::SurfaceRef primary;
-    pf::ClipperRef clipper;
-    pf::SurfaceRef picture;  // ST_PREVIEW_W x ST_PREVIEW_H
-    pf::Rect rect;           // on the screen
     std::string last_path;
-    pf::Point size;          // of the picture previewed last
+    pf::Point size;  // of the picture previewed last
 };
 Preview preview;
 
@@ -141,59 +138,47 @@ pf::Hwnd box_window(pf::Hwnd hook) {
     return parent ? parent : hook;
 }
 
-pf::Rect preview_rect(pf::Hwnd hook) {
-    const pf::Rect w = pf::get_window_rect(hook);
-    const int x = w.left + ST_PREVIEW_AT.x, y = w.top + ST_PREVIEW_AT.y;
-    return pf::Rect{x, y, x + ST_PREVIEW_W, y + ST_PREVIEW_H};
-}
-
-void show_preview() {
-    if (!preview.picture || !preview.primary) return;
-    if (surf_blt(preview.primary.get(), &preview.rect, preview.picture.get(), nullptr, 0)) return;
-    preview.primary->restore();
-    surf_blt(preview.primary.get(), &preview.rect, preview.picture.get(), nullptr, 0);
-}
-
 // The picture stretched over the preview, or "Non" on black; converted once for a 555
 // display, since repaints show the same preview again.
 void draw_into_preview(pf::DdSurface* picture) {
-    surf_clear(preview.picture.get());
-    if (!picture || !surf_blt(preview.picture.get(), nullptr, picture, nullptr, 0))
-        st_text(preview.picture.get(), 0, 0, "Non", pf::rgb(255, 255, 0));
-    st_convert_555(preview.picture.get());
+    pf::DdSurface* shown = sprbox_preview().picture.get();
+    surf_clear(shown);
+    if (!picture || !surf_blt(shown, nullptr, picture, nullptr, 0)) st_text(shown, 0, 0, "Non", pf::rgb(255, 255, 0));
+    st_convert_555(shown);
 }
 
 }  // namespace
 
 int st_preview_init(pf::Hwnd hook) {
     preview = Preview{};
-    preview.rect = preview_rect(hook);
+    sprbox_preview_free();
+    SprBoxPreview& p = sprbox_preview();
+    p.rect = sprbox_preview_rect(hook);
     const pf::Hwnd box = box_window(hook);
-    preview.dd = surf_create_dd_last(box);
-    if (preview.dd) preview.primary = surf_create_primary(preview.dd.get());
-    if (preview.primary) preview.picture = st_create_surface(preview.dd.get(), ST_PREVIEW_W, ST_PREVIEW_H);
-    if (preview.picture) preview.clipper = surf_create_clipper(box, preview.dd.get(), preview.primary.get());
-    if (!preview.clipper) {
-        preview = Preview{};
+    p.dd = surf_create_dd_last(box);
+    if (p.dd) p.primary = surf_create_primary(p.dd.get());
+    if (p.primary) p.picture = st_create_surface(p.dd.get(), kSprBoxPreviewW, kSprBoxPreviewH);
+    if (p.picture) p.clipper = surf_create_clipper(box, p.dd.get(), p.primary.get());
+    if (!p.clipper) {
+        sprbox_preview_free();
         return 0;
     }
-    st_probe_display_format(preview.picture.get());
+    st_probe_display_format(p.picture.get());
     return 1;
 }
 
 void st_preview_file(pf::Hwnd hook, const char* path) {
-    preview.rect = preview_rect(hook);
-    if (!preview.picture || !path) return;
+    if (!sprbox_preview().picture || !path) return;
     if (path == preview.last_path) {
-        show_preview();
+        sprbox_preview_paint(hook);
         return;
     }
     preview.size = pf::Point{0, 0};
-    pf::SurfaceRef picture = st_preview_load(preview.dd.get(), path);
+    pf::SurfaceRef picture = st_preview_load(sprbox_preview().dd.get(), path);
     if (picture) preview.size = pf::Point{picture->width(), picture->height()};
     draw_into_preview(picture.get());
     preview.last_path = path;
-    show_preview();
+    sprbox_preview_paint(hook);
 }
 
 pf::Point st_preview_size() { return preview.size; }
@@ -212,10 +197,13 @@ std::intptr_t st_preview_hook_proc(pf::Hwnd hook, std::uint32_t msg, pf::Wparam,
         return 0;
     }
     case pf::WM_PAINT:
-        show_preview();
+        sprbox_preview_paint(hook);
         pf::validate_window(hook);
         return 1;
-    case pf::WM_DESTROY: preview = Preview{}; return 0;
+    case pf::WM_DESTROY:
+        sprbox_preview_free();
+        preview = Preview{};
+        return 0;
     default: return 0;
     }
 }
@@ -234,6 +222,7 @@ int run_box(pf::Hwnd owner, char* path_buf, char* folder_buf, int template_id, c
                                     : std::string();
     const char* back_to = st_start_folder.empty() ? nullptr : st_start_folder.c_str();
     const int chosen = filebox_run(owner, path_buf, back_to, template_id, folder, kind);
+    sprbox_preview_free();
     preview = Preview{};
     if (chosen && folder_buf) {
         std::memset(folder_buf, 0, ST_FOLDER_BYTES);

@@ -14,10 +14,6 @@ inline constexpr int ST_SPR_BOX_TEMPLATE = 126;
 inline constexpr int ST_BOX_WIDTH_FIELD = 1014;
 inline constexpr int ST_BOX_HEIGHT_FIELD = 1003;
 inline constexpr int ST_FOLDER_BYTES = 260;  // the callers' folder buffers
-// The preview's size and its place from the top-left of the box's template window, pixels.
-inline constexpr int ST_PREVIEW_W = 160;
-inline constexpr int ST_PREVIEW_H = 120;
-inline constexpr pf::Point ST_PREVIEW_AT{20, 280};
 
 // The tool's start folder (CP949, at most 299 bytes), the working folder again after every
 // box; set by the tool's start-up. Empty: the working folder at the time of the box.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "media/dd.h"
 #include "media/sprbox.h"
+#include "media/surf.h"
 #include "media/wavbox.h"
 #include "platform/clock.h"
 #include "platform/commdlg.h"
@@ -76,6 +78,32 @@ protected:
         return screen[static_cast<std::size_t>(sy) * pf::screen_size().x + sx];
     }
 };
+
+TEST_F(FileBoxTest, shared_preview_paints_at_its_place_below_a_window_and_frees_all_its_objects) {
+    const pf::Hwnd w = pf::create_window(0, pf::kClassStatic, "box", pf::WS_POPUP | pf::WS_VISIBLE,
+                                         pf::Rect{30, 10, 330, 450}, pf::kNoWindow);
+    EXPECT_EQ(sprbox_preview_rect(w), (pf::Rect{50, 290, 210, 410}));
+    sprbox_preview_paint(w);  // nothing to paint yet: no harm
+    SprBoxPreview& p = sprbox_preview();
+    p.dd = surf_create_dd_last(w);
+    ASSERT_TRUE(p.dd);
+    p.primary = surf_create_primary(p.dd.get());
+    p.picture = surf_create_cleared(p.dd.get(), kSprBoxPreviewW, kSprBoxPreviewH);
+    p.clipper = surf_create_clipper(w, p.dd.get(), p.primary.get());
+    ASSERT_TRUE(p.primary && p.picture && p.clipper);
+    dd_fill_pixels(p.picture.get(), 0x07E0);
+    sprbox_preview_paint(w);
+    const auto screen = pf::read_screen();
+    auto at = [&](int x, int y) { return screen[static_cast<std::size_t>(y) * pf::screen_size().x + x]; };
+    EXPECT_EQ(at(50, 290), 0x07E0);
+    EXPECT_EQ(at(209, 409), 0x07E0);
+    EXPECT_NE(at(210, 409), 0x07E0);
+    std::weak_ptr<pf::DdDisplay> display = p.dd;
+    sprbox_preview_free();
+    EXPECT_FALSE(p.picture || p.clipper || p.primary || p.dd);
+    EXPECT_TRUE(display.expired());
+    sprbox_preview_free();  // twice is harmless
+}
 
 TEST_F(FileBoxTest, sprite_box_previews_first_frames_stretched_and_restores_the_working_folder) {
     for (auto layout : {pf::PixelLayout::rgb565, pf::PixelLayout::rgb555}) {
