@@ -9,7 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/wnd.h"
 
-std::int32_t dd_format = 565;
+std::int32_t display_pixel_format = 565;
 std::array<std::uint16_t, kStdColourCount> std_colours{};
 
 std::uint16_t dd_rgb16(int r, int g, int b) {
@@ -219,7 +219,7 @@ int dd_probe_format(pf::Hwnd window) {
     if (!dd) return 0;
     pf::SurfaceRef probe = dd_create_offscreen(dd.get(), 50, 50);
     if (!probe) return 0;
-    dd_format = (dd_probe_pixel(probe.get(), pf::rgb(255, 255, 255)) & 0x8000) ? 565 : 555;
+    display_pixel_format = (dd_probe_pixel(probe.get(), pf::rgb(255, 255, 255)) & 0x8000) ? 565 : 555;
     return 1;
 }
 

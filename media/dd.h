@@ -11,7 +11,7 @@
 #include "platform/ddraw.h"
 
 // The display's own pixel layout, 565 or 555, as the start-up check found it (565 before).
-extern std::int32_t dd_format;
+extern std::int32_t display_pixel_format;
 
 // Indexes of std_colours.
 enum StdColour : int {
@@ -88,10 +88,11 @@ void dd_replace_colour(pf::DdSurface* surface, std::uint16_t from, std::uint16_t
 // Draws the colour at (0, 0), returns the raw word read back and restores the pixel; 0
 // when the lock fails.
 std::uint16_t dd_probe_pixel(pf::DdSurface* surface, pf::ColorRef colour);
-// Probes a 50 x 50 surface of a new display for the window: dd_format becomes 565 or 555.
-// 1, or 0 when a creation fails (dd_format unchanged).
+// Probes a 50 x 50 surface of a new display for the window: display_pixel_format becomes
+// 565 or 555.
+// 1, or 0 when a creation fails (display_pixel_format unchanged).
 int dd_probe_format(pf::Hwnd window);
-// The desktop's bits per pixel; at 16 also probes dd_format, sets the masks and
+// The desktop's bits per pixel; at 16 also probes display_pixel_format, sets the masks and
 // std_colours. Callers refuse to run unless it is 16.
 int dd_check_display16(pf::Hwnd window);
 

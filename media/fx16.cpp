@@ -228,6 +228,22 @@ void fx16_buf_keyed_blend(Pixels16 dst, int x, int y, Pixels16 src, std::uint16_
     }
 }
 
+void fx16_buf_translucent(Pixels16 dst, int x, int y, Pixels16 src, int level) {
+    level = std::clamp(level, 0, 127);
+    // Wide sums: a placement from a file cannot overflow the edges.
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{x} + src.width, 640);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y} + src.height, 480);
+    if (right <= 0 || bottom <= 0) return;
+    const Span span = cut_to_buffer(dst, x, y, static_cast<int>(right), static_cast<int>(bottom));
+    if (span.empty()) return;
+    for (int dy = span.y0; dy < span.y1; ++dy) {
+        std::uint16_t* drow = dst.row(dy);
+        const std::uint16_t* srow = src.row(dy - y);
+        for (int dx = span.x0; dx < span.x1; ++dx)
+            if (const std::uint16_t s = srow[dx - x]) drow[dx] = fx16_blend_pixel(drow[dx], s, level);
+    }
+}
+
 void fx16_buf_blend_rect(Pixels16 buf, int x1, int y1, int x2, int y2, int level, std::uint16_t colour) {
     const Span span = cut_to_buffer(buf, x1, y1, x2, y2);
     if (span.empty()) return;
@@ -305,6 +321,12 @@ void fx16_blit_keyed_blend_at(pf::DdSurface* dst, int x, int y, pf::DdSurface* s
 
 void fx16_blit_keyed_blend(pf::DdSurface* dst, pf::DdSurface* src, std::uint16_t key, int level) {
     fx16_blit_keyed_blend_at(dst, 0, 0, src, key, level);
+}
+
+void fx16_blit_translucent(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, int level) {
+    Pixels16 d, s;
+    if (!dd_surface_view(dst, d) || !dd_surface_view(src, s)) return;
+    fx16_buf_translucent(d, x, y, s, level);
 }
 
 int fx16_blend_rect(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, std::uint16_t colour) {

@@ -101,6 +101,10 @@ int fx16_buf_tint_diff(Pixels16 target, Pixels16 buf, int dr, int dg, int db);
 // Copies src to (x, y) of dst; a pixel equal to key blends key over dst at level / 128.
 // Only the part inside dst is written.
 void fx16_buf_keyed_blend(Pixels16 dst, int x, int y, Pixels16 src, std::uint16_t key, int level);
+// Blends the non-zero pixels of src, placed at (x, y), into dst: per channel
+// (src * level + dst * (128 - level)) >> 7, level 0..127 (clamped); only the part inside
+// both dst and the 640 x 480 screen is written.
+void fx16_buf_translucent(Pixels16 dst, int x, int y, Pixels16 src, int level);
 // Blends the colour over rows y1..y2-1, columns x1..x2-1 (cut to the buffer) at level 0..18.
 void fx16_buf_blend_rect(Pixels16 buf, int x1, int y1, int x2, int y2, int level, std::uint16_t colour);
 // A gradient from (r, g, b) down to black over rows y1..y2-1, blended at level 0..18;
@@ -121,6 +125,9 @@ int fx16_tint_diff(pf::DdSurface* target, pf::DdSurface* surface, int dr, int dg
 void fx16_blit_keyed_blend(pf::DdSurface* dst, pf::DdSurface* src, std::uint16_t key, int level);
 // See fx16_buf_keyed_blend, at (x, y) of dst.
 void fx16_blit_keyed_blend_at(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, std::uint16_t key, int level);
+// See fx16_buf_translucent, through the editor layer's pixel access; nothing when a
+// surface cannot be had.
+void fx16_blit_translucent(pf::DdSurface* dst, int x, int y, pf::DdSurface* src, int level);
 // See fx16_buf_blend_rect; 1/0.
 int fx16_blend_rect(pf::DdSurface* surface, int x1, int y1, int x2, int y2, int level, std::uint16_t colour);
 // See fx16_buf_blend_gradient; 0 also when the lock fails.

@@ -337,7 +337,7 @@ int fx16_shadow_slant_left(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSur
     return shadow_on_surfaces(dst, shadow, src, src_rect, Fx16Lean::left);
 }
 
-void fx16_shadow_cast(pf::DdSurface* dst, pf::DdSurface* src, const pf::Rect& picture, int ground_y) {
+void fx16_shadow_baseline(pf::DdSurface* dst, pf::DdSurface* src, const pf::Rect& picture, int ground_y) {
     const pf::Rect shadow = fx16_shadow_cast_rect(picture, ground_y);
     if (((picture.left + picture.right) >> 1) < fx16_shadow_centre)
         fx16_shadow_slant_left(dst, shadow, src, nullptr);

@@ -115,4 +115,4 @@ int fx16_shadow_slant_right(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSu
 int fx16_shadow_slant_left(pf::DdSurface* dst, const pf::Rect& shadow, pf::DdSurface* src, const pf::Rect* src_rect);
 // A figure's battle shadow: the rectangle of fx16_shadow_cast_rect, leaning left when the
 // picture's middle is left of fx16_shadow_centre, else right, with the whole source.
-void fx16_shadow_cast(pf::DdSurface* dst, pf::DdSurface* src, const pf::Rect& picture, int ground_y);
+void fx16_shadow_baseline(pf::DdSurface* dst, pf::DdSurface* src, const pf::Rect& picture, int ground_y);

@@ -33,7 +33,7 @@ std::intptr_t edu_env_dialog_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp
             const pf::Point kept_screen = mainwnd_screen_size();
             pf::set_dlg_item_int(dlg, kEnvWidthEdit, kept_screen.x);
             pf::set_dlg_item_int(dlg, kEnvHeightEdit, kept_screen.y);
-            pf::set_dlg_item_int(dlg, kEnvFormatEdit, dd_format);
+            pf::set_dlg_item_int(dlg, kEnvFormatEdit, display_pixel_format);
             ret_load(dlg, kEnvPlacementFile, nullptr);
             return 1;
         }

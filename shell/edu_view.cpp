@@ -199,7 +199,7 @@ void edu_extend_scroll(pf::Hwnd window, int* width, int* height, int x, int y, i
 }
 
 void edu_fix_surface_555(pf::DdSurface* surface) {
-    if (!surface || dd_format == 565) return;
+    if (!surface || display_pixel_format == 565) return;
     SurfLock lock(surface);
     if (!lock.ok()) return;
     const Pixels16& v = lock.view();

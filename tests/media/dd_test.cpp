@@ -32,12 +32,12 @@ TEST_F(DdTest, display_check_accepts_only_sixteen_bits) {
         {16, pf::PixelLayout::rgb555, 555, true},
     };
     for (const Case& c : cases) {
-        dd_format = 565;
+        display_pixel_format = 565;
         std_colours = {};
         pf::dd_desktop().bits = c.bits;
         pf::dd_desktop().layout = c.layout;
         EXPECT_EQ(dd_check_display16(pf::kNoWindow), c.bits);
-        EXPECT_EQ(dd_format, c.want_format) << c.bits;
+        EXPECT_EQ(display_pixel_format, c.want_format) << c.bits;
         const std::array<std::uint16_t, kStdColourCount> want{0xFFFF, 0xF800, 0x0000, 0x07E0,
                                                               0xFFE0, 0x001F, 0x632C, 0x94B2};
         if (c.colours) {
@@ -153,7 +153,7 @@ TEST_F(DdTest, effect_blits_on_surfaces_lock_each_once_and_restore_a_lost_one) {
     pf::SurfaceRef screen = dd_create_offscreen(dd.get(), 640, 480), fig = dd_create_offscreen(dd.get(), 40, 100);
     dd_fill_pixels(screen.get(), 0xFFFF);
     dd_fill_pixels(fig.get(), 1);
-    fx16_shadow_cast(screen.get(), fig.get(), pic, 150);  // {100, 100, 140, 150}, leaning left
+    fx16_shadow_baseline(screen.get(), fig.get(), pic, 150);  // {100, 100, 140, 150}, leaning left
     EXPECT_EQ(dd_get_pixel(screen.get(), 100 - 49, 100), 0xB576);
     EXPECT_EQ(dd_get_pixel(screen.get(), 100 - 50, 100), 0xFFFF);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 
 #include "tests/media/buffer16.h"
 #include "tests/testkit/testkit.h"
@@ -104,6 +105,30 @@ TEST_F(Fx16Test, keyed_blend_copies_source_and_blends_key_inside_destination_onl
     EXPECT_EQ(dst.at(3, 2), 0x1111);
     EXPECT_EQ(dst.at(1, 1), 0) << "outside the placement";
     for (int y = 0; y < 4; ++y) EXPECT_EQ(dst.mem[y * dst.stride + 4], 0) << "nothing past the row";
+}
+
+TEST_F(Fx16Test, translucent_blit_blends_non_zero_source_pixels_inside_the_screen_only) {
+    struct Case {
+        int level;
+        std::uint16_t want;  // white over black
+    };
+    for (const Case k : {Case{0, 0x0000}, Case{64, 0x7BEF}, Case{127, fx16_blend_pixel(0, 0xFFFF, 127)},
+                         Case{500, fx16_blend_pixel(0, 0xFFFF, 127)}, Case{-3, 0x0000}}) {
+        Buffer16 dst(4, 4, 0x0000), src(2, 2, 0xFFFF);
+        src.at(1, 1) = 0;
+        fx16_buf_translucent(dst.view(), 1, 1, src.view(), k.level);
+        EXPECT_EQ(dst.at(1, 1), k.want) << k.level;
+        EXPECT_EQ(dst.at(2, 2), 0) << "colour 0 of the source leaves the destination";
+        EXPECT_EQ(dst.at(0, 0), 0);
+    }
+    // The 640 x 480 screen bounds the blend even on a larger surface; far placements are cut.
+    Buffer16 wide(650, 2, 0), one(20, 1, 0xFFFF);
+    fx16_buf_translucent(wide.view(), 630, 0, one.view(), 64);
+    EXPECT_EQ(wide.at(639, 0), 0x7BEF);
+    EXPECT_EQ(wide.at(640, 0), 0);
+    fx16_buf_translucent(wide.view(), std::numeric_limits<int>::max() - 5, 0, one.view(), 64);
+    fx16_buf_translucent(wide.view(), std::numeric_limits<int>::min(), 0, one.view(), 64);
+    EXPECT_EQ(wide.at(0, 0), 0);
 }
 
 TEST_F(Fx16Test, blend_rect_cuts_to_the_buffer) {

@@ -342,11 +342,11 @@ TEST_F(Edu, fix_555_rewrites_nonzero_pixels_only_on_a_555_display) {
     };
     for (const Case& c : cases) {
         fill();
-        dd_format = c.format;
+        display_pixel_format = c.format;
         edu_fix_surface_555(s.get());
         for (int x = 0; x < 4; ++x) EXPECT_EQ(dd_get_pixel(s.get(), x, 0), c.out[x]) << c.format << " " << x;
     }
-    dd_format = 565;
+    display_pixel_format = 565;
 }
 
 TEST_F(Edu, trim_rect_to_pixels_table) {
