@@ -169,25 +169,18 @@ void app_create_main_window() {
     main_window = mainwnd_create(mainwnd_proc, kMainMenuId, kMainTitle);
     if (!main_window) return;
     AppHooks& h = app_hooks();
-    // Editors that are not there cannot be open: their flags are cleared, so that the
-    // dispatcher opens them (or beeps) instead of activating a window that never came.
-    auto reopen = [](int flag, AppEditor editor, void (*direct)()) {
-        if (!OpenEditorFlags[flag]) return;
-        if (direct) {
-            direct();
-            return;
-        }
+    // The record is kept as read: an editor that is not there is not opened, and its flag
+    // goes back to hwnd.dat unchanged at exit.
+    auto reopen = [](int flag, AppEditor editor) {
         const AppEditorOps& ops = app_editor_ops(editor);
-        if (ops.open) ops.open(main_window);
-        else OpenEditorFlags[flag] = 0;
+        if (OpenEditorFlags[flag] && ops.open) ops.open(main_window);
     };
-    reopen(kOpenField, AppEditor::maded, nullptr);
-    reopen(kOpenMapSource, AppEditor::mapsrc, nullptr);
     const bool object_parts = h.osced_create_window && h.osced_open_dialog;
-    if (OpenEditorFlags[kOpenObject] && !object_parts) OpenEditorFlags[kOpenObject] = 0;
-    if (OpenEditorFlags[kOpenObject]) h.osced_create_window();
-    reopen(kOpenCharacter, AppEditor::chared, nullptr);
-    if (OpenEditorFlags[kOpenObject]) h.osced_open_dialog();
+    reopen(kOpenField, AppEditor::maded);
+    reopen(kOpenMapSource, AppEditor::mapsrc);
+    if (OpenEditorFlags[kOpenObject] && object_parts) h.osced_create_window();
+    reopen(kOpenCharacter, AppEditor::chared);
+    if (OpenEditorFlags[kOpenObject] && object_parts) h.osced_open_dialog();
 }
 
 // ---- the main strip ----------------------------------------------------------------

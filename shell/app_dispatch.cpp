@@ -328,11 +328,14 @@ std::vector<std::string> app_sprite_tool_argv() {
 }
 
 void app_open_object_editor() {
+    const AppEditorOps& ops = app_editor_ops(AppEditor::osced);
     if (OpenEditorFlags[kOpenObject]) {
+        // Its image window first, then its dialog, which ends up in front.
         if (const pf::Hwnd w = app_editor_window(AppEditor::osced)) pf::set_active_window(w);
+        if (const pf::Hwnd d = ops.second_window ? ops.second_window() : pf::kNoWindow; d && pf::is_window(d))
+            pf::set_active_window(d);
         return;
     }
-    const AppEditorOps& ops = app_editor_ops(AppEditor::osced);
     if (!ops.open) {
         editor_missing(nullptr, 0);
         return;

@@ -52,6 +52,9 @@ struct AppEditorOps {
     void (*open)(pf::Hwnd owner) = nullptr;  // opens it (most do nothing when already open)
     pf::Hwnd (*window)() = nullptr;          // its window or dialog; 0 while it is closed
     void (*close)() = nullptr;               // closes it
+    // A second window brought forward after the first (the object editor's dialog after
+    // its image window); 0 while there is none.
+    pf::Hwnd (*second_window)() = nullptr;
 };
 
 // Fills an editor's entry (replacing the earlier one).

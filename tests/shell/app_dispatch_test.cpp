@@ -299,3 +299,35 @@ TEST_F(AppTest, minimising_the_strip_minimises_the_open_editors) {
 }
 
 }  // namespace
+
+namespace {
+
+pf::Hwnd g_osc_image = pf::kNoWindow, g_osc_dialog = pf::kNoWindow;
+std::vector<pf::Hwnd> g_activated;
+
+pf::Lresult osc_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
+    if (msg == pf::WM_ACTIVATE && pf::loword(wp) != 0) g_activated.push_back(h);
+    return pf::def_window_proc(h, msg, wp, lp);
+}
+
+TEST_F(AppTest, object_editor_command_brings_its_image_window_forward_then_its_dialog) {
+    ASSERT_TRUE(enter());
+    if (!pf::class_exists("osctest")) pf::register_class(pf::WndClass{"osctest", &osc_proc, 0, 0});
+    g_osc_image = pf::create_window(0, "osctest", "image", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                    pf::Rect{0, 100, 300, 400}, pf::kNoWindow);
+    g_osc_dialog = pf::create_window(0, "osctest", "dialog", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                     pf::Rect{300, 100, 600, 400}, pf::kNoWindow);
+    AppEditorOps ops;
+    ops.open = [](pf::Hwnd) {};
+    ops.window = [] { return g_osc_image; };
+    ops.second_window = [] { return g_osc_dialog; };
+    app_register_editor(AppEditor::osced, ops);
+    OpenEditorFlags[kOpenObject] = 1;
+    pf::set_active_window(main_window);
+    g_activated.clear();
+    command(65535);
+    EXPECT_EQ(g_activated, (std::vector<pf::Hwnd>{g_osc_image, g_osc_dialog}));
+    EXPECT_EQ(pf::get_active_window(), g_osc_dialog);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ddraw.h"
+#include "platform/file.h"
 #include "platform/menu.h"
 #include "platform/msgbox.h"
 #include "platform/ctl.h"
@@ -57,12 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"empty_file", std::string(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppTest, clears_the_flag_of_an_editor_that_is_not_there) {
-    write_file(kOpenEditorsFile, flags_file({1, 1, 0, 0, 1}));
+TEST_F(AppTest, keeps_the_flags_of_editors_that_are_not_there_as_read) {
+    write_file(kOpenEditorsFile, flags_file({1, 1, 1, 7, 1}));
     shelltest::fake_editor(AppEditor::maded, "maded");
     ASSERT_TRUE(enter());
     EXPECT_EQ(events(), (std::vector<std::string>{"open maded"}));
-    EXPECT_EQ(OpenEditorFlags, (std::array<std::int32_t, 5>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(OpenEditorFlags, (std::array<std::int32_t, 5>{1, 1, 1, 7, 1}));
+    app_save_open_editors();  // as at exit: the record goes back unchanged
+    EXPECT_EQ(*pf::file_read_all(kOpenEditorsFile), flags_file({1, 1, 1, 7, 1}));
 }
 
 struct TitleCase {
