@@ -66,13 +66,22 @@ int edu_uncheck_menu(pf::Hwnd window, int command) {
 
 void edu_send_paint(pf::Hwnd window) { pf::send_message(window, pf::WM_PAINT, 100, 0); }
 
+namespace {
+// The pointer shape of a cursor id: 0 is the arrow.
+int shape_of(int cursor_id) { return cursor_id ? cursor_id : pf::IDC_ARROW; }
+}  // namespace
+
 int edu_set_cursor(std::uintptr_t /*module*/, int cursor_id) {
     remembered_cursor = current_cursor;
     current_cursor = cursor_id;
+    pf::set_cursor_shape(shape_of(cursor_id));
     return remembered_cursor;
 }
 
-void edu_restore_cursor(int cursor_id) { current_cursor = cursor_id ? cursor_id : remembered_cursor; }
+void edu_restore_cursor(int cursor_id) {
+    current_cursor = cursor_id ? cursor_id : remembered_cursor;
+    pf::set_cursor_shape(shape_of(current_cursor));
+}
 
 int edu_current_cursor() { return current_cursor; }
 

@@ -189,6 +189,10 @@ void set_error(std::string* error, const std::string& text) {
 
 SdlHost::Impl::~Impl() {
     sdl_destroy_natives(*this);
+    for (SDL_Cursor*& c : cursors) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
     for (auto& [key, t] : textures) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
@@ -671,12 +675,44 @@ void draw_data_bytes(const ImDrawData* d, std::vector<unsigned char>* out) {
     }
 }
 
+// The system pointer that shows a pointer shape of the model; -1 for the arrow, which
+// ImGui draws as its own pointer (and changes over its text fields and edges).
+int system_pointer_of(int shape) {
+    switch (shape) {
+        case 0:
+        case IDC_ARROW: return -1;
+        case IDC_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
+        case IDC_WAIT:
+        case 128: return SDL_SYSTEM_CURSOR_WAIT;  // the programs' own wait pointer
+        case IDC_SIZEALL: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case IDC_HAND: return SDL_SYSTEM_CURSOR_HAND;
+        default: return SDL_SYSTEM_CURSOR_CROSSHAIR;  // IDC_CROSS and the editors' tool pointers
+    }
+}
+
+// Shows the model's pointer shape; the arrow leaves the pointer to ImGui.
+void apply_pointer_shape(SdlHost::Impl& impl) {
+    const int wanted = impl.exclusive_shown ? -1 : system_pointer_of(cursor_shape());
+    ImGuiIO& io = ImGui::GetIO();
+    if (wanted < 0) {
+        io.ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+    } else {
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+        SDL_Cursor*& c = impl.cursors[static_cast<std::size_t>(wanted)];
+        if (!c) c = SDL_CreateSystemCursor(static_cast<SDL_SystemCursor>(wanted));
+        if (c) SDL_SetCursor(c);
+    }
+    impl.pointer_shown = wanted;
+}
+
 }  // namespace
 
 void SdlHost::keep_frames(bool on) {
     keep_frames_ = on;
     impl_->keep_frames = on;
 }
+
+int SdlHost::pointer_shown() const { return impl_->pointer_shown; }
 
 void SdlHost::draw_frame() { render_frame(false); }
 
@@ -695,6 +731,7 @@ void SdlHost::render_frame(bool only_if_changed) {
     feed_imgui_mouse(impl);
     ImGui::NewFrame();
     sdl_draw_model(impl);
+    apply_pointer_shape(impl);
     // Test play draws its own pointer; the system's stays away from the exclusive screen.
     if (impl.exclusive_shown) ImGui::SetMouseCursor(ImGuiMouseCursor_None);
     place_input_method_window();

@@ -99,6 +99,9 @@ public:
     void post_action(std::function<void()> action);
     // Frames drawn so far.
     std::uint64_t frames_drawn() const { return frames_drawn_; }
+    // The SDL_SystemCursor the last frame showed for the model's pointer shape, -1 while
+    // the arrow leaves the pointer to the host's own drawing.
+    int pointer_shown() const;
     // Texture uploads made so far (the exclusive screen costs one a new frame).
     std::uint64_t texture_uploads() const { return texture_uploads_; }
 

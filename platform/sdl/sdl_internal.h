@@ -170,6 +170,10 @@ struct SdlHost::Impl {
     SdlFontBox font_box;
     SdlColorBox color_box;  // dialog -> store size its background was painted at
     std::unordered_map<std::uint64_t, std::string> tooltips;  // toolbar << 32 | command -> UTF-8
+    // The system pointers made so far, by SDL_SystemCursor, and the one the model's pointer
+    // shape shows (-1: ImGui's own pointer).
+    std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};
+    int pointer_shown = -1;
 
     ~Impl();
     // The texture for key sized width x height (made or remade as needed); null on failure.

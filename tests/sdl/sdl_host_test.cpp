@@ -217,3 +217,22 @@ TEST_F(SdlHostTest, keys_and_mouse_reach_the_input_devices_in_set1_codes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlHostTest, pointer_shows_the_models_shape) {
+    start(640, 480);
+    struct Case {
+        int shape;
+        int shown;
+    };
+    for (const Case k : {Case{128, SDL_SYSTEM_CURSOR_WAIT}, Case{pf::IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},
+                         Case{138, SDL_SYSTEM_CURSOR_CROSSHAIR}, Case{pf::IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+                         Case{pf::IDC_ARROW, -1}}) {
+        pf::set_cursor_shape(k.shape);
+        host_->draw_frame();
+        EXPECT_EQ(host_->pointer_shown(), k.shown) << k.shape;
+    }
+}
+
+}  // namespace

@@ -428,3 +428,24 @@ TEST_F(EduBlit, field_grid_follows_the_field_size_and_the_scroll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Edu, pointer_shapes_are_set_through_the_platform_and_restored) {
+    EXPECT_EQ(pf::cursor_shape(), pf::IDC_ARROW);
+    struct Step {
+        bool set;  // edu_set_cursor, else edu_restore_cursor
+        int id;
+        int shape;  // the model's pointer shape afterwards
+    };
+    const Step steps[] = {{true, 128, 128}, {false, 0, pf::IDC_ARROW}, {true, 138, 138},
+                          {true, 139, 139}, {false, 0, 138},             {false, 140, 140},
+                          {true, 0, pf::IDC_ARROW}};
+    for (const Step& k : steps) {
+        if (k.set) edu_set_cursor(0, k.id);
+        else edu_restore_cursor(k.id);
+        EXPECT_EQ(pf::cursor_shape(), k.shape) << (k.set ? "set " : "restore ") << k.id;
+    }
+}
+
+}  // namespace
