@@ -235,6 +235,13 @@ void input_mouse_button(int button, bool down) {
     change_mice([&](InputHub& h) { h.buttons[static_cast<std::size_t>(button)] = down ? INPUT_DOWN : 0; });
 }
 
+bool input_button_is_down(int button) {
+    if (button < 0 || button >= 4) return false;
+    InputHub& h = hub();
+    std::lock_guard lock(h.mutex);
+    return h.buttons[static_cast<std::size_t>(button)] != 0;
+}
+
 void input_lose_focus() {
     InputHub& h = hub();
     std::lock_guard lock(h.mutex);

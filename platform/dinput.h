@@ -120,6 +120,10 @@ void input_mouse_move(int dx, int dy);
 void input_mouse_wheel(int dz);
 // button 0 left, 1 right, 2 middle, 3 fourth; others are ignored.
 void input_mouse_button(int button, bool down);
+// Whether a mouse button (0 left, 1 right, 2 middle, 3 fourth) is held now, wherever the
+// pointer is: the asynchronous state the host keeps from every button it sees; false for
+// other buttons.
+bool input_button_is_down(int button);
 // Every acquired device loses its acquisition (the window lost the focus): the next read
 // reports DIERR_INPUTLOST until the device is acquired again. Keys and buttons held are let go.
 void input_lose_focus();

@@ -570,7 +570,17 @@ void on_mouse(std::uint32_t msg, pf::Lparam lp) {
     const pf::Point p = work_point_from_client(lp);
     if (g_ed.pick_armed) {
         if (msg == pf::WM_MOUSEMOVE) {
-            st_editor_render();
+            // The selected layer is shown as Normal, so the colour under the pointer is the
+            // picture's own pixel, the one a click takes.
+            if (StFrame* f = current_frame()) {
+                StLayer& l = layer_of(*f);
+                const std::uint8_t effect = l.effect;
+                l.effect = 0;
+                st_editor_render();
+                l.effect = effect;
+            } else {
+                st_editor_render();
+            }
             if (in_work_area(p)) st_text_opaque(g_ed.work.get(), p.x + 1, p.y + 1, "1color", pf::rgb(255, 255, 0));
             st_editor_present();
         } else if (msg == pf::WM_LBUTTONUP) {

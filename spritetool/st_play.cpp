@@ -2,6 +2,7 @@
 
 #include "media/snd.h"
 #include "platform/clock.h"
+#include "platform/dinput.h"
 #include "platform/msg.h"
 
 namespace {
@@ -32,8 +33,11 @@ void pump_non_input() {
     }
 }
 
+// The left button held anywhere on the screen, or pressed on one of our windows since.
+bool left_button_down() { return g_left_pressed || pf::input_button_is_down(0); }
+
 void wait_past(std::uint32_t since, int interval) {
-    while (!g_left_pressed && pf::tick_count() - since <= static_cast<std::uint32_t>(interval)) {
+    while (!left_button_down() && pf::tick_count() - since <= static_cast<std::uint32_t>(interval)) {
         pump_non_input();
         pf::sleep_ms(1);
     }
@@ -181,7 +185,7 @@ int st_play_run(int count, const StPlayIo& io) {
     g_left_pressed = false;
     int last_sound = -1;
     int shown = 0;
-    auto stop = [&] { return g_left_pressed || (io.stop_requested && io.stop_requested()); };
+    auto stop = [&] { return left_button_down() || (io.stop_requested && io.stop_requested()); };
     while (!stop()) {
         st_sprite.current = cur.index;
         if (io.show) io.show(cur.index);

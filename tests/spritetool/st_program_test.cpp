@@ -9,6 +9,7 @@
 #include "media/msg.h"
 #include "media/sprite.h"
 #include "platform/ctl.h"
+#include "platform/dinput.h"
 #include "platform/dlg.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -442,6 +443,28 @@ TEST_F(StProgramTest, play_runs_until_a_left_click_and_returns_to_the_current_fr
     drain();
 }
 
+TEST_F(StProgramTest, play_stops_on_a_left_button_held_anywhere_on_the_screen) {
+    ASSERT_EQ(start(), 1);
+    for (int i = 0; i < 2; ++i) st_frame_at(i)->used = 1;
+    pf::send_message(editor(), pf::WM_PAINT, 0, 0);
+    int waits = 0;
+    pf::headless_queue_step([&] {
+        if (++waits < 50) return false;
+        pf::input_mouse_button(1, true);  // the right button goes on playing
+        return true;
+    });
+    pf::headless_queue_step([&] {
+        if (++waits < 100) return false;
+        pf::input_mouse_button(0, true);  // over no window of the tool: no message reaches it
+        return true;
+    });
+    pf::send_message(editor(), pf::WM_COMMAND, kIdPlay, 0);
+    EXPECT_GE(waits, 100);
+    EXPECT_FALSE(st_play_is_playing());
+    pf::input_mouse_button(0, false);
+    pf::input_mouse_button(1, false);
+}
+
 TEST_F(StProgramTest, the_two_windows_minimise_and_restore_together) {
     ASSERT_EQ(start(), 1);
     pf::show_window(main_window(), pf::SW_MINIMIZE);
@@ -449,6 +472,34 @@ TEST_F(StProgramTest, the_two_windows_minimise_and_restore_together) {
     pf::show_window(editor(), pf::SW_RESTORE);
     EXPECT_FALSE(pf::is_iconic(main_window()));
     EXPECT_FALSE(pf::is_iconic(editor()));
+}
+
+TEST_F(StProgramTest, colour_pick_shows_the_selected_layer_as_normal_and_takes_its_pixel) {
+    ASSERT_EQ(start(), 1);
+    pf::SurfaceRef c = filled(10, 10, 0x7BEF);
+    ASSERT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{0, 0, 9, 9}), 1);
+    StLayer& base = st_frame_at(0)->base;
+    base.effect = 2;  // Dark
+    base.level = 4;
+    st_editor_repaint();  // the controls of a Dark layer: the pick is enabled
+    const pf::Point at{base.rect.left + 2, base.rect.top + 3};
+    st_editor_render();
+    const auto pixel_at = [&] {
+        SurfLock lock(st_editor().work.get());
+        return lock.view().row(at.y)[at.x];
+    };
+    ASSERT_NE(pixel_at(), 0x7BEF);  // drawn dark
+    ASSERT_TRUE(pf::act_click_id(editor(), kIdPick));
+    pf::set_active_window(editor());
+    pf::inject_mouse_move(work_area(at.x, at.y));
+    drain();
+    EXPECT_EQ(pixel_at(), 0x7BEF) << "the pick shows the picture's own colour";
+    EXPECT_EQ(base.effect, 2);
+    pf::inject_mouse_button(work_area(at.x, at.y), 0, true);
+    pf::inject_mouse_button(work_area(at.x, at.y), 0, false);
+    drain();
+    EXPECT_EQ(base.one_colour, 0x7BEF);
+    EXPECT_FALSE(st_editor().pick_armed);
 }
 
 TEST_F(StProgramTest, colours_and_sounds_go_to_the_selected_layer_and_below_the_start_folder) {

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/commdlg.h"
 #include "platform/ddraw.h"
+#include "platform/dinput.h"
 #include "platform/dsound.h"
 #include "platform/file.h"
 #include "platform/headless/responder.h"
@@ -63,6 +64,7 @@ void reset_platform() {
     pf::box_hooks() = pf::BoxHooks{};
     pf::snd_set_output_present(true);
     pf::snd_set_host_pulls(false);
+    pf::input_lose_focus();  // no key or button held over from before
     pf::xreg_reset();
     pf::process_clear_log();
     pf::process_set_really_start(false);
