@@ -9,6 +9,7 @@
 #include "media/pic_file.h"
 #include "media/msg.h"
 #include "media/snd.h"
+#include "media/util.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
 
@@ -296,10 +297,8 @@ int spr_frame_box(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t
     SpriteFrame* fr = valid_frame(row, frame);
     if (!fr || !out) return 0;
     const SpriteLayerInfo& b = fr->base.info;
-    out->left = x - b.offset_x;
-    out->top = y - b.offset_y;
-    out->right = out->left + b.width;
-    out->bottom = out->top + b.height;
+    const std::int64_t left = std::int64_t{x} - b.offset_x, top = std::int64_t{y} - b.offset_y;
+    *out = pf::Rect{util_clamp32(left), util_clamp32(top), util_clamp32(left + b.width), util_clamp32(top + b.height)};
     return 1;
 }
 
@@ -311,8 +310,8 @@ void spr_file_mirror(pf::DdDisplay* display, std::int32_t row, CreateSurfaceFn c
     for (SpriteFrame& frame : f->frames) {
         SpriteLayerInfo& base = frame.base.info;
         SpriteLayerInfo& over = frame.overlay.info;
-        over.offset_x = over.width - over.offset_x - base.width;
-        base.offset_x = base.width - w0 - base.offset_x;
+        over.offset_x = util_clamp32(std::int64_t{over.width} - over.offset_x - base.width);
+        base.offset_x = util_clamp32(std::int64_t{base.width} - w0 - base.offset_x);
         if (frame.base.surface) frame.base.surface = mirrored_copy(display, create, frame.base.surface);
         if (frame.overlay.surface) frame.overlay.surface = mirrored_copy(display, create, frame.overlay.surface);
     }
@@ -320,51 +319,51 @@ void spr_file_mirror(pf::DdDisplay* display, std::int32_t row, CreateSurfaceFn c
 
 const SpriteFile* spr_file_row(std::int32_t row) { return valid_row(row); }
 
+namespace {
+
+// Draws the part of a layer placed with its top-left at (left, top) that lies inside the
+// clip area, the clip area's right and bottom moved out by extra. Made in 64 bits: placements
+// and sizes from files can be anything.
+void blit_layer_clipped(pf::DdSurface* target, const SpriteLayer& l, std::int64_t left, std::int64_t top,
+                        std::int64_t extra) {
+    const SpriteLayerInfo& info = l.info;
+    std::int64_t src_left = 0, src_top = 0, src_right = info.width, src_bottom = info.height;
+    const std::int64_t right = left + info.width + extra, bottom = top + info.height + extra;
+    if (top < 0) {
+        src_top = -top;
+        top = 0;
+    }
+    if (left < 0) {
+        src_left = -left;
+        left = 0;
+    }
+    if (right > clip_width) src_right = clip_width + std::int64_t{info.width} - right;
+    if (bottom > clip_height) src_bottom = clip_height + std::int64_t{info.height} - bottom;
+    if (src_right <= src_left || src_bottom <= src_top) return;  // nothing of it inside
+    const pf::Rect src{static_cast<int>(src_left), static_cast<int>(src_top), static_cast<int>(src_right),
+                       static_cast<int>(src_bottom)};
+    draw_layer_part(target, static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), l, src);
+}
+
+}  // namespace
+
 void spr_frame_blit(pf::DdSurface* target, std::int32_t x, std::int32_t y, std::int32_t row,
                     std::int32_t frame, int layer) {
     SpriteFrame* fr = valid_frame(row, frame);
     if (!fr) return;
     const SpriteLayer& l = *layer_of(*fr, layer);
-    const SpriteLayerInfo& info = l.info;
-    std::int32_t dx = x - info.offset_x;
-    std::int32_t dy = y - info.offset_y;
-    pf::Rect src{0, 0, info.width, info.height};
     // The overlay is cut one pixel earlier at the right and bottom of the clip area.
-    const std::int32_t extra = layer == 0 ? 0 : 1;
-    const std::int32_t right = dx + info.width + extra;
-    const std::int32_t bottom = dy + info.height + extra;
-    if (dy < 0) {
-        src.top = -dy;
-        dy = 0;
-    }
-    if (dx < 0) {
-        src.left = -dx;
-        dx = 0;
-    }
-    if (right > clip_width) src.right = clip_width + info.width - right;
-    if (bottom > clip_height) src.bottom = clip_height + info.height - bottom;
-    draw_layer_part(target, dx, dy, l, src);
+    blit_layer_clipped(target, l, std::int64_t{x} - l.info.offset_x, std::int64_t{y} - l.info.offset_y,
+                       layer == 0 ? 0 : 1);
 }
 
 void spr_frame_blit_abs(pf::DdSurface* target, std::int32_t row, std::int32_t frame, int layer) {
     SpriteFrame* fr = valid_frame(row, frame);
     if (!fr) return;
     const SpriteLayer& l = *layer_of(*fr, layer);
-    const SpriteLayerInfo& info = l.info;
-    std::int32_t dx = info.rect.left;
-    std::int32_t dy = info.rect.top;
-    pf::Rect src{0, 0, info.width, info.height};
-    if (dy < 0) {
-        src.top = -dy;
-        dy = 0;
-    }
-    if (dx < 0) {
-        src.left = -dx;
-        dx = 0;
-    }
-    if (info.rect.right > clip_width) src.right = clip_width + info.width - info.rect.right;
-    if (info.rect.bottom > clip_height) src.bottom = clip_height + info.height - info.rect.bottom;
-    draw_layer_part(target, dx, dy, l, src);
+    const pf::Rect& r = l.info.rect;
+    // The stored rectangle's right and bottom cut the layer, as its width and height would.
+    blit_layer_clipped(target, l, r.left, r.top, (std::int64_t{r.right} - r.left) - l.info.width);
 }
 
 void spr_draw_frame(pf::DdSurface* target, std::int32_t row, std::int32_t frame, std::int32_t x,
@@ -423,14 +422,11 @@ void spr_layer_rect(std::int32_t x, std::int32_t y, std::int32_t row, std::int32
     SpriteFrame* fr = valid_frame(row, frame);
     if (!fr) return;
     const SpriteLayerInfo& info = layer_of(*fr, layer)->info;
-    const std::int32_t extra = layer == 0 ? 0 : 1;
-    pf::Rect r{x - info.offset_x, y - info.offset_y, x - info.offset_x + info.width + extra,
-               y - info.offset_y + info.height + extra};
-    r.left = std::max(r.left, 0);
-    r.top = std::max(r.top, 0);
-    r.right = std::min(r.right, clip_width);
-    r.bottom = std::min(r.bottom, clip_height);
-    *out = r;
+    const std::int64_t extra = layer == 0 ? 0 : 1;
+    const std::int64_t left = std::int64_t{x} - info.offset_x, top = std::int64_t{y} - info.offset_y;
+    *out = pf::Rect{util_clamp32(std::max<std::int64_t>(left, 0)), util_clamp32(std::max<std::int64_t>(top, 0)),
+                    util_clamp32(std::min<std::int64_t>(left + info.width + extra, clip_width)),
+                    util_clamp32(std::min<std::int64_t>(top + info.height + extra, clip_height))};
 }
 
 void spr_frame_rect(std::int32_t x, std::int32_t y, std::int32_t row, std::int32_t frame, pf::Rect* out) {

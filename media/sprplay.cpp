@@ -11,6 +11,7 @@
 #include "media/sprite.h"
 #include "media/sprplay_image.h"
 #include "media/surf.h"
+#include "media/util.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ std::array<PlayerSlot, PLAYER_SLOTS>& slots() {
 PlayerSlot* slot_at(std::int32_t slot) {
     if (slot < 0 || slot >= PLAYER_SLOTS) return nullptr;
     return &slots()[static_cast<std::size_t>(slot)];
-}
-
-// A value from a file pushed into int32 range: offsets and anchors are summed in 64 bits
-// and only then stored, so no file value can overflow the arithmetic.
-std::int32_t clamp32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // Draws one frame keyed with colour 0, cut to the target's size.
@@ -127,8 +121,8 @@ void sprplay_center_in_rect(std::int32_t slot, const pf::Rect& rect) {
     }
     const std::int64_t want_left = rect.left + ((std::int64_t{rect.right} - rect.left) - (right - left)) / 2;
     const std::int64_t want_top = rect.top + ((std::int64_t{rect.bottom} - rect.top) - (bottom - top)) / 2;
-    s->anchor_x = clamp32(s->anchor_x + (want_left - left));
-    s->anchor_y = clamp32(s->anchor_y + (want_top - top));
+    s->anchor_x = util_clamp32(s->anchor_x + (want_left - left));
+    s->anchor_y = util_clamp32(s->anchor_y + (want_top - top));
 }
 
 std::int32_t sprplay_draw_frame(pf::DdSurface* target, std::int32_t slot, std::int32_t frame) {

@@ -1,6 +1,8 @@
 #include "media/util.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/cp949.h"
@@ -25,6 +27,11 @@ std::string folder_of(std::string_view pattern) {
 }
 
 }  // namespace
+
+std::int32_t util_clamp32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 int util_point_in_rect(const pf::Rect& rect, pf::Point point) {
     return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;

@@ -24,6 +24,10 @@ void util_find_close();
 // read-only, hidden and system. Names are taken in the pattern's own folder.
 void util_clear_readonly(const char* pattern);
 
+// v held to the int32 range: sums and differences of values read from files are made in
+// 64 bits and stored through this, so no file value can overflow the arithmetic.
+std::int32_t util_clamp32(std::int64_t v);
+
 // 1 when left <= x <= right and top <= y <= bottom (all four edges count as inside).
 int util_point_in_rect(const pf::Rect& rect, pf::Point point);
 // a / b rounded to the nearest integer, halves away from zero for positive results:

@@ -6,6 +6,7 @@
 #include "media/msg.h"
 #include "media/pic_file.h"
 #include "media/surf.h"
+#include "media/util.h"
 #include "platform/cp949.h"
 #include "spritetool/st_frame.h"
 #include "spritetool/st_surf.h"
@@ -52,16 +53,17 @@ bool write_picture(media::ByteWriter& w, pf::DdSurface* picture) {
 void write_box(media::ByteWriter& w, const std::optional<StBox>& box, const pf::Rect& base) {
     w.u8(box ? 1 : 0);
     if (!box) return;
-    w.i32(box->left - base.left);
-    w.i32(box->top - base.top);
-    w.i32(box->right - box->left);
-    w.i32(box->bottom - box->top);
+    // Wide differences: boxes placed from a damaged file may sit anywhere.
+    w.i32(util_clamp32(std::int64_t{box->left} - base.left));
+    w.i32(util_clamp32(std::int64_t{box->top} - base.top));
+    w.i32(util_clamp32(std::int64_t{box->right} - box->left));
+    w.i32(util_clamp32(std::int64_t{box->bottom} - box->top));
 }
 
 bool write_frame(media::ByteWriter& w, StFrame& f, int origin_x, int origin_y, bool first,
                  std::size_t& picture_offset) {
-    f.base.x = origin_x - f.base.rect.left;
-    f.base.y = origin_y - f.base.rect.top;
+    f.base.x = util_clamp32(std::int64_t{origin_x} - f.base.rect.left);
+    f.base.y = util_clamp32(std::int64_t{origin_y} - f.base.rect.top);
     w.i32(f.base.x);
     w.i32(f.base.y);
     w.i32(f.repeat);
@@ -73,8 +75,8 @@ bool write_frame(media::ByteWriter& w, StFrame& f, int origin_x, int origin_y, b
     if (!write_picture(w, f.base.picture.get())) return false;
     write_rect(w, f.base.rect);
     if (f.overlay.picture) {
-        f.overlay.x = origin_x - f.overlay.rect.left;
-        f.overlay.y = origin_y - f.overlay.rect.top;
+        f.overlay.x = util_clamp32(std::int64_t{origin_x} - f.overlay.rect.left);
+        f.overlay.y = util_clamp32(std::int64_t{origin_y} - f.overlay.rect.top);
         w.u8(1);
         w.i32(f.overlay.x);
         w.i32(f.overlay.y);
@@ -128,10 +130,11 @@ bool read_picture(media::ByteReader& r, pf::DdDisplay* dd, StLayer& l) {
 std::optional<StBox> read_box(media::ByteReader& r, const pf::Rect& base) {
     if (r.u8() == 0) return std::nullopt;
     StBox b;
-    b.left = base.left + r.i32();
-    b.top = base.top + r.i32();
-    b.right = b.left + r.i32();
-    b.bottom = b.top + r.i32();
+    // Offsets and sizes as stored, summed wide: a damaged file cannot overflow them.
+    b.left = util_clamp32(std::int64_t{base.left} + r.i32());
+    b.top = util_clamp32(std::int64_t{base.top} + r.i32());
+    b.right = util_clamp32(std::int64_t{b.left} + r.i32());
+    b.bottom = util_clamp32(std::int64_t{b.top} + r.i32());
     return b;
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "media/fx16_blit.h"
 #include "media/snd.h"
+#include "media/util.h"
 #include "tests/platform/snd_fixtures.h"
 #include "platform/ctl.h"
 #include "tests/media/sprite_fixture.h"
@@ -366,6 +368,56 @@ TEST_F(SpriteTest, frame_sounds_register_with_the_library_sound_effects) {
     spr_file_free(a);
     EXPECT_EQ(snd_slot_valid(slot), 0);
     snd_stop();
+}
+
+}  // namespace
+
+namespace {
+
+// Placements of every extreme a damaged file may hold: drawing, placing and mirroring them
+// overflows nothing (the sanitizer build checks it), and boxes are held to the int32 range.
+TEST_F(SpriteTest, extreme_offsets_and_rectangles_from_a_file_are_drawn_placed_and_mirrored_safely) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t offset_x, offset_y;
+        pf::Rect rect;  // the stored absolute rectangle
+    };
+    const Case cases[] = {{kMin, kMin, {kMin, kMin, kMax, kMax}},
+                          {kMax, kMax, {kMax - 1, kMax - 1, kMax, kMax}},
+                          {kMin, kMax, {kMax, kMin, kMin, kMax}},
+                          {-1, kMin + 1, {-1, -1, kMin, kMin}}};
+    for (const Case& k : cases) {
+        testkit::SprFileSpec layout = testkit::simple_sprite(1, 3, 2);
+        for (testkit::SprLayerSpec* l : {&layout.frames[0].base, &layout.frames[0].overlay}) {
+            l->offset_x = k.offset_x;
+            l->offset_y = k.offset_y;
+            l->left = k.rect.left;
+            l->top = k.rect.top;
+            l->right = k.rect.right;
+            l->bottom = k.rect.bottom;
+        }
+        layout.frames[0].overlay = testkit::sprite_layer(2, 2, 50);
+        layout.frames[0].overlay.offset_x = k.offset_x;
+        layout.frames[0].overlay.offset_y = k.offset_y;
+        layout.frames[0].overlay_flag = 1;
+        const std::int32_t row = load(write("x.spr", layout));
+        ASSERT_GE(row, 0);
+        SprSurface t = target(8, 8, 0x1234);
+        for (const std::int32_t at : {kMin, -5, 0, 5, kMax}) {
+            spr_draw_frame(t.get(), row, 0, at, at);
+            pf::Rect box{}, layer{}, whole{};
+            ASSERT_EQ(spr_frame_box(at, at, row, 0, &box), 1);
+            EXPECT_EQ(box.left, util_clamp32(std::int64_t{at} - k.offset_x));
+            EXPECT_EQ(box.top, util_clamp32(std::int64_t{at} - k.offset_y));
+            spr_layer_rect(at, at, row, 0, 1, &layer);
+            spr_frame_rect(at, at, row, 0, &whole);
+        }
+        spr_draw_frame_abs(t.get(), row, 0);
+        spr_file_mirror(dd.get(), row, sprtest::make_surface);
+        spr_draw_frame(t.get(), row, 0, 0, 0);
+        spr_file_free(row);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <span>
 
 #include "media/pic_file.h"
@@ -359,6 +360,39 @@ TEST_F(FrameTableTest, delete_dialog_buttons_choose) {
         testkit::when_window("Frame Delete", [&](pf::Hwnd dlg) { pf::act_click_id(dlg, c.button); });
         EXPECT_EQ(st_frame_delete_ask(pf::kNoWindow), c.want);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged sprite may place its boxes and pictures anywhere: reading and saving it again
+// is made in wide arithmetic (the sanitizer build checks that nothing overflows).
+TEST_F(SprFileTest, extreme_boxes_and_offsets_read_and_save_without_overflow) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    StFrame& f0 = *st_frame_at(0);
+    f0.used = 1;
+    f0.base.rect = {kMin, kMax - 1, kMin + 2, kMax};
+    f0.base.picture = picture(2, 1, 10);
+    f0.overlay.rect = {kMax - 1, kMin, kMax, kMin + 1};
+    f0.overlay.picture = picture(1, 1, 20);
+    f0.collision[0] = StBox{kMax, kMin, kMin, kMax};
+    f0.hit[0] = StBox{kMin, kMax, kMax, kMin};
+    StFrame& f1 = *st_frame_at(1);
+    f1.used = 1;
+    f1.base.rect = {kMax - 1, kMin, kMax, kMin + 1};
+    f1.base.picture = picture(1, 1, 30);
+    f1.collision[1] = StBox{kMin, kMin, kMax, kMax};
+    ASSERT_EQ(st_spr_write("x.spr"), 1);
+    ASSERT_EQ(st_spr_read(dd.get(), "x.spr"), 1);
+    // Read back with the boxes in place; a box whose width reached past the range is cut to it.
+    ASSERT_TRUE(st_frame_at(0)->collision[0].has_value());
+    ASSERT_TRUE(st_frame_at(1)->collision[1].has_value());
+    const StBox& wide = *st_frame_at(1)->collision[1];
+    EXPECT_EQ(wide.left, (kMax - 1) + kMin);  // stored as kMin from the base's left
+    EXPECT_EQ(wide.right, wide.left + kMax);  // stored width kMax (cut from kMax - kMin)
+    ASSERT_EQ(st_spr_write("y.spr"), 1);
 }
 
 }  // namespace
