@@ -2,6 +2,8 @@
 
 #include "fieldedit/maded.h"
 #include "fieldedit/mapedit_install.h"
+#include "fieldedit/maded_map.h"
+#include "fieldedit/maded_undo.h"
 #include "shell/app_hooks.h"
 
 void fieldedit_install() {
@@ -9,4 +11,6 @@ void fieldedit_install() {
     app_hooks().maded_confirm_close = maded_confirm_close;
     app_hooks().maded_ask_save = maded_ask_save_at_exit;
     mapedit_install();
+    maded_undo_install();
+    maded_map_install();
 }

@@ -3,5 +3,6 @@
 #pragma once
 
 // Fills the shell's field editor entry (open, window, close), its close question and its
-// save offer at shutdown, and the map editors' entries and hooks.
+// save offer at shutdown, the map editors' entries and hooks, and the field editor's own
+// tools' hooks.
 void fieldedit_install();

@@ -24,7 +24,7 @@ struct FieldHooks {
     void (*minimap_redraw)() = nullptr;       // the whole minimap is stale (size fitted, field loaded)
     void (*drop_objects_outside)() = nullptr; // placements beyond a smaller field go
     void (*repaint)() = nullptr;              // the field editor redraws its view
-    void (*undo_reset)() = nullptr;           // the undo ring restarts from the loaded field
+    void (*undo_reset)() = nullptr;           // the undo ring restarts (a field loaded, tiles discarded)
     void (*battle_list_load)(const char* path) = nullptr;  // the field's random battles
     pf::DdSurface* (*minimap_surface)() = nullptr;  // the tool box's 120 x 120 minimap; null none
     void (*minimap_objects)() = nullptr;            // the placements drawn onto the minimap

@@ -210,8 +210,14 @@ int maded_tile_in_use(int slot) {
 
 void maded_discard_unused_tiles() {
     const std::vector<bool> named = slots_named_by_cells();
+    bool released = false;
     for (int i = 1; i < kTileSlots; ++i)
-        if (tile_slots[i].used && tile_slots[i].surface && !named[i]) maded_tile_release(i);
+        if (tile_slots[i].used && tile_slots[i].surface && !named[i]) {
+            maded_tile_release(i);
+            released = true;
+        }
+    // Older undo snapshots may name a released slot that a later picture takes over.
+    if (released) call(field_hooks().undo_reset);
 }
 
 void maded_fit_size() {

@@ -1,0 +1,275 @@
+// Map-mode editing: strokes of the paste and erase tools, area fills, the two area
+// copies, the refusals, the object move's snapping, and one undo snapshot per step.
+#include "fieldedit/maded_map.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fieldedit/maded_undo.h"
+#include "platform/inject.h"
+#include "shell/toolbar.h"
+#include "runtime/osc.h"
+#include "tests/fieldedit/fe_fixture.h"
+
+namespace {
+
+using fetest::FieldEditTest;
+using fetest::tile_of;
+
+// A stand-in selection of the map source editor: sheet cells with their pixels.
+struct SheetCell {
+    int row, col;
+    std::array<std::uint16_t, kTilePixels> pixels;
+};
+std::vector<SheetCell> selection;
+
+const std::uint16_t* selected(int k, int* row, int* col) {
+    if (k < 0 || k >= static_cast<int>(selection.size())) return nullptr;
+    *row = selection[k].row;
+    *col = selection[k].col;
+    return selection[k].pixels.data();
+}
+int has_selection() { return selection.empty() ? 0 : 1; }
+int selection_cells(int* rows, int* cols) {
+    if (selection.empty()) return 0;
+    int r0 = 999, r1 = -1, c0 = 999, c1 = -1;
+    for (const SheetCell& c : selection) {
+        r0 = std::min(r0, c.row), r1 = std::max(r1, c.row);
+        c0 = std::min(c0, c.col), c1 = std::max(c1, c.col);
+    }
+    *rows = r1 - r0 + 1;
+    *cols = c1 - c0 + 1;
+    return 1;
+}
+
+class MapEditTest : public FieldEditTest {
+protected:
+    void SetUp() override {
+        FieldEditTest::SetUp();
+        selection.clear();
+        maded_undo_install();
+        maded_map_install();
+        MapPasteSource& s = maded_paste_source();
+        s = MapPasteSource{};
+        s.mapsrc_has_selection = has_selection;
+        s.mapsrc_get_selection_cells = selection_cells;
+        s.mapsrc_get_selected = selected;
+        window_ = open();
+        maded.map_tool = 1178;
+    }
+    void TearDown() override {
+        maded_paste_source() = MapPasteSource{};
+        selection.clear();
+        FieldEditTest::TearDown();
+    }
+    // Scrolls so that the field's bottom-right cells are on the screen.
+    static void show_bottom_right() {
+        maded.scroll_x = 20 * 16;
+        maded.scroll_y = 15 * 16;
+    }
+    // The screen point inside field cell (row, col) at the zoom in force.
+    pf::Point cell_point(int row, int col) const {
+        const pf::Point client = pf::client_to_screen(window_, pf::Point{0, 0});
+        const int top = pf::get_window_rect(toolbar_get_field()).bottom;
+        return {client.x + (col * 16 + 4) * maded.zoom - maded.scroll_x * maded.zoom,
+                top + (row * 16 + 4) * maded.zoom - maded.scroll_y * maded.zoom};
+    }
+    // A press at the first cell, moves over the others, a release at the last.
+    void stroke(const std::vector<pf::Point>& cells) {
+        pf::inject_mouse_move(cell_point(cells.front().y, cells.front().x));
+        pf::inject_mouse_button(cell_point(cells.front().y, cells.front().x), 0, true);
+        testkit::pump();
+        for (const pf::Point& c : cells) {
+            pf::inject_mouse_move(cell_point(c.y, c.x));
+            testkit::pump();
+        }
+        pf::inject_mouse_button(cell_point(cells.back().y, cells.back().x), 0, false);
+        testkit::pump();
+    }
+    void click(int row, int col) { stroke({{col, row}}); }
+    static std::int32_t slot_at(int row, int col) { return maded_cell(row, col)->tile; }
+    static std::int32_t slot_of(std::uint16_t colour) { return maded_intern_tile(tile_of(colour).data()); }
+    pf::Hwnd window_ = pf::kNoWindow;
+};
+
+TEST_F(MapEditTest, a_paste_or_erase_stroke_covers_every_crossed_cell_with_one_snapshot) {
+    selection = {{0, 0, tile_of(fetest::kRed)}};
+    stroke({{2, 2}, {3, 2}, {4, 2}});
+    const std::int32_t red = slot_of(fetest::kRed);
+    for (int col = 2; col <= 4; ++col) EXPECT_EQ(slot_at(2, col), red) << col;
+    EXPECT_EQ(undo_depth(), 1);
+    EXPECT_EQ(maded_is_dirty(), 1);
+
+    maded.map_tool = 1180;
+    stroke({{2, 2}, {3, 2}});
+    EXPECT_EQ(slot_at(2, 2), 0);
+    EXPECT_EQ(slot_at(2, 3), 0);
+    EXPECT_EQ(slot_at(2, 4), red);
+    EXPECT_EQ(undo_depth(), 2);
+    ASSERT_EQ(undo_step_back(), 1);  // the whole erase stroke goes back at once
+    for (int col = 2; col <= 4; ++col) EXPECT_EQ(slot_at(2, col), red) << col;
+}
+
+TEST_F(MapEditTest, a_selection_keeps_its_shape_and_is_clipped_at_the_field_edge) {
+    selection = {{5, 5, tile_of(fetest::kRed)}, {5, 6, tile_of(fetest::kGreen)}, {6, 5, tile_of(fetest::kBlue)}};
+    show_bottom_right();
+    click(28, 38);
+    EXPECT_EQ(slot_at(28, 38), slot_of(fetest::kRed));
+    EXPECT_EQ(slot_at(28, 39), slot_of(fetest::kGreen));
+    EXPECT_EQ(slot_at(29, 38), slot_of(fetest::kBlue));
+    click(29, 39);  // only the anchor cell lies inside the 40 x 30 field
+    EXPECT_EQ(slot_at(29, 39), slot_of(fetest::kRed));
+    EXPECT_EQ(slot_at(29, 40), 0);
+    EXPECT_EQ(slot_at(30, 39), 0);
+}
+
+TEST_F(MapEditTest, fills_and_copies_without_a_source_are_refused_with_their_texts) {
+    struct Case {
+        int tool;
+        const char* text;
+    };
+    maded_paste_source().mapsrc_has_selection = nullptr;
+    for (const Case& c : {Case{1192, kNoMapSource}, Case{1193, kNoMapCom}}) {
+        maded.map_tool = c.tool;
+        const std::size_t beeps = pf::beep_log().size();
+        testkit::answer_message(pf::IDOK);
+        testkit::answer_message(pf::IDOK);
+        stroke({{1, 1}, {3, 3}});
+        EXPECT_TRUE(said(c.text)) << c.tool;
+        EXPECT_GE(pf::beep_log().size(), beeps + 1);
+        EXPECT_EQ(maded.dragging, 0);
+        EXPECT_EQ(slot_at(1, 1), 0);
+    }
+}
+
+TEST_F(MapEditTest, a_fill_repeats_the_pattern_and_its_result_is_the_undo_head) {
+    selection = {{0, 0, tile_of(fetest::kRed)}, {0, 1, tile_of(fetest::kBlue)}};
+    maded.map_tool = 1192;
+    testkit::answer_message(pf::IDYES);
+    stroke({{0, 0}, {4, 1}});
+    const std::int32_t red = slot_of(fetest::kRed), blue = slot_of(fetest::kBlue);
+    for (int row = 0; row <= 1; ++row)
+        for (int col = 0; col <= 4; ++col) EXPECT_EQ(slot_at(row, col), col % 2 ? blue : red) << row << "," << col;
+    EXPECT_EQ(undo_depth(), 1);
+    maded.map_tool = 1180;
+    click(0, 0);
+    ASSERT_EQ(undo_step_back(), 1);  // back to the filled state, not before it
+    EXPECT_EQ(slot_at(0, 0), red);
+    ASSERT_EQ(undo_step_back(), 1);
+    EXPECT_EQ(slot_at(0, 0), 0);
+}
+
+TEST_F(MapEditTest, a_no_changes_nothing_and_a_drag_past_the_field_is_clamped) {
+    paint_cell(5, 38, fetest::kRed);
+    paint_cell(5, 39, fetest::kRed);
+    maded.map_tool = 1183;
+    show_bottom_right();
+    testkit::answer_message(pf::IDNO);
+    stroke({{30, 5}, {39, 5}});
+    EXPECT_NE(slot_at(5, 39), 0);
+    EXPECT_EQ(undo_depth(), 0);
+    // The anchor inside, the end beyond the field's last column and row.
+    maded.drag_anchor = {38, 5};
+    maded.drag_end = {119, 119};
+    pf::Point first, last;
+    ASSERT_EQ(maded_drag_cells(&first, &last), 1);
+    EXPECT_EQ(first, (pf::Point{38, 5}));
+    EXPECT_EQ(last, (pf::Point{39, 29}));
+    maded_erase_area(window_);
+    EXPECT_EQ(slot_at(5, 38), 0);
+    EXPECT_EQ(slot_at(5, 39), 0);
+    maded.drag_anchor = {50, 40};
+    maded.drag_end = {60, 50};
+    EXPECT_EQ(maded_drag_cells(&first, &last), 0);
+}
+
+TEST_F(MapEditTest, a_full_pool_stops_single_cells_and_the_rest_of_the_paste_goes_on) {
+    for (int i = 1; i < kTileSlots; ++i) ASSERT_EQ(maded_intern_tile(tile_of(static_cast<std::uint16_t>(i)).data()), i);
+    selection = {{0, 0, tile_of(0xFFFF)}, {0, 1, tile_of(7)}, {0, 2, tile_of(0xFFFE)}, {0, 3, tile_of(9)}};
+    for (int i = 0; i < 2; ++i) testkit::answer_message(pf::IDOK);
+    click(3, 3);
+    int over = 0;
+    for (const std::string& t : box_texts()) over += t == "BATANG_OPT OVER";
+    EXPECT_EQ(over, 2);
+    EXPECT_EQ(slot_at(3, 3), 0);
+    EXPECT_EQ(slot_at(3, 4), 7);
+    EXPECT_EQ(slot_at(3, 5), 0);
+    EXPECT_EQ(slot_at(3, 6), 9);
+}
+
+TEST_F(MapEditTest, an_area_copy_over_its_own_source_reads_the_cells_it_wrote) {
+    paint_cell(0, 0, fetest::kRed);
+    paint_cell(0, 1, fetest::kBlue);
+    paint_cell(0, 2, fetest::kGreen);
+    maded.map_tool = 1196;
+    stroke({{0, 0}, {2, 0}});
+    pf::Rect frame;
+    ASSERT_EQ(maded_area_copy_frame(&frame), 1);
+    EXPECT_EQ(frame, (pf::Rect{0, 0, 47, 15}));
+    maded.map_tool = 1195;
+    testkit::answer_message(pf::IDYES);
+    click(0, 1);
+    const std::int32_t red = slot_of(fetest::kRed);
+    for (int col = 0; col <= 3; ++col) EXPECT_EQ(slot_at(0, col), red) << col;
+    EXPECT_EQ(undo_depth(), 1);
+}
+
+TEST_F(MapEditTest, a_whole_copy_at_the_bottom_right_is_clipped_and_keeps_its_placements) {
+    OscObject obj;
+    obj.header.width = obj.header.height = 16;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) paint_cell(row, col, fetest::kGreen);
+    fobj_table[0].used = 1;
+    fobj_table[0].x = 16;
+    fobj_table[0].y = 16;
+    fobj_table[0].def = &obj;
+    fobj_table[0].keyword = "door";
+    maded_whole_copy_take({0, 0}, {2, 1});
+    pf::Rect frame;
+    ASSERT_EQ(maded_whole_copy_frame(&frame), 1);
+    EXPECT_EQ(frame, (pf::Rect{0, 0, 47, 31}));
+    EXPECT_EQ(maded_whole_copy_object_count(), 1);
+    maded_whole_copy_paste_at(window_, 29, 38);
+    const std::int32_t green = slot_of(fetest::kGreen);
+    EXPECT_EQ(slot_at(29, 38), green);
+    EXPECT_EQ(slot_at(29, 39), green);
+    EXPECT_EQ(slot_at(29, 40), 0);
+    EXPECT_EQ(slot_at(30, 38), 0);
+    ASSERT_EQ(fobj_table[1].used, 1);
+    EXPECT_EQ(fobj_table[1].x, 38 * 16 + 16);
+    EXPECT_EQ(fobj_table[1].y, 29 * 16 + 16);
+    EXPECT_EQ(fobj_table[1].def, &obj);
+    EXPECT_TRUE(fobj_table[1].keyword.empty());
+}
+
+TEST_F(MapEditTest, a_whole_copy_holds_500_placements_and_says_so) {
+    OscObject obj;
+    obj.header.width = obj.header.height = 16;
+    for (int i = 0; i < 501; ++i) {
+        fobj_table[i].used = 1;
+        fobj_table[i].x = (i % 20) * 16;
+        fobj_table[i].y = (i / 20) * 16;
+        fobj_table[i].def = &obj;
+    }
+    testkit::answer_message(pf::IDOK);
+    maded_whole_copy_take({0, 0}, {39, 29});
+    EXPECT_EQ(maded_whole_copy_object_count(), kWholeCopyObjects);
+    EXPECT_TRUE(said(kWholeCopyTooMany));
+}
+
+TEST_F(MapEditTest, a_moved_placement_snaps_to_whole_cells_in_field_pixels_at_zoom_2) {
+    ASSERT_TRUE(pf::act_menu(window_, kMadCmdZoom2));
+    testkit::pump();
+    fobj_table[3].used = 1;
+    fobj_table[3].x = 32;
+    fobj_table[3].y = 32;
+    maded.hovered = 3;
+    maded.map_tool = 1186;
+    stroke({{2, 2}, {4, 3}});  // 2 cells right, 1 down
+    EXPECT_EQ(fobj_table[3].x, 64);
+    EXPECT_EQ(fobj_table[3].y, 48);
+    EXPECT_EQ(maded_is_dirty(), 1);
+}
+
+}  // namespace
