@@ -117,6 +117,11 @@ void stroke_snapshot() {
     }
 }
 
+// The tools that drag a rectangle from a press to its release.
+bool is_drag_tool(int tool) {
+    return tool == 1183 || tool == 1191 || tool == 1192 || tool == 1193 || tool == 1196 || tool == 1197;
+}
+
 bool has_mapsrc() {
     const MapPasteSource& s = maded_paste_source();
     return s.mapsrc_has_selection && s.mapsrc_has_selection();
@@ -344,18 +349,11 @@ void on_press(pf::Hwnd window, int tool) {
 
 void on_release(pf::Hwnd window, int tool) {
     stroke_open = false;
-    switch (tool) {
-        case 1183:
-        case 1191:
-        case 1192:
-        case 1193:
-        case 1196:
-        case 1197:
-            if (maded.dragging) drag_release(window, tool);
-            else if (tool == 1192 || tool == 1193) refuse_without_source(tool);
-            break;
-        case 1186: object_move_press_or_release(); break;
-        default: break;
+    if (is_drag_tool(tool)) {
+        if (maded.dragging) drag_release(window, tool);
+        else refuse_without_source(tool);
+    } else if (tool == 1186) {
+        object_move_press_or_release();
     }
 }
 
@@ -391,6 +389,10 @@ void maded_map_lbutton(pf::Hwnd window, std::uint32_t msg) {
 
 void maded_map_mousemove(pf::Hwnd window) {
     const int tool = maded.map_tool;
+    if (is_drag_tool(tool)) {
+        if (maded.dragging && left_held) repaint(window);
+        return;
+    }
     switch (tool) {
         case 1178:
         case 1179:
@@ -401,14 +403,6 @@ void maded_map_mousemove(pf::Hwnd window) {
                 pointer_cell(window, &row, &col);
                 if (pf::Point{col, row} != stroke_cell) on_press(window, tool);
             }
-            break;
-        case 1183:
-        case 1191:
-        case 1192:
-        case 1193:
-        case 1196:
-        case 1197:
-            if (maded.dragging && left_held) repaint(window);
             break;
         case 1186:
             if (left_held && object_drag_to_cursor()) repaint(window);

@@ -185,7 +185,11 @@ TEST_F(MapEditTest, a_no_changes_nothing_and_a_drag_past_the_field_is_clamped) {
 }
 
 TEST_F(MapEditTest, a_full_pool_stops_single_cells_and_the_rest_of_the_paste_goes_on) {
-    for (int i = 1; i < kTileSlots; ++i) ASSERT_EQ(maded_intern_tile(tile_of(static_cast<std::uint16_t>(i)).data()), i);
+    for (int i = 1; i < kTileSlots; ++i) {
+        const auto p = tile_of(static_cast<std::uint16_t>(i));
+        ASSERT_EQ(maded_tile_store_raw(i, reinterpret_cast<const std::uint8_t*>(p.data())), 1);
+    }
+    ASSERT_EQ(maded_find_free_tile(), -1);
     selection = {{0, 0, tile_of(0xFFFF)}, {0, 1, tile_of(7)}, {0, 2, tile_of(0xFFFE)}, {0, 3, tile_of(9)}};
     for (int i = 0; i < 2; ++i) testkit::answer_message(pf::IDOK);
     click(3, 3);
