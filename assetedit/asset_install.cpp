@@ -18,6 +18,7 @@ void assetedit_install() {
     AppEditorOps object;
     object.open = [](pf::Hwnd) { osced_open(); };
     object.window = osced_get_hwnd;
+    object.second_window = osced_get_dialog;
     object.close = osced_close;
     app_register_editor(AppEditor::osced, object);
     app_hooks().osced_create_window = osced_create_window;

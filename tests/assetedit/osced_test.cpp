@@ -594,8 +594,11 @@ TEST_F(Osced, the_installer_fills_the_shell_entry_hooks_and_preview) {
     EXPECT_TRUE(osced.dialog);
     EXPECT_EQ(OpenEditorFlags[kOpenObject], 1);
     const pf::Hwnd first = osced.picture_wnd;
+    // Open already: the image window comes forward, then the dialog in front of it.
+    pf::set_active_window(pf::kNoWindow);
     app_open_object_editor();
     EXPECT_EQ(osced.picture_wnd, first);
+    EXPECT_EQ(pf::get_active_window(), osced.dialog);
     app_register_editor(AppEditor::osced, AppEditorOps{});
     app_hooks() = AppHooks{};
     pbox_readers() = PboxReaders{};
