@@ -6,6 +6,9 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 
@@ -40,6 +43,9 @@ constexpr int kBeepRate = 44100;
 constexpr int kBeepHz = 880;
 constexpr int kBeepMs = 120;
 constexpr std::uint64_t kTextureIdleFrames = 120;
+
+// When the program started, near enough: the host's file is initialised before main runs.
+const std::chrono::steady_clock::time_point g_started = std::chrono::steady_clock::now();
 
 // The installed sdl host, kept beside the Host pointer so sdl_host() needs no RTTI walk.
 SdlHost*& installed() {
@@ -215,6 +221,7 @@ SdlHost::Impl::~Impl() {
     if (canvas) SDL_FreeSurface(canvas);
     if (window) SDL_DestroyWindow(window);
     if (sdl_started) SDL_Quit();
+    if (ending_installed) sdl_ending_remove();
 }
 
 SdlTexture* SdlHost::Impl::texture(std::uint64_t key, int width, int height) {
@@ -304,11 +311,17 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     // (shared memory under X), never through a renderer of their own.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl.software = options.software;
+    host->timing_ = options.timing;
+    // Signals are the host's: they end the program through its loops, not through SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_ending_install();
+    impl.ending_installed = true;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         set_error(error, std::string("SDL could not start: ") + SDL_GetError());
         return nullptr;
     }
     impl.sdl_started = true;
+    sdl_ending_watch_display();
     // The model's screen is the desktop's usable area (or the size asked for, there).
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 1024, 768};
@@ -382,6 +395,14 @@ void SdlHost::deliver_actions() {
 
 void SdlHost::pump() {
     if (drawing_) return;
+    if (const int sig = sdl_ending_signal()) {
+        // Every loop ends: the quit is posted again at each pump until the program is out.
+        if (!signal_seen_) {
+            signal_seen_ = true;
+            ++quit_count_;
+        }
+        post_quit(128 + sig);
+    }
     if (!frame_steps_.empty()) {
         std::function<void()> step = std::move(frame_steps_.front());
         frame_steps_.pop_front();
@@ -760,6 +781,13 @@ void SdlHost::render_frame(bool only_if_changed) {
         }
         sdl_sync_natives(impl);
         if (!same) last_change_ms_ = SDL_GetTicks64();
+        if (timing_ && !timing_printed_ && (!impl.natives.empty() || impl.exclusive)) {
+            timing_printed_ = true;
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_started);
+            std::fprintf(stderr, "%s: first frame shown %lld ms after start\n", program_invocation_short_name,
+                         static_cast<long long>(ms.count()));
+            std::fflush(stderr);
+        }
     }
     impl.drop_unused_textures();
     ++frames_drawn_;

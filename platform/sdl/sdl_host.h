@@ -27,6 +27,9 @@ struct SDL_MouseButtonEvent;
 
 namespace pf {
 
+// The exit code of a program whose display went away.
+constexpr int kDisplayLostExitCode = 3;
+
 struct SdlHostOptions {
     int width = 0;           // the screen of the model, pixels (0: the desktop's usable area)
     int height = 0;
@@ -34,6 +37,7 @@ struct SdlHostOptions {
     bool hidden = false;     // no window on the desktop (tests under a real display)
     bool software = false;   // SDL's software renderer instead of an accelerated one
     bool audio = true;       // open the sound card and play the mix
+    bool timing = false;     // print once, on standard error, when the first frame was shown
 };
 
 class SdlHost : public Host {
@@ -133,6 +137,9 @@ private:
     std::uint64_t last_draw_ms_ = 0;
     std::uint64_t last_input_ms_ = 0;
     std::uint64_t last_change_ms_ = 0;  // when a frame last showed something new
+    bool signal_seen_ = false;
+    bool timing_ = false;
+    bool timing_printed_ = false;
     std::uint64_t frames_drawn_ = 0;
     std::uint64_t texture_uploads_ = 0;
     std::vector<std::uint32_t> kept_frame_;  // ARGB8888

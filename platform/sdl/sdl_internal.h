@@ -143,6 +143,7 @@ struct SdlHost::Impl {
     std::unique_ptr<SoundDevice> beep_device;   // the beep's tone, made at the first beep
     std::unique_ptr<SoundBuffer> beep_tone;
     bool sdl_started = false;
+    bool ending_installed = false;
     bool imgui_sdl_started = false;
     bool imgui_renderer_started = false;
     SdlImeTranslator ime;
@@ -187,6 +188,15 @@ struct SdlHost::Impl {
     // Frees textures not used for a few frames (windows that went away).
     void drop_unused_textures();
 };
+
+// Ending (sdl_ending.cpp). Installs the SIGINT and SIGTERM handlers and their watchdog (before
+// SDL starts); sdl_ending_watch_display then makes losing the X display end the process
+// with one line and kDisplayLostExitCode; sdl_ending_remove puts the previous handlers back.
+void sdl_ending_install();
+void sdl_ending_watch_display();
+void sdl_ending_remove();
+// The signal that asked the program to end, 0 when none came.
+int sdl_ending_signal();
 
 // Brings the desktop's native windows in line with the model and the frame just drawn in
 // the canvas: made, moved, sized, minimised, raised, given their pixels; gone when their

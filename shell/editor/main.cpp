@@ -7,6 +7,7 @@
 // `--field FILE` loads that field file into the field editor once it is open.
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
+// `--timing` prints once, on standard error, when the first frame was shown.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool timing = false;
     std::string shot;
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     std::string object_shot;
@@ -56,6 +58,7 @@ Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) o.headless = true;
+        else if (std::strcmp(argv[i], "--timing") == 0) o.timing = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
@@ -295,6 +298,7 @@ int main(int argc, char** argv) {
         const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty();
         so.software = shooting;
         so.audio = !shooting;
+        so.timing = o.timing;
         std::string error;
         sdl = pf::sdl_host_install(so, &error);
         if (!sdl) {

@@ -26,10 +26,15 @@ bool sdl_quit_requested() {
 
 int main(int argc, char** argv) {
     bool headless = false;
+    bool timing = false;
     std::vector<const char*> args;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
+            continue;
+        }
+        if (i > 0 && std::strcmp(argv[i], "--timing") == 0) {
+            timing = true;
             continue;
         }
         args.push_back(argv[i]);
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
     if (!headless) {
         pf::SdlHostOptions o;
         o.title = ST_MAIN_TITLE;
+        o.timing = timing;
         std::string error;
         if (pf::sdl_host_install(o, &error)) {
             st_quit_requested = &sdl_quit_requested;

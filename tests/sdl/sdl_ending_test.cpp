@@ -1,0 +1,296 @@
+// How programs on the sdl host end: a signal at start-up, in the main loop or while a box
+// of the model is open ends the loops; and, with the real programs on a virtual X server,
+// stopping the server ends each of them at once with one line and its exit code, again
+// and again, and SIGTERM or SIGINT ends them.
+#include <SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ctl.h"
+#include "platform/msg.h"
+#include "platform/msgbox.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "tests/testkit/testkit.h"
+
+namespace {
+
+class SdlSignalTest : public testkit::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pf::SdlHostOptions o;
+        o.width = 640;
+        o.height = 480;
+        o.software = true;
+        o.audio = false;
+        std::string error;
+        host_ = pf::sdl_host_install(o, &error);
+        ASSERT_NE(host_, nullptr) << error;
+    }
+    void TearDown() override {
+        pf::host_install_headless();
+        HostTest::TearDown();
+    }
+    // The main loop of a program: true when it ended with code.
+    static bool loop_ends_with(int code) {
+        pf::Msg m;
+        for (int i = 0; i < 1000; ++i) {
+            if (!pf::get_message(&m)) return static_cast<int>(m.wparam) == code;
+            pf::dispatch_message(m);
+        }
+        return false;
+    }
+    pf::SdlHost* host_ = nullptr;
+};
+
+TEST_F(SdlSignalTest, a_signal_at_start_up_ends_the_first_loop) {
+    for (const int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        ::raise(sig);
+        EXPECT_TRUE(loop_ends_with(128 + sig));
+        pf::host_install_headless();
+        pf::SdlHostOptions o;
+        o.software = true;
+        o.audio = false;
+        host_ = pf::sdl_host_install(o);
+        ASSERT_NE(host_, nullptr);
+    }
+}
+
+TEST_F(SdlSignalTest, a_signal_in_the_main_loop_ends_it) {
+    const pf::Hwnd w = pf::create_window(0, "STATIC", "창", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                         pf::Rect{10, 10, 300, 200}, pf::kNoWindow);
+    ASSERT_NE(w, pf::kNoWindow);
+    pf::post_message(w, pf::WM_NULL, 0, 0);
+    pf::Msg m;
+    ASSERT_TRUE(pf::get_message(&m));
+    ::raise(SIGTERM);
+    EXPECT_TRUE(loop_ends_with(128 + SIGTERM));
+}
+
+TEST_F(SdlSignalTest, a_signal_while_a_box_is_open_ends_the_box_and_the_loop) {
+    const pf::Hwnd w = pf::create_window(0, "STATIC", "창", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                         pf::Rect{10, 10, 300, 200}, pf::kNoWindow);
+    host_->queue_frame_step([] {});
+    host_->queue_frame_step([] { ::raise(SIGINT); });
+    const int answer = pf::message_box(w, "끝낼까요?", "질문", pf::MB_YESNO);
+    EXPECT_NE(answer, pf::IDYES);
+    EXPECT_TRUE(loop_ends_with(128 + SIGINT));
+}
+
+// ---- the programs on a virtual X server -------------------------------------------------
+
+#if defined(QV_EDITOR_PROGRAM) && defined(QV_SPRITE_PROGRAM)
+
+bool have_xvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+// A child process with its standard error read through a pipe.
+struct Child {
+    pid_t pid = -1;
+    int err = -1;  // read end of its standard error
+    std::string text;
+};
+
+Child spawn(const std::vector<std::string>& argv, const std::string& display, const std::string& folder,
+            int extra_fd = -1) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) ::dup2(null, STDOUT_FILENO);
+        ::close(fds[0]);
+        if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::unsetenv("SDL_VIDEODRIVER");
+        // A window registry of its own: another test's program is not this one's copy.
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        // Under the leak checker the programs' exit codes stay theirs.
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
+        (void)extra_fd;
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    return Child{pid, fds[0], {}};
+}
+
+// Reads what the child wrote until needle shows or ms pass; true when it showed.
+bool read_until(Child& c, const std::string& needle, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (c.text.find(needle) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{c.err, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+        char buf[512];
+        const ssize_t n = ::read(c.err, buf, sizeof buf);
+        if (n > 0) c.text.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0) return c.text.find(needle) != std::string::npos;
+    }
+    return true;
+}
+
+// The child's wait status once it ended within ms; -1 when it still runs (it is killed).
+int wait_ended(Child& c, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (::waitpid(c.pid, &status, WNOHANG) == c.pid) {
+            read_until(c, "\x01", 50);  // what it wrote last
+            ::close(c.err);
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(c.pid, SIGKILL);
+    ::waitpid(c.pid, &status, 0);
+    ::close(c.err);
+    return -1;
+}
+
+// A virtual X server on a display it picks itself.
+struct Xvfb {
+    pid_t pid = -1;
+    std::string display;
+    bool start() {
+        int fds[2];
+        if (::pipe(fds) != 0) return false;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const int null = ::open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+            }
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (::poll(&p, 1, 5000) > 0) {
+            char ch = 0;
+            if (::read(fds[0], &ch, 1) != 1 || ch == '\n') break;
+            number += ch;
+        }
+        ::close(fds[0]);
+        display = ":" + number;
+        return !number.empty();
+    }
+    void stop() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    ~Xvfb() { stop(); }
+};
+
+struct Program {
+    const char* name;
+    std::vector<std::string> argv;
+};
+
+std::vector<Program> programs() {
+    return {
+        {"editor", {QV_EDITOR_PROGRAM, "--timing"}},
+        {"sprite", {QV_SPRITE_PROGRAM, "--timing", "1366687762", "124", "100", "140", "140"}},
+    };
+}
+
+constexpr const char* kShown = "first frame shown";
+
+// What an ending left in the project folder: no half-written file (the writers' temporary
+// files are renamed whole or removed), and hwnd.dat, when there, whole (five flags).
+void expect_files_whole(const std::filesystem::path& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+        if (name == "hwnd.dat") EXPECT_EQ(std::filesystem::file_size(e.path()), 20u);
+    }
+}
+constexpr int kStartMs = 20000;
+
+class ProgramEndingTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ProgramEndingTest, losing_the_display_ends_the_program_within_two_seconds_twenty_times) {
+    if (!have_xvfb()) GTEST_SKIP() << "no Xvfb";
+    const Program p = programs()[static_cast<std::size_t>(GetParam())];
+    testkit::TempFolder folder;
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(std::string(p.name) + " run " + std::to_string(run));
+        Xvfb x;
+        ASSERT_TRUE(x.start());
+        Child c = spawn(p.argv, x.display, folder.path().string());
+        ASSERT_TRUE(read_until(c, kShown, kStartMs)) << c.text;
+        x.stop();
+        const int status = wait_ended(c, 2000);
+        ASSERT_NE(status, -1) << "still running 2 s after the display went";
+        ASSERT_TRUE(WIFEXITED(status)) << c.text;
+        EXPECT_EQ(WEXITSTATUS(status), pf::kDisplayLostExitCode);
+        const std::size_t line = c.text.find("the display went away");
+        ASSERT_NE(line, std::string::npos) << c.text;
+        EXPECT_EQ(c.text.find("the display went away", line + 1), std::string::npos);
+        expect_files_whole(folder.path());
+    }
+}
+
+TEST_P(ProgramEndingTest, sigterm_and_sigint_end_the_program_at_start_up_and_in_its_loop) {
+    if (!have_xvfb()) GTEST_SKIP() << "no Xvfb";
+    const Program p = programs()[static_cast<std::size_t>(GetParam())];
+    testkit::TempFolder folder;
+    Xvfb x;
+    ASSERT_TRUE(x.start());
+    for (const int sig : {SIGTERM, SIGINT}) {
+        for (const bool started : {false, true}) {
+            SCOPED_TRACE(std::string(p.name) + " signal " + std::to_string(sig) + (started ? " in the loop" : " at start-up"));
+            Child c = spawn(p.argv, x.display, folder.path().string());
+            if (started) ASSERT_TRUE(read_until(c, kShown, kStartMs)) << c.text;
+            else std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            ::kill(c.pid, sig);
+            const int status = wait_ended(c, 5000);
+            ASSERT_NE(status, -1) << "still running 5 s after the signal";
+            // Before the host is up the signal's own action ends it; after, its loops do.
+            if (WIFSIGNALED(status)) {
+                EXPECT_FALSE(started);
+                EXPECT_EQ(WTERMSIG(status), sig);
+            } else {
+                ASSERT_TRUE(WIFEXITED(status));
+                EXPECT_EQ(WEXITSTATUS(status), 128 + sig) << c.text;
+            }
+            expect_files_whole(folder.path());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndingTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) { return programs()[static_cast<std::size_t>(i.param)].name; });
+
+#endif
+
+}  // namespace
