@@ -238,25 +238,39 @@ constexpr int kStartMs = 20000;
 
 class ProgramEndingTest : public ::testing::TestWithParam<int> {};
 
+// One run: the program on a server of its own until its first frame, the server killed,
+// the program ended within 2 s with its code and one line, its files whole.
+void display_loss_run(const Program& p, const std::string& label) {
+    SCOPED_TRACE(label);
+    testkit::TempFolder folder;
+    Xvfb x;
+    ASSERT_TRUE(x.start());
+    Child c = spawn(p.argv, x.display, folder.path().string());
+    ASSERT_TRUE(read_until(c, kShown, kStartMs)) << c.text;
+    x.stop();
+    const int status = wait_ended(c, 2000);
+    ASSERT_NE(status, -1) << "still running 2 s after the display went";
+    ASSERT_TRUE(WIFEXITED(status)) << c.text;
+    EXPECT_EQ(WEXITSTATUS(status), pf::kDisplayLostExitCode);
+    const std::size_t line = c.text.find("the display went away");
+    ASSERT_NE(line, std::string::npos) << c.text;
+    EXPECT_EQ(c.text.find("the display went away", line + 1), std::string::npos);
+    expect_files_whole(folder.path());
+}
+
 TEST_P(ProgramEndingTest, losing_the_display_ends_the_program_within_two_seconds_twenty_times) {
     if (!have_xvfb()) GTEST_SKIP() << "no Xvfb";
     const Program p = programs()[static_cast<std::size_t>(GetParam())];
-    testkit::TempFolder folder;
-    for (int run = 0; run < 20; ++run) {
-        SCOPED_TRACE(std::string(p.name) + " run " + std::to_string(run));
-        Xvfb x;
-        ASSERT_TRUE(x.start());
-        Child c = spawn(p.argv, x.display, folder.path().string());
-        ASSERT_TRUE(read_until(c, kShown, kStartMs)) << c.text;
-        x.stop();
-        const int status = wait_ended(c, 2000);
-        ASSERT_NE(status, -1) << "still running 2 s after the display went";
-        ASSERT_TRUE(WIFEXITED(status)) << c.text;
-        EXPECT_EQ(WEXITSTATUS(status), pf::kDisplayLostExitCode);
-        const std::size_t line = c.text.find("the display went away");
-        ASSERT_NE(line, std::string::npos) << c.text;
-        EXPECT_EQ(c.text.find("the display went away", line + 1), std::string::npos);
-        expect_files_whole(folder.path());
+    // Twenty runs, four side by side (each with its own server and folder).
+    constexpr int kRuns = 20;
+    constexpr int kSideBySide = 4;
+    for (int round = 0; round < kRuns / kSideBySide; ++round) {
+        std::vector<std::thread> runs;
+        for (int i = 0; i < kSideBySide; ++i) {
+            const std::string label = std::string(p.name) + " run " + std::to_string(round * kSideBySide + i);
+            runs.emplace_back([&p, label] { display_loss_run(p, label); });
+        }
+        for (std::thread& t : runs) t.join();
     }
 }
 
