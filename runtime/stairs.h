@@ -47,6 +47,19 @@ struct StairWalkState {
     std::int32_t walking = 0;
     std::int32_t going_up = 0;
     std::int32_t stair = 0;
+    std::int32_t entered_left = 0;   // the walk began in the box lying further left
+    std::int32_t left_x = 0;         // the smaller of the boxes' left x, field pixels
+    std::int32_t right_x = 0;        // the larger of their right x
+    std::int32_t left_bottom = 0;    // lower edge of the left box
+    std::int32_t right_bottom = 0;   // lower edge of the right box
+    std::int32_t width = 0;          // right_x - left_x
+    std::int32_t steps = 0;
+    std::int32_t level_delta = 0;
+    std::int32_t step_width = 0;     // width / steps
+    std::int32_t step_height = 0;    // |left_bottom - right_bottom| / steps
+    std::int32_t start_y = 0;        // the character's y when the walk began
+    std::int32_t start_layer = 0;    // the party's drawing layer then
+    std::int32_t last_index = -1;    // the step index last taken, -1 none yet
 };
 extern StairWalkState stairs_walk;
 
