@@ -14,6 +14,7 @@
 #include "runtime/pointer.h"
 #include "runtime/present.h"
 #include "shell/le_io.h"
+#include "tests/media/surface_pixels.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/testkit.h"
 
@@ -21,14 +22,7 @@ namespace {
 
 constexpr std::uint16_t kBack = 0x1234;
 
-std::vector<std::uint16_t> pixels(pf::DdSurface* s) {
-    SurfLock lock(s);
-    std::vector<std::uint16_t> out;
-    if (!lock.ok()) return out;
-    for (int y = 0; y < lock.view().height; ++y)
-        out.insert(out.end(), lock.view().row(y), lock.view().row(y) + lock.view().width);
-    return out;
-}
+std::vector<std::uint16_t> pixels(pf::DdSurface* s) { return mediatest::surface_pixels(s); }
 
 void fill(pf::DdSurface* s, std::uint16_t colour) {
     SurfLock lock(s);
