@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "media/le_bytes.h"
+#include "shell/le_io.h"
 #include "media/msg.h"
 #include "platform/cp949.h"
 #include "platform/file.h"
@@ -251,4 +252,64 @@ int chp_read_person_name(const char* package_path, char* buffer, int size) {
     if (!r.ok()) return 0;
     pf::cp949_copy_cut(buffer, static_cast<std::size_t>(size), name);
     return 1;
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+namespace {
+
+void put_sized_section(std::string& out, const std::string& body) {
+    out.push_back(1);
+    le_put_i32(out, static_cast<std::int32_t>(body.size()));
+    out += body;
+}
+
+bool text_fits(const std::string& t) { return t.size() <= static_cast<std::size_t>(CHP_TEXT_MAX); }
+
+}  // namespace
+
+int chp_write(const char* path, const ChpPackageSpec& spec) {
+    if (!path || spec.ability_count < 0 || spec.ability_count > CHAR_ABILITIES) return 0;
+    for (const std::string* t : {&spec.name, &spec.race, &spec.job})
+        if (!text_fits(*t)) return 0;
+    for (const ChpKeywordSpec& k : spec.keywords)
+        if (!text_fits(k.keyword) || !text_fits(k.chr)) return 0;
+    std::string out;
+    le_put_str(out, kMagic);
+    std::string person;
+    le_put_str(person, spec.name);
+    le_put_i32(person, spec.age);
+    person.push_back(static_cast<char>(spec.sex));
+    le_put_str(person, spec.race);
+    person.push_back(static_cast<char>(spec.kind));
+    person.push_back(static_cast<char>(spec.battle));
+    person.push_back(static_cast<char>(spec.element));
+    le_put_str(person, spec.job);
+    put_sized_section(out, person);
+    std::string abilities;
+    le_put_i32(abilities, spec.start_level);
+    le_put_i32(abilities, spec.ability_count);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(99 * spec.ability_count); ++i)
+        le_put_i32(abilities, i < spec.abilities.size() ? spec.abilities[i] : 0);
+    put_sized_section(out, abilities);
+    std::string keywords;
+    le_put_i32(keywords, static_cast<std::int32_t>(spec.keywords.size()));
+    for (const ChpKeywordSpec& k : spec.keywords) {
+        le_put_str(keywords, k.keyword);
+        le_put_i32(keywords, k.key);
+        le_put_i32(keywords, k.control_key);
+        le_put_str(keywords, k.chr);
+    }
+    put_sized_section(out, keywords);
+    std::string matches;
+    le_put_i32(matches, 0);
+    for (int i = 0; i < 20; ++i) {
+        le_put_i32(matches, -1);
+        le_put_i32(matches, 0);
+    }
+    put_sized_section(out, matches);
+    std::string faces;
+    le_put_i32(faces, 0);
+    put_sized_section(out, faces);
+    return pf::file_write_replace(path, out) ? 1 : 0;
 }

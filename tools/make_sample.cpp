@@ -2,8 +2,12 @@
 // written by the sprite tool's own writer and as a .16i picture, and a short sound effect,
 // so that a person has something to open in the boxes, the sprite tool and the previews;
 // and the game's vocabulary (abilities, maximum stats, weapon kinds, jobs, starting items)
-// written by the runtime's own writers, so that the registries and test play read them.
+// written by the runtime's own writers, so that the registries and test play read them;
+// and a playable game: a hero package with its stand and eight walk clips and two fields
+// linked at their right and left edges, made with the runtime's clip, package and field
+// writers.
 // Usage: make_sample <project folder>. Files that exist already are left alone.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +20,14 @@
 #include "platform/file.h"
 #include "platform/host.h"
 #include "runtime/baseitem.h"
+#include "runtime/chartype.h"
+#include "runtime/chp.h"
+#include "runtime/chr.h"
+#include "runtime/field.h"
+#include "runtime/mad.h"
+#include "runtime/maded_grid.h"
+#include "runtime/maineff.h"
+#include "shell/le_io.h"
 #include "runtime/jobreg.h"
 #include "runtime/maxval.h"
 #include "runtime/mugi.h"
@@ -151,6 +163,138 @@ bool write_if_missing(const std::string& path, const std::string& bytes) {
     return pf::file_write_replace(path, bytes);
 }
 
+// ---- the playable sample: a hero and two linked fields -----------------------------------
+
+constexpr const char* kHeroPackage = "hero\\hero.chp";
+constexpr const char* kFirstField = "field1.mad";
+constexpr const char* kSecondField = "field2.mad";
+
+// One frame of the walker sheet as clip pixels; mirrored for the leftward clips. The
+// character's position is the middle of its feet.
+ChrFrame walker_frame(const Sheet& s, int frame, bool mirrored) {
+    ChrFrame f;
+    f.x = -kFrameW / 2;
+    f.y = -kFrameH;
+    f.w = kFrameW;
+    f.h = kFrameH;
+    f.pixels.resize(static_cast<std::size_t>(kFrameW * kFrameH));
+    for (int y = 0; y < kFrameH; ++y)
+        for (int x = 0; x < kFrameW; ++x) {
+            const int from = mirrored ? kFrameW - 1 - x : x;
+            f.pixels[static_cast<std::size_t>(y * kFrameW + x)] = to565(s[y * kFrameW * kFrames + frame * kFrameW + from]);
+        }
+    return f;
+}
+
+struct WalkClip {
+    const char* keyword;
+    const char* file;
+    int dx, dy;
+};
+constexpr WalkClip kWalkClips[] = {
+    {"UP-WALK", "hero\\up.chr", 0, -4},     {"DOWN-WALK", "hero\\down.chr", 0, 4},
+    {"LEFT-WALK", "hero\\left.chr", -4, 0}, {"RIGHT-WALK", "hero\\right.chr", 4, 0},
+    {"UL-WALK", "hero\\ul.chr", -3, -3},    {"UR-WALK", "hero\\ur.chr", 3, -3},
+    {"DL-WALK", "hero\\dl.chr", -3, 3},     {"DR-WALK", "hero\\dr.chr", 3, 3},
+};
+constexpr const char* kStandClip = "hero\\stand.chr";
+
+// The hero: a stand clip and the eight walk clips (each linked back to the stand clip),
+// and its package with the party kind, so that it can be the player.
+bool write_hero(const Sheet& s) {
+    bool ok = pf::file_create_folder("hero");
+    ChrClip stand;
+    stand.fps = 2;
+    stand.end_mode = kChrEndRepeat;
+    stand.frames.push_back(walker_frame(s, 0, false));
+    ok = chr_write(kStandClip, stand) == 1 && ok;
+    ChpPackageSpec hero;
+    hero.name = "주인공";
+    hero.race = "인간";
+    hero.job = "전사";
+    hero.kind = static_cast<std::uint8_t>(kCharKindPlayer);
+    hero.ability_count = 12;
+    for (int level = 0; level < 99; ++level)
+        for (int c = 0; c < hero.ability_count; ++c) hero.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
+    hero.keywords.push_back({"STAND", 0, 0, kStandClip});
+    for (const WalkClip& w : kWalkClips) {
+        ChrClip clip;
+        clip.fps = 8;
+        clip.step_x = w.dx;
+        clip.step_y = w.dy;
+        clip.link = kStandClip;
+        clip.end_mode = kChrEndRepeat;
+        for (int f = 0; f < kFrames; ++f) clip.frames.push_back(walker_frame(s, f, w.dx < 0));
+        ok = chr_write(w.file, clip) == 1 && ok;
+        hero.keywords.push_back({w.keyword, 0, 0, w.file});
+    }
+    return chp_write(kHeroPackage, hero) == 1 && ok;
+}
+
+// A 16 x 16 tile: a base colour with a few darker specks, so that the ground shows texture.
+std::array<std::uint16_t, kTilePixels> ground_tile(Rgb base, int seed) {
+    std::array<std::uint16_t, kTilePixels> t{};
+    const Rgb dark{static_cast<std::uint8_t>(base.r * 3 / 4), static_cast<std::uint8_t>(base.g * 3 / 4),
+                   static_cast<std::uint8_t>(base.b * 3 / 4)};
+    for (int i = 0; i < kTilePixels; ++i) t[static_cast<std::size_t>(i)] = to565((i * 7 + seed * 13) % 23 == 0 ? dark : base);
+    return t;
+}
+
+// A tree on grass: a round crown over a trunk.
+std::array<std::uint16_t, kTilePixels> tree_tile(Rgb grass) {
+    std::array<std::uint16_t, kTilePixels> t = ground_tile(grass, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int dx = x - 8, dy = y - 6;
+            if (dx * dx + dy * dy <= 30) t[static_cast<std::size_t>(y * 16 + x)] = to565(Rgb{20, 110, 40});
+            else if (x >= 7 && x <= 8 && y >= 11) t[static_cast<std::size_t>(y * 16 + x)] = to565(Rgb{100, 60, 20});
+        }
+    return t;
+}
+
+// One 40 x 30 field: grass (or sand) with a path across at rows 14..16 towards the linked
+// edge and a ring of trees elsewhere along the border.
+bool write_field(const char* path, Rgb ground, bool path_to_right, const char* left_link, const char* right_link) {
+    maded_grid_init();
+    field_model = FieldModel{};
+    fsize_set(kFieldMinWidth, kFieldMinHeight);
+    const auto grass_a = ground_tile(ground, 1), grass_b = ground_tile(ground, 2);
+    const auto dirt = ground_tile(Rgb{170, 130, 80}, 3);
+    const auto tree = tree_tile(ground);
+    for (int r = 0; r < kFieldMinHeight; ++r)
+        for (int c = 0; c < kFieldMinWidth; ++c) {
+            const bool on_path = r >= 14 && r <= 16 && (path_to_right ? c >= 12 : c <= 27);
+            const bool border = r == 0 || r == kFieldMinHeight - 1 || c == 0 || c == kFieldMinWidth - 1;
+            const auto& tile = on_path ? dirt : border ? tree : ((r + c) % 3 ? grass_a : grass_b);
+            maded_put_tile(r, c, tile.data());
+        }
+    field_model.links.left = left_link;
+    field_model.links.right = right_link;
+    field_model.env.player_package = kHeroPackage;
+    ArrivalPoint& start = field_model.arrivals[0];
+    start.used = 1;
+    start.rect = FieldRect{304, 224, 336, 256};
+    start.name = "start";
+    const int ok = mad_write(path);
+    maded_grid_free();
+    return ok == 1;
+}
+
+bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
+    bool ok = true;
+    if (!pf::file_exists(kHeroPackage)) ok = write_hero(s) && ok;
+    field_set_ddraw(dd);
+    if (!pf::file_exists(kFirstField)) ok = write_field(kFirstField, Rgb{70, 150, 60}, true, "", kSecondField) && ok;
+    if (!pf::file_exists(kSecondField)) ok = write_field(kSecondField, Rgb{200, 180, 110}, false, kFirstField, "") && ok;
+    field_set_ddraw(nullptr);
+    // The effect sounds of the clicks, so that the play is not silent.
+    std::string effects;
+    le_put_i32(effects, 5);
+    for (int i = 0; i < 5; ++i) le_put_str(effects, i == kEffMouseDown ? "sample\\step.wav" : "");
+    ok = write_if_missing("maineff.eff", effects) && ok;
+    return ok;
+}
+
 }  // namespace
 
 // The abilities in the order whose first indices have fixed roles (0 HP, 1 MP, 2 Ki,
@@ -204,6 +348,7 @@ int main(int argc, char** argv) {
         ok = first && img16i_write(first.get(), "sample\\walker.16i", 0, 0) == 1 && ok;
     }
     st_frames_free();
+    ok = write_game_sample(sheet, dd) && ok;
     ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
     return ok ? 0 : 1;

@@ -4,7 +4,8 @@
 // question as well (for tests and people checking the look). `--object-shot FILE` opens
 // the object editor on the sample walker sheet, cuts its four figures into a frame and
 // saves the screen as FILE, then ends.
-// `--field FILE` loads that field file into the field editor once it is open.
+// `--field FILE` loads that field file into the field editor once it is open;
+// `--play-shot FILE` with it starts test play there, walks the player and saves the screen.
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
@@ -28,6 +29,9 @@
 #include "fieldedit/maded.h"
 #include "fieldedit/mapcom.h"
 #include "fieldedit/mapsrc.h"
+#include "fieldedit/maded_play.h"
+#include "platform/dinput.h"
+#include "runtime/game.h"
 #include "registry/registry.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
@@ -50,6 +54,7 @@ struct Options {
     std::string object_shot;
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
+    std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
     int width = 0;
     int height = 0;
 };
@@ -61,6 +66,7 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--timing") == 0) o.timing = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
+        else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
             o.motion_shot = argv[++i];
             o.motion_picture = argv[++i];
@@ -272,6 +278,37 @@ void arm_map_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x510A, 50, map_shot_timer);
 }
 
+// The test play's shot: the field editor's Run command starts the play; the hero walks
+// right for a while, then the screen is saved and the play and the program end (code 0
+// when the picture was saved during the play).
+int play_shot_code = 8;
+
+void play_shot_frame(int frame) {
+    if (frame == 5) pf::input_key(pf::SC_RIGHT, true);
+    if (frame == 45) pf::input_key(pf::SC_RIGHT, false);
+    if (frame < 60) return;
+    shot.sdl->draw_frame();
+    const bool saved = shot.sdl->save_screenshot(shot.path);
+    std::fprintf(stderr, "editor: test play shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+    play_shot_code = saved ? 0 : 8;
+    game_request_quit();
+}
+
+void play_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    if (++shot.frames < 4) return;
+    pf::kill_timer(main_window, id);
+    game_hooks().after_frame = play_shot_frame;
+    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    pf::post_quit(play_shot_code);
+}
+
+void arm_play_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x510B, 50, play_shot_timer);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -295,7 +332,8 @@ int main(int argc, char** argv) {
             so.width = o.width;
             so.height = o.height;
         }
-        const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty();
+        const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() ||
+                              !o.map_shot.empty() || !o.play_shot.empty();
         so.software = shooting;
         so.audio = !shooting;
         so.timing = o.timing;
@@ -320,6 +358,7 @@ int main(int argc, char** argv) {
     registry_install();
     assetedit_install();
     fieldedit_install();
+    maded_play_install();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST
@@ -358,6 +397,10 @@ int main(int argc, char** argv) {
     }
     if (sdl && !o.map_shot.empty()) {
         arm_map_shot(sdl, o.map_shot);
+        return app_message_loop();
+    }
+    if (sdl && !o.play_shot.empty()) {
+        arm_play_shot(sdl, o.play_shot);
         return app_message_loop();
     }
 #endif

@@ -1,0 +1,658 @@
+#include "runtime/game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "media/dd.h"
+#include "media/font.h"
+#include "media/fx16.h"
+#include "media/kbd.h"
+#include "media/mouse.h"
+#include "media/msg.h"
+#include "media/music.h"
+#include "media/snd.h"
+#include "media/spr.h"
+#include "media/sprite.h"
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "platform/menu.h"
+#include "platform/wnd.h"
+#include "runtime/chartype.h"
+#include "runtime/clip.h"
+#include "runtime/fchar.h"
+#include "runtime/field.h"
+#include "runtime/fobj.h"
+#include "runtime/jobreg.h"
+#include "runtime/mad.h"
+#include "runtime/maded_grid.h"
+#include "runtime/maineff.h"
+#include "runtime/mapstate.h"
+#include "runtime/maxval.h"
+#include "runtime/mugi.h"
+#include "runtime/objpanel.h"
+#include "runtime/option.h"
+#include "runtime/pointer.h"
+#include "runtime/present.h"
+#include "runtime/progress.h"
+#include "shell/app_state.h"
+
+namespace {
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+constexpr int kKeyEsc = 1, kKeyM = 50, kHelpKey = 59;
+constexpr int kKeyUp = 200, kKeyDown = 208, kKeyLeft = 203, kKeyRight = 205;
+constexpr int kWalkStep = 4;  // pixels a frame of the plain walk
+
+struct QueuedChange {
+    std::int32_t kind = 0, placement = 0, a = 0, b = 0, c = 0;
+};
+
+struct GameSession {
+    pf::DisplayRef dd;
+    pf::SurfaceRef primary;
+    pf::ClipperRef clipper;
+    pf::SurfaceRef back;
+    pf::SurfaceRef back2;
+    pf::Hwnd window = 0;
+    int running = 0;
+    int loop_active = 0;
+    int over = 0;
+    int end = 0;
+    int key = 0;
+    GameMouseRecord mouse{};
+    int field_changed = 0;
+    std::int32_t scroll_dx = 0, scroll_dy = 0;
+    std::uint32_t last_frame_end = 0;
+    std::uint32_t play_start = 0;
+    std::int32_t menu_result = 0;
+    int frame_number = 0;
+    int panel_loaded = 0;
+    std::array<QueuedChange, kObjectQueueSize> queue{};
+    int queue_read = 0, queue_write = 0, queue_count = 0;
+    std::unique_ptr<ProgressRecord> progress;
+};
+GameSession session;
+GameOptions options;
+GameCamera camera;
+GameHooks hooks;
+
+// The game window without the in-game interface: closing it ends the play (the window
+// itself stays the editor's).
+pf::Lresult plain_game_wndproc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+    if (m == pf::WM_CLOSE) {
+        game_request_quit();
+        return 0;
+    }
+    return pf::def_window_proc(w, m, wp, lp);
+}
+
+// What the editor's window was before the play.
+struct SavedWindow {
+    pf::Rect rect;
+    std::uint32_t style = 0, ex_style = 0;
+    pf::Hmenu menu = 0;
+    pf::WndProc proc = nullptr;
+    std::int32_t view_x = 0, view_y = 0;
+};
+
+void call(void (*hook)()) {
+    if (hook) hook();
+}
+
+void pump() {
+    if (mouse_hooks.app_pump_messages)
+        mouse_hooks.app_pump_messages();
+    else
+        kbd_pump_default();
+}
+
+SavedWindow make_game_window(pf::Hwnd window) {
+    SavedWindow s;
+    s.rect = pf::get_window_rect(window);
+    s.style = pf::get_style(window);
+    s.ex_style = pf::get_ex_style(window);
+    s.menu = pf::get_menu(window);
+    s.proc = pf::get_window_proc(window);
+    field_get_scroll(s.view_x, s.view_y);
+    pf::set_style(window, pf::WS_POPUP);
+    pf::set_ex_style(window, 0x80000000u);
+    pf::set_window_proc(window, hooks.game_wndproc ? hooks.game_wndproc : plain_game_wndproc);
+    pf::set_menu(window, 0);
+    pf::show_scroll_bar(window, pf::SB_HORZ, false);
+    pf::show_scroll_bar(window, pf::SB_VERT, false);
+    return s;
+}
+
+void give_window_back(pf::Hwnd window, const SavedWindow& s) {
+    pf::set_window_proc(window, s.proc);
+    if (!session.field_changed) {
+        field_model.scroll_x = s.view_x;
+        field_model.scroll_y = s.view_y;
+    }
+    pf::set_style(window, s.style);
+    pf::set_ex_style(window, s.ex_style);
+    pf::set_menu(window, s.menu);
+    pf::set_window_pos(window, pf::HWND_NOTOPMOST, s.rect.left, s.rect.top, s.rect.width(), s.rect.height(),
+                       pf::SWP_SHOWWINDOW);
+    pf::show_scroll_bar(window, pf::SB_HORZ, true);
+    pf::show_scroll_bar(window, pf::SB_VERT, true);
+    if (hooks.editor_set_open) hooks.editor_set_open(1);
+    call(hooks.editor_restore_tools);
+    call(hooks.editor_after_play);
+}
+
+void start_parts(pf::Hwnd window) {
+    fchar_build_active_list();
+    session.field_changed = 0;
+    mapstate_reset_keep_current();
+    option_load_byu();
+    fx16_init();
+    snd_start(window, 320, 240, 300, 640);
+    maineff_reset();
+    maineff_load();
+    game_set_play_start(pf::tick_count());
+    jobreg_load();
+    mugi_load();
+    clip_load_sounds();
+    call(hooks.editor_hide_tools);
+    session.progress = std::make_unique<ProgressRecord>();
+    progress_enter_map(*session.progress, mad_get_path());
+    game_reset_object_queue();
+    maxval_load();
+}
+
+void stop_parts() {
+    session.progress.reset();
+    session.running = 0;
+    field_model.game_running = 0;
+    clip_unload_sounds();
+    mugi_free();
+    jobreg_free();
+    call(hooks.msglog_free);
+    font_free();
+    snd_stop();
+    maineff_free();
+    option_save_byu();
+    mapstate_reset_keep_current();
+}
+
+void release_display() {
+    session.clipper.reset();
+    session.back.reset();
+    session.back2.reset();
+    session.primary.reset();
+    session.dd.reset();
+}
+
+// The full-screen display with its primary, clipper and two back surfaces; what cannot be
+// made stays null (the presenter then refuses to start).
+void setup_display(pf::Hwnd window) {
+    session.dd = dd_create_fullscreen(window, kScreenW, kScreenH, 16);
+    if (!session.dd) return;
+    session.primary = dd_create_primary_fs(session.dd.get());
+    if (session.primary) session.clipper = dd_create_clipper(window, session.dd.get(), session.primary.get());
+    session.back = dd_create_offscreen_rt(session.dd.get(), kScreenW, kScreenH);
+    session.back2 = dd_create_offscreen_rt(session.dd.get(), kScreenW, kScreenH);
+}
+
+void player_pos(std::int32_t& x, std::int32_t& y) {
+    x = y = 0;
+    fchar_get_pos(field_get_player(), x, y);
+}
+
+void loop_teardown() {
+    option_save_config();
+    session.loop_active = 0;
+    session.window = 0;
+    pf::show_cursor(true);
+    kbd_shutdown();
+    mouse_shutdown();
+    pointer_free();
+    spr_stop_everything();
+    if (session.panel_loaded) call(hooks.panel_unload);
+    session.panel_loaded = 0;
+    present_free();
+    release_display();
+    for (Fchar& c : fchar_table) c.layer = 0;
+}
+
+void take_input() {
+    session.key = 0;
+    session.mouse = {};
+    if (!options.input_enabled) {
+        kbd_flush();
+        return;
+    }
+    kbd_poll();
+    session.key = kbd_pop();
+    pf::Point p;
+    std::int32_t code = 0, left = 0, right = 0;
+    mouse_get_event(&p, &code, &left, &right);
+    session.mouse = {p.x, p.y, code, left, right};
+}
+
+// 0 when the key ends the play.
+int handle_keys(std::uint32_t& tick) {
+    if (session.key == kKeyEsc) {
+        const std::int32_t r = hooks.panel_open_menu ? hooks.panel_open_menu(session.back2.get()) : kGameEndPlay;
+        if (r == kGameEndPlay) return 0;
+    } else if (session.key == kKeyM) {
+        options.map_layer = options.map_layer ? 0 : 1;
+    } else if (session.key == kHelpKey && hooks.textin_show_help) {
+        hooks.textin_show_help(session.dd.get(), session.primary.get());
+        tick = pf::tick_count();
+    }
+    return 1;
+}
+
+void draw_frame(std::uint32_t tick) {
+    pf::DdSurface* back = session.back.get();
+    std::int32_t dx = 0, dy = 0;
+    game_get_scroll(&dx, &dy);
+    if (options.map_layer)
+        (hooks.field_draw_map_layer ? hooks.field_draw_map_layer : game_draw_cells)(back, camera.view_x, camera.view_y);
+    else
+        dd_clear(back);
+    pointer_draw_click_marks(back, tick, camera.view_x, camera.view_y);
+    (hooks.field_draw_frame ? hooks.field_draw_frame : game_draw_chars)(back, camera.view_x, camera.view_y, tick);
+}
+
+// The player's box size (the type's union of frames), at least 1 x 1.
+void player_box(int player, std::int32_t& w, std::int32_t& h) {
+    std::int32_t r[4] = {0, 0, 0, 0};
+    w = h = 16;
+    if (fchar_get_box(player, r)) {
+        w = std::max(1, r[2] - r[0]);
+        h = std::max(1, r[3] - r[1]);
+    }
+}
+
+// The linked field of the edge the player stands past, and the edge; null when none.
+const char* crossed_edge(std::int32_t x, std::int32_t y, int& edge) {
+    const std::int32_t w = field_model.pixel_width - 16, h = field_model.pixel_height;
+    if (y < 0 && *fieldlinks_get_up()) return edge = kEdgeUp, fieldlinks_get_up();
+    if (y >= h && *fieldlinks_get_down()) return edge = kEdgeDown, fieldlinks_get_down();
+    if (x < 0 && *fieldlinks_get_left()) return edge = kEdgeLeft, fieldlinks_get_left();
+    if (x >= w && *fieldlinks_get_right()) return edge = kEdgeRight, fieldlinks_get_right();
+    return nullptr;
+}
+
+int walk_clip_for(int type, int dx, int dy) {
+    int k = -1;
+    if (dy < 0) k = dx < 0 ? 4 : dx > 0 ? 5 : 0;
+    else if (dy > 0) k = dx < 0 ? 6 : dx > 0 ? 7 : 1;
+    else if (dx < 0) k = 2;
+    else if (dx > 0) k = 3;
+    return k < 0 ? -1 : chartype_find_keyword_clip(type, WALK_KEYWORDS[k]);
+}
+
+void advance_frame(Fchar& c, std::uint32_t tick) {
+    if (c.clip < 0 || c.clip >= CLIP_TABLE_SIZE || !clip_table[c.clip].used) return;
+    const AnimClip& clip = clip_table[c.clip];
+    if (clip.frame_count <= 0) return;
+    const auto due = static_cast<std::uint32_t>(std::max(clip.frame_delay, 1));
+    if (tick - static_cast<std::uint32_t>(c.last_frame_tick) < due) return;
+    c.last_frame_tick = static_cast<std::int32_t>(tick);
+    c.frame = (c.frame + 1) % clip.frame_count;
+}
+
+// Cells that show a picture of their own (every cell of the grid is used, most with the
+// blank tile).
+int cells_with_pictures() {
+    int n = 0;
+    for (const FieldCell& cell : field_cells) n += cell.used && cell.tile > 0 ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+GameHooks& game_hooks() { return hooks; }
+void game_hooks_reset() { hooks = GameHooks{}; }
+GameOptions& game_options() { return options; }
+GameCamera& game_camera() { return camera; }
+
+// ---- drawing and moving without the depth drawing and the character motion ------------
+
+void game_draw_cells(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y) {
+    if (!back) return;
+    dd_clear(back);
+    std::int32_t cols = 0, rows = 0;
+    fsize_get(cols, rows);
+    const int c0 = std::max(0, view_x / 16), r0 = std::max(0, view_y / 16);
+    const int c1 = std::min(cols, (view_x + kScreenW + 15) / 16), r1 = std::min(rows, (view_y + kScreenH + 15) / 16);
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) {
+            const FieldCell* cell = maded_cell(r, c);
+            if (!cell || !cell->used || !cell->surface) continue;
+            spr_blit_clipped(back, cell->x - view_x, cell->y - view_y, cell->surface.get(), nullptr, 1);
+        }
+}
+
+void game_draw_chars(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y, std::uint32_t) {
+    if (!back) return;
+    for (int i = 0; i < fchar_active_count; ++i) {
+        const Fchar* c = fchar_at(fchar_active_list[i]);
+        if (!c || !c->used || c->clip < 0 || c->clip >= CLIP_TABLE_SIZE) continue;
+        const AnimClip& clip = clip_table[c->clip];
+        if (!clip.used || c->frame < 0 || c->frame >= clip.frame_count || !clip.frames[c->frame]) continue;
+        const ClipFrame& f = *clip.frames[c->frame];
+        const std::int32_t left = c->x + f.x - view_x, top = c->y + f.y - view_y;
+        for (int b = 0; b < f.band_count; ++b) {
+            if (!f.bands[b]) continue;
+            const std::int32_t band_h = f.bands[b]->height();
+            spr_blit_clipped(back, left, top + f.h - 16 * b - band_h, f.bands[b].get(), nullptr, 0);
+        }
+    }
+}
+
+void game_move_player_by_keys(int player, std::uint32_t tick, std::int32_t, std::int32_t) {
+    Fchar* c = fchar_at(player);
+    if (!c || !c->used) return;
+    const int dx = (kbd_is_down(kKeyRight) ? kWalkStep : 0) - (kbd_is_down(kKeyLeft) ? kWalkStep : 0);
+    const int dy = (kbd_is_down(kKeyDown) ? kWalkStep : 0) - (kbd_is_down(kKeyUp) ? kWalkStep : 0);
+    const int clip = (dx || dy) ? walk_clip_for(c->type, dx, dy) : c->start_clip;
+    if (clip >= 0 && clip != c->clip) fchar_set_clip(player, clip);
+    c->x += dx;
+    c->y += dy;
+    advance_frame(*c, tick);
+    int edge = 0;
+    if (const char* link = crossed_edge(c->x, c->y, edge)) {
+        std::int32_t w = 0, h = 0;
+        player_box(player, w, h);
+        const std::string name = link;
+        field_load_at_edge(name.c_str(), edge, c->x, c->y, w, h);
+        return;
+    }
+    c->x = std::clamp(c->x, 0, std::max(0, field_model.pixel_width - 17));
+    c->y = std::clamp(c->y, 0, std::max(0, field_model.pixel_height - 1));
+    // The view follows the player within the field.
+    game_init_camera(field_model.pixel_width, field_model.pixel_height, c->x, c->y);
+}
+
+// ---- the test play ---------------------------------------------------------------------
+
+int game_place_env_player() {
+    if (field_has_player()) return 1;
+    const std::string package = field_model.env.player_package;
+    if (package.empty() || !pf::file_exists(package)) return 0;
+    if (chartype_find(package.c_str()) < 0 && !chartype_register(package.c_str(), package.c_str())) return 0;
+    chartype_selected = chartype_find(package.c_str());
+    std::int32_t x = field_model.pixel_width / 2, y = field_model.pixel_height / 2;
+    for (const ArrivalPoint& a : field_model.arrivals)
+        if (a.used) {
+            x = (a.rect.left + a.rect.right) / 2;
+            y = a.rect.bottom;
+            break;
+        }
+    fchar_place_selected(x, y);
+    return field_has_player();
+}
+
+int game_run_test_play(pf::Hwnd window) {
+    if (fobj_count() == 0 && cells_with_pictures() == 0 && fchar_count_used() == 0) {
+        msg_beep();
+        return 0;
+    }
+    if (!field_has_player()) {
+        msg_beep();
+        msg_show_owned(window, "진행 캐릭터를 선택하세요");
+        return 0;
+    }
+    std::int32_t cols = 0, rows = 0;
+    fsize_get(cols, rows);
+    camera = GameCamera{};
+    camera.width = cols * 16;
+    camera.height = rows * 16;
+    camera.right = camera.width;
+    camera.bottom = camera.height;
+    const SavedWindow saved = make_game_window(window);
+    start_parts(window);
+    session.running = 1;
+    field_model.game_running = 1;
+    game_main_loop(window);
+    stop_parts();
+    give_window_back(window, saved);
+    // The field the play ended on holds the play's state (the party, moved characters):
+    // it has no file of its own, so the next Save asks for a name instead of writing
+    // over the field file the play loaded.
+    if (session.field_changed) {
+        field_model.path.clear();
+        call(hooks.editor_forget_path);
+    }
+    return 1;
+}
+
+int game_main_loop(pf::Hwnd window) {
+    session.end = 0;
+    session.over = 0;
+    session.window = window;
+    setup_display(window);
+    if (session.back) font_load(session.back.get());
+    session.panel_loaded = 0;
+    if (hooks.panel_load && session.dd) {
+        session.panel_loaded = hooks.panel_load(session.dd.get(), "sprite\\mmenu.spr", dd_create_offscreen_cb);
+        if (!session.panel_loaded) msg_show_owned(window, "맵 메뉴가 없읍니다.");
+    }
+    if (!session.primary || !session.back || !session.back2 ||
+        !present_init(session.dd.get(), session.primary.get(), &session.back, &session.back2)) {
+        // Without a presenter no frame can be shown: the play ends here.
+        msg_show_owned(window, "ERROR:game_page_flip_init");
+        loop_teardown();
+        return 0;
+    }
+    pointer_init(session.dd.get(), dd_create_offscreen_cb);
+    kbd_init(window);
+    if (!mouse_init(window)) msg_show_owned(window, "dx mouse not enable!");
+    pointer_start_at_mouse();
+    pf::show_cursor(false);
+    option_load_config();
+    if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
+    std::int32_t px = 0, py = 0;
+    player_pos(px, py);
+    game_init_camera(field_model.pixel_width, field_model.pixel_height, px, py);
+    pointer_remember_scroll(camera.view_x, camera.view_y);
+    session.loop_active = 1;
+    session.frame_number = 0;
+    session.last_frame_end = pf::tick_count();
+    while (game_run_frame()) {
+    }
+    loop_teardown();
+    return 1;
+}
+
+int game_run_frame() {
+    call(hooks.save_apply_pending_load);
+    if (session.end || session.over) return 0;
+    game_apply_object_queue();
+    pump();
+    take_input();
+    if (session.mouse[2] == MOUSE_LEFT_DOWN && session.mouse[1] < camera.viewport_h)
+        pointer_click_effect(session.mouse.data());
+    std::uint32_t tick = pf::tick_count();
+    if (!handle_keys(tick)) return 0;
+    draw_frame(tick);
+    game_wait_frame();
+    if (hooks.msglog_draw) hooks.msglog_draw(session.back.get());
+    if (session.panel_loaded && options.panel_shown && hooks.panel_frame) {
+        session.menu_result = hooks.panel_frame(session.back.get(), session.mouse, session.key);
+        present_frame(tick);
+    } else if (session.key != 0 && hooks.gmenu_run && !session.panel_loaded) {
+        session.menu_result = hooks.gmenu_run(session.dd.get(), session.primary.get(), session.back.get());
+    } else {
+        present_frame(tick);
+    }
+    if (session.over) return 0;
+    if (hooks.battle_encounter_due && hooks.battle_run && hooks.battle_encounter_due(tick)) {
+        maineff_play(kEffBattle);
+        if (hooks.battle_run(session.dd.get(), session.primary.get(), session.back.get()) == 2) session.over = 1;
+        if (session.over) return 0;
+    }
+    (hooks.fchar_update_all ? hooks.fchar_update_all : game_move_player_by_keys)(field_get_player(), tick,
+                                                                                    camera.view_x, camera.view_y);
+    if (hooks.after_frame) hooks.after_frame(session.frame_number);
+    ++session.frame_number;
+    return session.menu_result == kGameEndPlay || session.end || session.over ? 0 : 1;
+}
+
+void game_wait_frame() {
+    const auto interval = static_cast<std::uint32_t>(options.frame_interval_ms);
+    pump();
+    for (;;) {
+        const std::uint32_t passed = pf::tick_count() - session.last_frame_end;
+        if (passed >= interval) break;
+        // Sleeps the rest of the interval in short naps, pumping messages between them.
+        pf::sleep_ms(std::min<std::uint32_t>(interval - passed, 2));
+        pump();
+    }
+    session.last_frame_end = pf::tick_count();
+}
+
+// ---- the record and the options --------------------------------------------------------
+
+int game_is_running() { return session.running; }
+pf::Hwnd game_get_window() { return session.window; }
+pf::DdDisplay* game_get_ddraw() { return session.dd.get(); }
+int game_get_last_key() { return session.key; }
+const GameMouseRecord& game_get_mouse_state() { return session.mouse; }
+void game_get_view_origin(std::int32_t* x, std::int32_t* y) {
+    *x = camera.view_x;
+    *y = camera.view_y;
+}
+void game_get_scroll(std::int32_t* dx, std::int32_t* dy) {
+    *dx = session.scroll_dx;
+    *dy = session.scroll_dy;
+    session.scroll_dx = session.scroll_dy = 0;
+}
+void game_set_over() { session.over = 1; }
+int game_is_over() { return session.over; }
+void game_request_quit() { session.end = 1; }
+void game_set_loading() { session.field_changed = 1; }
+void game_clear_loading() { session.field_changed = 0; }
+int game_is_loading() { return session.field_changed; }
+
+int game_music_enabled() { return options.music_on; }
+int game_effects_enabled() { return options.effects_on; }
+void game_set_music_enabled(int on) {
+    options.music_on = on ? 1 : 0;
+    if (options.music_on) music_resume(); else music_pause();
+}
+void game_set_effects_enabled(int on) {
+    options.effects_on = on ? 1 : 0;
+    if (options.effects_on) snd_enable(); else snd_disable();
+}
+void game_toggle_music() { game_set_music_enabled(!options.music_on); }
+void game_toggle_effects() { game_set_effects_enabled(!options.effects_on); }
+std::int32_t game_get_speed() { return options.speed; }
+void game_set_speed(std::int32_t speed) {
+    options.speed = std::clamp(speed, 0, 100);
+    options.frame_interval_ms = options.speed == 0 ? 1000 : 1000 / options.speed;
+}
+
+// ---- camera ----------------------------------------------------------------------------
+
+void game_init_camera(std::int32_t pixel_width, std::int32_t pixel_height, std::int32_t x, std::int32_t y) {
+    const std::int32_t w = pixel_width - 16, h = pixel_height, v = camera.viewport_h;
+    camera.width = w;
+    camera.height = h;
+    if (w <= kScreenW || x < kScreenW / 2) camera.view_x = 0;
+    else if (w - x >= kScreenW / 2) camera.view_x = x - kScreenW / 2;
+    else camera.view_x = w - kScreenW;
+    if (v >= h || y < v / 2) camera.view_y = 0;
+    else if (h - y < v / 2) camera.view_y = h - v;
+    else camera.view_y = y - v / 2;
+    camera.left = -camera.view_x;
+    camera.top = -camera.view_y;
+    camera.right = w - camera.view_x;
+    camera.bottom = h - camera.view_y;
+    field_model.scroll_x = camera.view_x;
+    field_model.scroll_y = camera.view_y;
+}
+
+void game_scroll_left(std::int32_t dx) {
+    camera.view_x += dx;
+    camera.left -= dx;
+    camera.right -= dx;
+    session.scroll_dx = dx / 2;
+}
+
+void game_scroll_up(std::int32_t dy) {
+    camera.view_y += dy;
+    camera.top -= dy;
+    camera.bottom -= dy;
+    session.scroll_dy = dy / 2;
+}
+
+void game_set_play_start(std::uint32_t tick) { session.play_start = tick; }
+std::uint32_t game_play_time_ms() { return pf::tick_count() - session.play_start; }
+void game_play_time_text(char* out) {
+    const std::uint32_t s = game_play_time_ms() / 1000;
+    std::snprintf(out, 16, "%2d:%2d:%2d", static_cast<int>(s / 3600), static_cast<int>((s / 60) % 60),
+                  static_cast<int>(s % 60));
+}
+
+// ---- object change queue ---------------------------------------------------------------
+
+int game_queue_object_change(std::int32_t kind, std::int32_t placement, std::int32_t a, std::int32_t b,
+                             std::int32_t c) {
+    // A count beside the two indexes: a ring holding all 50 would otherwise look empty,
+    // and the 51st entry would overwrite the oldest.
+    if (!session.window || session.queue_count >= kObjectQueueSize) return 0;
+    session.queue[session.queue_write] = QueuedChange{kind, placement, a, b, c};
+    session.queue_write = (session.queue_write + 1) % kObjectQueueSize;
+    ++session.queue_count;
+    return 1;
+}
+
+void game_reset_object_queue() { session.queue_read = session.queue_write = session.queue_count = 0; }
+
+void game_apply_object_queue() {
+    while (session.queue_count > 0) {
+        const QueuedChange& e = session.queue[session.queue_read];
+        if (e.kind == 0 && session.progress) progress_set_object_hidden(*session.progress, e.placement, 1);
+        session.queue_read = (session.queue_read + 1) % kObjectQueueSize;
+        --session.queue_count;
+    }
+}
+
+// ---- field change ----------------------------------------------------------------------
+
+int field_load_at(const char* path, std::int32_t x, std::int32_t y) {
+    if (!path || !*path || !pf::file_exists(path)) return 0;
+    game_set_loading();
+    maded_free_field_chars();
+    const int shown = mouse_cursor_is_on();
+    if (shown) mouse_cursor_off();
+    pointer_stop();
+    const std::string link = path;
+    const int loaded = mad_load(link.c_str());
+    if (shown) mouse_cursor_on();
+    pointer_start_at_mouse();
+    fchar_build_active_list();
+    if (!loaded) return 0;
+    if (session.progress) progress_enter_map(*session.progress, link.c_str());
+    if (Fchar* c = fchar_at(field_get_player())) {
+        c->x = x;
+        c->y = y;
+    }
+    game_init_camera(field_model.pixel_width, field_model.pixel_height, x, y);
+    pointer_remember_scroll(camera.view_x, camera.view_y);
+    if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
+    kbd_ring_clear();
+    return 1;
+}
+
+int field_load_at_edge(const char* link, int edge, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    std::int32_t height = 0, width = 0;
+    if (!link || !mad_read_size(link, height, width)) return 0;
+    const std::int32_t pw = width * 16, ph = height * 16, hw = w / 2, hh = h / 2;
+    switch (edge) {
+        case kEdgeUp: y = ph - hh; break;
+        case kEdgeDown: y = hh; break;
+        case kEdgeLeft: x = pw - hw - 16; break;
+        default: x = hw; break;
+    }
+    return field_load_at(link, x, y);
+}

@@ -1,0 +1,161 @@
+// Test play: the field editor's window turns into the full-screen 640 x 480 game, every
+// run-time part starts in a fixed order, the game loop runs frame by frame until the play
+// ends, and everything is torn down and the window given back. Also the record of the
+// running play, its run options, the camera, the frame pacing, the object change queue
+// and the field change through a field's edge.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "media/surf.h"
+#include "platform/ddraw.h"
+#include "platform/msg.h"
+
+// The result in-game screens and the battle give to end the whole play.
+constexpr std::int32_t kGameEndPlay = -1111;
+constexpr int kObjectQueueSize = 50;
+// Edges of the field, as field_load_at_edge takes them.
+enum GameEdge : int { kEdgeUp = 0, kEdgeDown = 1, kEdgeLeft = 2, kEdgeRight = 3 };
+
+// The frame's mouse record: x, y, event (1 left pressed .. 6 right double click, 0 none),
+// left held, right held.
+using GameMouseRecord = std::array<std::int32_t, 5>;
+
+// Calls of the field editor, the in-game interface, the battle and the character motion
+// and drawing, which sit above or beside this module. Each default does what the play
+// does without that part: no bottom panel, no in-game menu, no help screen, Esc ends the
+// play, no random battle, the characters stand where they are and the player walks with
+// the arrow keys, the field's cells and characters are drawn plainly.
+struct GameHooks {
+    // ---- field editor ----
+    void (*editor_hide_tools)() = nullptr;     // tool box and field toolbar hidden
+    void (*editor_restore_tools)() = nullptr;  // shown again as they were
+    void (*editor_set_open)(int open) = nullptr;  // its open flag (repaints do nothing while 0)
+    void (*editor_after_play)() = nullptr;     // scroll ranges, surfaces, clipper, refresh, repaint
+    void (*editor_forget_path)() = nullptr;    // the field it holds has no file of its own
+    // ---- in-game interface ----
+    pf::WndProc game_wndproc = nullptr;        // the game window's procedure (default: def_window_proc)
+    int (*panel_load)(pf::DdDisplay* dd, const char* sprite, CreateSurfaceFn create) = nullptr;  // 1/0
+    void (*panel_unload)() = nullptr;
+    std::int32_t (*panel_frame)(pf::DdSurface* back, const GameMouseRecord& mouse, int key) = nullptr;
+    std::int32_t (*panel_open_menu)(pf::DdSurface* shown) = nullptr;  // default: kGameEndPlay
+    std::int32_t (*gmenu_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back) = nullptr;
+    void (*textin_show_help)(pf::DdDisplay* dd, pf::DdSurface* primary) = nullptr;
+    void (*msglog_draw)(pf::DdSurface* back) = nullptr;
+    void (*msglog_free)() = nullptr;
+    void (*save_apply_pending_load)() = nullptr;
+    // ---- battle ----
+    int (*battle_encounter_due)(std::uint32_t tick) = nullptr;  // 1 when a random battle is due
+    std::int32_t (*battle_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back) = nullptr;
+    // ---- characters ----
+    // Moves the player and the other characters (edges and move points change fields).
+    void (*fchar_update_all)(int player, std::uint32_t tick, std::int32_t view_x, std::int32_t view_y) = nullptr;
+    // Draws the map layer / the objects and characters of the frame.
+    void (*field_draw_map_layer)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y) = nullptr;
+    void (*field_draw_frame)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y, std::uint32_t tick) = nullptr;
+    // ---- tests ----
+    // Called at the end of every frame with its number (from 0); default nothing.
+    void (*after_frame)(int frame) = nullptr;
+};
+GameHooks& game_hooks();
+void game_hooks_reset();
+
+// The run options (input, panel, map layer, music, effects, speed 0..100 with the frame
+// interval 1000 / speed ms, 1000 at 0).
+struct GameOptions {
+    std::int32_t input_enabled = 1;
+    std::int32_t panel_shown = 1;
+    std::int32_t map_layer = 1;
+    std::int32_t music_on = 1;
+    std::int32_t effects_on = 1;
+    std::int32_t speed = 100;
+    std::int32_t frame_interval_ms = 10;
+};
+GameOptions& game_options();
+
+// The camera: the field's pixel width less 16 and its height, the field rectangle in view
+// coordinates, the view origin and the viewport height.
+struct GameCamera {
+    std::int32_t width = 0, height = 0;
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    std::int32_t view_x = 0, view_y = 0;
+    std::int32_t viewport_h = 480;
+};
+GameCamera& game_camera();
+
+// The whole test play from the field window: refused with a beep for an empty field and
+// with "진행 캐릭터를 선택하세요" without a player (0); else 1 once the play has ended and
+// the window is the editor's again.
+int game_run_test_play(pf::Hwnd window);
+// Set-up, frames and teardown of the loop in the game window; 1, or 0 when the display
+// or the presenter could not be set up (the play ends with its message).
+int game_main_loop(pf::Hwnd window);
+// One frame of the loop; 0 when the loop is to be left.
+int game_run_frame();
+// Waits, sleeping and pumping messages, until the frame interval has passed since the
+// last frame's end; the end time becomes now.
+void game_wait_frame();
+
+int game_is_running();
+pf::Hwnd game_get_window();
+pf::DdDisplay* game_get_ddraw();
+int game_get_last_key();
+const GameMouseRecord& game_get_mouse_state();
+void game_get_view_origin(std::int32_t* x, std::int32_t* y);
+// Takes and clears the pending scroll steps.
+void game_get_scroll(std::int32_t* dx, std::int32_t* dy);
+// Ends the play at the next check.
+void game_set_over();
+int game_is_over();
+// Ends the play, as the quit screen does (the end flag).
+void game_request_quit();
+void game_set_loading();
+void game_clear_loading();
+// 1 when the play changed fields.
+int game_is_loading();
+
+int game_music_enabled();
+int game_effects_enabled();
+void game_set_music_enabled(int on);
+void game_set_effects_enabled(int on);
+void game_toggle_music();
+void game_toggle_effects();
+std::int32_t game_get_speed();
+// Clamps to 0..100 and sets the frame interval.
+void game_set_speed(std::int32_t speed);
+
+// Camera.
+void game_init_camera(std::int32_t pixel_width, std::int32_t pixel_height, std::int32_t x, std::int32_t y);
+void game_scroll_left(std::int32_t dx);
+void game_scroll_up(std::int32_t dy);
+
+// Play clock.
+void game_set_play_start(std::uint32_t tick);
+std::uint32_t game_play_time_ms();
+// "%2d:%2d:%2d" of hours, minutes and seconds into a buffer of at least 16 bytes.
+void game_play_time_text(char* out);
+
+// The object change queue (a ring of 50): entries are stored only while a game window
+// exists; 1 when stored, 0 when refused (no window, or 50 waiting).
+int game_queue_object_change(std::int32_t kind, std::int32_t placement, std::int32_t a, std::int32_t b,
+                             std::int32_t c);
+void game_reset_object_queue();
+// Applies the waiting entries: kind 0 marks its placement hidden in the progress record.
+void game_apply_object_queue();
+
+// The field through an edge: loads the linked field and places the player on the other
+// side (hw, hh = half its box). 1, or 0 (the play goes on in the old field) when the
+// field cannot be loaded.
+int field_load_at_edge(const char* link, int edge, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+// The field at a point: loads it and places the player at (x, y). 1/0 as above.
+int field_load_at(const char* path, std::int32_t x, std::int32_t y);
+
+// When the field has no player and its environment names a character package: registers
+// the package and places its character at the bottom middle of the first arrival point
+// (the field's middle without one). 1 when the field has a player afterwards, else 0.
+int game_place_env_player();
+
+// The defaults of the drawing and moving hooks (benchmarks and the field editor use them).
+void game_draw_cells(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y);
+void game_draw_chars(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y, std::uint32_t tick);
+void game_move_player_by_keys(int player, std::uint32_t tick, std::int32_t view_x, std::int32_t view_y);
