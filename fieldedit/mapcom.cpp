@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "fieldedit/mapview.h"
 #include "media/le_bytes.h"
 #include "media/msg.h"
 #include "platform/ctl.h"
@@ -60,9 +61,6 @@ void unselect(int i) {
     std::fill(end, sel.end(), MapComSelEntry{});
 }
 
-bool centre_in(const MapComTile& t, const pf::Rect& r) {
-    return t.used && edu_box_has_point(r.left, r.top, r.right, r.bottom, t.x + 8, t.y + 8);
-}
 
 const MapComTile* selected(int k) {
     if (!C().window || k < 0 || k >= MAPCOM_TILE_MAX) return nullptr;
@@ -191,21 +189,13 @@ void mapcom_area_move(int x, int y) {
 void mapcom_area_release() {
     MapComState& c = C();
     c.area_drag = 0;
-    pf::Rect box{};
-    bool any = false;
-    for (const MapComTile& t : c.tiles)
-        if (centre_in(t, c.band)) {
-            box = any ? pf::Rect{std::min(box.left, t.x), std::min(box.top, t.y), std::max(box.right, t.x + 16),
-                                 std::max(box.bottom, t.y + 16)}
-                      : pf::Rect{t.x, t.y, t.x + 16, t.y + 16};
-            any = true;
-        }
+    const pf::Rect box = mapview_shrink_band(c.tiles, c.band);
     c.band = box;
     for (MapComSelEntry& e : c.selection) e = MapComSelEntry{};
-    if (!any) return;
+    if (box.empty()) return;
     int k = 0;
     for (int i = 0; i < MAPCOM_TILE_MAX; ++i)
-        if (centre_in(c.tiles[static_cast<std::size_t>(i)], box)) c.selection[static_cast<std::size_t>(k++)] = {1, i};
+        if (mapview_centre_in(c.tiles[static_cast<std::size_t>(i)], box)) c.selection[static_cast<std::size_t>(k++)] = {1, i};
 }
 
 int mapcom_has_data() { return C().window && C().selection[0].used ? 1 : 0; }

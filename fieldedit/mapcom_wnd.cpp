@@ -1,5 +1,8 @@
 // The map combination window: menu 131, the three tools under the left button, dialog
 // 132, drawing and scrolling, and closing together with the map source editor.
+#include <array>
+#include <utility>
+
 #include "fieldedit/mapcom.h"
 #include "fieldedit/mapview.h"
 #include "media/dd.h"
@@ -13,6 +16,8 @@
 #include "shell/ret.h"
 
 namespace {
+
+constexpr std::array<int, 4> kZoomCommands = {kMapcomCmdZoom1, kMapcomCmdZoom2, kMapcomCmdZoom4, kMapcomCmdZoom8};
 
 MapComState& C() { return mapcom_state(); }
 
@@ -30,21 +35,6 @@ void paint() {
                      c.band.bottom - c.view_y - 1, dd_rgb16(200, 200, 0));
     edu_blt_to_window(c.window, c.primary.get(), c.back.get(), c.zoom);
     pf::show_cursor(true);
-}
-
-void set_zoom(pf::Hwnd h, int command) {
-    static constexpr int kZooms[][2] = {
-        {kMapcomCmdZoom1, 1}, {kMapcomCmdZoom2, 2}, {kMapcomCmdZoom4, 4}, {kMapcomCmdZoom8, 8}};
-    for (const auto& z : kZooms) {
-        if (z[0] == command) {
-            edu_check_menu(h, z[0]);
-            C().zoom = z[1];
-        } else {
-            edu_uncheck_menu(h, z[0]);
-        }
-    }
-    edu_send_paint(h);
-    pf::send_message(h, pf::WM_SIZE, 0, 0);
 }
 
 std::intptr_t tool_dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
@@ -95,7 +85,9 @@ void on_command(pf::Hwnd h, int id) {
             edu_send_paint(h);
             return;
         case kMapcomCmdRedraw: edu_send_paint(h); return;
-        case kMapcomCmdZoom1: case kMapcomCmdZoom2: case kMapcomCmdZoom4: case kMapcomCmdZoom8: set_zoom(h, id); return;
+        case kMapcomCmdZoom1: case kMapcomCmdZoom2: case kMapcomCmdZoom4: case kMapcomCmdZoom8:
+            mapview_set_zoom(h, kZoomCommands, id, &C().zoom);
+            return;
         default: return;
     }
 }
@@ -213,15 +205,14 @@ void mapcom_open() {
     const pf::Hwnd w = childwnd_open_mapcom(wnd_proc, kMapcomMenu, kMapcomCaption);
     if (!w) return;
     c.window = w;
-    c.dd = dd_create(w);
-    c.primary = c.dd ? dd_create_primary(c.dd.get()) : nullptr;
-    const pf::Point screen = pf::screen_size();
-    c.back = c.primary ? dd_create_offscreen(c.dd.get(), screen.x, screen.y) : nullptr;
-    c.clipper = c.back ? dd_create_clipper(w, c.dd.get(), c.primary.get()) : nullptr;
+    MapViewSurfaces made = mapview_make_surfaces(w);
+    c.dd = std::move(made.dd);
+    c.primary = std::move(made.primary);
+    c.back = std::move(made.back);
+    c.clipper = std::move(made.clipper);
     if (!c.clipper) c.back.reset();  // placing stays off without the whole set
     edu_send_paint(w);
-    edu_check_menu(w, kMapcomCmdZoom1);
-    for (int id : {kMapcomCmdZoom2, kMapcomCmdZoom4, kMapcomCmdZoom8}) edu_uncheck_menu(w, id);
+    mapview_check_zoom(w, kZoomCommands, kMapcomCmdZoom1);
 }
 
 pf::Hwnd mapcom_get_hwnd() { return C().window; }

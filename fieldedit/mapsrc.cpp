@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "fieldedit/mapview.h"
 #include "media/bmp.h"
 #include "media/dd.h"
 #include "media/le_bytes.h"
@@ -387,27 +388,16 @@ void mapsrc_band_release() {
     MapSrcState& s = mapsrc_state();
     s.dragging = 0;
     mapsrc_clear_selection();
-    auto centre_in = [](const MapSrcCell& c, const pf::Rect& r) {
-        return c.used && edu_box_has_point(r.left, r.top, r.right, r.bottom, c.x + 8, c.y + 8);
-    };
-    pf::Rect box{};
-    bool any = false;
-    for (const MapSrcCell& c : s.sheet)
-        if (centre_in(c, s.band)) {
-            box = any ? pf::Rect{std::min(box.left, c.x), std::min(box.top, c.y), std::max(box.right, c.x + 16),
-                                 std::max(box.bottom, c.y + 16)}
-                      : pf::Rect{c.x, c.y, c.x + 16, c.y + 16};
-            any = true;
-        }
+    const pf::Rect box = mapview_shrink_band(s.sheet, s.band);
     s.band = box;  // an empty box when nothing lay inside: nothing of it is drawn
-    if (!any) {
+    if (box.empty()) {
         notify();
         return;
     }
     int k = 0;
     for (int row = 0; row < MAPSRC_ROWS && k < MAPSRC_SEL_MAX; ++row)
         for (int column = 0; column < MAPSRC_COLS && k < MAPSRC_SEL_MAX; ++column)
-            if (centre_in(cell_at(row, column), box))
+            if (mapview_centre_in(cell_at(row, column), box))
                 s.selection[static_cast<std::size_t>(k++)] = MapSrcSelEntry{1, row, column};
     notify();
 }

@@ -1,6 +1,8 @@
 // The map source editor's picture window: menu 123, the band selection, dialog 141, the
 // drawing at 1:1 stretched by the zoom, scrolling, and the questions over unsaved work.
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cstring>
 
 #include "fieldedit/mapsrc.h"
@@ -21,6 +23,8 @@
 #include "shell/toolbar.h"
 
 namespace {
+
+constexpr std::array<int, 4> kZoomCommands = {kMapsrcCmdZoom1, kMapsrcCmdZoom2, kMapsrcCmdZoom4, kMapsrcCmdZoom8};
 
 MapSrcState& S() { return mapsrc_state(); }
 
@@ -55,21 +59,6 @@ void paint() {
     }
     edu_blt_to_window(s.window, s.primary.get(), s.back.get(), s.zoom);
     pf::show_cursor(true);
-}
-
-void set_zoom(pf::Hwnd h, int command) {
-    static constexpr int kZooms[][2] = {
-        {kMapsrcCmdZoom1, 1}, {kMapsrcCmdZoom2, 2}, {kMapsrcCmdZoom4, 4}, {kMapsrcCmdZoom8, 8}};
-    for (const auto& z : kZooms) {
-        if (z[0] == command) {
-            edu_check_menu(h, z[0]);
-            S().zoom = z[1];
-        } else {
-            edu_uncheck_menu(h, z[0]);
-        }
-    }
-    edu_send_paint(h);
-    pf::send_message(h, pf::WM_SIZE, 0, 0);
 }
 
 void new_command(pf::Hwnd h) {
@@ -170,7 +159,9 @@ void on_command(pf::Hwnd h, int id) {
             edu_send_paint(h);
             return;
         case kMapsrcCmdRedraw: edu_send_paint(h); return;
-        case kMapsrcCmdZoom1: case kMapsrcCmdZoom2: case kMapsrcCmdZoom4: case kMapsrcCmdZoom8: set_zoom(h, id); return;
+        case kMapsrcCmdZoom1: case kMapsrcCmdZoom2: case kMapsrcCmdZoom4: case kMapsrcCmdZoom8:
+            mapview_set_zoom(h, kZoomCommands, id, &S().zoom);
+            return;
         default: return;
     }
 }
@@ -311,15 +302,14 @@ void mapsrc_open() {
     const pf::Hwnd w = childwnd_open_mapsrc(wnd_proc, kMapsrcMenu, kMapsrcCaption);
     if (!w) return;
     s.window = w;
-    s.dd = dd_create(w);
-    s.primary = s.dd ? dd_create_primary(s.dd.get()) : nullptr;
-    const pf::Point screen = pf::screen_size();
-    s.back = s.primary ? dd_create_offscreen(s.dd.get(), screen.x, screen.y) : nullptr;
-    s.clipper = s.back ? dd_create_clipper(w, s.dd.get(), s.primary.get()) : nullptr;
+    MapViewSurfaces made = mapview_make_surfaces(w);
+    s.dd = std::move(made.dd);
+    s.primary = std::move(made.primary);
+    s.back = std::move(made.back);
+    s.clipper = std::move(made.clipper);
     s.ready = 1;
     if (mapsrc_hooks().partner_open) mapsrc_hooks().partner_open();
-    edu_check_menu(w, kMapsrcCmdZoom1);
-    for (int id : {kMapsrcCmdZoom2, kMapsrcCmdZoom4, kMapsrcCmdZoom8}) edu_uncheck_menu(w, id);
+    mapview_check_zoom(w, kZoomCommands, kMapsrcCmdZoom1);
     edu_send_paint(w);
 }
 

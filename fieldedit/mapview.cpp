@@ -30,3 +30,29 @@ pf::Point mapview_point(pf::Hwnd window, pf::Lparam lp, int zoom, int view_x, in
     // A captured pointer outside the window gives no negative sheet point.
     return {std::max(0, x + view_x), std::max(0, y + view_y)};
 }
+
+MapViewSurfaces mapview_make_surfaces(pf::Hwnd window) {
+    MapViewSurfaces v;
+    v.dd = dd_create(window);
+    v.primary = v.dd ? dd_create_primary(v.dd.get()) : nullptr;
+    const pf::Point screen = pf::screen_size();
+    v.back = v.primary ? dd_create_offscreen(v.dd.get(), screen.x, screen.y) : nullptr;
+    v.clipper = v.back ? dd_create_clipper(window, v.dd.get(), v.primary.get()) : nullptr;
+    return v;
+}
+
+void mapview_check_zoom(pf::Hwnd window, const std::array<int, 4>& commands, int command) {
+    for (int c : commands) {
+        if (c == command) edu_check_menu(window, c);
+        else edu_uncheck_menu(window, c);
+    }
+}
+
+void mapview_set_zoom(pf::Hwnd window, const std::array<int, 4>& commands, int command, int* zoom) {
+    static constexpr int kZooms[] = {1, 2, 4, 8};
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i] == command) *zoom = kZooms[i];
+    mapview_check_zoom(window, commands, command);
+    edu_send_paint(window);
+    pf::send_message(window, pf::WM_SIZE, 0, 0);
+}
