@@ -139,14 +139,23 @@ std::intptr_t dlg_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam 
             if (p.pick_mode) {
                 take_colour(p.left, p.left_swatch.get(), kMapPaintLeftSwatch);
             } else {
+                pf::set_capture(d);  // a painting drag follows the pointer outside the dialog too
                 mappaint_choose_at(s.x, s.y);
                 mappaint_paint_at(s.x, s.y, p.left);
             }
             return 1;
         }
+        case pf::WM_LBUTTONUP:
+        case pf::WM_RBUTTONUP:
+            if (pf::get_capture() == d) pf::release_capture();
+            return 1;
         case pf::WM_RBUTTONDOWN:
-            if (p.pick_mode) take_colour(p.right, p.right_swatch.get(), kMapPaintRightSwatch);
-            else mappaint_paint_at(screen_point(d, lp).x, screen_point(d, lp).y, p.right);
+            if (p.pick_mode) {
+                take_colour(p.right, p.right_swatch.get(), kMapPaintRightSwatch);
+            } else {
+                pf::set_capture(d);
+                mappaint_paint_at(screen_point(d, lp).x, screen_point(d, lp).y, p.right);
+            }
             return 1;
         case pf::WM_MOUSEMOVE: {
             const pf::Point s = screen_point(d, lp);

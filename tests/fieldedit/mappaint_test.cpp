@@ -61,6 +61,9 @@ TEST_F(MapPaint, one_painted_pixel_kept_with_yes_becomes_a_new_cell) {
         run([&](pf::Hwnd d) {
             pf::send_message(d, pf::WM_RBUTTONDOWN, pf::MK_RBUTTON, client_lp(d, tile_point(d, 3, 2)));
             EXPECT_EQ(mappaint_state().tile[2 * 16 + 3], 0x0BB0);
+            EXPECT_EQ(pf::get_capture(), d) << "a painting drag holds the mouse";
+            pf::send_message(d, pf::WM_RBUTTONUP, 0, client_lp(d, tile_point(d, 3, 2)));
+            EXPECT_NE(pf::get_capture(), d);
             testkit::answer_message(c.answer);
             pf::act_click_id(d, kMapPaintFinish);
         });
