@@ -179,7 +179,6 @@ void mapcom_set_tool(int tool) {
     if (tool < 0 || tool > 2) return;
     C().tool = tool;
     edu_set_cursor(0, kCursors[tool]);
-    mapsrc_show_cursor(kCursors[tool]);
 }
 
 void mapcom_release(pf::Hwnd window) {

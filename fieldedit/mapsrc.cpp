@@ -48,19 +48,10 @@ void grow_extent(const MapSrcCell& c) {
 // The wait pointer while a file is read or written; the one before comes back after.
 class WaitCursor {
 public:
-    WaitCursor() : before_(pf::cursor_shape()) {
-        edu_set_cursor(0, kWaitCursor);
-        mapsrc_show_cursor(kWaitCursor);
-    }
-    ~WaitCursor() {
-        edu_restore_cursor(0);
-        mapsrc_show_cursor(before_);
-    }
+    WaitCursor() { edu_set_cursor(0, kWaitCursor); }
+    ~WaitCursor() { edu_restore_cursor(0); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    int before_;
 };
 
 // One record of a .MAP file as checked before the sheet is touched.
@@ -480,5 +471,3 @@ int mapsrc_append_tile(const std::uint16_t* pixels) {
 }
 
 void mapsrc_set_changed(int changed) { mapsrc_state().changed = changed; }
-
-void mapsrc_show_cursor(int id) { pf::set_cursor_shape(id ? id : pf::IDC_ARROW); }

@@ -199,5 +199,3 @@ int mapsrc_confirm_close();
 // Releases the sheet and the window's objects as the closing window does (the asking is
 // the caller's); the placement is saved.
 void mapsrc_release(pf::Hwnd window);
-// The pointer shape in force for the window; goes through the platform.
-void mapsrc_show_cursor(int id);
