@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "assetedit/motion.h"
+#include "assetedit/picwnd.h"
 #include "media/dd.h"
 #include "media/msg.h"
 #include "media/wavbox.h"
@@ -26,42 +27,30 @@ constexpr int kWavCheck = 1049;
 
 pf::Point screen_of(pf::Hwnd h, pf::Lparam lp) { return pf::client_to_screen(h, {pf::lparam_x(lp), pf::lparam_y(lp)}); }
 
+PicWindowParts picture_parts() {
+    MotionPicture& p = motion_pic;
+    return {p.dd,       p.primary,  p.clipper,  p.back,     p.picture, p.width,
+            p.height,   p.extent_x, p.extent_y, p.scroll_x, p.scroll_y};
+}
+
 // The picture pixel under a mouse message, with the scroll; a point left of or above the
 // window counts as 0.
 pf::Point picture_point(pf::Hwnd h, pf::Lparam lp) {
-    const pf::Point s = screen_of(h, lp);
-    int x = 0, y = 0;
-    edu_mouse_to_picture(h, s.x, s.y, &x, &y, 1);
-    return {std::max(x + motion_pic.scroll_x, 0), std::max(y + motion_pic.scroll_y, 0)};
+    const pf::Point q = picwnd_point(h, lp, 1, motion_pic.scroll_x, motion_pic.scroll_y);
+    return {std::max(q.x, 0), std::max(q.y, 0)};
 }
 
 void paint_picture(pf::Hwnd h) {
     MotionPicture& p = motion_pic;
-    if (!p.ready || !p.back || !p.primary) return;
-    pf::show_cursor(false);
-    edu_clear_client_area(h, p.back.get());
-    if (p.picture) {
-        const pf::Rect c = pf::get_client_rect(h);
-        const pf::Rect src{p.scroll_x, p.scroll_y, std::min(p.width, p.scroll_x + c.width()),
-                           std::min(p.height, p.scroll_y + c.height())};
-        if (!src.empty()) p.back->blt_fast(0, 0, p.picture.get(), &src, pf::DDBLTFAST_WAIT);
-    }
-    if (p.band[0] != MOTION_NO_RECT)
-        dd_draw_rect(p.back.get(), p.band[0] - p.scroll_x, p.band[1] - p.scroll_y, p.band[2] - p.scroll_x,
-                     p.band[3] - p.scroll_y, std_colours[kStdYellow]);
-    edu_blt_to_window(h, p.primary.get(), p.back.get(), 1);
-    pf::show_cursor(true);
+    if (!p.ready) return;
+    const pf::Rect band{p.band[0], p.band[1], p.band[2], p.band[3]};
+    picwnd_paint(h, picture_parts(), 1, p.band[0] != MOTION_NO_RECT ? &band : nullptr, std_colours[kStdYellow]);
 }
 
 void release_picture_window() {
-    MotionPicture& p = motion_pic;
-    p.ready = 0;
-    p.picture.reset();
-    p.back.reset();
-    p.clipper.reset();
-    p.primary.reset();
-    p.dd.reset();
-    p.window = 0;
+    motion_pic.ready = 0;
+    picwnd_release(picture_parts());
+    motion_pic.window = 0;
 }
 
 void end_band(pf::Hwnd h, pf::Lparam lp) {
@@ -71,9 +60,7 @@ void end_band(pf::Hwnd h, pf::Lparam lp) {
     const pf::Point q = picture_point(h, lp);
     b[2] = q.x;
     b[3] = q.y;
-    if (b[0] > b[2]) std::swap(b[0], b[2]);
-    if (b[1] > b[3]) std::swap(b[1], b[3]);
-    if (b[0] < b[2] && b[1] < b[3]) motion_cut_frame();
+    if (picwnd_order_band(b[0], b[1], b[2], b[3])) motion_cut_frame();
     else b[0] = MOTION_NO_RECT;
     edu_send_paint(h);
 }
@@ -90,12 +77,8 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             pf::validate_window(h);
             return 0;
         case pf::WM_HSCROLL:
-            motion_pic.scroll_x = edu_on_hscroll(h, wp, 16, motion_pic.extent_x, 1);
-            edu_send_paint(h);
-            return 0;
         case pf::WM_VSCROLL:
-            motion_pic.scroll_y = edu_on_vscroll(h, wp, 16, motion_pic.extent_y, 1);
-            edu_send_paint(h);
+            picwnd_on_scroll(h, msg, wp, picture_parts(), 1);
             return 0;
         case pf::WM_LBUTTONDOWN: {
             const pf::Point q = picture_point(h, lp);
@@ -120,12 +103,7 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             else if (pf::loword(wp) == kMotionCmdEnd) pf::send_message(h, pf::WM_CLOSE, 0, 0);
             return 0;
         case pf::WM_SIZE:
-            edu_setup_hscroll(h, motion_pic.extent_x, 1);
-            edu_setup_vscroll(h, motion_pic.extent_y, 1);
-            if (const pf::Hwnd d = motion_ed.dialog) {
-                if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(d)) pf::show_window(d, pf::SW_MINIMIZE);
-                if (wp == pf::SIZE_RESTORED && pf::is_iconic(d)) pf::show_window(d, pf::SW_RESTORE);
-            }
+            picwnd_on_size(h, wp, picture_parts(), 1, motion_ed.dialog);
             if (motion_pic.ready) edu_send_paint(h);
             return 0;
         case pf::WM_CLOSE:
@@ -418,11 +396,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
 void init_picture_window(pf::Hwnd w) {
     MotionPicture& p = motion_pic;
     p.window = w;
-    p.dd = dd_create(w);
-    p.primary = p.dd ? dd_create_primary(p.dd.get()) : nullptr;
-    const pf::Point screen = pf::screen_size();
-    p.back = p.dd ? dd_create_offscreen(p.dd.get(), screen.x, screen.y) : nullptr;
-    p.clipper = p.primary ? dd_create_clipper(w, p.dd.get(), p.primary.get()) : nullptr;
+    picwnd_create_surfaces(picture_parts(), w);
     p.band = {MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};
     p.scroll_x = p.scroll_y = p.extent_x = p.extent_y = 0;
     p.picture.reset();

@@ -6,6 +6,7 @@
 
 #include "assetedit/objattr.h"
 #include "assetedit/osced.h"
+#include "assetedit/picwnd.h"
 #include "media/dd.h"
 #include "media/msg.h"
 #include "media/text.h"
@@ -29,29 +30,17 @@ ObjFrame& current_frame() { return osced.frames.frame[static_cast<std::size_t>(o
 
 // ---- the picture window -------------------------------------------------------------
 
-pf::Point picture_point(pf::Hwnd h, pf::Lparam lp) {
-    const pf::Point s = pf::client_to_screen(h, {pf::lparam_x(lp), pf::lparam_y(lp)});
-    int x = 0, y = 0;
-    edu_mouse_to_picture(h, s.x, s.y, &x, &y, osced.zoom);
-    return {x + osced.scroll_x, y + osced.scroll_y};
+PicWindowParts picture_parts() {
+    return {osced.pic_dd,      osced.pic_primary, osced.pic_clipper, osced.pic_back,
+            osced.picture,     osced.picture_w,   osced.picture_h,   osced.extent_w,
+            osced.extent_h,    osced.scroll_x,    osced.scroll_y};
 }
 
+pf::Point picture_point(pf::Hwnd h, pf::Lparam lp) { return picwnd_point(h, lp, osced.zoom, osced.scroll_x, osced.scroll_y); }
+
 void paint_picture(pf::Hwnd h) {
-    if (!osced.pic_back || !osced.pic_primary) return;
-    pf::show_cursor(false);
-    edu_clear_client_area(h, osced.pic_back.get());
-    if (osced.picture) {
-        const pf::Rect c = pf::get_client_rect(h);
-        const pf::Rect src{osced.scroll_x, osced.scroll_y, std::min(osced.picture_w, osced.scroll_x + c.width()),
-                           std::min(osced.picture_h, osced.scroll_y + c.height())};
-        if (!src.empty()) osced.pic_back->blt_fast(0, 0, osced.picture.get(), &src, pf::DDBLTFAST_WAIT);
-    }
     const pf::Rect& s = osced.selection;
-    if (s.left != kOscedNoSelection)
-        dd_draw_rect(osced.pic_back.get(), s.left - osced.scroll_x, s.top - osced.scroll_y, s.right - osced.scroll_x,
-                     s.bottom - osced.scroll_y, dd_rgb16(255, 255, 0));
-    edu_blt_to_window(h, osced.pic_primary.get(), osced.pic_back.get(), osced.zoom);
-    pf::show_cursor(true);
+    picwnd_paint(h, picture_parts(), osced.zoom, s.left != kOscedNoSelection ? &s : nullptr, dd_rgb16(255, 255, 0));
 }
 
 void end_band(pf::Hwnd h, pf::Lparam lp) {
@@ -61,9 +50,7 @@ void end_band(pf::Hwnd h, pf::Lparam lp) {
     const pf::Point q = picture_point(h, lp);
     s.right = q.x;
     s.bottom = q.y;
-    if (s.left > s.right) std::swap(s.left, s.right);
-    if (s.top > s.bottom) std::swap(s.top, s.bottom);
-    if (s.left < s.right && s.top < s.bottom) {
+    if (picwnd_order_band(s.left, s.top, s.right, s.bottom)) {
         if (osced_cut(s) && osced.dialog) pf::send_message(osced.dialog, pf::WM_COMMAND, kOscedCmdCut, 0);
     } else {
         s.left = kOscedNoSelection;
@@ -72,11 +59,7 @@ void end_band(pf::Hwnd h, pf::Lparam lp) {
 }
 
 void release_picture_window() {
-    osced.picture.reset();
-    osced.pic_back.reset();
-    osced.pic_clipper.reset();
-    osced.pic_primary.reset();
-    osced.pic_dd.reset();
+    picwnd_release(picture_parts());
     osced.picture_wnd = 0;
 }
 
@@ -100,12 +83,8 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             pf::validate_window(h);
             return 0;
         case pf::WM_HSCROLL:
-            osced.scroll_x = edu_on_hscroll(h, wp, 16, osced.extent_w, osced.zoom);
-            edu_send_paint(h);
-            return 0;
         case pf::WM_VSCROLL:
-            osced.scroll_y = edu_on_vscroll(h, wp, 16, osced.extent_h, osced.zoom);
-            edu_send_paint(h);
+            picwnd_on_scroll(h, msg, wp, picture_parts(), osced.zoom);
             return 0;
         case pf::WM_LBUTTONDOWN: {
             const pf::Point q = picture_point(h, lp);
@@ -130,12 +109,7 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             else if (pf::loword(wp) == kOscedCmdEnd) pf::send_message(h, pf::WM_CLOSE, 0, 0);
             return 0;
         case pf::WM_SIZE:
-            edu_setup_hscroll(h, osced.extent_w, osced.zoom);
-            edu_setup_vscroll(h, osced.extent_h, osced.zoom);
-            if (const pf::Hwnd d = osced.dialog) {
-                if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(d)) pf::show_window(d, pf::SW_MINIMIZE);
-                if (wp == pf::SIZE_RESTORED && pf::is_iconic(d)) pf::show_window(d, pf::SW_RESTORE);
-            }
+            picwnd_on_size(h, wp, picture_parts(), osced.zoom, osced.dialog);
             if (osced.picture_wnd == h) edu_send_paint(h);
             return 0;
         case pf::WM_CLOSE:
@@ -154,11 +128,7 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
 
 void init_picture_window(pf::Hwnd w) {
     osced.picture_wnd = w;
-    osced.pic_dd = dd_create(w);
-    osced.pic_primary = osced.pic_dd ? dd_create_primary(osced.pic_dd.get()) : nullptr;
-    const pf::Point screen = pf::screen_size();
-    osced.pic_back = osced.pic_dd ? dd_create_offscreen(osced.pic_dd.get(), screen.x, screen.y) : nullptr;
-    osced.pic_clipper = osced.pic_primary ? dd_create_clipper(w, osced.pic_dd.get(), osced.pic_primary.get()) : nullptr;
+    picwnd_create_surfaces(picture_parts(), w);
     osced.picture.reset();
     osced.picture_w = osced.picture_h = osced.extent_w = osced.extent_h = 0;
     osced.scroll_x = osced.scroll_y = 0;
