@@ -27,6 +27,21 @@ bool tile_copy_out(pf::DdSurface* surface, std::uint16_t* out) {
     return true;
 }
 
+// Whether the tile's surface holds these pixels, compared in place row by row so that a
+// search through thousands of slots stops at the first differing row of each.
+bool tile_holds(pf::DdSurface* surface, const std::uint16_t* pixels) {
+    if (!surface) return false;
+    std::uint16_t* bits = nullptr;
+    std::int32_t pitch = 0;
+    if (!surf_lock_bits(surface, bits, pitch)) return false;
+    const auto* row = reinterpret_cast<const std::uint8_t*>(bits);
+    bool same = true;
+    for (int y = 0; same && y < MAP_CELL_H; ++y, row += pitch)
+        same = std::memcmp(row, pixels + y * MAP_CELL_W, MAP_CELL_W * 2) == 0;
+    surf_unlock(surface);
+    return same;
+}
+
 bool tile_copy_in(pf::DdSurface* surface, const void* in) {
     std::uint16_t* bits = nullptr;
     std::int32_t pitch = 0;
@@ -156,13 +171,10 @@ void maded_grid_reset() {
 }
 
 int maded_intern_tile(const std::uint16_t* pixels) {
-    std::array<std::uint16_t, kTilePixels> stored{};
     for (int i = 0; i < kTileSlots; ++i) {
         TileSlot& slot = tile_slots[i];
         if (!slot.used) return tile_fill_free_slot(slot, pixels) ? i : kTileNoSurface;
-        if (tile_copy_out(slot.surface.get(), stored.data()) &&
-            std::memcmp(stored.data(), pixels, kTileBytes) == 0)
-            return i;
+        if (tile_holds(slot.surface.get(), pixels)) return i;
     }
     return -1;
 }
