@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/cp949.h"
-#include "shell/le_io.h"
 
 BaseitemHooks& baseitem_hooks() {
     static BaseitemHooks hooks;
@@ -33,8 +32,7 @@ RegRead baseitem_read_file(std::vector<std::string>* paths) {
 
 std::string baseitem_file_bytes(const std::vector<std::string>& paths) {
     std::string bytes;
-    le_put_i32(bytes, static_cast<std::int32_t>(paths.size()));
-    for (const std::string& p : paths) le_put_str(bytes, p);
+    regfile_put_str_list(bytes, paths);
     return bytes;
 }
 

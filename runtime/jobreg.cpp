@@ -54,8 +54,7 @@ std::string jobreg_file_bytes(const std::vector<JobDef>& jobs) {
         le_put_str(bytes, job.name);
         if (job.name.empty()) continue;
         le_put_i32(bytes, job.armourClass);
-        le_put_i32(bytes, static_cast<std::int32_t>(job.weaponKind.size()));
-        for (const std::string& kind : job.weaponKind) le_put_str(bytes, kind);
+        regfile_put_str_list(bytes, job.weaponKind);
     }
     return bytes;
 }

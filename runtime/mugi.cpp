@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "media/msg.h"
-#include "shell/le_io.h"
 
 const std::array<const char*, MUGI_DEFAULT_COUNT> MUGI_DEFAULT_NAMES = {
     "검(劍)", "도(刀)", "창(槍)", "부(斧)", "궁(弓)", "권(拳)", "특(特)", "소검(小劍)", "장(杖)", "퇴(槌)",
@@ -35,8 +34,7 @@ RegRead mugi_read_file(std::vector<std::string>* names) {
 
 std::string mugi_file_bytes(const std::vector<std::string>& names) {
     std::string bytes;
-    le_put_i32(bytes, static_cast<std::int32_t>(names.size()));
-    for (const std::string& n : names) le_put_str(bytes, n);
+    regfile_put_str_list(bytes, names);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/file.h"
+#include "shell/le_io.h"
 
 RegRead regfile_load(std::string_view path, std::string* bytes) {
     bytes->clear();
@@ -40,4 +41,9 @@ RegRead regfile_read_counted(std::string_view path, std::int32_t max_count,
     const std::int32_t count = r.i32();
     if (!r.ok() || count < 0 || count > max_count) return RegRead::refused;
     return body(r, count) && r.ok() ? RegRead::ok : RegRead::refused;
+}
+
+void regfile_put_str_list(std::string& bytes, const std::vector<std::string>& texts) {
+    le_put_i32(bytes, static_cast<std::int32_t>(texts.size()));
+    for (const std::string& t : texts) le_put_str(bytes, t);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "media/le_bytes.h"
 
@@ -37,6 +38,9 @@ bool regfile_write(std::string_view path, std::string_view bytes);
 // outside 0..max_count, body returns false or a read ran short; else ok.
 RegRead regfile_read_counted(std::string_view path, std::int32_t max_count,
                              const std::function<bool(media::ByteReader& r, std::int32_t count)>& body);
+
+// Appends an int32 count and then each text as a stored text (int32 length, bytes).
+void regfile_put_str_list(std::string& bytes, const std::vector<std::string>& texts);
 
 // A reader over a loaded file's bytes.
 media::ByteReader regfile_reader(const std::string& bytes);
