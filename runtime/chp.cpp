@@ -268,33 +268,33 @@ bool text_fits(const std::string& t) { return t.size() <= static_cast<std::size_
 
 }  // namespace
 
-int chp_write(const char* path, const ChpPackageSpec& spec) {
-    if (!path || spec.ability_count < 0 || spec.ability_count > CHAR_ABILITIES) return 0;
-    for (const std::string* t : {&spec.name, &spec.race, &spec.job})
+int chp_write(const char* path, const ChpPackageSpec& package) {
+    if (!path || package.ability_count < 0 || package.ability_count > CHAR_ABILITIES) return 0;
+    for (const std::string* t : {&package.name, &package.race, &package.job})
         if (!text_fits(*t)) return 0;
-    for (const ChpKeywordSpec& k : spec.keywords)
+    for (const ChpKeywordSpec& k : package.keywords)
         if (!text_fits(k.keyword) || !text_fits(k.chr)) return 0;
     std::string out;
     le_put_str(out, kMagic);
     std::string person;
-    le_put_str(person, spec.name);
-    le_put_i32(person, spec.age);
-    person.push_back(static_cast<char>(spec.sex));
-    le_put_str(person, spec.race);
-    person.push_back(static_cast<char>(spec.kind));
-    person.push_back(static_cast<char>(spec.battle));
-    person.push_back(static_cast<char>(spec.element));
-    le_put_str(person, spec.job);
+    le_put_str(person, package.name);
+    le_put_i32(person, package.age);
+    person.push_back(static_cast<char>(package.sex));
+    le_put_str(person, package.race);
+    person.push_back(static_cast<char>(package.kind));
+    person.push_back(static_cast<char>(package.battle));
+    person.push_back(static_cast<char>(package.element));
+    le_put_str(person, package.job);
     put_sized_section(out, person);
     std::string abilities;
-    le_put_i32(abilities, spec.start_level);
-    le_put_i32(abilities, spec.ability_count);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(99 * spec.ability_count); ++i)
-        le_put_i32(abilities, i < spec.abilities.size() ? spec.abilities[i] : 0);
+    le_put_i32(abilities, package.start_level);
+    le_put_i32(abilities, package.ability_count);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(99 * package.ability_count); ++i)
+        le_put_i32(abilities, i < package.abilities.size() ? package.abilities[i] : 0);
     put_sized_section(out, abilities);
     std::string keywords;
-    le_put_i32(keywords, static_cast<std::int32_t>(spec.keywords.size()));
-    for (const ChpKeywordSpec& k : spec.keywords) {
+    le_put_i32(keywords, static_cast<std::int32_t>(package.keywords.size()));
+    for (const ChpKeywordSpec& k : package.keywords) {
         le_put_str(keywords, k.keyword);
         le_put_i32(keywords, k.key);
         le_put_i32(keywords, k.control_key);

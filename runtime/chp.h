@@ -68,4 +68,4 @@ struct ChpPackageSpec {
 };
 // Writes the package to path through a temporary file; 1, or 0 when a count or text is
 // past its limit or the file cannot be written (an old file stays as it was).
-int chp_write(const char* path, const ChpPackageSpec& spec);
+int chp_write(const char* path, const ChpPackageSpec& package);

@@ -450,11 +450,11 @@ namespace {
 
 // A face sprite of w x h whose first pixel is seed.
 void write_face(const char* path, int w, int h, std::uint16_t seed) {
-    testkit::SprFileSpec spec;
+    testkit::SprFileSpec layout;
     testkit::SprFrameSpec frame;
     frame.base = testkit::sprite_layer(w, h, seed);
-    spec.frames.push_back(frame);
-    ASSERT_TRUE(pf::file_write_replace(path, testkit::sprite_file_bytes(spec)));
+    layout.frames.push_back(frame);
+    ASSERT_TRUE(pf::file_write_replace(path, testkit::sprite_file_bytes(layout)));
 }
 
 std::uint16_t first_pixel(pf::DdSurface* s) {
