@@ -34,6 +34,7 @@ constexpr int kWatchdogMs = 3000;
 volatile std::sig_atomic_t g_signal = 0;
 struct sigaction g_old_int {};
 struct sigaction g_old_term {};
+struct sigaction g_old_pipe {};
 int g_installs = 0;  // hosts alive that installed the handlers
 char g_lost_line[160] = {};
 std::size_t g_lost_len = 0;
@@ -84,6 +85,11 @@ void sdl_ending_install() {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGINT, &sa, &g_old_int);
     sigaction(SIGTERM, &sa, &g_old_term);
+    // A write to a display whose server went away must fail with EPIPE and reach the
+    // display-loss handler, not kill the program by SIGPIPE first.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &g_old_pipe);
     g_watchdog_stop = false;
     g_watchdog = std::thread(watchdog);
 }
@@ -101,6 +107,7 @@ void sdl_ending_remove() {
     if (g_watchdog.joinable()) g_watchdog.join();
     sigaction(SIGINT, &g_old_int, nullptr);
     sigaction(SIGTERM, &g_old_term, nullptr);
+    sigaction(SIGPIPE, &g_old_pipe, nullptr);
 #ifdef QV_HAVE_X11
     if (g_old_io) XSetIOErrorHandler(g_old_io);
     g_old_io = nullptr;
