@@ -6,11 +6,13 @@
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/fchar.h"
+#include "runtime/fmotion.h"
 #include "runtime/field.h"
 #include "runtime/stairs.h"
 
 std::array<pf::Rect, 2> fchar_scroll_boxes{};
 std::int32_t fchar_blocked_move = 0;
+std::int32_t fchar_push_counter = 0;
 
 namespace {
 
@@ -373,6 +375,8 @@ void fchar_step_blocked(int instance, int clip) {
     Fchar* c = fchar_at(instance);
     if (!c) return;
     fchar_set_clip(instance, clip);
+    const AnimClip* a = clip_at(clip);
+    c->frame = a && a->frame_count > 0 ? fchar_push_counter % a->frame_count : 0;
     int dx = 0, dy = 0;
     clip_step(clip, dx, dy);
     c->x += dx;
