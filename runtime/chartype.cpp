@@ -26,9 +26,6 @@ ChartypeHooks g_hooks;
 
 bool in_table(int type) { return type >= 0 && type < CHARTYPE_MAX; }
 
-const CharType* used_type(int type) {
-    return in_table(type) && chartype_table[type].used ? &chartype_table[type] : nullptr;
-}
 
 // The first keyword entry equal to keyword; null none.
 const CharKeyword* find_keyword(const CharType& t, const char* keyword) {
@@ -89,7 +86,7 @@ void chartype_clear_all() {
 }
 
 void chartype_free(int type) {
-    if (used_type(type)) chartype_release(chartype_table[type]);
+    if (chartype_used(type)) chartype_release(chartype_table[type]);
 }
 
 void chartype_free_full2(int type) { chartype_free(type); }
@@ -202,6 +199,10 @@ void chartype_list_refresh() {
         if (t.used && g_hooks.chartool_list_add) g_hooks.chartool_list_add(t.name_key.c_str());
 }
 
+const CharType* chartype_used(int type) {
+    return in_table(type) && chartype_table[type].used ? &chartype_table[type] : nullptr;
+}
+
 const char* chartype_get_person_name(int type) {
     return in_table(type) ? chartype_table[type].person_name.c_str() : "";
 }
@@ -232,7 +233,7 @@ int chartype_check_walk_clips(int type) {
 }
 
 int chartype_add_script_clip(int type, const char* chr_path) {
-    if (!used_type(type) || !chr_path) return -1;
+    if (!chartype_used(type) || !chr_path) return -1;
     const int clip = clip_load(chr_path, 1, nullptr);
     chartype_table[type].keywords.push_back(CharKeyword{"SCRIP_CHAR_ANIM", 0, 0, clip});
     return clip;

@@ -155,6 +155,8 @@ void chartype_delete(pf::Hwnd owner, const char* name);
 void chartype_list_refresh();
 // The person name; empty for an index outside.
 const char* chartype_get_person_name(int type);
+// The used type at that index; null for a free record or an index outside.
+const CharType* chartype_used(int type);
 // The clip of the first keyword entry equal to keyword; -1 none.
 int chartype_find_keyword_clip(int type, const char* keyword);
 // 1 when the selected type has a keyword entry equal to keyword.

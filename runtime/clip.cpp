@@ -186,6 +186,11 @@ int clip_has_name(int clip, const char* name) {
     return own && name && std::strcmp(own, name) == 0 ? 1 : 0;
 }
 
+const AnimClip* clip_used(int clip) {
+    return valid_index(clip) && clip_table[static_cast<std::size_t>(clip)].used ? &clip_table[static_cast<std::size_t>(clip)]
+                                                                              : nullptr;
+}
+
 int clip_get_link(int clip) {
     if (!valid_index(clip) || !clip_table[static_cast<std::size_t>(clip)].used) return -1;
     return clip_table[static_cast<std::size_t>(clip)].link;

@@ -84,6 +84,8 @@ const char* clip_get_name(int clip);
 int clip_has_name(int clip, const char* name);
 // The clip's link, -1 for none, a free record or an index outside.
 int clip_get_link(int clip);
+// The used clip at that index; null for a free record or an index outside 0..999.
+const AnimClip* clip_used(int clip);
 // Registers every frame's sound file with the sound table (frames with the same file share
 // a slot).
 void clip_load_sounds();

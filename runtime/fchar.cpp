@@ -211,6 +211,8 @@ int fchar_is_used(int instance) {
     return c ? c->used : 0;
 }
 
+const CharType* fchar_type_of(const Fchar& c) { return c.used ? chartype_used(c.type) : nullptr; }
+
 int fchar_get_clip(int instance) {
     const Fchar* c = fchar_at(instance);
     return c ? c->clip : -1;
@@ -253,18 +255,8 @@ const char kByNoRefused[] = "SetFchar_by_no캐릭터를 더이상 등록할수 �
 
 enum class Placement { editor, by_number, script, field_file };
 
-const CharType* used_type(int type) {
-    return type >= 0 && type < CHARTYPE_MAX && chartype_table[type].used ? &chartype_table[type] : nullptr;
-}
-
-const CharType* type_of(const Fchar& c) { return c.used ? used_type(c.type) : nullptr; }
-
-const AnimClip* used_clip(int clip) {
-    return clip >= 0 && clip < CLIP_TABLE_SIZE && clip_table[clip].used ? &clip_table[clip] : nullptr;
-}
-
 const ClipFrame* first_frame(int clip) {
-    const AnimClip* c = used_clip(clip);
+    const AnimClip* c = clip_used(clip);
     return c && c->frame_count > 0 ? c->frames[0].get() : nullptr;
 }
 
@@ -349,7 +341,7 @@ void fchar_place_from_mad(std::int32_t x, std::int32_t y, int& out) { out = plac
 
 int fchar_type_spot_in_field(int type, std::int32_t x, std::int32_t y) {
     std::int32_t w = 0, h = 0;
-    const CharType* t = used_type(type);
+    const CharType* t = chartype_used(type);
     if (t && !t->keywords.empty())
         if (const ClipFrame* f = first_frame(t->keywords.front().clip)) {
             w = f->w;
@@ -375,38 +367,38 @@ void fchar_remove_outside_field() {
 
 void fchar_bind_type_names() {
     for (Fchar& c : fchar_table)
-        if (const CharType* t = type_of(c)) c.name = t->name_key.c_str();
+        if (const CharType* t = fchar_type_of(c)) c.name = t->name_key.c_str();
 }
 
 // ---- accessors that read the type ------------------------------------------------------
 
 int fchar_get_element(int instance) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     return t ? t->element : CHAR_ELEMENT_NONE;
 }
 
 int fchar_is_active_member(int instance) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     return t && !c->replaced && t->run_kind == kCharKindPlayer ? 1 : 0;
 }
 
 const char* fchar_get_person_name(int instance) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     return t ? t->person_name.c_str() : nullptr;
 }
 
 const char* fchar_get_person_name_nocheck(int instance) { return fchar_get_person_name(instance); }
 
 int fchar_clip_frame_count(int instance) {
-    const AnimClip* clip = used_clip(fchar_get_clip(instance));
+    const AnimClip* clip = clip_used(fchar_get_clip(instance));
     return clip ? clip->frame_count : 0;
 }
 
 int fchar_clip_step(int instance, std::int32_t& dx, std::int32_t& dy) {
-    const AnimClip* clip = used_clip(fchar_get_clip(instance));
+    const AnimClip* clip = clip_used(fchar_get_clip(instance));
     if (!clip) return 0;
     dx = clip->step_x;
     dy = clip->step_y;
@@ -433,7 +425,7 @@ int fchar_get_frame_rect(int instance, std::int32_t& x, std::int32_t& y, std::in
 
 int fchar_get_box(int instance, std::int32_t rect[4]) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t) return 0;
     rect[0] = c->x + t->box_x;
     rect[1] = c->y + t->box_y;
@@ -448,7 +440,7 @@ void fchar_set_clip(int instance, int clip) {
     c->clip = clip;
     c->frame = 0;
     c->frame_forward = 1;
-    const AnimClip* a = used_clip(clip);
+    const AnimClip* a = clip_used(clip);
     c->frame_delay = a ? a->frame_delay : 0;
     c->clip_reserved = -1;
 }
@@ -513,7 +505,7 @@ int g_face_instance = -1;
 
 pf::DdSurface* fchar_get_face_surface(int instance) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t || t->face_picture.empty()) return nullptr;
     if (!g_face) {
         g_face = surf_create_sysmem(field_get_ddraw(), kMenuFaceW, kMenuFaceH);
@@ -534,7 +526,7 @@ void fchar_free_face_surface() {
 
 int fchar_load_talk_face(pf::DdSurface* surface, int instance, const char* key) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t || !key || !surface) return 0;
     for (const CharTalkFace& face : t->talk_faces) {
         if (face.key != key) continue;

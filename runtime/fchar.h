@@ -13,6 +13,8 @@
 
 #include "platform/ddraw.h"
 
+struct CharType;
+
 constexpr int kFcharCount = 100;
 constexpr int kFcharPathPoints = 50;
 constexpr int kFcharAbilities = 50;
@@ -157,6 +159,8 @@ void fchar_remove_type_instances(int type);
 int fchar_is_used(int instance);
 // The current clip; -1 outside.
 int fchar_get_clip(int instance);
+// The record's type when the record and its type are used; null otherwise.
+const CharType* fchar_type_of(const Fchar& c);
 // Always -1: no instance carries an auxiliary index.
 int fchar_get_aux_index(int instance);
 // The current position in field pixels; 1, or 0 outside (x, y untouched).

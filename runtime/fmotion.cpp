@@ -34,16 +34,6 @@ PlayerTouch g_touch;
 
 int hook_or(int (*f)(), int fallback) { return f ? f() : fallback; }
 
-const CharType* type_of(const Fchar& c) {
-    if (!c.used || c.type < 0 || c.type >= CHARTYPE_MAX) return nullptr;
-    const CharType& t = chartype_table[c.type];
-    return t.used ? &t : nullptr;
-}
-
-const AnimClip* clip_at(int clip) {
-    if (clip < 0 || clip >= CLIP_TABLE_SIZE || !clip_table[clip].used) return nullptr;
-    return &clip_table[clip];
-}
 
 int key_down(int scan) {
     if (scan == 0) return 0;
@@ -52,7 +42,7 @@ int key_down(int scan) {
 
 // Keeps the frame inside the clip whatever a rule left in it.
 void clamp_frame(Fchar& c) {
-    const AnimClip* clip = clip_at(c.clip);
+    const AnimClip* clip = clip_used(c.clip);
     const int n = clip ? clip->frame_count : 0;
     c.frame = n > 0 ? std::clamp(c.frame, 0, n - 1) : 0;
 }
@@ -103,6 +93,13 @@ void reset_to_start(Fchar& c, bool keep_party_place) {
     c.talk_file = npcev_get_talk_file(c.npc_event);
 }
 
+// Both end rules first follow a clip's link.
+bool switched_to_link(int instance, const AnimClip& clip) {
+    if (clip.link < 0) return false;
+    fchar_set_clip(instance, clip.link);
+    return true;
+}
+
 }  // namespace
 
 MotionHooks& motion_hooks() { return g_hooks; }
@@ -112,12 +109,8 @@ void motion_hooks_reset() { g_hooks = MotionHooks{}; }
 
 void fchar_clip_end_hold(int instance, int clip_index, int n) {
     Fchar* c = fchar_at(instance);
-    const AnimClip* clip = clip_at(clip_index);
-    if (!c || !clip) return;
-    if (clip->link >= 0) {
-        fchar_set_clip(instance, clip->link);
-        return;
-    }
+    const AnimClip* clip = clip_used(clip_index);
+    if (!c || !clip || switched_to_link(instance, *clip)) return;
     if (clip->end_mode == kChrEndPingPong)
         c->frame = c->frame_forward ? n - 1 : 0;
     else
@@ -127,12 +120,8 @@ void fchar_clip_end_hold(int instance, int clip_index, int n) {
 
 void fchar_clip_end_cycle(int instance, int clip_index, int n) {
     Fchar* c = fchar_at(instance);
-    const AnimClip* clip = clip_at(clip_index);
-    if (!c || !clip) return;
-    if (clip->link >= 0) {
-        fchar_set_clip(instance, clip->link);
-        return;
-    }
+    const AnimClip* clip = clip_used(clip_index);
+    if (!c || !clip || switched_to_link(instance, *clip)) return;
     switch (clip->end_mode) {
     case kChrEndNormal: c->frame = n - 1; break;
     case kChrEndRepeat: c->frame = 0; break;
@@ -154,8 +143,8 @@ void fchar_clip_end_cycle(int instance, int clip_index, int n) {
 
 void fchar_step_by_keyword(int instance, int clip_state, std::int32_t now, int view_x, int view_y) {
     Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
-    const AnimClip* clip = t ? clip_at(c->clip) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
+    const AnimClip* clip = t ? clip_used(c->clip) : nullptr;
     if (!clip) return;
     if (hook_or(g_hooks.timing_on, 0) && now - c->last_frame_tick <= clip->frame_delay) return;
     c->last_frame_tick = now;
@@ -198,7 +187,7 @@ int fchar_key_clip(int player) {
         fchar_push_counter = 0;
     }
     const Fchar* c = fchar_at(player);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t) return -1;
     int key_only = -1;
     for (const CharKeyword& k : t->keywords) {
@@ -243,7 +232,7 @@ int fchar_path_steer(int instance) {
 
 void fchar_follow_path(int instance, std::int32_t now, int view_x, int view_y) {
     Fchar* c = fchar_at(instance);
-    const AnimClip* clip = c ? clip_at(c->clip) : nullptr;
+    const AnimClip* clip = c ? clip_used(c->clip) : nullptr;
     if (!clip) return;
     if (now - c->last_frame_tick <= clip->frame_delay) return;
     c->last_frame_tick = now;
@@ -253,7 +242,7 @@ void fchar_follow_path(int instance, std::int32_t now, int view_x, int view_y) {
         return;
     }
     if (fchar_path_steer(instance)) return;
-    clip = clip_at(c->clip);
+    clip = clip_used(c->clip);
     if (!clip) return;
     c->frame += frame_delta(*c, *clip);
     if (c->frame >= clip->frame_count || c->frame < 0) c->frame = 0;
@@ -332,14 +321,14 @@ int fchar_npc_choose_path_point(int instance) {
 
 void fchar_npc_animate(int instance, std::int32_t now, int view_x, int view_y) {
     Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
-    const AnimClip* clip = t ? clip_at(c->clip) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
+    const AnimClip* clip = t ? clip_used(c->clip) : nullptr;
     if (!clip) return;
     if (now - c->last_frame_tick <= c->frame_delay) return;
     c->last_frame_tick = now;
     c->draw_counter = 0;
     if (!c->one_shot && fchar_npc_choose_path_point(instance)) return;
-    clip = clip_at(c->clip);
+    clip = clip_used(c->clip);
     if (!clip) return;
     c->frame += frame_delta(*c, *clip);
     if (c->frame >= clip->frame_count || c->frame < 0) {
@@ -352,7 +341,7 @@ void fchar_npc_animate(int instance, std::int32_t now, int view_x, int view_y) {
         }
         clamp_frame(*c);
     }
-    clip = clip_at(c->clip);
+    clip = clip_used(c->clip);
     if (!clip) return;
     const int dx = clip->step_x, dy = clip->step_y;
     c->x += dx;
@@ -489,7 +478,7 @@ void fchar_find_player_clip(const char* keyword, std::int32_t& clip, std::int32_
     if (!keyword) return;
     clip = link = kNoKeywordClip;
     const Fchar* p = fchar_at(g_touch.player);
-    const CharType* t = p ? type_of(*p) : nullptr;
+    const CharType* t = p ? fchar_type_of(*p) : nullptr;
     if (!t) return;
     for (const CharKeyword& k : t->keywords)
         if (k.keyword == keyword) {
@@ -504,7 +493,7 @@ void fchar_play_keyword_test(const char* keyword) {
     if (!keyword || !*keyword) return;
     const int player = field_get_player();
     const Fchar* p = fchar_at(player);
-    const CharType* t = p ? type_of(*p) : nullptr;
+    const CharType* t = p ? fchar_type_of(*p) : nullptr;
     if (!t) return;
     auto tell = [](const std::string& text) {
         const pf::Hwnd owner = g_hooks.message_owner ? g_hooks.message_owner() : 0;

@@ -48,16 +48,6 @@ void jump() {
     if (g_hooks.jump) g_hooks.jump();
 }
 
-const CharType* type_of(const Fchar& c) {
-    if (!c.used || c.type < 0 || c.type >= CHARTYPE_MAX) return nullptr;
-    const CharType& t = chartype_table[c.type];
-    return t.used ? &t : nullptr;
-}
-
-const AnimClip* clip_at(int clip) {
-    if (clip < 0 || clip >= CLIP_TABLE_SIZE || !clip_table[clip].used) return nullptr;
-    return &clip_table[clip];
-}
 
 // The type's box at (x, y) minus the view origin.
 pf::Rect screen_box(const CharType& t, int x, int y, int view_x, int view_y) {
@@ -74,7 +64,7 @@ constexpr std::array<std::array<int, 2>, 8> kDirSigns{{
     {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
 
 void clip_step(int clip, int& dx, int& dy) {
-    const AnimClip* c = clip_at(clip);
+    const AnimClip* c = clip_used(clip);
     dx = c ? c->step_x : 0;
     dy = c ? c->step_y : 0;
 }
@@ -159,7 +149,7 @@ void fchar_reset_layers() {
 int fchar_frame_rect(int clip, int frame, std::int32_t& x, std::int32_t& y, std::int32_t& w,
                      std::int32_t& h) {
     x = y = w = h = 0;
-    const AnimClip* c = clip_at(clip);
+    const AnimClip* c = clip_used(clip);
     if (!c || frame < 0 || frame >= c->frame_count || !c->frames[frame]) return 0;
     const ClipFrame& f = *c->frames[frame];
     x = f.x;
@@ -171,10 +161,10 @@ int fchar_frame_rect(int clip, int frame, std::int32_t& x, std::int32_t& y, std:
 
 int fchar_walk_clip(int instance, int direction) {
     const Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t || direction < 0 || direction > 7) return -1;
     for (const CharKeyword& k : t->keywords) {
-        const AnimClip* clip = clip_at(k.clip);
+        const AnimClip* clip = clip_used(k.clip);
         if (clip && sign(clip->step_x) == kDirSigns[direction][0] &&
             sign(clip->step_y) == kDirSigns[direction][1])
             return k.clip;
@@ -186,7 +176,7 @@ int fchar_touch_npc(int player, const pf::Rect& r, int view_x, int view_y, int& 
     npc = -1;
     for (int i = 0; i < kFcharCount; ++i) {
         const Fchar& c = fchar_table[i];
-        const CharType* t = type_of(c);
+        const CharType* t = fchar_type_of(c);
         if (i == player || !t || c.party_member) continue;
         if (move_rects_overlap(screen_box(*t, c.x, c.y, view_x, view_y), r)) {
             npc = i;
@@ -203,7 +193,7 @@ int fchar_blocked_by_npcs(int player, const pf::Rect& r, int dx, int dy) {
     for (int i = 0; i < kFcharCount; ++i) {
         pf::Rect box;
         const Fchar& c = fchar_table[i];
-        const CharType* t = type_of(c);
+        const CharType* t = fchar_type_of(c);
         if (i == player || !t || !c.shown || c.party_member) continue;
         if (t->run_kind == kCharKindBird1 || t->run_kind == kCharKindBird2) continue;
         if (!fchar_get_screen_box(i, &box.left)) continue;
@@ -287,7 +277,7 @@ void fchar_scroll_and_edge(int instance, int clip, pf::Rect b) {
 
 void fchar_move(int instance, int view_x, int view_y) {
     Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t) return;
     const int clip = c->clip;
     int dx = 0, dy = 0;
@@ -353,7 +343,7 @@ void fchar_move(int instance, int view_x, int view_y) {
 
 void fchar_move_checks(int instance, int view_x, int view_y) {
     Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t) return;
     const pf::Rect b = screen_box(*t, c->x, c->y, view_x, view_y);
     const int px = (b.left + b.right) / 2, py = b.bottom;
@@ -375,7 +365,7 @@ void fchar_step_blocked(int instance, int clip) {
     Fchar* c = fchar_at(instance);
     if (!c) return;
     fchar_set_clip(instance, clip);
-    const AnimClip* a = clip_at(clip);
+    const AnimClip* a = clip_used(clip);
     c->frame = a && a->frame_count > 0 ? fchar_push_counter % a->frame_count : 0;
     int dx = 0, dy = 0;
     clip_step(clip, dx, dy);
@@ -387,7 +377,7 @@ void fchar_step_blocked(int instance, int clip) {
 
 int fchar_slide_vertical(int instance, int view_x, int view_y, int dy) {
     Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t) return 0;
     const pf::Rect b = screen_box(*t, c->x, c->y + dy, view_x, view_y);
     const int probe = dy <= 0 ? b.bottom - 16 : b.bottom;
@@ -400,7 +390,7 @@ int fchar_slide_vertical(int instance, int view_x, int view_y, int dy) {
 
 int fchar_slide_horizontal(int instance, int view_x, int view_y, int dx) {
     Fchar* c = fchar_at(instance);
-    const CharType* t = c ? type_of(*c) : nullptr;
+    const CharType* t = c ? fchar_type_of(*c) : nullptr;
     if (!t) return 0;
     const pf::Rect b = screen_box(*t, c->x + dx, c->y, view_x, view_y);
     pf::Point a{b.left, b.bottom - 16}, p{b.right, b.bottom + 16};
