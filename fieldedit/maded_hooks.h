@@ -55,6 +55,26 @@ struct MadedHooks {
     int (*fobj_is_pickable)(int placement) = nullptr;
     // Placements beyond a smaller field go.
     void (*fobj_drop_outside)() = nullptr;
+    // The object tools of map mode. The hovered placement (maded.hovered, hovered_box)
+    // under the pointer, for the tools that act on one; default: none hovered.
+    void (*hover_object)(pf::Hwnd window) = nullptr;
+    void (*hover_event_object)(pf::Hwnd window) = nullptr;  // placements with an event only
+    // Deletes every placement whose box meets the rectangle (field pixels, ends included);
+    // the number deleted, default 0.
+    int (*fobj_delete_in_rect)(const pf::Rect& field_pixels) = nullptr;
+    // Places the current panel object at the pointer; default nothing.
+    void (*object_copy_at_cursor)(pf::Hwnd window) = nullptr;
+    // Asks, then deletes the placement; 1 when deleted, default 0.
+    int (*fobj_delete_ask)(pf::Hwnd window, int placement) = nullptr;
+    // Makes the placement's panel entry the current panel object; default nothing.
+    void (*objpanel_select_placement)(int placement) = nullptr;
+    // The movement values and event dialogs of a placement; default nothing.
+    void (*fobj_move_values_open)(pf::Hwnd window, int placement) = nullptr;
+    void (*fobj_event_dialog_open)(pf::Hwnd window, int placement) = nullptr;
+    // The object file being edited in the panel (null for none, the default), and the
+    // object editor opening a file.
+    const char* (*edited_object_path)() = nullptr;
+    void (*osced_open_file)(const char* path) = nullptr;
 
     // ---- characters ------------------------------------------------------------------
     void (*char_mousemove)(pf::Hwnd window) = nullptr;

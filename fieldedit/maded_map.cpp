@@ -14,6 +14,7 @@
 #include "media/dd.h"
 #include "media/msg.h"
 #include "media/text.h"
+#include "platform/inject.h"
 #include "platform/msg.h"
 #include "platform/ctl.h"
 #include "platform/msgbox.h"
@@ -30,6 +31,9 @@ MadedHooks& hooks() { return maded_hooks(); }
 
 void call(void (*hook)()) {
     if (hook) hook();
+}
+void call(void (*hook)(pf::Hwnd), pf::Hwnd window) {
+    if (hook) hook(window);
 }
 
 constexpr int kCopyEntries = 15625;
@@ -235,6 +239,92 @@ void draw_at_pointer(pf::DdSurface* view, const pf::Rect& f, const char* label) 
 
 // ---- the left button -----------------------------------------------------------------
 
+// The placement at the hovered index, used: its record, else null.
+FieldObject* hovered_used() {
+    if (maded.hovered < 0 || maded.hovered >= kFobjCount) return nullptr;
+    FieldObject& o = fobj_table[maded.hovered];
+    return o.used ? &o : nullptr;
+}
+// The same, shown in the editor.
+FieldObject* hovered_shown() {
+    FieldObject* o = hovered_used();
+    return o && !o->editor_hidden ? o : nullptr;
+}
+
+
+// Tool 1191 deletes the placements meeting the dragged cells, the last row and column
+// included (their far edges, not their top-left corners, bound the rectangle).
+void delete_placements_in_drag() {
+    pf::Point first, last;
+    if (!hooks().fobj_delete_in_rect || !maded_drag_cells(&first, &last)) return;
+    const pf::Rect box{first.x * MAP_CELL_W, first.y * MAP_CELL_H, last.x * MAP_CELL_W + MAP_CELL_W - 1,
+                       last.y * MAP_CELL_H + MAP_CELL_H - 1};
+    if (hooks().fobj_delete_in_rect(box) > 0) maded_set_dirty(1);
+}
+
+// Tool 1201: the screen pixel under the pointer becomes the one colour the view shows.
+void pick_one_colour() {
+    const pf::Point p = pf::cursor_pos();
+    maded.one_colour_value = dd_get_pixel(maded.primary.get(), p.x, p.y);
+    maded.one_colour = 1;
+    field_repaint();
+}
+
+// The tools that act on the hovered placement at a press.
+void on_object_press(pf::Hwnd window, int tool) {
+    MadedHooks& h = hooks();
+    switch (tool) {
+        case 1189:
+            if (FieldObject* o = hovered_shown()) {
+                o->editor_hidden = 1;
+                repaint(window);
+            }
+            break;
+        case 1190:
+            if (FieldObject* o = hovered_used()) {
+                o->editor_hidden = 0;
+                repaint(window);
+            }
+            break;
+        case 1200:
+            if (hovered_shown() && h.objpanel_select_placement) {
+                h.objpanel_select_placement(maded.hovered);
+                minimap();
+                repaint(window);
+            }
+            break;
+        case 1202:
+            if (hovered_used() && h.fobj_move_values_open) h.fobj_move_values_open(window, maded.hovered);
+            break;
+        case 1204: {
+            const char* path = h.edited_object_path ? h.edited_object_path() : nullptr;
+            if (path && *path && h.osced_open_file) h.osced_open_file(path);
+            break;
+        }
+        case 1205:
+            if (hovered_used() && h.fobj_event_dialog_open) h.fobj_event_dialog_open(window, maded.hovered);
+            break;
+        default: break;
+    }
+}
+
+// The tools that act at a release: a copy of the panel object, a deletion.
+void on_object_release(pf::Hwnd window, int tool) {
+    MadedHooks& h = hooks();
+    if (tool == 1184 && h.object_copy_at_cursor) {
+        h.object_copy_at_cursor(window);
+        undo_push();
+    } else if (tool == 1185 && hovered_used() && h.fobj_delete_ask && h.fobj_delete_ask(window, maded.hovered)) {
+        maded.hovered = -1;
+        maded_set_dirty(1);
+        undo_push();
+        minimap();
+        repaint(window);
+    } else if (tool == 1189 || tool == 1190) {
+        on_object_press(window, tool);
+    }
+}
+
 void drag_release(pf::Hwnd window, int tool) {
     maded.dragging = 0;
     int x = 0, y = 0;
@@ -248,8 +338,8 @@ void drag_release(pf::Hwnd window, int tool) {
             }
             break;
         case 1191:
-            // Placements in the rectangle go with the cells once the placement tools exist.
             if (ask(window, "선택영역을 삭제할까요?", "영역삭제")) {
+                delete_placements_in_drag();
                 maded_erase_area(window);
                 undo_push();
             }
@@ -284,13 +374,6 @@ bool refuse_without_source(int tool) {
         return true;
     }
     return false;
-}
-
-// A placement shown at the hovered index: its record, else null.
-FieldObject* hovered_shown() {
-    if (maded.hovered < 0 || maded.hovered >= kFobjCount) return nullptr;
-    FieldObject& o = fobj_table[maded.hovered];
-    return o.used && !o.editor_hidden ? &o : nullptr;
 }
 
 void object_move_press_or_release() {
@@ -343,7 +426,8 @@ void on_press(pf::Hwnd window, int tool) {
             break;
         }
         case 1186: object_move_press_or_release(); break;
-        default: break;
+        case 1201: pick_one_colour(); break;
+        default: on_object_press(window, tool); break;
     }
 }
 
@@ -354,6 +438,8 @@ void on_release(pf::Hwnd window, int tool) {
         else refuse_without_source(tool);
     } else if (tool == 1186) {
         object_move_press_or_release();
+    } else {
+        on_object_release(window, tool);
     }
 }
 
@@ -406,6 +492,23 @@ void maded_map_mousemove(pf::Hwnd window) {
             break;
         case 1186:
             if (left_held && object_drag_to_cursor()) repaint(window);
+            else call(hooks().hover_object, window);
+            break;
+        case 1184:
+            if (hooks().objpanel_current_name && hooks().objpanel_current_name()) repaint(window);
+            break;
+        case 1185:
+        case 1189:
+        case 1190:
+        case 1200:
+        case 1202:
+        case 1204: call(hooks().hover_object, window); break;
+        case 1205: call(hooks().hover_event_object, window); break;
+        case 1201:
+            if (maded.one_colour) {
+                maded.one_colour = 0;
+                field_repaint();
+            }
             break;
         case 1195:
             if (maded_area_copy_has_data()) repaint(window);

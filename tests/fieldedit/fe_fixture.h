@@ -13,6 +13,7 @@
 #include "media/dd.h"
 #include "platform/ctl.h"
 #include "platform/file.h"
+#include "platform/inject.h"
 #include "platform/menu.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
@@ -27,6 +28,7 @@
 #include "shell/app_hooks.h"
 #include "shell/app_state.h"
 #include "shell/edu.h"
+#include "shell/toolbar.h"
 #include "tests/runtime/regfile_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
@@ -90,6 +92,25 @@ protected:
     static void paint_cell(int row, int col, std::uint16_t colour) {
         const auto pixels = tile_of(colour);
         maded_put_tile(row, col, pixels.data());
+    }
+    // The screen point inside field cell (row, col) at the zoom and scroll in force.
+    static pf::Point cell_point(int row, int col) {
+        const pf::Point client = pf::client_to_screen(maded.window, pf::Point{0, 0});
+        const int top = pf::get_window_rect(toolbar_get_field()).bottom;
+        return {client.x + (col * 16 + 4) * maded.zoom - maded.scroll_x * maded.zoom,
+                top + (row * 16 + 4) * maded.zoom - maded.scroll_y * maded.zoom};
+    }
+    // A press at the first cell ({column, row}), moves over the others, a release at the last.
+    static void stroke(const std::vector<pf::Point>& cells) {
+        pf::inject_mouse_move(cell_point(cells.front().y, cells.front().x));
+        pf::inject_mouse_button(cell_point(cells.front().y, cells.front().x), 0, true);
+        testkit::pump();
+        for (const pf::Point& c : cells) {
+            pf::inject_mouse_move(cell_point(c.y, c.x));
+            testkit::pump();
+        }
+        pf::inject_mouse_button(cell_point(cells.back().y, cells.back().x), 0, false);
+        testkit::pump();
     }
     // The texts of the message boxes shown since the test began.
     std::vector<std::string> box_texts() const {

@@ -8,7 +8,6 @@
 
 #include "fieldedit/maded_undo.h"
 #include "platform/inject.h"
-#include "shell/toolbar.h"
 #include "runtime/osc.h"
 #include "tests/fieldedit/fe_fixture.h"
 
@@ -67,25 +66,6 @@ protected:
     static void show_bottom_right() {
         maded.scroll_x = 20 * 16;
         maded.scroll_y = 15 * 16;
-    }
-    // The screen point inside field cell (row, col) at the zoom in force.
-    pf::Point cell_point(int row, int col) const {
-        const pf::Point client = pf::client_to_screen(window_, pf::Point{0, 0});
-        const int top = pf::get_window_rect(toolbar_get_field()).bottom;
-        return {client.x + (col * 16 + 4) * maded.zoom - maded.scroll_x * maded.zoom,
-                top + (row * 16 + 4) * maded.zoom - maded.scroll_y * maded.zoom};
-    }
-    // A press at the first cell, moves over the others, a release at the last.
-    void stroke(const std::vector<pf::Point>& cells) {
-        pf::inject_mouse_move(cell_point(cells.front().y, cells.front().x));
-        pf::inject_mouse_button(cell_point(cells.front().y, cells.front().x), 0, true);
-        testkit::pump();
-        for (const pf::Point& c : cells) {
-            pf::inject_mouse_move(cell_point(c.y, c.x));
-            testkit::pump();
-        }
-        pf::inject_mouse_button(cell_point(cells.back().y, cells.back().x), 0, false);
-        testkit::pump();
     }
     void click(int row, int col) { stroke({{col, row}}); }
     static std::int32_t slot_at(int row, int col) { return maded_cell(row, col)->tile; }
@@ -274,6 +254,120 @@ TEST_F(MapEditTest, a_moved_placement_snaps_to_whole_cells_in_field_pixels_at_zo
     EXPECT_EQ(fobj_table[3].x, 64);
     EXPECT_EQ(fobj_table[3].y, 48);
     EXPECT_EQ(maded_is_dirty(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What the object tools asked of the placement editor's hooks.
+struct ObjectToolCalls {
+    std::vector<pf::Rect> deleted_rects;
+    int copies = 0, deletes = 0, panel_picks = 0, move_dialogs = 0, event_dialogs = 0, hovers = 0;
+    std::string opened;
+};
+ObjectToolCalls calls;
+
+class ObjectToolTest : public MapEditTest {
+protected:
+    void SetUp() override {
+        MapEditTest::SetUp();
+        calls = ObjectToolCalls{};
+        fobj_table[7].used = 1;
+        MadedHooks& h = maded_hooks();
+        h.hover_object = [](pf::Hwnd) {
+            ++calls.hovers;
+            maded.hovered = 7;
+        };
+        h.hover_event_object = h.hover_object;
+        h.fobj_delete_in_rect = [](const pf::Rect& r) {
+            calls.deleted_rects.push_back(r);
+            return 1;
+        };
+        h.object_copy_at_cursor = [](pf::Hwnd) { ++calls.copies; };
+        h.fobj_delete_ask = [](pf::Hwnd, int placement) {
+            ++calls.deletes;
+            fobj_table[static_cast<std::size_t>(placement)].used = 0;
+            return 1;
+        };
+        h.objpanel_select_placement = [](int) { ++calls.panel_picks; };
+        h.fobj_move_values_open = [](pf::Hwnd, int) { ++calls.move_dialogs; };
+        h.fobj_event_dialog_open = [](pf::Hwnd, int) { ++calls.event_dialogs; };
+        h.edited_object_path = [] { return "obj\\tree.osc"; };
+        h.osced_open_file = [](const char* path) { calls.opened = path; };
+    }
+    // The pointer moves over cell (row, col) and the tool is used there.
+    void use_at(int tool, int row, int col) {
+        maded.map_tool = tool;
+        pf::inject_mouse_move(cell_point(row, col));
+        testkit::pump();
+        click(row, col);
+    }
+};
+
+TEST_F(ObjectToolTest, each_object_tool_reaches_its_hook_for_the_hovered_placement) {
+    use_at(1189, 2, 2);
+    EXPECT_EQ(fobj_table[7].editor_hidden, 1);
+    use_at(1200, 2, 2);
+    EXPECT_EQ(calls.panel_picks, 0) << "a hidden placement is not picked";
+    use_at(1190, 2, 2);
+    EXPECT_EQ(fobj_table[7].editor_hidden, 0);
+    use_at(1200, 2, 2);
+    EXPECT_EQ(calls.panel_picks, 1);
+    use_at(1202, 2, 2);
+    use_at(1205, 2, 2);
+    use_at(1204, 2, 2);
+    EXPECT_EQ(calls.move_dialogs, 1);
+    EXPECT_EQ(calls.event_dialogs, 1);
+    EXPECT_EQ(calls.opened, "obj\\tree.osc");
+    EXPECT_GE(calls.hovers, 7);
+
+    const int depth = undo_depth();
+    use_at(1184, 2, 2);
+    EXPECT_EQ(calls.copies, 1);
+    use_at(1185, 2, 2);
+    EXPECT_EQ(calls.deletes, 1);
+    EXPECT_EQ(fobj_table[7].used, 0);
+    EXPECT_EQ(maded_is_dirty(), 1);
+    EXPECT_EQ(undo_depth(), depth + 2) << "a snapshot after the copy and after the deletion";
+}
+
+TEST_F(ObjectToolTest, without_the_placement_editor_the_object_tools_do_nothing) {
+    maded_hooks_reset();
+    maded_map_install();
+    for (int tool : {1184, 1185, 1189, 1190, 1200, 1202, 1204, 1205}) use_at(tool, 2, 2);
+    EXPECT_EQ(fobj_table[7].editor_hidden, 0);
+    EXPECT_EQ(undo_depth(), 0);
+    EXPECT_EQ(maded_is_dirty(), 0);
+}
+
+TEST_F(ObjectToolTest, an_area_deletion_covers_the_last_row_and_column_of_the_drag) {
+    paint_cell(4, 5, fetest::kRed);
+    maded.map_tool = 1191;
+    testkit::answer_message(pf::IDYES);
+    stroke({{2, 2}, {5, 4}});
+    ASSERT_EQ(calls.deleted_rects.size(), 1u);
+    EXPECT_EQ(calls.deleted_rects[0], (pf::Rect{32, 32, 5 * 16 + 15, 4 * 16 + 15}));
+    EXPECT_EQ(slot_at(4, 5), 0);
+    EXPECT_EQ(undo_depth(), 1);
+}
+
+TEST_F(ObjectToolTest, the_one_colour_tool_takes_the_screen_pixel_and_a_move_ends_it) {
+    paint_cell(3, 3, fetest::kGreen);
+    field_repaint();
+    testkit::pump();
+    maded.map_tool = 1201;
+    const pf::Point at = cell_point(3, 3);
+    pf::inject_mouse_move(at);
+    pf::inject_mouse_button(at, 0, true);
+    pf::inject_mouse_button(at, 0, false);
+    testkit::pump();
+    EXPECT_EQ(maded.one_colour, 1);
+    EXPECT_EQ(maded.one_colour_value, fetest::kGreen);
+    EXPECT_EQ(view_pixel(200, 200), fetest::kGreen) << "the whole view in that colour";
+    pf::inject_mouse_move(cell_point(5, 5));
+    testkit::pump();
+    EXPECT_EQ(maded.one_colour, 0);
 }
 
 }  // namespace
