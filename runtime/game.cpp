@@ -24,6 +24,7 @@
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
+#include "runtime/game_script.h"
 #include "runtime/jobreg.h"
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
@@ -36,6 +37,7 @@
 #include "runtime/pointer.h"
 #include "runtime/present.h"
 #include "runtime/progress.h"
+#include "runtime/script.h"
 #include "shell/app_state.h"
 
 namespace {
@@ -158,14 +160,17 @@ void start_parts(pf::Hwnd window) {
     mugi_load();
     clip_load_sounds();
     call(hooks.editor_hide_tools);
-    session.progress = std::make_unique<ProgressRecord>();
+    game_create_progress();
     progress_enter_map(*session.progress, mad_get_path());
     game_reset_object_queue();
+    scr_area_reset_counter();
+    scr_load_object_events();
     maxval_load();
 }
 
 void stop_parts() {
-    session.progress.reset();
+    scr_free_object_events();
+    game_free_progress();
     session.running = 0;
     field_model.game_running = 0;
     clip_unload_sounds();
@@ -222,7 +227,7 @@ void loop_teardown() {
 void take_input() {
     session.key = 0;
     session.mouse = {};
-    if (!options.input_enabled) {
+    if (!options.input_enabled || scr_is_running()) {
         kbd_flush();
         return;
     }
@@ -305,6 +310,13 @@ int cells_with_pictures() {
     int n = 0;
     for (const FieldCell& cell : field_cells) n += cell.used && cell.tile > 0 ? 1 : 0;
     return n;
+}
+
+// A frame that ends after its script line: nothing is drawn, moved or presented.
+int end_frame_early() {
+    if (hooks.after_frame) hooks.after_frame(session.frame_number);
+    ++session.frame_number;
+    return session.end || session.over ? 0 : 1;
 }
 
 }  // namespace
@@ -450,6 +462,8 @@ int game_main_loop(pf::Hwnd window) {
     pf::show_cursor(false);
     option_load_config();
     if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
+    scr_reset_state();
+    game_wait_reset();
     std::int32_t px = 0, py = 0;
     player_pos(px, py);
     game_init_camera(field_model.pixel_width, field_model.pixel_height, px, py);
@@ -468,12 +482,17 @@ int game_run_frame() {
     if (session.end || session.over) return 0;
     game_apply_object_queue();
     pump();
+    session.key = 0;
+    // A script line other than "통과", or a script started by an area, ends the frame.
+    if (scr_frame()) return end_frame_early();
     take_input();
     if (session.mouse[2] == MOUSE_LEFT_DOWN && session.mouse[1] < camera.viewport_h)
         pointer_click_effect(session.mouse.data());
     std::uint32_t tick = pf::tick_count();
     if (!handle_keys(tick)) return 0;
     draw_frame(tick);
+    if (scr_is_running() && scr_is_waiting()) game_wait_step(session.back.get(), tick);
+    game_wait_end_test();
     game_wait_frame();
     if (hooks.msglog_draw) hooks.msglog_draw(session.back.get());
     if (session.panel_loaded && options.panel_shown && hooks.panel_frame) {
@@ -485,7 +504,7 @@ int game_run_frame() {
         present_frame(tick);
     }
     if (session.over) return 0;
-    if (hooks.battle_encounter_due && hooks.battle_run && hooks.battle_encounter_due(tick)) {
+    if (!scr_is_running() && hooks.battle_encounter_due && hooks.battle_run && hooks.battle_encounter_due(tick)) {
         maineff_play(kEffBattle);
         if (hooks.battle_run(session.dd.get(), session.primary.get(), session.back.get()) == 2) session.over = 1;
         if (session.over) return 0;
@@ -515,6 +534,14 @@ void game_wait_frame() {
 int game_is_running() { return session.running; }
 pf::Hwnd game_get_window() { return session.window; }
 pf::DdDisplay* game_get_ddraw() { return session.dd.get(); }
+pf::DdSurface* game_get_primary() { return session.primary.get(); }
+pf::DdSurface* game_get_back() { return session.back.get(); }
+ProgressRecord* game_progress() { return session.progress.get(); }
+ProgressRecord& game_create_progress() {
+    session.progress = std::make_unique<ProgressRecord>();
+    return *session.progress;
+}
+void game_free_progress() { session.progress.reset(); }
 int game_get_last_key() { return session.key; }
 const GameMouseRecord& game_get_mouse_state() { return session.mouse; }
 void game_get_view_origin(std::int32_t* x, std::int32_t* y) {
@@ -529,6 +556,9 @@ void game_get_scroll(std::int32_t* dx, std::int32_t* dy) {
 void game_set_over() { session.over = 1; }
 int game_is_over() { return session.over; }
 void game_request_quit() { session.end = 1; }
+void game_request_end() {
+    if (scr_is_running()) session.end = 1;
+}
 void game_set_loading() { session.field_changed = 1; }
 void game_clear_loading() { session.field_changed = 0; }
 int game_is_loading() { return session.field_changed; }
@@ -619,7 +649,10 @@ void game_apply_object_queue() {
 
 // ---- field change ----------------------------------------------------------------------
 
-int field_load_at(const char* path, std::int32_t x, std::int32_t y) {
+namespace {
+
+// Loads another field in the play and, when place is set, puts the player at (x, y).
+int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_t y) {
     if (!path || !*path || !pf::file_exists(path)) return 0;
     game_set_loading();
     maded_free_field_chars();
@@ -633,15 +666,61 @@ int field_load_at(const char* path, std::int32_t x, std::int32_t y) {
     fchar_build_active_list();
     if (!loaded) return 0;
     if (session.progress) progress_enter_map(*session.progress, link.c_str());
-    if (Fchar* c = fchar_at(field_get_player())) {
-        c->x = x;
-        c->y = y;
+    Fchar* player = fchar_at(field_get_player());
+    if (player && place) {
+        player->x = x;
+        player->y = y;
+    }
+    if (player) {
+        x = player->x;
+        y = player->y;
     }
     game_init_camera(field_model.pixel_width, field_model.pixel_height, x, y);
     pointer_remember_scroll(camera.view_x, camera.view_y);
     if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
     kbd_ring_clear();
     return 1;
+}
+
+}  // namespace
+
+int field_load_at(const char* path, std::int32_t x, std::int32_t y) { return load_field_in_play(path, true, x, y); }
+
+int field_change_in_game(const char* path, std::int32_t x, std::int32_t y) {
+    mapstate_clear();
+    const int loaded = load_field_in_play(path, x != 0 && y != 0, x, y);
+    if (loaded && x != 0 && y != 0)
+        if (Fchar* player = fchar_at(field_get_player())) {
+            player->placed_x = x;
+            player->placed_y = y;
+        }
+    return loaded;
+}
+
+int field_load_pre_run(const char* path) {
+    if (!path || !*path || !mad_check(path)) return 0;
+    fchar_release_all();
+    chartype_clear_all();
+    field_model.player = kNoPlayer;
+    mapstate_clear();
+    objpanel_clear();
+    const int loaded = mad_load(path);
+    if (scr_hooks().field_loaded_pre_run) scr_hooks().field_loaded_pre_run();
+    return loaded;
+}
+
+int field_start_script_run(pf::Hwnd window) {
+    ScriptState& s = scr_state();
+    s.running = 1;
+    s.waiting = 0;
+    s.wait_mode = kWaitWalk;
+    if (Fchar* player = fchar_at(field_get_player())) {
+        field_model.player_x = player->placed_x;
+        field_model.player_y = player->placed_y;
+    }
+    // As the field editor's Run: a field without a party takes its environment's player.
+    game_place_env_player();
+    return game_run_test_play(window);
 }
 
 int field_load_at_edge(const char* link, int edge, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {

@@ -11,6 +11,8 @@
 #include "platform/ddraw.h"
 #include "platform/msg.h"
 
+class ProgressRecord;
+
 // The result in-game screens and the battle give to end the whole play.
 constexpr std::int32_t kGameEndPlay = -1111;
 constexpr int kObjectQueueSize = 50;
@@ -99,6 +101,15 @@ void game_wait_frame();
 int game_is_running();
 pf::Hwnd game_get_window();
 pf::DdDisplay* game_get_ddraw();
+// The full-screen primary surface and the back surface the next frame is drawn into;
+// null outside the loop.
+pf::DdSurface* game_get_primary();
+pf::DdSurface* game_get_back();
+// The running play's progress record; null outside a play.
+ProgressRecord* game_progress();
+// A fresh progress record made the current one (the play's start) / released.
+ProgressRecord& game_create_progress();
+void game_free_progress();
 int game_get_last_key();
 const GameMouseRecord& game_get_mouse_state();
 void game_get_view_origin(std::int32_t* x, std::int32_t* y);
@@ -109,6 +120,8 @@ void game_set_over();
 int game_is_over();
 // Ends the play, as the quit screen does (the end flag).
 void game_request_quit();
+// The script's GAME_END: the end flag, only while a script runs.
+void game_request_end();
 void game_set_loading();
 void game_clear_loading();
 // 1 when the play changed fields.
@@ -149,6 +162,19 @@ void game_apply_object_queue();
 int field_load_at_edge(const char* link, int edge, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 // The field at a point: loads it and places the player at (x, y). 1/0 as above.
 int field_load_at(const char* path, std::int32_t x, std::int32_t y);
+
+// The field a running script's loadmap changes to: loads it (the old field's own characters
+// go, the party stays), places the player at (x, y) when both are non-zero, centres the
+// view on the player and plays the field music. 1/0 as field_load_at.
+int field_change_in_game(const char* path, std::int32_t x, std::int32_t y);
+// The field a script's loadmap loads before the play starts: every character and type
+// goes, the per-map state is cleared and the file is read into the editor's tables
+// (ScriptHooks::field_loaded_pre_run then tells the editor). 1, or 0 with the field as
+// it was when the file is missing or not a whole field file.
+int field_load_pre_run(const char* path);
+// Starts the test play from the field window with the script already running; the play's
+// result (game_run_test_play).
+int field_start_script_run(pf::Hwnd window);
 
 // When the field has no player and its environment names a character package: registers
 // the package and places its character at the bottom middle of the first arrival point
