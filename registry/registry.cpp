@@ -5,8 +5,10 @@
 #include "registry/maxval_dlg.h"
 #include "registry/mugi_dlg.h"
 #include "registry/sinreg_dlg.h"
+#include "runtime/item.h"
 #include "runtime/sinreg.h"
 #include "shell/app_hooks.h"
+#include "shell/pbox.h"
 
 RegistrySettings& registry_settings() {
     static RegistrySettings settings;
@@ -21,4 +23,5 @@ void registry_install() {
     app_register_editor(AppEditor::jobreg, {jobreg_open, jobreg_get_hwnd, jobreg_close});
     app_hooks().sinreg_clear = sinreg_clear;
     app_hooks().sinreg_load = [] { sinreg_load(); };
+    pbox_readers().item = item_load_preview;
 }

@@ -8,10 +8,12 @@
 #include "registry/maxval_dlg.h"
 #include "registry/mugi_dlg.h"
 #include "registry/sinreg_dlg.h"
+#include "runtime/item.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/app_hooks.h"
 #include "shell/mainwnd.h"
+#include "shell/pbox.h"
 #include "shell/toolbar.h"
 #include "tests/registry/registry_fixture.h"
 
@@ -35,6 +37,7 @@ protected:
 TEST_F(RegistryShellTest, start_up_reads_the_ability_list_and_the_strip_opens_and_toggles_each_registry) {
     ASSERT_TRUE(sinreg_save({{"체력", 0}, {"Luck", 8}}));
     registry_install();
+    EXPECT_EQ(pbox_readers().item, &item_load_preview);  // the item file box previews items
     int code = 0;
     ASSERT_TRUE(app_enter(0, pf::SW_SHOWNORMAL, &code));
     EXPECT_EQ(sinreg_find("Luck"), 1);
