@@ -82,6 +82,7 @@ void list_folder(SdlFileBox& b) {
                                            [&](const std::string& p) { return file_name_matches(p, cp); });
             if (!match) continue;
         }
+        sdl_note_text(name);
         b.entries.push_back(SdlFileEntry{name, dir});
     }
     std::sort(b.entries.begin(), b.entries.end(), [](const SdlFileEntry& x, const SdlFileEntry& y) {
@@ -98,6 +99,7 @@ void go_to(SdlFileBox& b, const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     b.folder = fs::weakly_canonical(folder, ec).string();
+    sdl_note_text(b.folder);
     list_folder(b);
 }
 
@@ -405,6 +407,7 @@ bool run_font_box(Hwnd owner, LogFont* font, std::uint32_t flags) {
     f = SdlFontBox{};
     f.active = true;
     f.families = installed_families();
+    for (const auto& family : f.families) sdl_note_text(family.first);
     const std::string face = sdltext_to_utf8(logfont_face(*font));
     for (int i = 0; i < static_cast<int>(f.families.size()); ++i) {
         if (f.families[static_cast<std::size_t>(i)].second == face ||

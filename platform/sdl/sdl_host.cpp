@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui_freetype.h>
+#include <imgui_internal.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -65,22 +66,38 @@ std::string font_file(const char* face, std::int32_t weight) {
     return font ? gdi_font_file(font) : std::string();
 }
 
-// Korean glyphs: the Latin block, punctuation, compatibility jamo and every Hangul
-// syllable, plus the Hanja that the system's own texts use (the job and weapon names).
-const ImWchar* korean_ranges() {
-    static const ImWchar ranges[] = {
-        0x0020, 0x00FF,  // Basic Latin, Latin-1
-        0x2000, 0x206F,  // punctuation
-        0x2190, 0x21FF,  // arrows
-        0x25A0, 0x25FF,  // shapes
-        0x3000, 0x303F,  // CJK punctuation
-        0x3131, 0x3163,  // compatibility jamo
-        0x4E00, 0x9FAF,  // CJK ideographs
-        0xAC00, 0xD7A3,  // Hangul syllables
-        0xFF00, 0xFFEF,  // full-width forms
-        0,
+// The characters the atlas starts with: the Latin block, punctuation, arrows, shapes, CJK
+// punctuation, compatibility jamo and full-width forms. Hangul syllables and every other
+// character join when a text to be shown brings them, before the frame showing it.
+void add_starter_glyphs(std::vector<bool>& wanted) {
+    static const std::pair<unsigned, unsigned> ranges[] = {
+        {0x0020, 0x00FF}, {0x2000, 0x206F}, {0x2190, 0x21FF}, {0x25A0, 0x25FF},
+        {0x3000, 0x303F}, {0x3131, 0x3163}, {0xFF00, 0xFFEF},
     };
-    return ranges;
+    for (const auto& [first, last] : ranges) {
+        for (unsigned c = first; c <= last; ++c) wanted[c] = true;
+    }
+}
+
+SdlHost::Impl*& noting_impl() {
+    static SdlHost::Impl* impl = nullptr;
+    return impl;
+}
+
+void note_text(std::string_view utf8) {
+    SdlHost::Impl* impl = noting_impl();
+    if (!impl || impl->glyphs_wanted.empty()) return;
+    const char* end = utf8.data() + utf8.size();
+    for (const char* p = utf8.data(); p < end && *p;) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, p, end);
+        if (n <= 0) break;
+        p += n;
+        if (c >= 0x20 && c < impl->glyphs_wanted.size() && !impl->glyphs_wanted[c]) {
+            impl->glyphs_wanted[c] = true;
+            impl->glyphs_grew = true;
+        }
+    }
 }
 
 // A classic grey dialog look: the programs' layouts and bitmaps were made for it.
@@ -133,26 +150,45 @@ void apply_style() {
     c[ImGuiCol_ModalWindowDimBg] = ImVec4(0, 0, 0, 0);
 }
 
-bool load_fonts(SdlHost::Impl& impl) {
+// Builds the atlas of the wanted characters in the dialog face and its bold.
+bool build_atlas(SdlHost::Impl& impl) {
     ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
+    ImFontGlyphRangesBuilder ranges;
+    for (std::size_t c = 0x20; c < impl.glyphs_wanted.size(); ++c) {
+        if (impl.glyphs_wanted[c]) ranges.AddChar(static_cast<ImWchar>(c));
+    }
+    impl.glyph_ranges.clear();
+    ranges.BuildRanges(&impl.glyph_ranges);
     ImFontConfig cfg;
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
-    const std::string regular = font_file("NanumGothic", FW_NORMAL);
-    const std::string bold = font_file("NanumGothic", FW_BOLD);
-    if (!regular.empty()) {
-        impl.font = io.Fonts->AddFontFromFileTTF(regular.c_str(), 13.0f, &cfg, korean_ranges());
+    impl.font = nullptr;
+    impl.font_bold = nullptr;
+    if (!impl.font_regular_file.empty()) {
+        impl.font = io.Fonts->AddFontFromFileTTF(impl.font_regular_file.c_str(), 13.0f, &cfg, impl.glyph_ranges.Data);
     }
-    if (!bold.empty()) {
-        impl.font_bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), 13.0f, &cfg, korean_ranges());
+    if (!impl.font_bold_file.empty()) {
+        impl.font_bold = io.Fonts->AddFontFromFileTTF(impl.font_bold_file.c_str(), 13.0f, &cfg, impl.glyph_ranges.Data);
     }
     if (!impl.font) impl.font = io.Fonts->AddFontDefault();
     if (!impl.font_bold) impl.font_bold = impl.font;
     io.FontDefault = impl.font;
     return io.Fonts->Build();
+}
+
+bool load_fonts(SdlHost::Impl& impl) {
+    impl.font_regular_file = font_file("NanumGothic", FW_NORMAL);
+    impl.font_bold_file = font_file("NanumGothic", FW_BOLD);
+    impl.glyphs_wanted.assign(0x10000, false);
+    add_starter_glyphs(impl.glyphs_wanted);
+    impl.glyphs_grew = false;
+    noting_impl() = &impl;
+    sdltext_set_observer([](const std::string& utf8) { note_text(utf8); });
+    return build_atlas(impl);
 }
 
 void feed_imgui_mouse(SdlHost::Impl& impl) {
@@ -194,6 +230,10 @@ void set_error(std::string* error, const std::string& text) {
 // ---- Impl -----------------------------------------------------------------------------
 
 SdlHost::Impl::~Impl() {
+    if (noting_impl() == this) {
+        sdltext_set_observer(nullptr);
+        noting_impl() = nullptr;
+    }
     sdl_destroy_natives(*this);
     for (SDL_Cursor*& c : cursors) {
         if (c) SDL_FreeCursor(c);
@@ -532,7 +572,10 @@ void SdlHost::route_key(const SDL_KeyboardEvent& e) {
 void SdlHost::route_ime(const ImeEvent& ev) {
     if (impl_->imgui_text_active) {
         // An ImGui field of the host (a file box's name) takes the commits.
-        if (ev.kind == ImeEvent::Kind::commit) ImGui::GetIO().AddInputCharactersUTF8(ev.text.c_str());
+        if (ev.kind == ImeEvent::Kind::commit) {
+            sdl_note_text(ev.text);
+            ImGui::GetIO().AddInputCharactersUTF8(ev.text.c_str());
+        }
         return;
     }
     switch (ev.kind) {
@@ -651,6 +694,7 @@ void SdlHost::poll_events() {
     impl.ime.flush();
     for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
     impl.preedit = impl.ime.composing() ? impl.ime.composition() : std::string();
+    sdl_note_text(impl.preedit);
 }
 
 void SdlHost::place_input_method_window() {
@@ -737,13 +781,15 @@ int SdlHost::pointer_shown() const { return impl_->pointer_shown; }
 
 void SdlHost::draw_frame() { render_frame(false); }
 
-void SdlHost::render_frame(bool only_if_changed) {
+void SdlHost::build_imgui_frame() {
     Impl& impl = *impl_;
-    ImGui::SetCurrentContext(impl.imgui);
-    drawing_ = true;
-    force_draw_ = false;
-    ++impl.frame;
-    impl.content_changed = false;
+    if (impl.glyphs_grew) {
+        impl.glyphs_grew = false;
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        build_atlas(impl);
+        ImGui_ImplSDLRenderer_CreateFontsTexture();
+        impl.last_draw_data.clear();
+    }
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -758,6 +804,21 @@ void SdlHost::render_frame(bool only_if_changed) {
     place_input_method_window();
     impl.imgui_text_active = io.WantTextInput;
     ImGui::Render();
+}
+
+void SdlHost::render_frame(bool only_if_changed) {
+    Impl& impl = *impl_;
+    ImGui::SetCurrentContext(impl.imgui);
+    drawing_ = true;
+    force_draw_ = false;
+    ++impl.frame;
+    impl.content_changed = false;
+    build_imgui_frame();
+    if (impl.glyphs_grew) {
+        // The frame's texts brought characters the atlas lacked: it is built again with
+        // them before anything is shown.
+        build_imgui_frame();
+    }
     sdl_show_exclusive(impl);
     std::vector<unsigned char> bytes;
     draw_data_bytes(ImGui::GetDrawData(), &bytes);
@@ -790,6 +851,7 @@ void SdlHost::render_frame(bool only_if_changed) {
         }
     }
     impl.drop_unused_textures();
+    if (impl.glyphs_grew) force_draw_ = true;  // drawn again with the new characters
     ++frames_drawn_;
     last_draw_ms_ = SDL_GetTicks64();
     drawing_ = false;
@@ -826,6 +888,8 @@ SdlHost* sdl_host_install(const SdlHostOptions& options, std::string* error) {
 SdlHost* sdl_host() { return installed(); }
 
 SdlHost::Impl& sdl_impl(SdlHost& host) { return host.impl(); }
+
+void sdl_note_text(std::string_view utf8) { note_text(utf8); }
 
 void sdl_run_modal(SdlHost& host, const std::function<bool()>& done) {
     const std::uint64_t quits = host.quit_count();

@@ -118,6 +118,9 @@ private:
     // Draws a frame; with only_if_changed, a frame that would look like the last one is
     // not drawn out (the desktop keeps its pixels).
     void render_frame(bool only_if_changed);
+    // One ImGui frame of the model, up to Render; characters noted since the atlas was
+    // built join it first.
+    void build_imgui_frame();
     void deliver_actions();
     void sync_screen_size();
     void place_input_method_window();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +140,13 @@ struct SdlHost::Impl {
     ImGuiContext* imgui = nullptr;
     ImFont* font = nullptr;          // dialog text
     ImFont* font_bold = nullptr;     // captions
+    // The font atlas holds the characters wanted so far: the common ones from the start,
+    // then every character a text to show brought, added between frames.
+    std::string font_regular_file;
+    std::string font_bold_file;
+    std::vector<bool> glyphs_wanted;
+    bool glyphs_grew = false;
+    ImVector<ImWchar> glyph_ranges;
     SDL_AudioDeviceID audio = 0;
     std::unique_ptr<SoundDevice> beep_device;   // the beep's tone, made at the first beep
     std::unique_ptr<SoundBuffer> beep_tone;
@@ -252,6 +260,10 @@ std::string sdl_cached_tooltip(SdlHost::Impl& impl, std::uint32_t toolbar, int c
 // Draws the open lists of drop-down combo boxes above everything.
 void sdl_draw_dropped_combos(SdlHost::Impl& impl);
 
+// Notes the characters of a UTF-8 text the host is to show (texts that do not come through
+// sdltext_to_utf8: file names, typed text): the atlas gets those it lacks.
+void sdl_note_text(std::string_view utf8);
+
 // The host's inside, for the drawing files and the box hooks.
 SdlHost::Impl& sdl_impl(SdlHost& host);
 // Runs the host and the calling thread's messages until done() (a box of the host's own
@@ -275,7 +287,12 @@ void sdl_remove_box_hooks();
 
 // The UTF-8 form of a literal written as u8"..." (ImGui takes UTF-8; narrow literals are
 // CP949 in this code base).
-inline const char* u8s(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+// The host's font atlas is told of its characters.
+inline const char* u8s(const char8_t* s) {
+    const char* text = reinterpret_cast<const char*>(s);
+    sdl_note_text(text);
+    return text;
+}
 
 // ImGui coordinates of model screen pixels (one to one).
 inline ImVec2 im(int x, int y) { return ImVec2(static_cast<float>(x), static_cast<float>(y)); }

@@ -57,10 +57,18 @@ std::size_t utf8_sequence_length(unsigned char lead) {
 
 }  // namespace
 
+namespace {
+void (*g_observer)(const std::string&) = nullptr;
+}  // namespace
+
+void sdltext_set_observer(void (*observer)(const std::string& utf8)) { g_observer = observer; }
+
 std::string sdltext_to_utf8(std::string_view cp949) {
     static Converter c("UTF-8", "CP949");
     // A bad lead byte is skipped alone, so the following character still shows.
-    return c.run(cp949, "\xEF\xBF\xBD", 1);
+    std::string out = c.run(cp949, "\xEF\xBF\xBD", 1);
+    if (g_observer) g_observer(out);
+    return out;
 }
 
 std::string sdltext_from_utf8(std::string_view utf8) {

@@ -9,6 +9,10 @@ namespace pf {
 // UTF-8 of CP949 text; a byte sequence CP949 does not have becomes U+FFFD and the rest is kept.
 std::string sdltext_to_utf8(std::string_view cp949);
 
+// Makes sdltext_to_utf8 hand every text it made to observer (null: none), which the
+// host uses to learn which characters its font atlas needs.
+void sdltext_set_observer(void (*observer)(const std::string& utf8));
+
 // CP949 of UTF-8 text; characters CP949 does not have are left out.
 std::string sdltext_from_utf8(std::string_view utf8);
 

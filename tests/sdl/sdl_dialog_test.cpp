@@ -189,6 +189,34 @@ TEST_F(SdlDialogTest, korean_typed_through_the_input_method_lands_in_the_edit) {
               g_commands.end());
 }
 
+// Dark pixels of the last frame inside a rectangle: the ink of the text drawn there.
+int ink(const pf::SdlHost& host, const pf::Rect& r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const pf::ColorRef c = host.frame_pixel(x, y);
+            n += pf::colorref_r(c) < 110 && pf::colorref_g(c) < 110 && pf::colorref_b(c) < 110;
+        }
+    return n;
+}
+
+TEST_F(SdlDialogTest, typed_syllables_that_no_text_used_before_are_drawn_in_their_own_glyphs) {
+    // What the edit shows for characters the font cannot draw: its fallback marks.
+    pf::set_dlg_item_text(dlg_, kEdit, "???");
+    frames();
+    const pf::Rect inner{rect(kEdit).left + 2, rect(kEdit).top + 2, rect(kEdit).right - 2, rect(kEdit).bottom - 2};
+    const int marks = ink(*host_, inner);
+    ASSERT_GT(marks, 0);
+    pf::set_dlg_item_text(dlg_, kEdit, "");
+    click(centre(kEdit));
+    text_event(SDL_TEXTINPUT, u8"뷁똠햏");
+    ASSERT_EQ(pf::get_dlg_item_text(dlg_, kEdit), "뷁똠햏");
+    frames();
+    // Three dense syllables hold far more ink than three question marks (and the caret).
+    EXPECT_GT(ink(*host_, inner), 2 * marks + 20);
+    shot("typed-syllables.png");
+}
+
 TEST_F(SdlDialogTest, screenshot_shows_controls_and_surface_where_the_model_puts_them) {
     // A picture window beside the dialog, its client area painted through a clipped primary.
     pf::WndClass c;

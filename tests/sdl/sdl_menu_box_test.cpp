@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -159,6 +163,47 @@ TEST_F(SdlMenuBoxTest, open_box_lists_a_real_folder_and_returns_the_file_chosen)
     const pf::FileBoxResult res = pf::open_file_box(r);
     ASSERT_TRUE(res.ok);
     EXPECT_EQ(res.path, testkit::system_path((folder.path() / "b.bmp").string()));
+}
+
+// The ink (dark pixels) of the open box's file list while it shows a folder holding one
+// file of this name; the box is then cancelled.
+int file_list_ink(pf::SdlHost* host, pf::Hwnd owner, const std::string& utf8_name, const std::function<void(pf::Point)>& click) {
+    testkit::TempFolder folder;
+    std::ofstream(folder.path() / std::filesystem::path(std::u8string(utf8_name.begin(), utf8_name.end())), std::ios::binary) << "x";
+    pf::FileBoxRequest r;
+    r.owner = owner;
+    r.title = "그림 열기";
+    r.filter = "그림 (*.bmp)\0*.bmp\0\0";
+    r.initial_folder = folder.path().string();
+    const pf::Point s = pf::screen_size();
+    const int left = (s.x - pf::kFileBoxWidth) / 2, top = (s.y - pf::kFileBoxHeight) / 2;
+    // The list's first rows, below the folder's row.
+    const pf::Rect list{left + 12, top + pf::kCaptionHeight + 34, left + 400, top + pf::kCaptionHeight + 80};
+    int n = 0;
+    host->keep_frames(true);
+    for (int i = 0; i < 3; ++i) host->queue_frame_step([] {});
+    host->queue_frame_step([&] {
+        for (int y = list.top; y < list.bottom; ++y)
+            for (int x = list.left; x < list.right; ++x) {
+                const pf::ColorRef c = host->frame_pixel(x, y);
+                n += pf::colorref_r(c) < 110 && pf::colorref_g(c) < 110 && pf::colorref_b(c) < 110;
+            }
+        if (const char* dir = std::getenv("QV_SHOTS")) host->save_screenshot(std::string(dir) + "/filebox-name.png");
+    });
+    // The close box of the box's caption cancels it.
+    click({left + pf::kFileBoxWidth - 12, top + 3 + pf::kCaptionHeight / 2});
+    const pf::FileBoxResult res = pf::open_file_box(r);
+    EXPECT_FALSE(res.ok);
+    return n;
+}
+
+TEST_F(SdlMenuBoxTest, a_file_name_in_syllables_no_text_used_before_is_drawn_in_its_own_glyphs) {
+    auto click = [this](pf::Point p) { queue_click(p); };
+    const int marks = file_list_ink(host_, win_, "???.bmp", click);
+    const int syllables = file_list_ink(host_, win_, reinterpret_cast<const char*>(u8"뷁똠햏.bmp"), click);
+    ASSERT_GT(marks, 0);
+    // Unknown characters would be drawn as the same three marks, to the pixel.
+    EXPECT_GT(syllables, marks + 30) << "more ink than the fallback marks";
 }
 
 TEST_F(SdlMenuBoxTest, window_scroll_bar_arrow_is_the_models_scroll_request) {

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Start-up time of both programs on a virtual X server (Xvfb): each program is launched with
+# --timing, which prints once when its first frame reached the screen, and ended as soon as
+# that line came. Cold runs start with empty user caches (and with the system's file cache
+# dropped when this user may drop it); warm runs share one cache after a first launch.
+# Usage: tools/startup_time.sh [build folder] [runs]   (default: build, 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-5}
+
+if ! command -v Xvfb >/dev/null; then
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -qq || true
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq xvfb >/dev/null
+fi
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/project"
+"$build/tools/make_sample" "$work/project" >/dev/null
+display=:$((100 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+# One launch: prints the milliseconds to the first frame ("-" when none came in 30 s).
+launch() {
+  local program=$1 cache=$2 log="$work/log"
+  : >"$log"
+  (cd "$work/project" && XDG_CACHE_HOME="$cache" exec "$build/shell/$program" --timing 2>"$log" >/dev/null) &
+  local pid=$! ms="-"
+  for _ in $(seq 300); do
+    if line=$(grep -m1 "first frame shown" "$log" 2>/dev/null); then
+      ms=$(sed -E 's/.* ([0-9]+) ms .*/\1/' <<<"$line")
+      break
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$ms"
+}
+
+drop_file_cache() {
+  sync
+  { echo 3 >/proc/sys/vm/drop_caches; } 2>/dev/null || return 1
+}
+
+summary() {
+  local name=$1 kind=$2
+  shift 2
+  local sorted median
+  sorted=$(printf '%s\n' "$@" | grep -v '^-$' | sort -n)
+  median=$(sed -n "$(( ($(wc -l <<<"$sorted") + 1) / 2 ))p" <<<"$sorted")
+  printf '%-7s %-5s runs: %-32s median %s ms, worst %s ms\n' "$name" "$kind" "$*" "${median:--}" \
+    "$(tail -1 <<<"$sorted")"
+}
+
+dropped="no (not permitted here)"
+for program in editor sprite; do
+  cold=()
+  for i in $(seq "$runs"); do
+    cache="$work/cold-$program-$i"
+    mkdir -p "$cache"
+    drop_file_cache && dropped="yes"
+    cold+=("$(launch "$program" "$cache")")
+  done
+  warm=()
+  mkdir -p "$work/warm"
+  launch "$program" "$work/warm" >/dev/null
+  for i in $(seq "$runs"); do warm+=("$(launch "$program" "$work/warm")"); done
+  summary "$program" cold "${cold[@]}"
+  summary "$program" warm "${warm[@]}"
+done
+echo "file cache dropped before cold runs: $dropped"
