@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "bench/bench_kit.h"
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "media/music.h"
@@ -19,24 +20,8 @@
 #include "platform/host.h"
 #include "tests/testkit/testkit.h"
 
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The replacements pair malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using benchkit::allocations;
+using benchkit::counting;
 
 namespace {
 

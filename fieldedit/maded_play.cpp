@@ -2,6 +2,7 @@
 
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
+#include "runtime/depth.h"
 #include "runtime/game.h"
 #include "runtime/script.h"
 #include "shell/app_hooks.h"
@@ -65,4 +66,5 @@ void maded_play_install() {
     g.editor_restore_tools = maded_restore_toolbox_after_play;
     g.editor_after_play = after_play;
     g.editor_forget_path = forget_path;
+    depth_install_game_hooks();
 }

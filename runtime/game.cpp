@@ -18,9 +18,12 @@
 #include "platform/clock.h"
 #include "platform/file.h"
 #include "platform/menu.h"
+#include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
+#include "runtime/depth.h"
+#include "runtime/fchar_draw.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
@@ -29,6 +32,7 @@
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
 #include "runtime/maineff.h"
+#include "runtime/maplayer.h"
 #include "runtime/mapstate.h"
 #include "runtime/maxval.h"
 #include "runtime/mugi.h"
@@ -88,6 +92,8 @@ pf::Lresult plain_game_wndproc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::L
         game_request_quit();
         return 0;
     }
+    if (m == pf::WM_KEYUP && wp == pf::VK_F7) field_shadows_on();
+    if (m == pf::WM_KEYUP && wp == pf::VK_F8) field_shadows_off();
     return pf::def_window_proc(w, m, wp, lp);
 }
 
@@ -220,6 +226,7 @@ void loop_teardown() {
     if (session.panel_loaded) call(hooks.panel_unload);
     session.panel_loaded = 0;
     present_free();
+    maded_free_cell_list();
     release_display();
     for (Fchar& c : fchar_table) c.layer = 0;
 }
@@ -257,8 +264,10 @@ void draw_frame(std::uint32_t tick) {
     pf::DdSurface* back = session.back.get();
     std::int32_t dx = 0, dy = 0;
     game_get_scroll(&dx, &dy);
-    if (options.map_layer)
-        (hooks.field_draw_map_layer ? hooks.field_draw_map_layer : game_draw_cells)(back, camera.view_x, camera.view_y);
+    if (options.map_layer && hooks.field_draw_map_layer)
+        hooks.field_draw_map_layer(back, camera.view_x, camera.view_y, dx, dy);
+    else if (options.map_layer)
+        game_draw_cells(back, camera.view_x, camera.view_y);
     else
         dd_clear(back);
     pointer_draw_click_marks(back, tick, camera.view_x, camera.view_y);
@@ -468,6 +477,9 @@ int game_main_loop(pf::Hwnd window) {
     player_pos(px, py);
     game_init_camera(field_model.pixel_width, field_model.pixel_height, px, py);
     pointer_remember_scroll(camera.view_x, camera.view_y);
+    field_reset_viewport();
+    fchar_set_view_size();
+    maded_build_cell_list();
     session.loop_active = 1;
     session.frame_number = 0;
     session.last_frame_end = pf::tick_count();
@@ -664,6 +676,7 @@ int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_
     if (shown) mouse_cursor_on();
     pointer_start_at_mouse();
     fchar_build_active_list();
+    maded_build_cell_list();
     if (!loaded) return 0;
     if (session.progress) progress_enter_map(*session.progress, link.c_str());
     Fchar* player = fchar_at(field_get_player());

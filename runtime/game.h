@@ -52,8 +52,10 @@ struct GameHooks {
     // ---- characters ----
     // Moves the player and the other characters (edges and move points change fields).
     void (*fchar_update_all)(int player, std::uint32_t tick, std::int32_t view_x, std::int32_t view_y) = nullptr;
-    // Draws the map layer / the objects and characters of the frame.
-    void (*field_draw_map_layer)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y) = nullptr;
+    // Draws the map layer (dx, dy: the frame's pending scroll steps) / the objects and
+    // characters of the frame.
+    void (*field_draw_map_layer)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y, std::int32_t dx,
+                                 std::int32_t dy) = nullptr;
     void (*field_draw_frame)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y, std::uint32_t tick) = nullptr;
     // ---- tests ----
     // Called at the end of every frame with its number (from 0); default nothing.

@@ -1,0 +1,54 @@
+// The sample project opened for a benchmark of test play: a headless host, the project
+// written by the sample maker into a temporary folder, its first field loaded with the hero
+// placed as the player, and a field window for the play. The program must be built with
+// QV_MAKE_SAMPLE_PROGRAM naming the sample maker.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "media/surf.h"
+#include "platform/file.h"
+#include "platform/host.h"
+#include "platform/wnd.h"
+#include "runtime/chartype.h"
+#include "runtime/clip.h"
+#include "runtime/fchar.h"
+#include "runtime/field.h"
+#include "runtime/game.h"
+#include "runtime/mad.h"
+#include "runtime/maded_grid.h"
+#include "shell/app_state.h"
+#include "tests/testkit/testkit.h"
+
+namespace benchkit {
+
+inline pf::Lresult sample_field_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+    return pf::def_window_proc(w, m, wp, lp);
+}
+
+struct SamplePlay {
+    testkit::TempFolder folder;
+    pf::Hwnd window = 0;
+    bool ready = false;  // the field loaded and the player placed
+    SamplePlay() {
+        const std::string command =
+            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + folder.path().string() + "\" >/dev/null";
+        if (std::system(command.c_str()) != 0) return;
+        pf::host_install_headless();
+        pf::file_set_project_folder(folder.path().string());
+        pf::file_set_current_folder(folder.path().string());
+        app_fill_start_folder();
+        field_set_ddraw(surf_create_dd(pf::kNoWindow));
+        maded_grid_init();
+        chartype_table_init();
+        clip_table_init();
+        fchar_table_init();
+        pf::register_class(pf::WndClass{"qv-bench-field", sample_field_proc});
+        window = pf::create_window(0, "qv-bench-field", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                   pf::Rect{0, 0, 700, 520}, 0);
+        ready = mad_load("field1.mad") == 1 && game_place_env_player() == 1;
+    }
+};
+
+}  // namespace benchkit

@@ -1,0 +1,394 @@
+#include "runtime/depth.h"
+
+#include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "media/dd.h"
+#include "media/fx16_blit.h"
+#include "media/pixels16.h"
+#include "media/snd.h"
+#include "media/surf.h"
+#include "runtime/fchar_draw.h"
+#include "runtime/fobj.h"
+#include "runtime/game.h"
+#include "runtime/maplayer.h"
+#include "runtime/osc.h"
+
+DepthListSet depth_lists;
+DepthListSet depth_lists_top;
+std::array<BlockEntry, kBlockListSize> block_list;
+std::int32_t block_list_count = 0;
+
+namespace {
+
+constexpr int kScreenW = 640;
+constexpr int kCell = 16;
+constexpr int kTopShadowLevel = 2;
+
+std::array<pf::Rect, kFrameRectPool> rect_pool;
+int rects_used = 0;
+
+std::int32_t viewport_w = kScreenW;
+std::int32_t viewport_h = 480;
+int shadows_on = 1;
+
+// The drawing order of one list: (key, insertion index) packed so that one plain sort
+// gives the stable order by key without allocating.
+std::array<std::uint64_t, kDepthListEntries> order;
+
+std::uint64_t order_word(std::int32_t key, int index) {
+    const auto biased = static_cast<std::uint32_t>(key) ^ 0x80000000u;  // keeps signed order
+    return (static_cast<std::uint64_t>(biased) << 32) | static_cast<std::uint32_t>(index);
+}
+
+int effect_level(std::int32_t effect) { return effect & 0xFFFF; }
+int effect_kind(std::int32_t effect) { return static_cast<std::int16_t>((effect >> 16) & 0xFFFF); }
+
+// Pixel views of the sources drawn by one depth_draw, found again by address: a source's
+// pixel memory stays in one place while it lives, so each is locked once per drawing.
+struct SourceViews {
+    static constexpr int kSize = 4096;  // a power of two
+    std::array<const pf::DdSurface*, kSize> key{};
+    std::array<Pixels16, kSize> view{};
+    std::array<std::uint32_t, kSize> drawing{};
+    std::uint32_t current = 0;
+};
+SourceViews sources;
+
+bool source_view(pf::DdSurface* s, Pixels16& out) {
+    const auto h = static_cast<std::uint32_t>((reinterpret_cast<std::uintptr_t>(s) >> 4) * 0x9E3779B97F4A7C15ull >> 52);
+    for (std::uint32_t probe = 0; probe < 16; ++probe) {
+        const std::uint32_t i = (h + probe) & (SourceViews::kSize - 1);
+        if (sources.drawing[i] == sources.current && sources.key[i] == s) {
+            out = sources.view[i];
+            return true;
+        }
+        if (sources.drawing[i] != sources.current) {
+            if (!dd_surface_view(s, out)) return false;
+            sources.key[i] = s;
+            sources.view[i] = out;
+            sources.drawing[i] = sources.current;
+            return true;
+        }
+    }
+    return dd_surface_view(s, out) != 0;  // a crowded table: look it up each time
+}
+
+// A row of pixels over another, colour 0 left out; eight pixels a step where it can.
+void copy_keyed_row(std::uint16_t* to, const std::uint16_t* from, int w) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= w; i += 8) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i hole = _mm_cmpeq_epi16(s, zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s)));
+    }
+#endif
+    for (; i < w; ++i)
+        if (from[i]) to[i] = from[i];
+}
+
+// Copies the source rectangle to (x, y), cut to both buffers; keyed: colour 0 is skipped.
+void copy_pixels(const Pixels16& d, int x, int y, const Pixels16& s, const pf::Rect& r, bool keyed) {
+    int sx = r.left, sy = r.top, w = r.width(), h = r.height();
+    if (sx < 0) x -= sx, w += sx, sx = 0;
+    if (sy < 0) y -= sy, h += sy, sy = 0;
+    if (x < 0) sx -= x, w += x, x = 0;
+    if (y < 0) sy -= y, h += y, y = 0;
+    w = std::min({w, s.width - sx, d.width - x});
+    h = std::min({h, s.height - sy, d.height - y});
+    if (w <= 0 || h <= 0) return;
+    for (int row = 0; row < h; ++row) {
+        const std::uint16_t* from = s.row(sy + row) + sx;
+        std::uint16_t* to = d.row(y + row) + x;
+        if (!keyed) {
+            std::copy_n(from, w, to);
+            continue;
+        }
+        copy_keyed_row(to, from, w);
+    }
+}
+
+// One entry of the first set.
+void draw_entry(const Pixels16& target, const DrawEntry& e) {
+    Pixels16 src;
+    if (!e.surface || !e.dst || !e.src || !source_view(e.surface, src)) return;
+    if (e.shadow) {
+        if (shadows_on) fx16_buf_shadow(target, *e.dst, src, e.src, Fx16Lean::field);
+        return;
+    }
+    const int opaque = e.keyed ? 0 : 1;
+    const int level = effect_level(e.effect);
+    const int x = e.dst->left, y = e.dst->top;
+    if (e.effect == 0) {
+        copy_pixels(target, x, y, src, *e.src, e.keyed != 0);
+        return;
+    }
+    const int graded = level == 0 ? 0 : (level - 1) / 2;
+    switch (effect_kind(e.effect)) {
+        case 0: fx16_buf_effect(target, x, y, src, e.src, Fx16Effect{Fx16Kind::alpha, opaque, level - 1}); break;
+        case 1: fx16_buf_effect(target, x, y, src, e.src, Fx16Effect{Fx16Kind::dark, opaque, graded}); break;
+        case 2: fx16_buf_effect(target, x, y, src, e.src, Fx16Effect{Fx16Kind::bright, opaque, graded}); break;
+        default: break;  // unknown kinds are not drawn
+    }
+}
+
+void draw_sorted_list(const Pixels16& target, const DepthList& list) {
+    const int n = std::clamp<int>(list.count, 0, kDepthListEntries);
+    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = order_word(list.entries[static_cast<std::size_t>(i)].depth_key, i);
+    std::sort(order.begin(), order.begin() + n);
+    for (int i = 0; i < n; ++i)
+        draw_entry(target, list.entries[static_cast<std::uint32_t>(order[static_cast<std::size_t>(i)])]);
+}
+
+void draw_top_set(const Pixels16& target) {
+    Pixels16 src;
+    for (const DepthList& list : depth_lists_top.lists)
+        for (int i = 0; i < std::clamp<int>(list.count, 0, kDepthListEntries); ++i) {
+            const DrawEntry& e = list.entries[static_cast<std::size_t>(i)];
+            if (e.shadow && e.surface && e.dst && e.src && source_view(e.surface, src))
+                fx16_buf_effect(target, e.dst->left, e.dst->top, src, e.src,
+                                Fx16Effect{Fx16Kind::dark, 0, kTopShadowLevel});
+        }
+    for (const DepthList& list : depth_lists_top.lists)
+        for (int i = 0; i < std::clamp<int>(list.count, 0, kDepthListEntries); ++i) {
+            const DrawEntry& e = list.entries[static_cast<std::size_t>(i)];
+            if (!e.shadow && e.surface && e.dst && e.src && source_view(e.surface, src))
+                copy_pixels(target, e.dst->left, e.dst->top, src, *e.src, e.keyed != 0);
+        }
+}
+
+bool outside_viewport(const pf::Rect& d) {
+    return d.left >= viewport_w || d.top >= viewport_h || d.right < 0 || d.bottom < 0;
+}
+
+// Cuts the destination to the viewport, moving the source's edges with it.
+void clip_to_viewport(pf::Rect& d, pf::Rect& s) {
+    if (d.left < 0) {
+        s.left = -d.left;
+        d.left = 0;
+    }
+    if (d.top < 0) {
+        s.top = -d.top;
+        d.top = 0;
+    }
+    if (d.right > viewport_w) {
+        s.right -= d.right - viewport_w;
+        d.right = viewport_w;
+    }
+    if (d.bottom > viewport_h) {
+        s.bottom -= d.bottom - viewport_h;
+        d.bottom = viewport_h;
+    }
+}
+
+// The drawing list a frame names for row r; -1 when the frame names none.
+int row_list(const OscFrame& f, int r) {
+    return r >= 0 && r < static_cast<int>(f.levels.size()) ? f.levels[static_cast<std::size_t>(r)] : -1;
+}
+
+const OscFrame* frame_of(const OscObject* def, int frame) {
+    if (!def || frame < 0 || frame >= static_cast<int>(def->frames.size())) return nullptr;
+    const OscFrame& f = def->frames[static_cast<std::size_t>(frame)];
+    if (f.rows <= 0 || f.cols <= 0 || static_cast<std::size_t>(f.rows) * f.cols > f.cells.size()) return nullptr;
+    return &f;
+}
+
+const OscCell& cell_at(const OscFrame& f, int r, int c) { return f.cells[static_cast<std::size_t>(r * f.cols + c)]; }
+
+bool cell_drawn_at_run_time(const OscCell& cell) {
+    return cell.key_colour == kOscKeyBlack || cell.key_colour == kOscKeyOpaque;
+}
+
+void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0, std::int32_t y0,
+                       std::int32_t box_top) {
+    const std::int32_t w = kCell * f.cols, h = kCell * f.rows;
+    const bool seen = !(x0 + w < 0 && x0 + w + h / 2 < 0) && x0 < viewport_w && box_top < viewport_h &&
+                      box_top + h >= 0;
+    if (!def.shadow || !seen) return;
+    for (int r = 0; r < f.rows; ++r) {
+        const std::int32_t b = y0 + kCell - 8 * r;
+        const std::int32_t key = y0 + kCell - 8 * (r & ~1);  // rows 2k and 2k + 1 share a key
+        for (int c = 0; c < f.cols; ++c) {
+            const OscCell& cell = cell_at(f, r, c);
+            // A cell that is not drawn casts no shadow either.
+            if (!cell.tile || !cell_drawn_at_run_time(cell)) continue;
+            const std::int32_t left = x0 + kCell * c + 8 * r;
+            pf::Rect *dst = nullptr, *src = nullptr;
+            if (!depth_rects_take({left, b - 8, left + kCell, b}, {0, 0, kCell, kCell}, dst, src)) return;
+            DrawEntry* e = depth_add(depth_lists, row_list(f, r / 2));
+            if (!e) {
+                depth_rects_give_back();
+                continue;
+            }
+            *e = DrawEntry{1, 1, f.effect, src, dst, cell.tile, key};
+        }
+    }
+}
+
+void draw_cells(const OscObject* def, int frame, std::int32_t view_x, std::int32_t view_y, std::int32_t x,
+                std::int32_t y, std::int32_t placement, bool sounds) {
+    const OscFrame* fp = frame_of(def, frame);
+    if (!fp) return;
+    const OscFrame& f = *fp;
+    const std::int32_t x0 = x - view_x;
+    std::int32_t y0 = y + (f.rows - 1) * kCell - view_y;
+    if (def->header.kind == kOscAnimation) y0 += f.y_offset;
+    add_shadow_strips(*def, f, x0, y0, y - view_y);
+    for (int r = 0; r < f.rows; ++r)
+        for (int c = 0; c < f.cols; ++c) {
+            const OscCell& cell = cell_at(f, r, c);
+            const pf::Rect whole{x0 + kCell * c, y0 - kCell * r, x0 + kCell * c + kCell, y0 - kCell * r + kCell};
+            if (outside_viewport(whole)) continue;
+            pf::Rect *dst = nullptr, *src = nullptr;
+            if (!depth_rects_take(whole, {0, 0, kCell, kCell}, dst, src)) return;  // pool spent
+            const bool blocks = cell.event == kOscEventWall && block_list_add(placement, dst);
+            clip_to_viewport(*dst, *src);
+            if (sounds && cell.sound_slot >= 0) snd_play(cell.sound_slot, 0);
+            // Other key modes block and sound but are not drawn.
+            DrawEntry* e = cell.tile && cell_drawn_at_run_time(cell) ? depth_add(depth_lists, row_list(f, r)) : nullptr;
+            if (e)
+                *e = DrawEntry{cell.key_colour == kOscKeyBlack ? 1 : 0, 0, f.effect, src, dst, cell.tile, whole.bottom};
+            else if (!blocks)
+                depth_rects_give_back();
+        }
+}
+
+// The active placements until the object step module provides its list: every used,
+// shown placement with a definition, in slot order.
+void draw_placements(std::int32_t view_x, std::int32_t view_y) {
+    for (const FieldObject& o : fobj_table) {
+        if (!o.used || o.play_hidden || !o.def) continue;
+        fobj_draw_cells(nullptr, o.def, o.frame, view_x, view_y, o.x, o.y, o.slot);
+    }
+}
+
+void draw_map_layer_hook(pf::DdSurface* back, std::int32_t, std::int32_t, std::int32_t dx, std::int32_t dy) {
+    field_draw_map_layer(back, nullptr, dx, dy);
+}
+
+}  // namespace
+
+void depth_lists_clear() {
+    for (DepthList& l : depth_lists.lists) l.count = 0;
+    for (DepthList& l : depth_lists_top.lists) l.count = 0;
+}
+
+DrawEntry* depth_add(DepthListSet& set, int list) {
+    if (list < 0 || list >= kDepthLists) return nullptr;
+    DepthList& l = set.lists[static_cast<std::size_t>(list)];
+    if (l.count < 0 || l.count >= kDepthListEntries) return nullptr;
+    return &l.entries[static_cast<std::size_t>(l.count++)];
+}
+
+void depth_rects_reset() { rects_used = 0; }
+
+bool depth_rects_take(const pf::Rect& dst, const pf::Rect& src, pf::Rect*& out_dst, pf::Rect*& out_src) {
+    if (rects_used > kFrameRectPool - 2) return false;
+    out_dst = &rect_pool[static_cast<std::size_t>(rects_used++)];
+    out_src = &rect_pool[static_cast<std::size_t>(rects_used++)];
+    *out_dst = dst;
+    *out_src = src;
+    return true;
+}
+
+void depth_rects_give_back() { rects_used = std::max(0, rects_used - 2); }
+int depth_rects_used() { return rects_used; }
+
+void block_list_clear() { block_list_count = 0; }
+
+int block_list_add(std::int32_t placement, const pf::Rect* rect) {
+    if (block_list_count < 0 || block_list_count >= kBlockListSize) return 0;
+    block_list[static_cast<std::size_t>(block_list_count++)] = BlockEntry{placement, rect};
+    return 1;
+}
+
+void depth_set_viewport(std::int32_t width, std::int32_t height) {
+    viewport_w = std::max(0, width);
+    viewport_h = std::max(0, height);
+}
+std::int32_t depth_viewport_width() { return viewport_w; }
+std::int32_t depth_viewport_height() { return viewport_h; }
+void field_reset_viewport() { depth_set_viewport(kScreenW, game_camera().viewport_h); }
+
+void field_shadows_on() { shadows_on = 1; }
+void field_shadows_off() { shadows_on = 0; }
+int field_shadows_enabled() { return shadows_on; }
+
+void fobj_draw_cells(pf::DdSurface*, const OscObject* def, int frame, std::int32_t view_x, std::int32_t view_y,
+                     std::int32_t x, std::int32_t y, std::int32_t placement) {
+    draw_cells(def, frame, view_x, view_y, x, y, placement, true);
+}
+
+void fobj_draw_cells_silent(pf::DdSurface*, const OscObject* def, int frame, std::int32_t view_x,
+                            std::int32_t view_y, std::int32_t x, std::int32_t y, std::int32_t placement) {
+    draw_cells(def, frame, view_x, view_y, x, y, placement, false);
+}
+
+void fobj_editor_draw_cells(const OscObject* def, int frame, pf::DdSurface* surface, std::int32_t view_x,
+                            std::int32_t view_y, std::int32_t x, std::int32_t y) {
+    const OscFrame* fp = frame_of(def, frame);
+    if (!fp || !surface) return;
+    const OscFrame& f = *fp;
+    const std::int32_t sw = surface->width(), sh = surface->height();
+    for (int r = 0; r < f.rows; ++r)
+        for (int c = 0; c < f.cols; ++c) {
+            const OscCell& cell = cell_at(f, r, c);
+            std::int32_t dx = x + kCell * c - view_x, dy = y + kCell * (f.rows - 1 - r) - view_y;
+            if (!cell.tile || dx >= sw || dy >= sh || dx + kCell <= 0 || dy + kCell <= 0) continue;
+            std::uint32_t flags = 0;
+            if (cell.key_colour == kOscKeyBlack || cell.key_colour == 255) flags = pf::DDBLTFAST_SRCCOLORKEY;
+            else if (cell.key_colour != kOscKeyOpaque) continue;
+            pf::Rect src{0, 0, kCell, kCell};
+            if (dx < 0) src.left = -dx, dx = 0;
+            if (dy < 0) src.top = -dy, dy = 0;
+            // The right and bottom edges are cut to the surface too, so that the blit is
+            // never refused for reaching past it.
+            src.right = std::min(src.right, src.left + sw - dx);
+            src.bottom = std::min(src.bottom, src.top + sh - dy);
+            surf_bltfast(surface, dx, dy, cell.tile, &src, flags);
+        }
+}
+
+void fobj_editor_draw_whole(const OscObject* def, int frame, pf::DdSurface* surface, std::int32_t x, std::int32_t y) {
+    const OscFrame* fp = frame_of(def, frame);
+    if (!fp || !surface) return;
+    const OscFrame& f = *fp;
+    for (int r = 0; r < f.rows; ++r)
+        for (int c = 0; c < f.cols; ++c) {
+            const OscCell& cell = cell_at(f, r, c);
+            if (cell.tile)
+                surf_bltfast(surface, x + kCell * c, y + kCell * (f.rows - 1 - r), cell.tile, nullptr,
+                             pf::DDBLTFAST_SRCCOLORKEY);
+        }
+}
+
+void depth_draw(pf::DdSurface* surface) {
+    if (!surface) return;
+    // The target stays locked for the whole drawing; without its pixels nothing is drawn.
+    SurfLock lock(surface);
+    if (!lock.ok()) return;
+    ++sources.current;
+    for (const DepthList& list : depth_lists.lists) draw_sorted_list(lock.view(), list);
+    draw_top_set(lock.view());
+}
+
+void field_draw_frame(pf::DdSurface* surface, std::int32_t view_x, std::int32_t view_y, std::uint32_t) {
+    depth_lists_clear();
+    depth_rects_reset();
+    block_list_clear();
+    draw_placements(view_x, view_y);
+    fchar_build_draw_list(depth_lists, surface, view_x, view_y);
+    depth_draw(surface);
+}
+
+void depth_install_game_hooks() {
+    GameHooks& g = game_hooks();
+    g.field_draw_map_layer = draw_map_layer_hook;
+    g.field_draw_frame = field_draw_frame;
+}

@@ -1,0 +1,450 @@
+// The depth-sorted field drawing: which of an object cell and a character band covers the
+// other, key modes and walls, effects and shadows, character bands and their lists, lists
+// and layers out of range, a spent pool; and the map layer, composed once
+// or drawn cell by cell.
+#include "runtime/depth.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "media/dd.h"
+#include "media/fx16.h"
+#include "media/surf.h"
+#include "runtime/chartype.h"
+#include "runtime/clip.h"
+#include "runtime/fchar.h"
+#include "runtime/fchar_draw.h"
+#include "runtime/game.h"
+#include "runtime/maplayer.h"
+#include "runtime/osc.h"
+#include "tests/media/surface_pixels.h"
+#include "tests/runtime/field_fixture.h"
+
+namespace {
+
+constexpr std::uint16_t kBack = 0x4208;  // a grey that every effect changes
+constexpr std::uint16_t kRed = 0xF800, kBlue = 0x001F, kGreen = 0x07E0;
+
+pf::SurfaceRef solid_surface(int w, int h, std::uint16_t colour) {
+    pf::SurfaceRef s = dd_create_offscreen(field_get_ddraw(), w, h);
+    dd_fill_pixels(s.get(), colour);
+    return s;
+}
+
+std::uint16_t pixel(pf::DdSurface* s, int x, int y) { return dd_get_pixel(s, x, y); }
+
+// An object of rows x cols cells of one colour in one frame.
+struct TestObject {
+    OscObject def;
+    TestObject(int rows, int cols, std::vector<std::int32_t> levels, std::uint16_t colour,
+               std::uint8_t key = kOscKeyBlack, std::uint8_t event = kOscEventNone) {
+        def.header.kind = kOscSingle;
+        def.header.frame_count = 1;
+        def.tiles.push_back(solid_surface(16, 16, colour));
+        OscFrame f;
+        f.rows = rows;
+        f.cols = cols;
+        f.levels = std::move(levels);
+        for (int i = 0; i < rows * cols; ++i) {
+            OscCell c;
+            c.key_colour = key;
+            c.event = event;
+            c.tile = def.tiles[0].get();
+            f.cells.push_back(c);
+        }
+        def.frames.push_back(std::move(f));
+    }
+    OscFrame& frame() { return def.frames[0]; }
+};
+
+class DepthTest : public rttest::FieldTest {
+protected:
+    void SetUp() override {
+        FieldTest::SetUp();
+        fx16_init();
+        chartype_table_init();
+        clip_table_init();
+        fchar_table_init();
+        game_camera() = GameCamera{};
+        depth_set_viewport(640, 480);
+        fchar_set_view_size_to(640, 480);
+        field_shadows_on();
+        depth_lists_clear();
+        depth_rects_reset();
+        block_list_clear();
+        back = solid_surface(640, 480, kBack);
+    }
+    void TearDown() override {
+        for (AnimClip& c : clip_table) {
+            for (auto& f : c.frames) f.reset();
+            c.used = 0;
+        }
+        fchar_table_init();
+        fchar_build_active_list();
+        chartype_table[0] = CharType{};
+        depth_lists_clear();
+        FieldTest::TearDown();
+    }
+
+    // A one-frame clip of w x h pixels standing on its position (the frame's bottom edge at
+    // the character's y); each band a colour of its own (band j: colours[j]).
+    int make_clip(int w, int h, std::vector<std::uint16_t> colours) {
+        const int k = clip_find_free();
+        AnimClip& clip = clip_table[static_cast<std::size_t>(k)];
+        clip.used = 1;
+        clip.frame_count = 1;
+        auto f = std::make_unique<ClipFrame>();
+        f->x = 0;
+        f->y = -h;
+        f->w = w;
+        f->h = h;
+        f->band_count = (h + 15) / 16;
+        for (int j = 0; j < f->band_count; ++j) {
+            const int rows = j == f->band_count - 1 && h % 16 ? h % 16 : 16;
+            f->bands[static_cast<std::size_t>(j)] = solid_surface(w, rows, colours[static_cast<std::size_t>(j) % colours.size()]);
+        }
+        clip.frames[0] = std::move(f);
+        return k;
+    }
+    // A shown character standing with its frame's bottom edge at (x, bottom).
+    Fchar& place(int instance, int clip, int x, int bottom, int layer = 0) {
+        Fchar& c = fchar_table[static_cast<std::size_t>(instance)];
+        c.used = 1;
+        c.shown = 1;
+        c.type = 0;
+        c.clip = clip;
+        c.frame = 0;
+        c.x = x;
+        c.y = bottom;
+        c.layer = layer;
+        chartype_table[0].used = 1;
+        fchar_build_active_list();
+        return c;
+    }
+    void draw_object(TestObject& o, int x, int y, int slot = 0) {
+        fobj_draw_cells(back.get(), &o.def, 0, 0, 0, x, y, slot);
+    }
+    void draw_all() {
+        fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+        depth_draw(back.get());
+    }
+    // The entries of a list with the given shadow flag.
+    static int entries(const DepthListSet& set, int list, int shadow) {
+        int n = 0;
+        const DepthList& l = set.lists[static_cast<std::size_t>(list)];
+        for (int i = 0; i < l.count; ++i) n += l.entries[static_cast<std::size_t>(i)].shadow == shadow ? 1 : 0;
+        return n;
+    }
+    pf::SurfaceRef back;
+};
+
+// An object cell (red) and a character band (blue) overlapping at (108, 110).
+struct OrderCase {
+    const char* name;
+    int object_list;
+    int object_bottom;  // the cell's lower edge on the screen
+    int layer;          // the character's bands start in list layer + 1
+    int char_bottom;
+    std::uint16_t on_top;
+};
+
+TEST_F(DepthTest, what_stands_lower_or_in_a_later_list_covers_the_other) {
+    const OrderCase cases[] = {
+        {"same list, same lower edge: the character", 1, 116, 0, 116, kBlue},
+        {"same list, character lower on the screen", 1, 116, 0, 120, kBlue},
+        {"same list, character higher on the screen", 1, 116, 0, 112, kRed},
+        {"object in a later list covers a lower character", 5, 116, 0, 124, kRed},
+        {"raised character covers an object below it", 1, 120, 3, 112, kBlue},
+        {"object list 0 under a character of layer 0", 0, 124, 0, 112, kBlue},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        TestObject o(1, 1, {c.object_list}, kRed);
+        draw_object(o, 100, c.object_bottom - 16);
+        place(0, make_clip(16, 16, {kBlue}), 100, c.char_bottom, c.layer);
+        draw_all();
+        EXPECT_EQ(pixel(back.get(), 108, 110), c.on_top);
+        clip_table[static_cast<std::size_t>(fchar_table[0].clip)] = AnimClip{};
+    }
+}
+
+TEST_F(DepthTest, entries_of_equal_keys_keep_the_order_they_were_added) {
+    TestObject first(1, 1, {7}, kRed), second(1, 1, {7}, kGreen);
+    draw_object(first, 100, 100);
+    draw_object(second, 104, 100);
+    depth_draw(back.get());
+    EXPECT_EQ(pixel(back.get(), 110, 108), kGreen);
+    EXPECT_EQ(pixel(back.get(), 102, 108), kRed);
+}
+
+struct KeyCase {
+    std::uint8_t key;
+    std::uint8_t event;
+    bool drawn;
+    bool blocks;
+};
+
+TEST_F(DepthTest, key_modes_choose_the_drawing_and_walls_block_even_when_invisible) {
+    const KeyCase cases[] = {
+        {kOscKeyBlack, kOscEventWall, true, true},
+        {kOscKeyOpaque, kOscEventNone, true, false},
+        {kOscKeyAlways, kOscEventWall, false, true},  // invisible but blocking
+        {kOscKeyAuto, kOscEventFire, false, false},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        block_list_clear();
+        TestObject o(1, 1, {1}, kRed, c.key, c.event);
+        fobj_draw_cells(back.get(), &o.def, 0, 0, 0, -4, 20, 9);  // cut at the left edge
+        depth_draw(back.get());
+        EXPECT_EQ(pixel(back.get(), 5, 28), c.drawn ? kRed : kBack);
+        ASSERT_EQ(block_list_count, c.blocks ? 1 : 0);
+        if (c.blocks) {
+            EXPECT_EQ(block_list[0].placement, 9);
+            EXPECT_EQ(*block_list[0].rect, (pf::Rect{0, 20, 12, 36}));  // the visible part
+        }
+    }
+}
+
+TEST_F(DepthTest, keyed_cells_let_colour_0_through_and_opaque_cells_do_not) {
+    for (std::uint8_t key : {kOscKeyBlack, kOscKeyOpaque}) {
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        TestObject o(1, 1, {1}, 0, key);
+        draw_object(o, 0, 0);
+        depth_draw(back.get());
+        EXPECT_EQ(pixel(back.get(), 8, 8), key == kOscKeyBlack ? kBack : 0);
+    }
+}
+
+TEST_F(DepthTest, effect_words_darken_brighten_blend_or_draw_nothing) {
+    struct EffectCase {
+        std::int32_t effect;
+        std::uint16_t expected;
+    };
+    const EffectCase cases[] = {
+        {0, kRed},
+        {(2 << 16) | 9, fx16_bright_pixel(kBack, 4)},
+        {(1 << 16) | 5, fx16_dark_pixel(kBack, 2)},
+        {(1 << 16) | 0, fx16_dark_pixel(kBack, 0)},
+        {(3 << 16) | 4, kBack},  // an unknown kind is not drawn
+    };
+    for (const EffectCase& c : cases) {
+        SCOPED_TRACE(c.effect);
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        TestObject o(1, 1, {1}, kRed);
+        o.frame().effect = c.effect;
+        draw_object(o, 0, 0);
+        depth_draw(back.get());
+        EXPECT_EQ(pixel(back.get(), 8, 8), c.expected);
+    }
+    // Alpha at level L - 1: level 0 shows 5 % of the red.
+    dd_fill_pixels(back.get(), 0);
+    depth_lists_clear();
+    depth_rects_reset();
+    TestObject o(1, 1, {1}, 0xFFFF);
+    o.frame().effect = 1;
+    draw_object(o, 0, 0);
+    depth_draw(back.get());
+    EXPECT_EQ(pixel(back.get(), 8, 8), fx16_pack(1, 3, 1));
+}
+
+TEST_F(DepthTest, a_40_pixel_character_fills_lists_1_2_3_and_its_shadow_1_1_2) {
+    place(0, make_clip(20, 40, {kRed, kGreen, kBlue}), 100, 200);
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    EXPECT_EQ(entries(depth_lists, 1, 0), 1);
+    EXPECT_EQ(entries(depth_lists, 2, 0), 1);
+    EXPECT_EQ(entries(depth_lists, 3, 0), 1);
+    EXPECT_EQ(entries(depth_lists, 1, 1), 2);
+    EXPECT_EQ(entries(depth_lists, 2, 1), 1);
+    const DrawEntry& top = depth_lists.lists[3].entries[0];
+    EXPECT_EQ(*top.dst, (pf::Rect{100, 160, 120, 168}));
+    EXPECT_EQ(top.depth_key, 168);
+    // The shadow: each band half its height, leaning right by half the frame's height.
+    const DrawEntry& s2 = depth_lists.lists[2].entries[0];  // shadows go in before the body
+    ASSERT_EQ(s2.shadow, 1);
+    EXPECT_EQ(*s2.dst, (pf::Rect{116, 180, 136, 184}));
+    EXPECT_EQ(depth_lists.lists[1].entries[1].depth_key, 200);  // odd band keeps the even one's key
+    draw_all();
+    EXPECT_EQ(pixel(back.get(), 110, 195), kRed);
+    EXPECT_EQ(pixel(back.get(), 110, 175), kGreen);
+    EXPECT_EQ(pixel(back.get(), 110, 162), kBlue);
+    EXPECT_EQ(pixel(back.get(), 124, 192), fx16_shadow_tab[kBack]);  // the bottom strip's top row, leaning
+}
+
+TEST_F(DepthTest, list_numbers_outside_0_to_99_are_cut_and_nothing_is_written_past_the_lists) {
+    TestObject o(3, 1, {-1, 100, 5}, kRed);
+    draw_object(o, 0, 0);
+    place(0, make_clip(16, 40, {kBlue}), 300, 200, 98);  // bands 99, 100, 101
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    int total = 0;
+    for (int l = 0; l < kDepthLists; ++l) total += depth_lists.lists[static_cast<std::size_t>(l)].count;
+    EXPECT_EQ(depth_lists.lists[5].count, 1);
+    EXPECT_EQ(entries(depth_lists, 99, 0), 1);
+    EXPECT_EQ(entries(depth_lists, 99, 1), 2);  // the third shadow band would be list 100
+    EXPECT_EQ(total, 4);
+    EXPECT_EQ(depth_add(depth_lists, -1), nullptr);
+    EXPECT_EQ(depth_add(depth_lists, kDepthLists), nullptr);
+    // A full list takes nothing more.
+    depth_lists.lists[10].count = kDepthListEntries;
+    EXPECT_EQ(depth_add(depth_lists, 10), nullptr);
+    EXPECT_EQ(depth_lists.lists[10].count, kDepthListEntries);
+}
+
+TEST_F(DepthTest, a_spent_rectangle_pool_draws_what_fits) {
+    TestObject o(60, 40, std::vector<std::int32_t>(60, 1), kRed, kOscKeyBlack, kOscEventWall);
+    for (int i = 0; i < 20; ++i) fobj_draw_cells(back.get(), &o.def, 0, 0, 0, 0, -400, i);
+    EXPECT_LE(depth_rects_used(), kFrameRectPool);
+    EXPECT_LE(block_list_count, kBlockListSize);
+    EXPECT_EQ(block_list_count, kBlockListSize);
+    depth_draw(back.get());
+    EXPECT_EQ(pixel(back.get(), 8, 8), kRed);
+}
+
+TEST_F(DepthTest, flying_kinds_are_drawn_last_with_a_darkened_shadow_80_below) {
+    chartype_table[0].run_kind = kCharKindBird1;
+    place(0, make_clip(16, 16, {kBlue}), 100, 100);
+    TestObject over(1, 1, {99}, kRed);
+    draw_object(over, 100, 84);  // same spot, last list of the first set
+    field_shadows_off();         // the top set's shadows stay
+    draw_all();
+    EXPECT_EQ(pixel(back.get(), 108, 92), kBlue);
+    EXPECT_EQ(pixel(back.get(), 108, 172), fx16_dark_pixel(kBack, 2));
+    EXPECT_EQ(entries(depth_lists_top, 41, 0), 1);
+    EXPECT_EQ(entries(depth_lists_top, 1, 1), 1);
+}
+
+TEST_F(DepthTest, the_shadow_switch_hides_ground_shadows) {
+    for (int on : {1, 0}) {
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        on ? field_shadows_on() : field_shadows_off();
+        TestObject o(2, 1, {1, 1}, kRed);
+        o.def.shadow = 1;
+        draw_object(o, 100, 100);
+        depth_draw(back.get());
+        // The bottom row's strip lies right of the object at its foot.
+        EXPECT_EQ(pixel(back.get(), 118, 125), on ? fx16_shadow_tab[kBack] : kBack);
+    }
+}
+
+TEST_F(DepthTest, party_members_show_only_when_following_or_playing) {
+    const int clip = make_clip(16, 16, {kBlue});
+    Fchar& member = place(0, clip, 100, 100);
+    member.party_member = 1;
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    EXPECT_EQ(depth_lists.lists[1].count, 0);
+    member.following = 1;
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    EXPECT_EQ(entries(depth_lists, 1, 0), 1);
+    depth_lists_clear();
+    member.following = 0;
+    field_model.player = 0;
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    EXPECT_EQ(entries(depth_lists, 1, 0), 1);
+    member.shown = 0;
+    depth_lists_clear();
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    EXPECT_EQ(depth_lists.lists[1].count, 0);
+}
+
+TEST_F(DepthTest, a_character_past_the_left_edge_is_cut_and_its_shadow_leans_from_the_whole_frame) {
+    place(0, make_clip(20, 16, {kBlue}), -5, 100);
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    const DepthList& l = depth_lists.lists[1];
+    ASSERT_EQ(l.count, 2);
+    const DrawEntry& shadow = l.entries[0].shadow ? l.entries[0] : l.entries[1];
+    const DrawEntry& body = l.entries[0].shadow ? l.entries[1] : l.entries[0];
+    EXPECT_EQ(*body.dst, (pf::Rect{0, 84, 15, 100}));
+    EXPECT_EQ(*body.src, (pf::Rect{5, 0, 20, 16}));
+    EXPECT_EQ(*shadow.dst, (pf::Rect{-5, 92, 15, 100}));
+}
+
+TEST_F(DepthTest, characters_outside_the_view_make_no_entries) {
+    const int clip = make_clip(16, 40, {kBlue});
+    place(0, clip, 700, 100);
+    place(1, clip, 100, -1);
+    place(2, clip, 100, 530);
+    fchar_build_draw_list(depth_lists, back.get(), 0, 0);
+    for (const DepthList& l : depth_lists.lists) EXPECT_EQ(l.count, 0);
+}
+
+// ---- the map layer ----------------------------------------------------------------------
+
+class MapLayerTest : public DepthTest {
+protected:
+    // A field of W x H cells, each tile a colour of its own.
+    void make_field(int w, int h) {
+        ASSERT_EQ(fsize_set(w, h), 1);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                maded_put_tile(r, c, rttest::tile_pixels(static_cast<std::uint16_t>(1 + r * 131 + c * 7)).data());
+        maded_build_cell_list();
+    }
+    std::vector<std::uint16_t> draw(bool cells, std::int32_t dx = 0, std::int32_t dy = 0) {
+        pf::SurfaceRef s = solid_surface(640, 480, kBack);
+        if (cells) field_draw_map_layer_cells(s.get(), dx, dy);
+        else field_draw_map_layer(s.get(), nullptr, dx, dy);
+        return mediatest::surface_pixels(s.get());
+    }
+};
+
+TEST_F(MapLayerTest, the_composed_layer_draws_the_same_pixels_as_the_cells) {
+    make_field(60, 45);
+    ASSERT_EQ(maded_map_layer_cached(), 1);
+    EXPECT_EQ(maded_cell_list_count(), 60 * 45);
+    struct View {
+        std::int32_t x, y, viewport_h;
+    };
+    for (const View v : {View{0, 0, 480}, View{5, 3, 480}, View{300, 240, 480}, View{313, 11, 400}}) {
+        SCOPED_TRACE(v.x * 1000 + v.y);
+        game_camera().view_x = v.x;
+        game_camera().view_y = v.y;
+        depth_set_viewport(640, v.viewport_h);
+        EXPECT_EQ(draw(false), draw(true));
+    }
+    const std::vector<std::uint16_t> p = draw(false);
+    EXPECT_EQ(p[0], static_cast<std::uint16_t>(1 + 0 * 131 + 19 * 7));  // view (313, 11): cell (0, 19)
+    EXPECT_EQ(p[400 * 640], kBack);  // below the viewport nothing is drawn
+}
+
+TEST_F(MapLayerTest, map_movement_moves_the_layer_at_half_the_view_speed) {
+    make_field(80, 40);
+    field_model.map_movement.enabled = 1;
+    field_model.map_movement.rect = FieldRect{0, 0, 80 * 16, 40 * 16};
+    maded_build_cell_list();
+    game_camera().view_x = 64;
+    std::int32_t ox = 0, oy = 0;
+    const std::vector<std::uint16_t> cached = draw(false, 32, 0);
+    maded_map_layer_origin(ox, oy);
+    EXPECT_EQ(ox, 32);  // the view moved by 64, the tiles by 32
+    maded_build_cell_list();
+    EXPECT_EQ(draw(true, 32, 0), cached);
+}
+
+TEST_F(MapLayerTest, a_run_of_cells_stops_at_the_end_of_its_row) {
+    make_field(40, 30);
+    field_model.map_movement.enabled = 1;
+    field_model.map_movement.rect = FieldRect{-200, 0, 2000, 480};  // lets the layer pass the field's edge
+    maded_build_cell_list();
+    game_camera().view_x = 0;
+    const std::vector<std::uint16_t> cells = draw(true, -100, 0);
+    maded_build_cell_list();
+    EXPECT_EQ(draw(false, -100, 0), cells);
+    EXPECT_EQ(cells[639], kBack);  // past the field's last column nothing is drawn
+    EXPECT_EQ(cells[100], static_cast<std::uint16_t>(1 + 12 * 7));  // field x 200: column 12
+}
+
+}  // namespace
