@@ -523,6 +523,7 @@ int game_run_frame() {
     }
     (hooks.fchar_update_all ? hooks.fchar_update_all : game_move_player_by_keys)(field_get_player(), tick,
                                                                                     camera.view_x, camera.view_y);
+    game_wait_frame_end();
     if (hooks.after_frame) hooks.after_frame(session.frame_number);
     ++session.frame_number;
     return session.menu_result == kGameEndPlay || session.end || session.over ? 0 : 1;

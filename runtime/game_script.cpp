@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "media/dd.h"
 #include "media/fx16.h"
@@ -15,6 +16,8 @@
 #include "media/spr.h"
 #include "platform/clock.h"
 #include "platform/file.h"
+#include "runtime/chartype.h"
+#include "runtime/fchar.h"
 #include "runtime/game.h"
 #include "runtime/pointer.h"
 #include "runtime/script.h"
@@ -46,6 +49,8 @@ struct ScriptSprite {
 };
 ScriptSprite script_sprite;
 std::array<GroupSprite, kSpriteGroupSize> sprite_group;
+std::array<CharGroupEntry, kCharGroupSize> char_group;
+std::array<std::int32_t, kCharGroupSize> finished_chars;
 
 // Moves the view origin and the field rectangle with it.
 void set_view(std::int32_t x, std::int32_t y) {
@@ -83,7 +88,10 @@ std::int32_t start_once(std::int32_t row, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-void game_wait_reset() { wait_frame = WaitFrame{}; }
+void game_wait_reset() {
+    wait_frame = WaitFrame{};
+    game_clear_finished_chars();
+}
 
 // ---- effects -----------------------------------------------------------------------------
 
@@ -169,9 +177,18 @@ void game_wait_step(pf::DdSurface* back, std::uint32_t tick) {
                 ended = 1;
             }
             break;
+        case kWaitCharGroup:
+            game_step_char_group();
+            ended = game_char_group_done();
+            break;
         default: break;
     }
     if (ended) scr_end_wait();
+}
+
+void game_wait_frame_end() {
+    const ScriptState& s = scr_state();
+    if (s.running && s.waiting && s.wait_mode == kWaitCharGroup) game_flush_finished_chars();
 }
 
 void game_wait_end_test() {
@@ -243,6 +260,120 @@ void game_free_sprite_group() {
     for (GroupSprite& g : sprite_group)
         if (g.used) spr_release(g.row);
     game_clear_sprite_group();
+}
+
+// ---- the character group ------------------------------------------------------------------
+
+namespace {
+
+// The named instance's type gets the clip as its script clip: the clip, and the instance
+// in out; -1 for an empty name or file and a name without an instance.
+int add_script_clip(const std::string& name, const std::string& clip_file, std::int32_t& out) {
+    out = -1;
+    if (name.empty() || clip_file.empty()) return -1;
+    std::string lowered = name;
+    const int instance = fchar_find_by_name(lowered.data());
+    const Fchar* c = fchar_at(instance);
+    if (!c || !c->used) return -1;
+    out = instance;
+    return chartype_add_script_clip(c->type, clip_file.c_str());
+}
+
+}  // namespace
+
+const std::array<CharGroupEntry, kCharGroupSize>& game_char_group() { return char_group; }
+void game_clear_char_group() { char_group = {}; }
+
+int game_add_char_ready(const char* actor, const char* package, const char* clip_file, const char* trigger,
+                        std::int32_t trigger_frame) {
+    if (!actor || !*actor || !package || !*package || !clip_file || !*clip_file) return 0;
+    for (CharGroupEntry& e : char_group) {
+        if (!e.actor.empty()) continue;
+        e = CharGroupEntry{};
+        e.actor = actor;
+        e.package = package;
+        e.clip_file = clip_file;
+        e.trigger = trigger ? trigger : "";
+        e.trigger_frame = trigger_frame;
+        return 1;
+    }
+    return 0;
+}
+
+void game_read_char_group() {
+    game_clear_char_group();
+    ScriptState& s = scr_state();
+    const auto count = static_cast<std::int32_t>(s.lines.size());
+    std::int32_t i = s.current + 1;
+    for (; i < count; ++i) {
+        const int op = scr_lookup_keyword(s.lines[i].c_str());
+        if (op == kOpCharGroupEnd) break;
+        if (op != kOpCharReady) continue;
+        const std::vector<std::string> w = scr_split_words(s.lines[i]);
+        auto at = [&](std::size_t k) { return k < w.size() ? w[k] : std::string(); };
+        const std::int32_t frame = w.size() > 5 ? scr_to_int(w[5]) : -1;
+        game_add_char_ready(at(1).c_str(), at(2).c_str(), at(3).c_str(), at(4).c_str(), frame);
+    }
+    s.current = i - 1;
+}
+
+void game_start_char_group() {
+    game_clear_finished_chars();
+    for (CharGroupEntry& e : char_group) {
+        if (e.actor.empty()) continue;
+        e.clip = add_script_clip(e.package, e.clip_file, e.instance);
+        e.used = e.clip >= 0 ? 1 : 0;
+        e.started = e.done = 0;
+    }
+}
+
+int game_char_group_done() {
+    for (const CharGroupEntry& e : char_group)
+        if (e.used && !e.done) return 0;
+    return 1;
+}
+
+int game_char_reached_frame(const char* actor, std::int32_t frame) {
+    if (!actor) return 0;
+    for (const CharGroupEntry& e : char_group) {
+        if (!e.used || !e.started || e.actor != actor) continue;
+        const Fchar* c = fchar_at(e.instance);
+        return c && c->frame >= frame ? 1 : 0;
+    }
+    return 0;
+}
+
+void game_step_char_group() {
+    for (CharGroupEntry& e : char_group) {
+        if (!e.used || e.started || e.done) continue;
+        if (!e.trigger.empty() && !game_char_reached_frame(e.trigger.c_str(), e.trigger_frame)) continue;
+        fchar_set_clip(e.instance, e.clip);
+        e.started = 1;
+        if (Fchar* c = fchar_at(e.instance); c && !c->party_member) c->one_shot = 1;
+    }
+}
+
+void game_clear_finished_chars() { finished_chars.fill(-1); }
+
+void game_note_finished_char(int instance) {
+    for (std::int32_t& f : finished_chars)
+        if (f < 0) {
+            f = instance;
+            return;
+        }
+}
+
+void game_flush_finished_chars() {
+    for (std::int32_t& f : finished_chars) {
+        if (f < 0) continue;
+        for (CharGroupEntry& e : char_group)
+            if (e.used && e.started && e.instance == f) {
+                e.done = 1;
+                e.started = 0;
+                break;
+            }
+        f = -1;
+    }
 }
 
 // ---- movies --------------------------------------------------------------------------------

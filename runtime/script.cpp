@@ -1,5 +1,7 @@
 #include "runtime/script.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -58,8 +60,9 @@ constexpr std::array<std::array<char, 30>, kScrKeywords> make_keywords() {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The blank-separated words of a line.
-std::vector<std::string> split_words(std::string_view line) {
+}  // namespace
+
+std::vector<std::string> scr_split_words(std::string_view line) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < line.size()) {
@@ -71,12 +74,7 @@ std::vector<std::string> split_words(std::string_view line) {
     return out;
 }
 
-std::string word(const std::vector<std::string>& words, std::size_t i) {
-    return i < words.size() ? words[i] : std::string();
-}
-
-// A word read as "%d" reads it: an optional sign and the leading digits; 0 without digits.
-std::int32_t to_int(std::string_view w) {
+std::int32_t scr_to_int(std::string_view w) {
     std::size_t i = 0;
     bool negative = false;
     if (i < w.size() && (w[i] == '-' || w[i] == '+')) negative = w[i++] == '-';
@@ -92,8 +90,14 @@ std::int32_t to_int(std::string_view w) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
+namespace {
+
+std::string word(const std::vector<std::string>& words, std::size_t i) {
+    return i < words.size() ? words[i] : std::string();
+}
+
 std::int32_t int_word(const std::vector<std::string>& words, std::size_t i) {
-    return i < words.size() ? to_int(words[i]) : 0;
+    return i < words.size() ? scr_to_int(words[i]) : 0;
 }
 
 // The text after the first word and the blanks that follow it.
@@ -136,7 +140,7 @@ std::string without_leading_blanks(std::string s) {
 
 // A line of a sprite group: its first word is at least 4 bytes and ends in ".spr".
 bool is_sprite_line(const std::string& line) {
-    const std::vector<std::string> w = split_words(line);
+    const std::vector<std::string> w = scr_split_words(line);
     if (w.empty() || w[0].size() < 4) return false;
     std::string tail = w[0].substr(w[0].size() - 4);
     for (char& c : tail)
@@ -151,7 +155,7 @@ void queue_sprite_lines() {
     std::int32_t i = state.current + 1;
     const auto count = static_cast<std::int32_t>(state.lines.size());
     while (i < count && is_sprite_line(state.lines[i])) {
-        const std::vector<std::string> w = split_words(state.lines[i]);
+        const std::vector<std::string> w = scr_split_words(state.lines[i]);
         game_queue_group_sprite(w[0].c_str(), int_word(w, 1), int_word(w, 2));
         ++i;
     }
@@ -281,7 +285,7 @@ int scr_run_from_editor(const char* path) {
 
 void scr_exec_pre_run(int opcode, const char* line_text) {
     if (opcode < 0 || opcode > kLastPreRunOp || !line_text) return;
-    const std::vector<std::string> w = split_words(line_text);
+    const std::vector<std::string> w = scr_split_words(line_text);
     switch (opcode) {
         case kOpRun:
             if (!game_is_running()) state.start_play = 1;
@@ -300,7 +304,7 @@ void scr_exec_pre_run(int opcode, const char* line_text) {
 int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
     if (!line_text) return 0;
     const std::string_view line(line_text);
-    const std::vector<std::string> w = split_words(line);
+    const std::vector<std::string> w = scr_split_words(line);
     std::string handed;
     switch (opcode) {
         case kOpLoadMap:
@@ -338,6 +342,11 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
         case kOpMovie: game_play_movie_at(word(w, 1).c_str(), int_word(w, 2), int_word(w, 3)); break;
         case kOpSpriteGroupStart: queue_sprite_lines(); break;
         case kOpSpriteGroupEnd: wait_for(kWaitSpriteGroup); break;
+        case kOpCharGroupStart: game_read_char_group(); break;
+        case kOpCharGroupEnd:
+            game_start_char_group();
+            wait_for(kWaitCharGroup);
+            break;
         case kOpGameEnd: game_request_end(); break;
         case kOpShowEverywhere:
             if (ProgressRecord* p = progress()) progress_unhide_char_everywhere(*p, word(w, 1).c_str());
@@ -357,7 +366,7 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
 }
 
 void scr_exec_stage2(int opcode, const std::string& text) {
-    const std::vector<std::string> w = split_words(text);
+    const std::vector<std::string> w = scr_split_words(text);
     switch (opcode) {
         case kOpLoadMap: field_change_in_game(word(w, 0).c_str(), int_word(w, 1), int_word(w, 2)); break;
         case kOpTalk:
@@ -378,14 +387,14 @@ void scr_exec_stage2(int opcode, const std::string& text) {
             break;
         case kOpFlash:
             wait_for(kWaitFlash);
-            state.flash_count = to_int(text);
+            state.flash_count = scr_to_int(text);
             state.flash_phase = 0;
             kbd_flush();
             maineff_play(kEffectFlash);
             break;
         case kOpQuake:
             wait_for(kWaitQuake);
-            state.quake_count = to_int(text);
+            state.quake_count = scr_to_int(text);
             game_get_view_origin(&state.quake_base_x, &state.quake_base_y);
             kbd_flush();
             maineff_play(kEffectQuake);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "media/le_bytes.h"
@@ -103,6 +104,12 @@ void scr_clear_lines();
 // The opcode of the line's first blank-separated word: the first keyword of equal length
 // and bytes; -1 for none and for a word longer than 49 bytes.
 int scr_lookup_keyword(const char* line);
+
+// The blank-separated words of a line (blanks: space, tab, line ends).
+std::vector<std::string> scr_split_words(std::string_view line);
+// A word read as "%d" reads it: an optional sign and the leading digits, held to the int32
+// range; 0 without digits.
+std::int32_t scr_to_int(std::string_view word);
 
 // ---- running -------------------------------------------------------------------------
 // Runs a script from the editors: opens the field editor, loads the script and carries

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "media/le_bytes.h"
+#include "media/spr.h"
 #include "media/dd.h"
 #include "media/surf.h"
 #include "platform/ddraw.h"
@@ -528,6 +530,79 @@ TEST_F(ScriptTest, handed_back_text_is_the_rest_the_whole_line_or_the_first_argu
     }
 }
 
+// ---- the character group ----------------------------------------------------------------------
+
+class ScriptSampleTest : public ScriptTest {
+protected:
+    // The sample project with its first field loaded and the hero placed as the player.
+    void open_sample() {
+        const std::string command =
+            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        app_fill_start_folder();
+        ASSERT_EQ(mad_load("field1.mad"), 1);
+        ASSERT_EQ(game_place_env_player(), 1);
+    }
+};
+
+TEST_F(ScriptSampleTest, a_character_group_starts_its_clips_by_their_triggers_and_ends_when_all_are_done) {
+    open_sample();
+    const int hero = field_get_player();
+    ASSERT_EQ(chartype_register("hero\\hero.chp", "guard"), 1);
+    chartype_selected = chartype_find("guard");
+    const int guard = fchar_place_selected(200, 200);
+    ASSERT_GE(guard, 0);
+    run_lines({"char_play_group_start", "char_ready hero hero\\hero.chp hero\\up.chr",
+               "char_ready guard guard hero\\down.chr hero 2", "SSC_END", "char_ready", "char_play_group_end",
+               "통과"});
+    game_wait_reset();
+    EXPECT_EQ(scr_frame(), 1);
+    EXPECT_EQ(scr_state().current, 5);  // the next step runs the end line
+    ASSERT_EQ(game_char_group()[0].actor, "hero");
+    EXPECT_EQ(game_char_group()[1].trigger, "hero");
+    EXPECT_EQ(game_char_group()[1].trigger_frame, 2);
+    EXPECT_TRUE(game_char_group()[2].actor.empty());  // a char_ready line without its words
+
+    EXPECT_EQ(scr_frame(), 1);
+    EXPECT_EQ(scr_state().wait_mode, kWaitCharGroup);
+    ASSERT_EQ(game_char_group()[0].used, 1);
+    ASSERT_EQ(game_char_group()[1].used, 1);
+
+    game_wait_step(nullptr, 0);
+    EXPECT_EQ(game_char_group()[0].started, 1);
+    EXPECT_EQ(fchar_at(hero)->clip, game_char_group()[0].clip);
+    EXPECT_EQ(game_char_group()[1].started, 0);  // the hero has not reached frame 2
+    fchar_at(hero)->frame = 2;
+    game_wait_step(nullptr, 0);
+    EXPECT_EQ(game_char_group()[1].started, 1);
+    EXPECT_EQ(fchar_at(guard)->clip, game_char_group()[1].clip);
+
+    game_note_finished_char(hero);
+    game_wait_frame_end();
+    EXPECT_EQ(game_char_group()[0].done, 1);
+    game_wait_step(nullptr, 0);
+    EXPECT_EQ(scr_is_waiting(), 1);
+    game_note_finished_char(guard);
+    game_wait_frame_end();
+    game_wait_step(nullptr, 0);
+    EXPECT_EQ(scr_is_waiting(), 0);
+}
+
+TEST_F(ScriptSampleTest, a_group_entry_whose_trigger_never_starts_keeps_the_group_waiting) {
+    open_sample();
+    run_lines({"char_play_group_start", "char_ready hero hero\\hero.chp hero\\up.chr nobody 1",
+               "char_play_group_end"});
+    game_wait_reset();
+    EXPECT_EQ(scr_frame(), 1);
+    EXPECT_EQ(scr_frame(), 1);
+    for (int i = 0; i < 5; ++i) {
+        game_wait_step(nullptr, 0);
+        game_wait_frame_end();
+    }
+    EXPECT_EQ(game_char_group()[0].started, 0);
+    EXPECT_EQ(scr_is_waiting(), 1);
+}
+
 // ---- pre-run ---------------------------------------------------------------------------------
 
 TEST_F(ScriptTest, pre_run_refuses_equipping_and_changing_before_the_play_and_goes_on) {
@@ -550,6 +625,15 @@ TEST_F(ScriptTest, pre_run_stops_at_an_unknown_word) {
     EXPECT_TRUE(testkit::boxes().empty());
 }
 
+// The field window a script run from the editors plays in.
+pf::Hwnd field_window = 0;
+void make_field_window() {
+    pf::register_class(pf::WndClass{"qv-script-test", editor_proc});
+    field_window = pf::create_window(0, "qv-script-test", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                     pf::Rect{10, 20, 710, 520}, 0);
+    scr_hooks().open_field_editor = [] { return field_window; };
+}
+
 // A whole play started by a script's RUN from the editor's command.
 struct ScriptPlayLog {
     int frames = 0;
@@ -561,17 +645,44 @@ struct ScriptPlayLog {
 };
 ScriptPlayLog script_play;
 
-TEST_F(ScriptTest, a_pre_run_script_loads_its_field_and_runs_on_into_the_play) {
-    const std::string command =
-        std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    app_fill_start_folder();
-    pf::register_class(pf::WndClass{"qv-script-test", editor_proc});
-    static pf::Hwnd window;
-    window = pf::create_window(0, "qv-script-test", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                               pf::Rect{10, 20, 710, 520}, 0);
-    ASSERT_NE(window, 0u);
-    scr_hooks().open_field_editor = [] { return window; };
+struct SpritePlayLog {
+    std::vector<int> modes;  // the wait mode of each frame, -2 when not waiting
+    int frames = 0;
+};
+SpritePlayLog sprite_play;
+
+TEST_F(ScriptSampleTest, sprite_lines_wait_until_their_sprites_have_played) {
+    open_sample();
+    make_field_window();
+    sprite_play = SpritePlayLog{};
+    game_hooks().after_frame = [](int frame) {
+        sprite_play.frames = frame + 1;
+        sprite_play.modes.push_back(scr_is_waiting() ? scr_state().wait_mode : -2);
+        if (frame > 400) game_request_quit();
+    };
+    write_script("sprites.scr", {"RUN", "sprite_play_group_start", "sample\\walker.spr 100 100",
+                                 "sample\\WALKER.SPR 140 100", "sprite_play_group_end", "sprite_play sample\\walker.spr 50 60", "GAME_END"});
+    EXPECT_EQ(scr_run_from_editor("sprites.scr"), 1);
+    const std::vector<int>& m = sprite_play.modes;
+    const auto group = std::count(m.begin(), m.end(), int{kWaitSpriteGroup});
+    const auto single = std::count(m.begin(), m.end(), int{kWaitSprite});
+    EXPECT_GT(group, 2);
+    EXPECT_GT(single, 2);
+    // The group's wait comes first and the single sprite's after it; GAME_END ends the play.
+    ASSERT_FALSE(m.empty());
+    EXPECT_LT(std::find(m.begin(), m.end(), int{kWaitSpriteGroup}) - m.begin(),
+              std::find(m.begin(), m.end(), int{kWaitSprite}) - m.begin());
+    EXPECT_EQ(m.back(), -2);
+    EXPECT_LT(sprite_play.frames, 400);
+    EXPECT_EQ(game_script_sprite_playing(), 0);
+    EXPECT_EQ(game_sprite_group_done(), 1);
+    EXPECT_EQ(spr_find_by_name("sample\\walker.spr"), -1);  // every sprite released
+}
+
+TEST_F(ScriptSampleTest, a_pre_run_script_loads_its_field_and_runs_on_into_the_play) {
+    open_sample();
+    make_field_window();
+    ASSERT_NE(field_window, 0u);
     static int loaded_hook = 0;
     loaded_hook = 0;
     scr_hooks().field_loaded_pre_run = [] { ++loaded_hook; };
