@@ -8,6 +8,7 @@
 #include "media/snd.h"
 #include "runtime/game.h"
 #include "runtime/regfile.h"
+#include "runtime/tbox.h"
 #include "shell/le_io.h"
 
 namespace {
@@ -42,9 +43,13 @@ std::array<std::int32_t, kOptionValues> option_config_defaults() {
 void option_load_byu() {
     byu = read_values("game.byu", option_byu_defaults());
     talk_wait_set(byu[0]);
+    tbox_set_current(byu[4]);
 }
 
-int option_save_byu() { return write_values("game.byu", byu); }
+int option_save_byu() {
+    byu[4] = tbox_get_current();
+    return write_values("game.byu", byu);
+}
 
 void option_load_config() {
     const auto v = read_values("config.set", option_config_defaults());
