@@ -27,17 +27,9 @@ void default_camera(MoveView& v) {
     v.height = 480;
 }
 
-int default_blocks_move(int instance, const pf::Rect& box, int dx, int dy) {
-    if (!fchar_blocked_by_npcs(instance, box, dx, dy)) return 0;
-    Fchar& c = fchar_table[instance];  // the caller takes the step back itself
-    c.x += dx;
-    c.y += dy;
-    return 1;
-}
-
 int blocks_move(int instance, const pf::Rect& box, int dx, int dy) {
     return g_hooks.blocks_move ? g_hooks.blocks_move(instance, box, dx, dy)
-                               : default_blocks_move(instance, box, dx, dy);
+                               : fmove_blocks_npcs(instance, box, dx, dy);
 }
 
 int in_move_point(int x, int y, int view_x, int view_y) {
@@ -90,6 +82,14 @@ int slide_with(int instance, int direction) {
 }  // namespace
 
 MoveHooks& move_hooks() { return g_hooks; }
+
+int fmove_blocks_npcs(int instance, const pf::Rect& box, int dx, int dy) {
+    if (!fchar_blocked_by_npcs(instance, box, dx, dy)) return 0;
+    Fchar& c = fchar_table[instance];  // the caller takes the step back itself
+    c.x += dx;
+    c.y += dy;
+    return 1;
+}
 void move_hooks_reset() { g_hooks = MoveHooks{}; }
 
 MoveView move_view() {

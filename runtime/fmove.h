@@ -61,6 +61,10 @@ struct MoveHooks {
 MoveHooks& move_hooks();
 void move_hooks_reset();
 
+// The other characters' part of a step's test, what blocks_move does by default: 1 when
+// fchar_blocked_by_npcs stops the instance, its step left for the caller to take back.
+int fmove_blocks_npcs(int instance, const pf::Rect& box, int dx, int dy);
+
 // The camera through the hook.
 MoveView move_view();
 

@@ -4,12 +4,17 @@
 #include <cstring>
 #include <utility>
 
+#include "runtime/fobj_run.h"
+#include "runtime/game.h"
+#include "runtime/progress.h"
+
 std::array<FieldObject, kFobjCount> fobj_table;
 
 void fobj_reset_all() {
     for (int i = 0; i < kFobjCount; ++i) {
         fobj_table[i] = FieldObject{};
         fobj_table[i].slot = i;
+        fobj_table[i].slot_again = i;
     }
 }
 
@@ -83,10 +88,16 @@ void fobj_apply_pending_all() {
         for (auto [list, hidden] : {std::pair{&g_hide, 1}, std::pair{&g_show, 0}}) {
             if (!take(*list, o.keyword)) continue;
             o.play_hidden = hidden;
-            if (g_hooks.store_hidden) g_hooks.store_hidden(o.slot, hidden);
+            if (g_hooks.store_hidden)
+                g_hooks.store_hidden(o.slot, hidden);
+            else if (ProgressRecord* p = game_progress())
+                progress_set_object_hidden(*p, o.slot, hidden);
         }
     }
-    if (g_hooks.active_list_changed) g_hooks.active_list_changed();
+    if (g_hooks.active_list_changed)
+        g_hooks.active_list_changed();
+    else
+        fobj_build_active_list();
 }
 
 void fobj_save_pending_lists(media::ByteWriter& out) {

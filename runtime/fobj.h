@@ -18,6 +18,12 @@ constexpr std::int8_t kFobjEventDoor = 1;
 constexpr std::int8_t kFobjEventItem = 2;
 constexpr std::int8_t kFobjEventStat = 3;
 
+// Trigger states of a placement.
+constexpr std::uint8_t kFobjIdle = 0;
+constexpr std::uint8_t kFobjOpening = 1;   // animating towards its last frame
+constexpr std::uint8_t kFobjDone = 2;      // last frame reached; its event runs at every step
+constexpr std::uint8_t kFobjUsedUp = 128;  // its item was taken on an earlier visit
+
 struct FieldObject {
     std::int32_t slot = 0;  // the placement's own index
     std::int32_t used = 0;
@@ -27,12 +33,20 @@ struct FieldObject {
     std::int32_t panel_slot = 0;  // 0..16
     OscObject* def = nullptr;     // the panel's object (not owned); null when none loaded
     std::int32_t frame = 0;
+    std::uint32_t last_step_ms = 0;  // tick of the last animation step
+    std::uint8_t def_kind = 0;       // the definition's kind, anim mode and ms per frame,
+    std::int32_t frame_ms = 0;       // copied at the start of a play
+    std::int32_t slot_again = 0;
+    std::uint8_t anim_mode = 0;
     std::int8_t event_kind = kFobjEventNone;
-    std::uint8_t trigger_state = 0;
+    std::uint8_t trigger_state = 0;  // kFobjIdle .. kFobjUsedUp
     std::string action_keyword;   // the triggering character's action; empty none
     std::string item_file;        // .ITM
+    std::int32_t pingpong_forward = 1;      // 1 while a back-and-forth animation runs forward
+    std::int32_t saved_x = 0, saved_y = 0;  // the position before a play moved the object
     std::int32_t start_x = 0, start_y = 0;  // movement of a movable object
     std::int32_t step_x = 0, step_y = 0;
+    std::int32_t draws_since_step = 0;      // 0: the next drawing is a new frame's first (its sounds play)
     std::int32_t vanish_after_item = 0;
     std::string keyword;          // the object keyword
     std::int32_t play_hidden = 0; // not shown during play
@@ -55,7 +69,8 @@ constexpr int kFobjPendingNames = 50;
 constexpr int kFobjPendingNameSize = 100;  // bytes with the terminator
 constexpr int kFobjPendingBlockBytes = 2 * kFobjPendingNames * kFobjPendingNameSize;  // 10000
 
-// What applying the lists asks of modules that are not here yet; defaults do nothing.
+// Where applying the lists sends its changes. Defaults: the play's progress record
+// (nothing outside a play) and fobj_build_active_list.
 struct FobjHooks {
     void (*store_hidden)(int placement, int hidden) = nullptr;  // into the play's progress record
     void (*active_list_changed)() = nullptr;                     // rebuild the active placements

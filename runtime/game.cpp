@@ -27,6 +27,7 @@
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
+#include "runtime/fobj_run.h"
 #include "runtime/game_script.h"
 #include "runtime/jobreg.h"
 #include "runtime/mad.h"
@@ -73,6 +74,7 @@ struct GameSession {
     std::int32_t scroll_dx = 0, scroll_dy = 0;
     std::uint32_t last_frame_end = 0;
     std::uint32_t play_start = 0;
+    std::uint32_t loop_start = 0;
     std::int32_t menu_result = 0;
     int frame_number = 0;
     int panel_loaded = 0;
@@ -148,6 +150,9 @@ void give_window_back(pf::Hwnd window, const SavedWindow& s) {
     pf::show_scroll_bar(window, pf::SB_HORZ, true);
     pf::show_scroll_bar(window, pf::SB_VERT, true);
     if (hooks.editor_set_open) hooks.editor_set_open(1);
+    // The objects' hidden flags and triggers go back to the edited field's; a field
+    // entered during the play keeps its own, as its file gave them.
+    if (!session.field_changed) fobj_restore_run_state();
     call(hooks.editor_restore_tools);
     call(hooks.editor_after_play);
 }
@@ -170,7 +175,11 @@ void start_parts(pf::Hwnd window) {
     progress_enter_map(*session.progress, mad_get_path());
     game_reset_object_queue();
     scr_area_reset_counter();
+    fobj_apply_saved_presence();
+    field_sync_visit_state();
     scr_load_object_events();
+    fobj_clear_pending();
+    fobj_install_move_hooks();
     maxval_load();
 }
 
@@ -219,6 +228,7 @@ void loop_teardown() {
     session.loop_active = 0;
     session.window = 0;
     pf::show_cursor(true);
+    fobj_restore_positions();
     kbd_shutdown();
     mouse_shutdown();
     pointer_free();
@@ -229,6 +239,8 @@ void loop_teardown() {
     maded_free_cell_list();
     release_display();
     for (Fchar& c : fchar_table) c.layer = 0;
+    fobj_reset_anim(session.loop_start);
+    fobj_block_list_clear();
 }
 
 void take_input() {
@@ -422,6 +434,7 @@ int game_run_test_play(pf::Hwnd window) {
         msg_show_owned(window, "진행 캐릭터를 선택하세요");
         return 0;
     }
+    fobj_backup_run_state();
     std::int32_t cols = 0, rows = 0;
     fsize_get(cols, rows);
     camera = GameCamera{};
@@ -450,6 +463,10 @@ int game_main_loop(pf::Hwnd window) {
     session.end = 0;
     session.over = 0;
     session.window = window;
+    session.loop_start = pf::tick_count();
+    fobj_reset_anim(session.loop_start);
+    fobj_build_active_list();
+    fobj_save_positions();
     setup_display(window);
     if (session.back) font_load(session.back.get());
     session.panel_loaded = 0;
@@ -654,7 +671,10 @@ void game_reset_object_queue() { session.queue_read = session.queue_write = sess
 void game_apply_object_queue() {
     while (session.queue_count > 0) {
         const QueuedChange& e = session.queue[session.queue_read];
-        if (e.kind == 0 && session.progress) progress_set_object_hidden(*session.progress, e.placement, 1);
+        if (e.kind == 0) {
+            fobj_build_active_list();
+            if (session.progress) progress_set_object_hidden(*session.progress, e.placement, 1);
+        }
         session.queue_read = (session.queue_read + 1) % kObjectQueueSize;
         --session.queue_count;
     }
@@ -673,13 +693,24 @@ int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_
     if (shown) mouse_cursor_off();
     pointer_stop();
     const std::string link = path;
+    const std::string old_path = field_model.path;
+    // The new field's record is current while it loads, so that the objects shown or
+    // hidden by name while it was away are recorded in it.
+    if (session.progress) progress_enter_map(*session.progress, link.c_str());
     const int loaded = mad_load(link.c_str());
     if (shown) mouse_cursor_on();
     pointer_start_at_mouse();
     fchar_build_active_list();
     maded_build_cell_list();
-    if (!loaded) return 0;
-    if (session.progress) progress_enter_map(*session.progress, link.c_str());
+    if (!loaded) {
+        if (session.progress) progress_enter_map(*session.progress, old_path.c_str());
+        return 0;
+    }
+    field_sync_visit_state();
+    fobj_apply_saved_presence();
+    fobj_init_runtime();
+    fobj_build_active_list();
+    fobj_save_positions();
     Fchar* player = fchar_at(field_get_player());
     if (player && place) {
         player->x = x;
