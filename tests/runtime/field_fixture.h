@@ -3,12 +3,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "media/surf.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
 #include "runtime/maded_grid.h"
 #include "runtime/objpanel.h"
+#include "runtime/osc.h"
 #include "tests/testkit/testkit.h"
 
 namespace rttest {
@@ -21,6 +23,22 @@ inline std::array<std::uint16_t, kTilePixels> tile_pixels(std::uint16_t fill, st
     return p;
 }
 inline std::array<std::uint16_t, kTilePixels> tile_pixels(std::uint16_t fill) { return tile_pixels(fill, fill); }
+
+// Makes placement slot a used placement of def at (x, y) with the keyword; a definition
+// gives it its start (the position) and step.
+inline FieldObject& place_object(int slot, OscObject* def, int x, int y, const std::string& keyword = "") {
+    FieldObject& o = fobj_table[slot];
+    o.used = 1;
+    o.def = def;
+    o.x = o.start_x = x;
+    o.y = o.start_y = y;
+    o.keyword = keyword;
+    if (def) {
+        o.step_x = def->step_x;
+        o.step_y = def->step_y;
+    }
+    return o;
+}
 
 class FieldTest : public testkit::HostTest {
 protected:

@@ -22,6 +22,7 @@
 #include "runtime/fmotion.h"
 #include "runtime/progress.h"
 #include "runtime/script.h"
+#include "tests/runtime/field_fixture.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -102,19 +103,7 @@ protected:
         return d;
     }
     static FieldObject& place(int slot, OscObject* def, int x, int y, const std::string& keyword = "") {
-        FieldObject& o = fobj_table[slot];
-        o.used = 1;
-        o.def = def;
-        o.x = x;
-        o.y = y;
-        o.keyword = keyword;
-        if (def) {
-            o.start_x = x;
-            o.start_y = y;
-            o.step_x = def->step_x;
-            o.step_y = def->step_y;
-        }
-        return o;
+        return rttest::place_object(slot, def, x, y, keyword);
     }
     // An item-gain event object at (100, 100) that opens over three frames on the action.
     FieldObject& item_object(int slot = 0) {

@@ -1,7 +1,8 @@
 // Test play: its refusals, the run options and frame pacing, and whole plays of the sample
 // project: frames at a fixed virtual clock, a change to the linked field and back, the
 // quit key, the window given back and the option files written; a presenter that cannot
-// be set up ends the play with its message.
+// be set up ends the play with its message; field objects moved and hidden by the play
+// come back as they were placed.
 #include "runtime/game.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,13 @@
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/fchar.h"
+#include "runtime/fmove.h"
+#include "runtime/fobj_run.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
+#include "runtime/objpanel.h"
+#include "runtime/osc.h"
+#include "runtime/progress.h"
 #include "shell/app_state.h"
 #include "tests/runtime/field_fixture.h"
 #include "tests/testkit/ui.h"
@@ -207,6 +213,82 @@ TEST_F(GameTest, a_presenter_that_cannot_be_set_up_ends_the_play_with_its_messag
     EXPECT_EQ(pf::get_window_proc(window), proc);
     EXPECT_EQ(play_log.frames, 0);
     EXPECT_STREQ(mad_get_path(), "field1.mad");  // no field change: the file stays the editor's
+}
+
+// ---- field objects through a play ------------------------------------------------------
+
+constexpr int kMover = 1990, kLamp = 1991;
+
+struct Seen {
+    int mover_x_first = 0;
+    int lamp_hidden_in_record = 0;
+    int active_after_hide = -1;
+    int active_at_start = -1;
+    bool objects_block = false;
+} seen;
+
+// The objects' part of a frame's drawing: the steps around the (not drawn) cells.
+void draw_objects(pf::DdSurface*, std::int32_t, std::int32_t, std::uint32_t tick) {
+    fobj_block_list_clear();
+    for (int i = 0; i < fobj_active_count; ++i) {
+        fobj_step_move(i);
+        fobj_step_anim(i, tick);
+    }
+}
+
+void drive(int frame) {
+    if (frame == 0) {
+        seen.mover_x_first = fobj_table[kMover].x;
+        seen.active_at_start = fobj_active_count;
+        seen.objects_block = move_hooks().blocks_move == fobj_blocks_move;
+        fobj_hide_by_name("lamp");
+        seen.active_after_hide = fobj_active_count;
+        seen.lamp_hidden_in_record = progress_is_object_hidden(*game_progress(), kLamp);
+    }
+    if (frame == 3) game_request_quit();
+}
+
+// A one-frame object of the panel's last slot, moving by (3, 0) when step_x is set.
+static OscObject* panel_object(int step_x) {
+    ObjPanelSlot& slot = objpanel_table[kPanelPages - 1][kPanelSlots - 1 - (step_x ? 1 : 0)];
+    slot.used = 1;
+    slot.def.reset(new OscObject);
+    OscObject& d = *slot.def;
+    d.header.kind = kOscSingle;
+    d.header.frame_count = 1;
+    d.header.width = d.header.height = 16;
+    d.frames.resize(1);
+    d.frames[0].rows = d.frames[0].cols = 1;
+    d.frames[0].cells.resize(1);
+    d.moving = step_x ? 1 : 0;
+    d.step_x = step_x;
+    return slot.def.get();
+}
+
+TEST_F(GameTest, a_play_moves_and_hides_objects_and_the_edited_field_gets_them_back) {
+    open_sample();
+    FieldObject& mover = rttest::place_object(kMover, panel_object(3), 300, 200, "cart");
+    mover.start_x = 40;
+    mover.start_y = 200;
+    mover.step_x = 3;
+    rttest::place_object(kLamp, panel_object(0), 100, 100, "lamp");
+    const int active_before = fobj_build_active_list();
+    seen = Seen{};
+    game_hooks().field_draw_frame = draw_objects;
+    game_hooks().after_frame = drive;
+
+    ASSERT_EQ(game_run_test_play(window), 1);
+
+    EXPECT_EQ(seen.mover_x_first, 43);  // from its start, one step a frame
+    EXPECT_EQ(seen.active_at_start, active_before);
+    EXPECT_EQ(seen.active_after_hide, active_before - 1);
+    EXPECT_EQ(seen.lamp_hidden_in_record, 1);
+    EXPECT_TRUE(seen.objects_block);
+    EXPECT_EQ(mover.x, 300);  // where it was placed
+    EXPECT_EQ(mover.y, 200);
+    EXPECT_EQ(fobj_table[kLamp].play_hidden, 0);
+    EXPECT_EQ(mover.frame, 0);
+    EXPECT_EQ(game_progress(), nullptr);
 }
 
 }  // namespace
