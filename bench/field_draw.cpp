@@ -26,6 +26,7 @@
 #include "runtime/fchar_draw.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
+#include "runtime/fobj_run.h"
 #include "runtime/game.h"
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
@@ -120,6 +121,7 @@ struct World : benchkit::SamplePlay {
             p.x = (i * 389) % (kCols * 16 - 32);
             p.y = ((i * 7919) / 13) % (kRows * 16 - 32);
         }
+        fobj_build_active_list();
     }
 };
 

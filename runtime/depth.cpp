@@ -13,6 +13,7 @@
 #include "media/surf.h"
 #include "runtime/fchar_draw.h"
 #include "runtime/fobj.h"
+#include "runtime/fobj_run.h"
 #include "runtime/game.h"
 #include "runtime/maplayer.h"
 #include "runtime/osc.h"
@@ -259,12 +260,15 @@ void draw_cells(const OscObject* def, int frame, std::int32_t view_x, std::int32
         }
 }
 
-// The active placements until the object step module provides its list: every used,
-// shown placement with a definition, in slot order.
-void draw_placements(std::int32_t view_x, std::int32_t view_y) {
-    for (const FieldObject& o : fobj_table) {
-        if (!o.used || o.play_hidden || !o.def) continue;
-        fobj_draw_cells(nullptr, o.def, o.frame, view_x, view_y, o.x, o.y, o.slot);
+// The play's active placements in list order, each moved, cut into the lists (with its
+// cells' sounds on the first drawing of an animation frame) and then animated.
+void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
+    for (int i = 0; i < fobj_active_count; ++i) {
+        fobj_step_move(i);
+        const FieldObject& o = *fobj_active_list[static_cast<std::size_t>(i)];
+        (o.draws_since_step == 0 ? fobj_draw_cells : fobj_draw_cells_silent)(nullptr, o.def, o.frame, view_x, view_y,
+                                                                            o.x, o.y, o.slot);
+        fobj_step_anim(i, now);
     }
 }
 
@@ -378,11 +382,11 @@ void depth_draw(pf::DdSurface* surface) {
     draw_top_set(lock.view());
 }
 
-void field_draw_frame(pf::DdSurface* surface, std::int32_t view_x, std::int32_t view_y, std::uint32_t) {
+void field_draw_frame(pf::DdSurface* surface, std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
     depth_lists_clear();
     depth_rects_reset();
     block_list_clear();
-    draw_placements(view_x, view_y);
+    draw_placements(view_x, view_y, now);
     fchar_build_draw_list(depth_lists, surface, view_x, view_y);
     depth_draw(surface);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "runtime/depth.h"
 #include "runtime/fchar.h"
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
@@ -25,8 +26,6 @@ struct RunBackup {
 };
 std::array<RunBackup, kFobjCount> g_backup{};
 
-std::array<FobjBlockEntry, kFobjBlockEntries> g_blocks{};
-int g_block_count = 0;
 int g_hit_item = 0;
 
 FobjRunHooks g_hooks;
@@ -136,9 +135,13 @@ bool inside(const pf::Rect& r, pf::Point p) {
     return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
 
+// The frame's wall cells; null for an entry without its rectangle.
+const pf::Rect* block_rect(int i) { return block_list[static_cast<std::size_t>(i)].rect; }
+int block_count() { return std::clamp(block_list_count, 0, kBlockListSize); }
+
 bool point_blocked(pf::Point p) {
-    for (int i = 0; i < g_block_count; ++i)
-        if (inside(g_blocks[i].rect, p)) return true;
+    for (int i = 0; i < block_count(); ++i)
+        if (const pf::Rect* r = block_rect(i); r && inside(*r, p)) return true;
     return false;
 }
 
@@ -381,32 +384,18 @@ int fobj_touch_sound(int active) {
 
 // ---- blocking --------------------------------------------------------------------------
 
-void fobj_block_list_clear() { g_block_count = 0; }
-
-int fobj_block_list_add(int slot, const pf::Rect& screen_rect) {
-    if (g_block_count >= kFobjBlockEntries) return 0;
-    g_blocks[g_block_count++] = {slot, screen_rect};
-    return 1;
-}
-
-int fobj_block_list_count() { return g_block_count; }
-
-const FobjBlockEntry* fobj_block_list_entry(int index) {
-    return index >= 0 && index < g_block_count ? &g_blocks[index] : nullptr;
-}
-
 int fobj_blocks_move(int instance, const pf::Rect& r, int dx, int dy) {
     g_hit_item = 0;
     const int hw = (r.right - r.left) / 2;
     pf::Rect probe = r;
     if (dx < 0) probe = {r.left, r.top - 16, r.left + hw, r.bottom};
     if (dx > 0) probe = {r.left + hw, r.top - 16, r.right, r.bottom};
-    for (int i = 0; i < g_block_count; ++i) {
-        const pf::Rect& e = g_blocks[i].rect;
-        if (!edu_rects_overlap(&e, &probe)) continue;
-        const bool blocked = dy > 0 ? r.bottom <= e.bottom : r.bottom - 16 <= e.bottom;
+    for (int i = 0; i < block_count(); ++i) {
+        const pf::Rect* e = block_rect(i);
+        if (!e || !edu_rects_overlap(e, &probe)) continue;
+        const bool blocked = dy > 0 ? r.bottom <= e->bottom : r.bottom - 16 <= e->bottom;
         if (!blocked) continue;
-        const int slot = g_blocks[i].slot;
+        const int slot = block_list[static_cast<std::size_t>(i)].placement;
         if (slot >= 0 && slot < kFobjCount) {
             const FieldObject& o = fobj_table[slot];
             if (o.event_kind == kFobjEventItem && o.trigger_state == kFobjIdle) g_hit_item = 1;

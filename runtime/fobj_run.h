@@ -96,21 +96,8 @@ int fobj_conditions_met(int active);
 // there is none or the text does not begin with digits.
 int fobj_touch_sound(int active);
 
-// ---- blocking --------------------------------------------------------------------------
-constexpr int kFobjBlockEntries = 10000;
-struct FobjBlockEntry {
-    std::int32_t slot = 0;  // the placement
-    pf::Rect rect;          // the visible part of a wall cell, screen pixels
-};
-// Empties the list (the start of every frame's drawing).
-void fobj_block_list_clear();
-// Adds a wall cell of the placement slot as it shows on the screen; 1, or 0 when the
-// list is full (the cell blocks nothing this frame).
-int fobj_block_list_add(int slot, const pf::Rect& screen_rect);
-int fobj_block_list_count();
-// The entry; null outside the list.
-const FobjBlockEntry* fobj_block_list_entry(int index);
-
+// ---- blocking ------------------------------------------------------------------------
+// The wall cells are those the frame's drawing left in block_list (depth.h).
 // 1 when a wall cell stops the instance whose screen box after the step (dx, dy) is box;
 // otherwise the other characters are tested as the movement does without objects
 // (fmove_blocks_npcs). Also sets or clears the item-hit flag.

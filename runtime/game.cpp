@@ -240,7 +240,7 @@ void loop_teardown() {
     release_display();
     for (Fchar& c : fchar_table) c.layer = 0;
     fobj_reset_anim(session.loop_start);
-    fobj_block_list_clear();
+    block_list_clear();
 }
 
 void take_input() {

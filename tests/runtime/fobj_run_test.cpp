@@ -18,7 +18,10 @@
 #include "runtime/fmove.h"
 #include "runtime/game.h"
 #include "runtime/osc.h"
+#include "media/dd.h"
+#include "media/surf.h"
 #include "platform/file.h"
+#include "runtime/depth.h"
 #include "runtime/fmotion.h"
 #include "runtime/progress.h"
 #include "runtime/script.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr int kEventKey = 28;
 constexpr int kActionClip = 3, kActionLinkClip = 4, kOtherClip = 5;
 constexpr const char* kAction = "OPEN";
+constexpr pf::Rect kCell{100, 100, 116, 116};  // a wall cell on the screen
 int g_key = 0;
 std::vector<std::string> g_gained;
 std::vector<std::string> g_carried;
@@ -57,7 +61,7 @@ protected:
         fobj_reset_all();
         fobj_build_active_list();
         fobj_clear_pending();
-        fobj_block_list_clear();
+        block_list_clear();
         fobj_run_hooks() = FobjRunHooks{};
         move_hooks_reset();
         game_free_progress();
@@ -554,6 +558,31 @@ TEST_F(FobjRunTest, the_run_state_of_the_edited_field_comes_back_after_a_play) {
 
 // ---- blocking -------------------------------------------------------------------------
 
+TEST_F(FobjRunTest, the_frame_drawing_moves_and_animates_the_shown_objects_and_leaves_their_walls) {
+    pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
+    pf::SurfaceRef back = dd_create_offscreen(dd.get(), 640, 480);
+    depth_set_viewport(640, 480);
+    OscObject* wall = make_def(2, kOscRepeat, 100);
+    for (OscFrame& f : wall->frames)
+        for (OscCell& c : f.cells) c.event = kOscEventWall;
+    FieldObject& shown = place(0, wall, 100, 100);
+    place(1, wall, 300, 300).play_hidden = 1;
+    FieldObject& mover = place(2, make_moving(2, 0), 0, 200);
+    fobj_build_active_list();
+    fobj_reset_anim(0);
+    field_draw_frame(back.get(), 0, 0, 50);
+    EXPECT_EQ(block_list_count, 4);  // the shown wall's cells only
+    EXPECT_EQ(fobj_blocks_points({110, 110}, {310, 310}), 2);
+    EXPECT_EQ(mover.x, 2);
+    EXPECT_EQ(shown.frame, 0);
+    EXPECT_EQ(shown.draws_since_step, 1);
+    field_draw_frame(back.get(), 10, 0, 101);
+    EXPECT_EQ(block_list_count, 4);
+    EXPECT_EQ(fobj_blocks_points({92, 110}, {125, 110}), 2);  // the walls moved with the view
+    EXPECT_EQ(shown.frame, 1);
+    EXPECT_EQ(mover.x, 4);
+}
+
 TEST_F(FobjRunTest, a_wall_cell_blocks_a_step_by_its_direction_and_the_feet) {
     struct Case {
         const char* name;
@@ -578,8 +607,8 @@ TEST_F(FobjRunTest, a_wall_cell_blocks_a_step_by_its_direction_and_the_feet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fobj_block_list_clear();
-        fobj_block_list_add(0, {100, 100, 116, 116});
+        block_list_clear();
+        block_list_add(0, &kCell);
         EXPECT_EQ(fobj_blocks_move(kNoPlayer, c.box, c.dx, c.dy), c.blocked);
     }
 }
@@ -599,18 +628,19 @@ TEST_F(FobjRunTest, the_item_hit_flag_names_an_item_object_not_yet_opened) {
                                            {"plain wall", 4, kFobjIdle, 0}}) {
         SCOPED_TRACE(c.name);
         chest.trigger_state = c.state;
-        fobj_block_list_clear();
-        fobj_block_list_add(c.slot, {100, 100, 116, 116});
+        block_list_clear();
+        block_list_add(c.slot, &kCell);
         EXPECT_EQ(fobj_blocks_move(kNoPlayer, box, 0, -4), 1);
         EXPECT_EQ(fobj_hit_item_object(), c.hit);
     }
-    fobj_block_list_clear();
+    block_list_clear();
     EXPECT_EQ(fobj_blocks_move(kNoPlayer, box, 0, -4), 0);
     EXPECT_EQ(fobj_hit_item_object(), 0);  // cleared by every test
 }
 
 TEST_F(FobjRunTest, two_point_wall_tests_give_their_codes) {
-    fobj_block_list_add(0, {0, 0, 15, 15});
+    const pf::Rect cell{0, 0, 15, 15};
+    block_list_add(0, &cell);
     const pf::Point in{5, 5}, edge{15, 15}, out{40, 5};
     struct Case {
         pf::Point a, b;
@@ -638,16 +668,6 @@ TEST_F(FobjRunTest, with_no_wall_the_player_is_still_stopped_by_other_characters
     EXPECT_EQ(fobj_blocks_move(0, box, 4, 0), fmove_blocks_npcs(0, box, 4, 0));
     EXPECT_EQ(fobj_blocks_move(0, box, 4, 0), 1);
     EXPECT_EQ(fchar_table[0].x, 100);  // the caller takes the step back
-}
-
-TEST_F(FobjRunTest, a_full_block_list_takes_no_more_cells) {
-    for (int i = 0; i < kFobjBlockEntries; ++i) ASSERT_EQ(fobj_block_list_add(i % kFobjCount, {0, 0, 1, 1}), 1);
-    EXPECT_EQ(fobj_block_list_add(0, {200, 200, 216, 216}), 0);
-    EXPECT_EQ(fobj_block_list_count(), kFobjBlockEntries);
-    EXPECT_EQ(fobj_block_list_entry(kFobjBlockEntries), nullptr);
-    EXPECT_EQ(fobj_blocks_points({205, 205}, {205, 205}), 3);  // the cell that did not fit blocks nothing
-    fobj_block_list_clear();
-    EXPECT_EQ(fobj_block_list_count(), 0);
 }
 
 // ---- placements the run time cannot use -----------------------------------------------

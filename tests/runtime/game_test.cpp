@@ -21,6 +21,7 @@
 #include "platform/wnd.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
+#include "runtime/depth.h"
 #include "runtime/fchar.h"
 #include "runtime/fmove.h"
 #include "runtime/fobj_run.h"
@@ -229,7 +230,7 @@ struct Seen {
 
 // The objects' part of a frame's drawing: the steps around the (not drawn) cells.
 void draw_objects(pf::DdSurface*, std::int32_t, std::int32_t, std::uint32_t tick) {
-    fobj_block_list_clear();
+    block_list_clear();
     for (int i = 0; i < fobj_active_count; ++i) {
         fobj_step_move(i);
         fobj_step_anim(i, tick);
