@@ -23,23 +23,6 @@ media::ByteReader reader_over(std::string_view bytes) {
     return media::ByteReader(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-// Reads a stored text of at most max bytes; a length of 0 or less is an empty text with
-// no bytes. False (reader failed) past max or when the bytes are short.
-bool read_text(media::ByteReader& r, std::int32_t max, std::string* text) {
-    const std::int32_t len = r.i32();
-    if (!r.ok()) return false;
-    text->clear();
-    if (len <= 0) return true;
-    if (len > max) {
-        r.skip(r.remaining() + 1);  // mark the reader failed
-        return false;
-    }
-    const std::uint8_t* p = r.take(static_cast<std::size_t>(len));
-    if (!p) return false;
-    text->assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len));
-    return true;
-}
-
 // Reads the pixels' size and moves past the pixels; false when negative or short.
 bool skip_picture(media::ByteReader& r, ItemRecord& rec) {
     rec.picture_w = r.i32();
@@ -61,8 +44,8 @@ bool kind_has_text(std::int32_t kind) {
 
 // Everything after the magic up to the armour weight.
 bool parse_body(media::ByteReader& r, ItemRecord& rec) {
-    if (!read_text(r, ITEM_NAME_MAX, &rec.name)) return false;
-    if (!read_text(r, ITEM_TEXT_MAX, &rec.ability[0])) return false;
+    if (!item_read_text(r, ITEM_NAME_MAX, &rec.name)) return false;
+    if (!item_read_text(r, ITEM_TEXT_MAX, &rec.ability[0])) return false;
     rec.fixed_value = r.i32();
     for (ItemModifier& m : rec.rows) {
         m.percent = r.i32();
@@ -70,18 +53,18 @@ bool parse_body(media::ByteReader& r, ItemRecord& rec) {
     }
     if (!r.ok() || !skip_picture(r, rec)) return false;
     for (int i = 1; i < ITEM_MODIFIER_ROWS; ++i)
-        if (!read_text(r, ITEM_TEXT_MAX, &rec.ability[static_cast<std::size_t>(i)])) return false;
+        if (!item_read_text(r, ITEM_TEXT_MAX, &rec.ability[static_cast<std::size_t>(i)])) return false;
     rec.wear = r.u8();
-    if (!read_text(r, ITEM_TEXT_MAX, &rec.description)) return false;
+    if (!item_read_text(r, ITEM_TEXT_MAX, &rec.description)) return false;
     rec.price = r.i32();
     rec.item_class = r.u8();
     rec.restricted = r.i32();
     rec.allowed_count = r.i32();
     if (!r.ok() || rec.allowed_count < 0 || rec.allowed_count > ITEM_MAX_ALLOWED) return false;
     for (int i = 0; i < rec.allowed_count; ++i)
-        if (!read_text(r, ITEM_TEXT_MAX, &rec.allowed[static_cast<std::size_t>(i)])) return false;
+        if (!item_read_text(r, ITEM_TEXT_MAX, &rec.allowed[static_cast<std::size_t>(i)])) return false;
     rec.sale = r.i32();
-    if (!read_text(r, ITEM_KIND_NAME_MAX, &rec.weapon_kind)) return false;
+    if (!item_read_text(r, ITEM_KIND_NAME_MAX, &rec.weapon_kind)) return false;
     rec.hands = r.i32();
     rec.armour_weight = r.i32();
     return r.ok();
@@ -91,16 +74,16 @@ bool parse_body(media::ByteReader& r, ItemRecord& rec) {
 bool parse_effect(media::ByteReader& r, ItemRecord& rec) {
     if (r.remaining() == 0) return true;
     rec.cursed = r.i32();
-    if (!read_text(r, ITEM_TEXT_MAX, &rec.granted_magic) || !read_text(r, ITEM_TEXT_MAX, &rec.magic_attr)) return false;
+    if (!item_read_text(r, ITEM_TEXT_MAX, &rec.granted_magic) || !item_read_text(r, ITEM_TEXT_MAX, &rec.magic_attr)) return false;
     rec.has_effect = r.i32();
     if (!r.ok()) return false;
     if (rec.has_effect == 0) return true;
-    if (!read_text(r, ITEM_TEXT_MAX, &rec.effect_sprite)) return false;
+    if (!item_read_text(r, ITEM_TEXT_MAX, &rec.effect_sprite)) return false;
     rec.display_mode = r.i32();
     rec.effect_kind = r.i32();
     rec.effect_value = 0;
     rec.effect_param.clear();
-    if (kind_has_text(rec.effect_kind) && !read_text(r, ITEM_TEXT_MAX, &rec.effect_param)) return false;
+    if (kind_has_text(rec.effect_kind) && !item_read_text(r, ITEM_TEXT_MAX, &rec.effect_param)) return false;
     if (kind_has_number(rec.effect_kind)) rec.effect_value = r.i32();
     return r.ok();
 }
@@ -115,12 +98,6 @@ void keep_bookkeeping(const ItemRecord& from, ItemRecord& to) {
 // Copies text into a caller's buffer of size bytes, cut whole characters at a time.
 void copy_out(char* out, std::size_t size, const std::string& text) {
     if (out && !text.empty()) pf::cp949_copy_cut(out, size, text);
-}
-
-// Appends a stored text.
-void put_text(media::ByteWriter& w, const std::string& text) {
-    w.i32(static_cast<std::int32_t>(text.size()));
-    w.text(text);
 }
 
 bool record_writable(const ItemRecord& rec) {
@@ -150,6 +127,28 @@ std::optional<ItemRecord> read_quietly(const char* path) {
 }
 
 }  // namespace
+
+// ---- stored texts ----------------------------------------------------------------------
+
+bool item_read_text(media::ByteReader& r, std::int32_t max, std::string* text) {
+    const std::int32_t len = r.i32();
+    text->clear();
+    if (!r.ok()) return false;
+    if (len <= 0) return true;
+    if (len > max) {
+        r.skip(r.remaining() + 1);  // marks the reader failed
+        return false;
+    }
+    const std::uint8_t* p = r.take(static_cast<std::size_t>(len));
+    if (!p) return false;
+    text->assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len));
+    return true;
+}
+
+void item_put_text(media::ByteWriter& w, const std::string& text) {
+    w.i32(static_cast<std::int32_t>(text.size()));
+    w.text(text);
+}
 
 // ---- records ---------------------------------------------------------------------------
 
@@ -251,7 +250,7 @@ int item_read_name(const char* path, std::string* name) {
     media::ByteReader r = reader_over(*bytes);
     r.skip(kMagicLen);
     std::string text;
-    if (!read_text(r, ITEM_NAME_MAX, &text)) return 0;
+    if (!item_read_text(r, ITEM_NAME_MAX, &text)) return 0;
     *name = std::move(text);
     return 1;
 }
@@ -263,7 +262,7 @@ int item_load_image(void*, pf::DdSurface* surface, const char* path) {
     media::ByteReader r = reader_over(*bytes);
     r.skip(kMagicLen);
     std::string skipped;
-    if (!read_text(r, ITEM_NAME_MAX, &skipped) || !read_text(r, ITEM_TEXT_MAX, &skipped)) return 0;
+    if (!item_read_text(r, ITEM_NAME_MAX, &skipped) || !item_read_text(r, ITEM_TEXT_MAX, &skipped)) return 0;
     r.skip(4 + 8 * 4 + 8);  // the fixed value, the rows and the stored size
     if (!r.ok()) return 0;
     SurfLock lock(surface);
@@ -338,8 +337,8 @@ std::string item_file_bytes(const ItemRecord& rec, std::span<const std::uint16_t
     if (!record_writable(rec)) return {};
     media::ByteWriter w;
     w.bytes(kItemMagic, kMagicLen);
-    put_text(w, rec.name);
-    put_text(w, rec.ability[0]);
+    item_put_text(w, rec.name);
+    item_put_text(w, rec.ability[0]);
     w.i32(rec.fixed_value);
     for (const ItemModifier& m : rec.rows) {
         w.i32(m.percent);
@@ -349,27 +348,27 @@ std::string item_file_bytes(const ItemRecord& rec, std::span<const std::uint16_t
     w.i32(rec.picture_h);
     const std::size_t count = static_cast<std::size_t>(rec.picture_w) * static_cast<std::size_t>(rec.picture_h);
     for (std::size_t i = 0; i < count; ++i) w.u16(i < pixels.size() ? pixels[i] : 0);
-    for (int i = 1; i < ITEM_MODIFIER_ROWS; ++i) put_text(w, rec.ability[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < ITEM_MODIFIER_ROWS; ++i) item_put_text(w, rec.ability[static_cast<std::size_t>(i)]);
     w.u8(rec.wear);
-    put_text(w, rec.description);
+    item_put_text(w, rec.description);
     w.i32(rec.price);
     w.u8(rec.item_class);
     w.i32(rec.restricted);
     w.i32(rec.allowed_count);
-    for (int i = 0; i < rec.allowed_count; ++i) put_text(w, rec.allowed[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < rec.allowed_count; ++i) item_put_text(w, rec.allowed[static_cast<std::size_t>(i)]);
     w.i32(rec.sale);
-    put_text(w, rec.weapon_kind);
+    item_put_text(w, rec.weapon_kind);
     w.i32(rec.hands);
     w.i32(rec.armour_weight);
     w.i32(rec.cursed);
-    put_text(w, rec.granted_magic);
-    put_text(w, rec.magic_attr);
+    item_put_text(w, rec.granted_magic);
+    item_put_text(w, rec.magic_attr);
     w.i32(rec.has_effect);
     if (rec.has_effect != 0) {
-        put_text(w, rec.effect_sprite);
+        item_put_text(w, rec.effect_sprite);
         w.i32(rec.display_mode);
         w.i32(rec.effect_kind);
-        if (kind_has_text(rec.effect_kind)) put_text(w, rec.effect_param);
+        if (kind_has_text(rec.effect_kind)) item_put_text(w, rec.effect_param);
         if (kind_has_number(rec.effect_kind)) w.i32(rec.effect_value);
     }
     return std::string(reinterpret_cast<const char*>(w.data().data()), w.size());

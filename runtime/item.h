@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "media/le_bytes.h"
 #include "platform/ddraw.h"
 
 constexpr int ITEM_MAX_ALLOWED = 50;      // allowed personal names of an item
@@ -112,6 +113,13 @@ enum class ItemParse {
     wrong_magic,  // not an item file
     refused,      // short, corrupt or past a capacity (a name over 199 bytes, more than 50 allowed names)
 };
+
+// ---- stored texts (also the inventory's save block) ----------------------------------------
+// Reads an int32 length and that many bytes into text: a length of 0 or less is an empty
+// text without bytes. False (the reader failed) past max bytes or when the bytes are short.
+bool item_read_text(media::ByteReader& r, std::int32_t max, std::string* text);
+// Appends text as an int32 length and its bytes.
+void item_put_text(media::ByteWriter& w, const std::string& text);
 
 // ---- records ---------------------------------------------------------------------------
 // Empties the record (all fields zero, every text empty).
