@@ -25,6 +25,7 @@
 #include "runtime/depth.h"
 #include "runtime/fchar_draw.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
 #include "runtime/fobj_run.h"
@@ -184,6 +185,7 @@ void start_parts(pf::Hwnd window) {
 }
 
 void stop_parts() {
+    chartype_restore_start_levels();
     scr_free_object_events();
     game_free_progress();
     session.running = 0;
@@ -424,6 +426,13 @@ int game_place_env_player() {
     return field_has_player();
 }
 
+void game_switch_player(int instance) {
+    std::int32_t x = 0, y = 0, step_x = 0, step_y = 0;
+    const int had_spot = fchar_get_pos_and_anchor(field_get_player(), x, y, step_x, step_y);
+    if (!field_set_player(instance)) return;
+    if (had_spot) fchar_set_pos_facing_step(instance, x, y, step_x, step_y);
+}
+
 int game_run_test_play(pf::Hwnd window) {
     if (fobj_count() == 0 && cells_with_pictures() == 0 && fchar_count_used() == 0) {
         msg_beep();
@@ -497,6 +506,8 @@ int game_main_loop(pf::Hwnd window) {
     field_reset_viewport();
     fchar_set_view_size();
     maded_build_cell_list();
+    fchar_script_walk_reset();
+    fchar_glide_reset();
     session.loop_active = 1;
     session.frame_number = 0;
     session.last_frame_end = pf::tick_count();

@@ -183,6 +183,11 @@ int field_start_script_run(pf::Hwnd window);
 // (the field's middle without one). 1 when the field has a player afterwards, else 0.
 int game_place_env_player();
 
+// Makes the instance the player in the current player's place: it takes the player's
+// position and the walk clip of the player's last step. Nothing for a free record or an
+// instance that cannot be the player (field_set_player refuses it).
+void game_switch_player(int instance);
+
 // The defaults of the drawing and moving hooks (benchmarks and the field editor use them).
 void game_draw_cells(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y);
 void game_draw_chars(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y, std::uint32_t tick);
