@@ -15,6 +15,7 @@
 #include "runtime/clip.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
+#include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
 #include "runtime/maxval.h"
@@ -27,7 +28,6 @@ namespace {
 
 FcharScriptHooks g_hooks;
 FcharGlide g_glide;
-std::int32_t g_script_walk = 0;
 
 constexpr std::size_t kOriginNameMax = 299;
 constexpr std::size_t kMoveWordMax = 199;
@@ -35,18 +35,14 @@ constexpr int kMoveWords = 10;
 constexpr int kScreenHalfW = 320;
 constexpr int kScreenW = 640;
 
-CharType* used_type(int type) {
-    return type >= 0 && type < CHARTYPE_MAX && chartype_table[type].used ? &chartype_table[type] : nullptr;
-}
-
 Fchar* used_fchar(int instance) {
     Fchar* c = fchar_at(instance);
     return c && c->used ? c : nullptr;
 }
 
-CharType* type_of(int instance) {
+const CharType* type_of(int instance) {
     const Fchar* c = used_fchar(instance);
-    return c ? used_type(c->type) : nullptr;
+    return c ? fchar_type_of(*c) : nullptr;
 }
 
 // fchar_find_by_name on a copy, so that the caller's text stays as it was.
@@ -80,10 +76,10 @@ int direction_of_word(const char* word) {
 // Switches the instance to the linked clip of its walk clip in that direction, which
 // becomes its start clip. 0; -1 without a walk clip; no linked clip changes nothing.
 int face_direction(int instance, int direction) {
-    const int walk = fchar_walk_clip(instance, direction);
-    if (walk < 0 || walk >= CLIP_TABLE_SIZE) return -1;
-    const int linked = clip_table[walk].link;
-    if (linked < 0 || linked >= CLIP_TABLE_SIZE || !clip_table[linked].used) return 0;
+    const AnimClip* walk = clip_used(fchar_walk_clip(instance, direction));
+    if (!walk) return -1;
+    const int linked = walk->link;
+    if (!clip_used(linked)) return 0;
     fchar_set_clip(instance, linked);
     fchar_table[instance].start_clip = linked;
     return 0;
@@ -93,12 +89,6 @@ int face_direction(int instance, int direction) {
 void give_control(int instance) {
     if (field_has_player()) game_switch_player(instance);
     else field_set_player(instance);
-}
-
-// The player's last step, until the motion keeps it: the step of its current clip.
-void player_anchor(std::int32_t& x, std::int32_t& y) {
-    x = y = 0;
-    fchar_clip_step(field_get_player(), x, y);
 }
 
 void set_origin_name(int instance) {
@@ -217,7 +207,7 @@ int fchar_get_pos_and_anchor(int instance, std::int32_t& x, std::int32_t& y, std
     if (!c) return 0;
     x = c->x;
     y = c->y;
-    player_anchor(anchor_x, anchor_y);
+    fchar_get_player_anchor(anchor_x, anchor_y);
     return 1;
 }
 
@@ -352,11 +342,12 @@ int fchar_script_leave_party(const char* package) {
 }
 
 void chartype_set_party_kind(int type) {
-    if (CharType* t = used_type(type)) t->run_kind = kCharKindPlayer;
+    if (chartype_used(type)) chartype_table[type].run_kind = kCharKindPlayer;
 }
 
 void chartype_clear_party_kind(int type) {
-    if (CharType* t = used_type(type); t && t->run_kind == kCharKindPlayer) t->run_kind = kCharKindNpc;
+    if (const CharType* t = chartype_used(type); t && t->run_kind == kCharKindPlayer)
+        chartype_table[type].run_kind = kCharKindNpc;
 }
 
 void fchar_script_move_files(const char* text) {
@@ -372,7 +363,7 @@ void fchar_script_move_files(const char* text) {
         c.path_index = 1;
         game_options().input_enabled = 0;
     }
-    g_script_walk = 1;
+    fchar_script_moves_running = 1;
 }
 
 void fchar_script_set_level(const char* name, int level) {
@@ -570,9 +561,7 @@ void chartype_restore_start_levels() {
         if (t.used) t.start_level = t.start_level_copy;
 }
 
-void fchar_script_walk_reset() { g_script_walk = 0; }
-
-int fchar_script_walk_running() { return g_script_walk; }
+void fchar_script_walk_reset() { fchar_script_moves_running = 0; }
 
 // ---- move files ---------------------------------------------------------------------------
 

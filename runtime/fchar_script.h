@@ -109,7 +109,7 @@ void chartype_set_party_kind(int type);
 void chartype_clear_party_kind(int type);
 // Reads up to 5 "name file" pairs (blank-separated words of up to 199 bytes) and sends
 // each named character along its move file; the game's input is switched off and the
-// script walk starts. A name without an instance is skipped; a file that cannot be read
+// script walk starts (fchar_script_moves_running). A name without an instance is skipped; a file that cannot be read
 // gives an empty path.
 void fchar_script_move_files(const char* text);
 // Raises the character to level number level (>= 1); nothing for an unknown name.
@@ -178,10 +178,8 @@ int fchar_glide_step_centre();
 // ---- test-play bookkeeping -------------------------------------------------------------
 // Every used type's start level from its copy (test-play end).
 void chartype_restore_start_levels();
-// The script walk flag cleared (game loop start).
+// The script walk flag (fchar_script_moves_running) cleared (game loop start).
 void fchar_script_walk_reset();
-// 1 while a script walk started by fchar_script_move_files runs.
-int fchar_script_walk_running();
 
 // ---- move files ----------------------------------------------------------------------------
 // Writes the instance's path (count and points) to path through a temporary file and

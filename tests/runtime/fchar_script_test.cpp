@@ -18,6 +18,7 @@
 #include "runtime/fchar.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
+#include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
 #include "runtime/maxval.h"
@@ -56,6 +57,7 @@ protected:
         fchar_level_hooks_reset();
         fchar_glide_reset();
         fchar_script_walk_reset();
+        fchar_reset_player_anchor();
         field_model = FieldModel{};
         field_model.game_running = 1;
         game_options().input_enabled = 1;
@@ -299,6 +301,7 @@ TEST_F(ScriptCharTest, taking_control_puts_the_party_member_in_the_players_place
     const int guard = fchar_script_place("guard.chp", 50, 50, "down");
     ASSERT_EQ(field_get_player(), hero);
     fchar_set_clip(hero, walk_clip(kHero, 2));  // the player last stepped right
+    fchar_update_player_anchor(hero);
 
     EXPECT_EQ(fchar_script_take_control("guard.chp"), -1);  // not a party member
     EXPECT_EQ(fchar_script_take_control("nobody.chp"), -1);
@@ -408,6 +411,7 @@ TEST_F(ScriptCharTest, switching_players_takes_the_walk_clip_of_the_last_step) {
     EXPECT_EQ(at(hero).x, 30);
     EXPECT_EQ(at(hero).clip, walk_clip(kHero, 5));
     EXPECT_EQ(fchar_set_pos_facing_step(99, 0, 0, 1, 0), -1);
+    fchar_update_player_anchor(hero);
     std::int32_t x = 0, y = 0, ax = 0, ay = 0;
     ASSERT_EQ(fchar_get_pos_and_anchor(hero, x, y, ax, ay), 1);
     EXPECT_EQ(x, 30);
@@ -523,7 +527,7 @@ TEST_F(ScriptCharTest, move_files_send_named_characters_along_their_paths) {
     const int mate = fchar_script_place("mate.chp", 100, 100, "down");
     write_file("g.smo", smo_bytes(3, {{10, 20}, {60, 20}, {60, 90}}));
     fchar_script_move_files("  GUARD.CHP g.smo nobody.chp g.smo mate.chp missing.smo  dangling");
-    EXPECT_EQ(fchar_script_walk_running(), 1);
+    EXPECT_EQ(fchar_script_moves_running, 1);
     EXPECT_EQ(game_options().input_enabled, 0);
     EXPECT_EQ(at(guard).path_count, 3);
     EXPECT_EQ(at(guard).path[2].y, 90);
@@ -531,7 +535,7 @@ TEST_F(ScriptCharTest, move_files_send_named_characters_along_their_paths) {
     EXPECT_EQ(at(mate).path_count, 0);  // an unreadable file gives an empty path
     EXPECT_EQ(at(mate).path_index, 1);
     fchar_script_walk_reset();
-    EXPECT_EQ(fchar_script_walk_running(), 0);
+    EXPECT_EQ(fchar_script_moves_running, 0);
 }
 
 // ---- the view glide -----------------------------------------------------------------------
