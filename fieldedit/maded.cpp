@@ -21,6 +21,7 @@
 #include "runtime/chartype.h"
 #include "runtime/chr.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/fobj.h"
 #include "runtime/mad.h"
@@ -751,7 +752,7 @@ int maded_new(int keep_objects) {
     if (!ask_save_changes(kNewCaption)) return 0;
     reset_tables(keep_objects ? Characters::keep_party : Characters::release_all);
     if (!keep_objects) {
-        call(hooks().smo_preview_clear);
+        smo_preview_clear();
         objpanel_clear();
     }
     call(hooks().undo_reset);
@@ -779,7 +780,7 @@ int maded_load_path(const char* chosen) {
     }
     if (!ask_save_changes(kNewCaption)) return 0;
     reset_tables(Characters::keep_party);
-    call(hooks().smo_preview_clear);
+    smo_preview_clear();
     objpanel_clear();
     call(hooks().undo_reset);
     mapstate_clear();
@@ -812,7 +813,7 @@ int maded_save_as() {
 void maded_clear() {
     call(hooks().undo_reset);
     reset_tables(Characters::keep_party);
-    call(hooks().smo_preview_clear);
+    smo_preview_clear();
     objpanel_clear();
     redraw_minimap();
     field_repaint();

@@ -93,7 +93,6 @@ struct MadedHooks {
     void (*char_overlay)(pf::DdSurface* view) = nullptr;                              // mode 1
     // Character boxes, coordinates and the auto-move path, each when its flag is on.
     void (*char_debug_draw)(pf::DdSurface* view, int scroll_x, int scroll_y) = nullptr;
-    void (*smo_preview_clear)() = nullptr;  // the auto-move path preview emptied
 
     // ---- move and arrival points -----------------------------------------------------
     void (*points_mousemove)(pf::Hwnd window) = nullptr;

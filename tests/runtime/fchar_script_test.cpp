@@ -25,6 +25,7 @@
 #include "runtime/party_gold.h"
 #include "shell/app_state.h"
 #include "platform/ctl.h"
+#include "tests/media/surface_pixels.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -520,6 +521,38 @@ TEST_F(ScriptCharTest, a_move_file_that_cannot_be_written_keeps_the_old_file) {
     EXPECT_EQ(smo_write(guard, "no-such-folder\\walk.smo"), 0);
     EXPECT_EQ(smo_write(-1, "walk.smo"), 0);
     EXPECT_FALSE(std::filesystem::exists(project() / "walk.smo"));
+}
+
+TEST_F(ScriptCharTest, the_preview_outlines_each_leg_of_the_path_moved_by_the_view) {
+    auto dd = surf_create_dd(pf::kNoWindow);
+    ASSERT_NE(dd, nullptr);
+    pf::SurfaceRef view = surf_create_cleared(dd.get(), 100, 100);
+    ASSERT_NE(view, nullptr);
+    auto fill_white = [&] {
+        SurfLock lock(view.get());
+        ASSERT_TRUE(lock.ok());
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) lock.view().row(y)[x] = 0xFFFF;
+    };
+    auto pixel = [&](int x, int y) {
+        SurfLock lock(view.get());
+        return lock.ok() ? lock.view().row(y)[x] : std::uint16_t{1};
+    };
+    fill_white();
+    smo_preview.count = 1;
+    smo_preview.points[0] = {10, 10};
+    smo_preview_draw(view.get(), 5, 5);
+    EXPECT_EQ(mediatest::surface_pixels(view.get()), std::vector<std::uint16_t>(100 * 100, 0xFFFF));
+
+    smo_preview.count = 3;
+    smo_preview.points[1] = {40, 30};
+    smo_preview.points[2] = {60, 80};
+    smo_preview_draw(view.get(), 5, 5);
+    EXPECT_EQ(pixel(5, 15), 0);    // left edge of the first leg
+    EXPECT_EQ(pixel(20, 25), 0);   // its bottom edge
+    EXPECT_EQ(pixel(55, 60), 0);   // right edge of the second leg
+    EXPECT_EQ(pixel(20, 15), 0xFFFF);  // inside stays
+    EXPECT_EQ(pixel(45, 50), 0xFFFF);
 }
 
 TEST_F(ScriptCharTest, move_files_send_named_characters_along_their_paths) {
