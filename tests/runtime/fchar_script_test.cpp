@@ -26,6 +26,7 @@
 #include "shell/app_state.h"
 #include "platform/ctl.h"
 #include "tests/media/surface_pixels.h"
+#include "tests/runtime/table_clip_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -94,17 +95,7 @@ protected:
         cam.bottom = cam.height - y;
     }
     static void make_clip(int index, int dx, int dy, int link) {
-        AnimClip& c = clip_table[index];
-        c.used = 1;
-        c.step_x = dx;
-        c.step_y = dy;
-        c.link = link;
-        c.frame_count = 1;
-        c.frames[0] = std::make_unique<ClipFrame>();
-        c.frames[0]->x = -10;
-        c.frames[0]->y = -40;
-        c.frames[0]->w = 20;
-        c.frames[0]->h = 40;
+        cliptest::put_table_clip(index, dx, dy, 1, kChrEndRepeat, link);
     }
     // The eight walk keywords (each linked to a standing clip, except the guard's left
     // walk) and an action "WAVE".

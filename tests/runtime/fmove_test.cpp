@@ -11,6 +11,7 @@
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/stairs.h"
+#include "tests/runtime/table_clip_fixture.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -83,18 +84,7 @@ protected:
         testkit::HostTest::TearDown();
     }
 
-    static void make_clip(int index, int dx, int dy) {
-        AnimClip& c = clip_table[index];
-        c.used = 1;
-        c.step_x = dx;
-        c.step_y = dy;
-        c.frame_count = 1;
-        c.frames[0] = std::make_unique<ClipFrame>();
-        c.frames[0]->x = -10;
-        c.frames[0]->y = -40;
-        c.frames[0]->w = 20;
-        c.frames[0]->h = 40;
-    }
+    static void make_clip(int index, int dx, int dy) { cliptest::put_table_clip(index, dx, dy); }
     static void make_type(int index, std::uint8_t kind) {
         CharType& t = chartype_table[index];
         t.used = 1;
