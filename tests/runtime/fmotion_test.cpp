@@ -14,6 +14,7 @@
 #include "runtime/fmove.h"
 #include "runtime/stairs.h"
 #include "runtime/npcev.h"
+#include "tests/runtime/table_clip_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -81,21 +82,7 @@ protected:
         testkit::HostTest::TearDown();
     }
     static void make_clip(int index, int dx, int dy, int frames, int end_mode = kChrEndRepeat, int link = -1) {
-        AnimClip& c = clip_table[index];
-        c.used = 1;
-        c.step_x = dx;
-        c.step_y = dy;
-        c.frame_count = frames;
-        c.end_mode = end_mode;
-        c.link = link;
-        c.frame_delay = 100;
-        for (int i = 0; i < frames; ++i) {
-            c.frames[i] = std::make_unique<ClipFrame>();
-            c.frames[i]->x = -10;
-            c.frames[i]->y = -40;
-            c.frames[i]->w = 20;
-            c.frames[i]->h = 40;
-        }
+        cliptest::put_table_clip(index, dx, dy, frames, end_mode, link);
     }
     static int place(int instance, int type, int x, int y, int clip) {
         Fchar& c = fchar_table[instance];
