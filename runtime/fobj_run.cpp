@@ -8,6 +8,7 @@
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
+#include "runtime/inv.h"
 #include "runtime/maineff.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
@@ -27,8 +28,6 @@ struct RunBackup {
 std::array<RunBackup, kFobjCount> g_backup{};
 
 int g_hit_item = 0;
-
-FobjRunHooks g_hooks;
 
 int frame_count(const FieldObject& o) { return o.def ? static_cast<int>(o.def->frames.size()) : 0; }
 int last_frame(const FieldObject& o) { return std::max(0, frame_count(o) - 1); }
@@ -100,7 +99,7 @@ void give_item(FieldObject& o) {
     ProgressRecord* p = field_record();
     if (!p || progress_get_object_present(*p, o.slot) <= 0) return;
     progress_set_object_present(*p, o.slot, 0);
-    if (g_hooks.gain_item && !o.item_file.empty()) g_hooks.gain_item(o.item_file.c_str());
+    if (!o.item_file.empty()) inv_gain_item(o.item_file.c_str());
     if (o.vanish_after_item) {
         o.play_hidden = 1;
         // The active list is being walked by the frame's drawing: the change is applied
@@ -149,8 +148,6 @@ bool point_blocked(pf::Point p) {
 int blocked_bits(pf::Point a, pf::Point b) { return 3 - fobj_blocks_points(a, b); }
 
 }  // namespace
-
-FobjRunHooks& fobj_run_hooks() { return g_hooks; }
 
 // ---- the active list -----------------------------------------------------------------
 
@@ -364,7 +361,7 @@ int fobj_conditions_met(int active) {
     const ProgressRecord* p = game_progress();
     if (!o->cond_keyword.empty() && !(p && progress_is_keyword_done(*p, o->cond_keyword.c_str()))) return 0;
     if (!o->cond_talk.empty() && !(p && progress_is_talk_done(*p, o->cond_talk.c_str()))) return 0;
-    if (!o->cond_item.empty() && !(g_hooks.has_item && g_hooks.has_item(o->cond_item.c_str()))) return 0;
+    if (!o->cond_item.empty() && !inv_has_item(o->cond_item.c_str())) return 0;
     return 1;
 }
 

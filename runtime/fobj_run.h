@@ -111,13 +111,3 @@ int fobj_blocks_points(pf::Point a, pf::Point b);
 int fobj_blocks_points2(pf::Point a, pf::Point b);
 // Fills the movement's object hooks with the four tests above.
 void fobj_install_move_hooks();
-
-// ---- what the objects ask of modules beside them ----------------------------------------
-// Each default does what the play does without that module, as listed.
-struct FobjRunHooks {
-    // 1 when the party carries the item file. Default: 0 (an item condition fails).
-    int (*has_item)(const char* item_file) = nullptr;
-    // Gives the party the item file and logs the gain. Default: nothing.
-    void (*gain_item)(const char* item_file) = nullptr;
-};
-FobjRunHooks& fobj_run_hooks();

@@ -23,6 +23,8 @@
 #include "platform/file.h"
 #include "runtime/depth.h"
 #include "runtime/fmotion.h"
+#include "runtime/inv.h"
+#include "runtime/item.h"
 #include "runtime/progress.h"
 #include "runtime/script.h"
 #include "tests/runtime/field_fixture.h"
@@ -35,8 +37,14 @@ constexpr int kActionClip = 3, kActionLinkClip = 4, kOtherClip = 5;
 constexpr const char* kAction = "OPEN";
 constexpr pf::Rect kCell{100, 100, 116, 116};  // a wall cell on the screen
 int g_key = 0;
-std::vector<std::string> g_gained;
-std::vector<std::string> g_carried;
+constexpr const char* kPotion = "potion.itm";
+constexpr const char* kKey = "key.itm";
+
+// Units of the item file the party carries.
+int carried(const char* file) {
+    const int slot = inv_find_file(file);
+    return slot < 0 ? 0 : inv_table[static_cast<std::size_t>(slot)].carried;
+}
 
 class FobjRunTest : public testkit::HostTest {
 protected:
@@ -45,13 +53,12 @@ protected:
         reset_everything();
         move_hooks().event_key = [] { return kEventKey; };
         move_hooks().frame_key = [] { return g_key; };
-        FobjRunHooks& h = fobj_run_hooks();
-        h.gain_item = [](const char* f) { g_gained.emplace_back(f); };
-        h.has_item = [](const char* f) {
-            for (const std::string& c : g_carried)
-                if (c == f) return 1;
-            return 0;
-        };
+        for (const char* file : {kPotion, kKey, "lamp.itm"}) {
+            ItemRecord r;
+            item_record_init(r);
+            r.name = file;
+            ASSERT_TRUE(item_save(file, r, {}));
+        }
     }
     void TearDown() override {
         reset_everything();
@@ -62,7 +69,7 @@ protected:
         fobj_build_active_list();
         fobj_clear_pending();
         block_list_clear();
-        fobj_run_hooks() = FobjRunHooks{};
+        inv_reset();
         move_hooks_reset();
         game_free_progress();
         game_camera() = GameCamera{};
@@ -73,10 +80,8 @@ protected:
         field_model.player = kNoPlayer;
         fchar_store_player_touch(kNoPlayer);
         g_key = 0;
-        g_gained.clear();
         scr_reset_state();
         scr_clear_lines();
-        g_carried.clear();
     }
 
     // A definition of frames 32 x 32 frames (2 x 2 cells) in the mode; the first cell of
@@ -114,7 +119,7 @@ protected:
         FieldObject& o = place(slot, make_def(3, kOscEventMode, 100, "7"), 100, 100, "chest");
         o.event_kind = kFobjEventItem;
         o.action_keyword = kAction;
-        o.item_file = "item\\potion.itm";
+        o.item_file = kPotion;
         return o;
     }
     // The player at (x, y) with a 20 x 40 box above its foot, playing the clip.
@@ -323,9 +328,9 @@ TEST_F(FobjRunTest, touching_with_the_action_and_key_opens_the_object_and_gives_
     g_key = 0;
     EXPECT_EQ(frames_seen(o, 3), (std::vector<int>{1, 2, 2}));
     EXPECT_EQ(o.trigger_state, kFobjDone);
-    EXPECT_TRUE(g_gained.empty());  // the event runs at the next step
+    EXPECT_EQ(carried(kPotion), 0);  // the event runs at the next step
     frame(404);
-    EXPECT_EQ(g_gained, std::vector<std::string>{"item\\potion.itm"});
+    EXPECT_EQ(carried(kPotion), 1);
     EXPECT_EQ(progress_is_script_run(progress, "after.scr"), 1);
     EXPECT_EQ(scr_state().running, 1);
     EXPECT_EQ(progress_is_keyword_done(progress, "chest"), 1);
@@ -334,7 +339,7 @@ TEST_F(FobjRunTest, touching_with_the_action_and_key_opens_the_object_and_gives_
     EXPECT_EQ(progress_is_object_hidden(progress, 0), 1);  // no game window: recorded at once
     fobj_run_trigger(0);  // the event repeats at later steps; the item does not
     fobj_run_trigger(0);
-    EXPECT_EQ(g_gained.size(), 1u);
+    EXPECT_EQ(carried(kPotion), 1);
 }
 
 TEST_F(FobjRunTest, the_linked_clip_of_the_action_also_touches) {
@@ -368,16 +373,16 @@ TEST_F(FobjRunTest, a_touch_missing_one_requirement_does_nothing) {
         {"keyword done", 116, 130, kActionClip, kEventKey, kAction, "bell", "", "", true},
         {"talk not played", 116, 130, kActionClip, kEventKey, kAction, "", "talk\\old.vtk", "", false},
         {"talk played", 116, 130, kActionClip, kEventKey, kAction, "", "talk\\man.vtk", "", true},
-        {"item not carried", 116, 130, kActionClip, kEventKey, kAction, "", "", "item\\key2.itm", false},
+        {"item not carried", 116, 130, kActionClip, kEventKey, kAction, "", "", "lamp.itm", false},
         {"all conditions held", 116, 130, kActionClip, kEventKey, kAction, "bell", "talk\\man.vtk",
-         "item\\key.itm", true},
+         kKey, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset_everything();
         move_hooks().event_key = [] { return kEventKey; };
         move_hooks().frame_key = [] { return g_key; };
-        fobj_run_hooks().has_item = [](const char* f) { return std::string(f) == "item\\key.itm" ? 1 : 0; };
+        inv_add_item(kKey);
         ProgressRecord& p = start_play();
         progress_mark_keyword_done(p, "bell");
         progress_count_talk(p, "talk\\man.vtk");
@@ -409,7 +414,7 @@ TEST_F(FobjRunTest, doors_and_stat_objects_mark_their_keyword_and_give_nothing) 
     fobj_run_trigger(1);
     EXPECT_EQ(progress_is_keyword_done(p, "gate"), 1);
     EXPECT_EQ(progress_is_keyword_done(p, "statue"), 1);
-    EXPECT_TRUE(g_gained.empty());
+    EXPECT_EQ(carried(kPotion), 0);
     EXPECT_EQ(progress_get_object_present(p, 0), 1);
     EXPECT_EQ(door.frame, 2);
 }
@@ -430,7 +435,7 @@ TEST_F(FobjRunTest, an_item_taken_before_shows_its_last_frame_on_the_next_visit_
     frames_seen(o, 4);
     EXPECT_EQ(o.frame, 2);
     EXPECT_EQ(o.trigger_state, kFobjDone);
-    EXPECT_TRUE(g_gained.empty());
+    EXPECT_EQ(carried(kPotion), 0);
 }
 
 TEST_F(FobjRunTest, a_field_entered_again_starts_idle_unless_its_item_was_taken) {
