@@ -251,3 +251,39 @@ int fchar_can_use_skill(int instance, const char* skill) {
     }
     return 0;
 }
+
+namespace {
+
+std::int32_t percent_of(int instance, int ability) {
+    const Fchar* c = fchar_at(instance);
+    if (!c || !c->used || !c->max[ability] || *c->max[ability] <= 0) return 0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(c->ability[ability]) * 100 / *c->max[ability]);
+}
+
+void heal(Fchar& c, int ability, std::int32_t amount) {
+    const std::int32_t top = max_of(c, ability);
+    std::int64_t v = amount == 0 ? top : static_cast<std::int64_t>(c.ability[ability]) + amount;
+    if (amount != 0 && v > top) v = top;
+    if (v < 0) v = 0;
+    c.ability[ability] = static_cast<std::int32_t>(v);
+}
+
+void heal_party(std::int32_t amount, bool all) {
+    for (Fchar& c : fchar_table) {
+        if (!c.used || !c.party_member) continue;
+        heal(c, kAbilityHp, amount);
+        if (!all) continue;
+        heal(c, kAbilityMp, amount);
+        heal(c, kAbilityKi, amount);
+    }
+}
+
+}  // namespace
+
+std::int32_t fchar_hp_percent(int instance) { return percent_of(instance, kAbilityHp); }
+std::int32_t fchar_mp_percent(int instance) { return percent_of(instance, kAbilityMp); }
+std::int32_t fchar_ki_percent(int instance) { return percent_of(instance, kAbilityKi); }
+
+void fchar_party_heal_hp(std::int32_t amount) { heal_party(amount, false); }
+
+void fchar_party_heal_all(std::int32_t amount) { heal_party(amount, true); }

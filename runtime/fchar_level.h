@@ -101,3 +101,15 @@ int fchar_has_magic(int instance, const char* magic);
 int fchar_can_use_skill(int instance, const char* skill);
 // 1 when a worn item has that weapon kind; 0 for an index outside or a free record.
 int fchar_has_weapon_group(int instance, int group);
+
+// Gauges and healing.
+// Current x 100 / maximum of HP, MP or Ki; 0 when the maximum is not above 0, for a free
+// record or an index outside.
+std::int32_t fchar_hp_percent(int instance);
+std::int32_t fchar_mp_percent(int instance);
+std::int32_t fchar_ki_percent(int instance);
+// Every used party member's HP: amount not 0 adds it, kept within 0 and the maximum;
+// amount 0 fills it to the maximum (at least 0).
+void fchar_party_heal_hp(std::int32_t amount);
+// The same for HP, MP and Ki.
+void fchar_party_heal_all(std::int32_t amount);
