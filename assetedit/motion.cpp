@@ -135,8 +135,8 @@ void blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, int w, 
 
 }  // namespace
 
-MotionHooks& motion_hooks() {
-    static MotionHooks hooks;
+MotionEditorHooks& motion_editor_hooks() {
+    static MotionEditorHooks hooks;
     return hooks;
 }
 
@@ -332,7 +332,7 @@ int write_reporting(const char* path) {
         return 0;
     }
     motion_ed.changed = 0;
-    if (motion_hooks().maded_reload_char_type) motion_hooks().maded_reload_char_type(path);
+    if (motion_editor_hooks().maded_reload_char_type) motion_editor_hooks().maded_reload_char_type(path);
     return 1;
 }
 

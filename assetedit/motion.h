@@ -96,11 +96,11 @@ struct MotionPicture {
 extern MotionPicture motion_pic;
 
 // What the editor asks of the field editor (filled by it; null does nothing).
-struct MotionHooks {
+struct MotionEditorHooks {
     // A clip or package was saved at path: the field editor reloads a type keyed by it.
     void (*maded_reload_char_type)(const char* path) = nullptr;
 };
-MotionHooks& motion_hooks();
+MotionEditorHooks& motion_editor_hooks();
 
 // ---- opening and closing --------------------------------------------------------------
 // Opens the picture window and runs dialog 167 modally without owner; returns when the

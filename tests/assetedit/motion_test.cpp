@@ -39,7 +39,7 @@ protected:
         dd_check_display16(pf::kNoWindow);
         motion_ed = MotionEditor{};
         motion_pic = MotionPicture{};
-        motion_hooks() = MotionHooks{};
+        motion_editor_hooks() = MotionEditorHooks{};
         g_reloaded.clear();
         clip_table_init();
     }
@@ -289,7 +289,7 @@ TEST_F(Motion, frame_commands_step_delete_and_mark_changes) {
 }
 
 TEST_F(Motion, keeps_clip_and_changed_flag_when_the_file_cannot_be_written) {
-    motion_hooks().maded_reload_char_type = [](const char* path) { g_reloaded = path; };
+    motion_editor_hooks().maded_reload_char_type = [](const char* path) { g_reloaded = path; };
     with_editor([&](pf::Hwnd d) {
         EXPECT_EQ(motion_save(), 0);  // no frames: nothing
         put_frame(0, 6, 6);
