@@ -3,6 +3,7 @@
 #include "fieldedit/maded.h"
 #include "fieldedit/mapedit_install.h"
 #include "fieldedit/maded_map.h"
+#include "fieldedit/maded_objdraw.h"
 #include "fieldedit/maded_undo.h"
 #include "shell/app_hooks.h"
 
@@ -13,4 +14,5 @@ void fieldedit_install() {
     mapedit_install();
     maded_undo_install();
     maded_map_install();
+    maded_objdraw_install();
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
+#include "media/dd.h"
+#include "media/pixels16.h"
 #include "media/surf.h"
 #include "runtime/depth.h"
 #include "runtime/field.h"
@@ -17,29 +20,25 @@ constexpr int kRunWidth = 640;  // a run of whole cells reaches at most this far
 
 struct CellList {
     std::array<const FieldCell*, kGridRows * kGridCols> cells{};
+    // Each listed cell's tile pixels, taken once when the list is built (a tile's pixel
+    // memory stays in one place while the field is loaded).
+    std::array<Pixels16, kGridRows * kGridCols> tiles{};
     int count = 0;
     std::int32_t width = 0, height = 0;  // cells
     std::int32_t offset_x = 0, offset_y = 0;
     std::int32_t origin_x = 0, origin_y = 0;
-    pf::SurfaceRef picture;  // the whole field composed, or null
+    int direct = 0;  // 1 when every listed cell's tile pixels could be had
 };
 CellList list;
 
-// Composes every listed cell into one picture of the field; null when no surface can be
-// had or a cell cannot be copied.
-pf::SurfaceRef compose_field() {
-    pf::DdDisplay* dd = field_get_ddraw();
-    if (!dd || list.count == 0) return nullptr;
-    pf::SurfaceRef picture = surf_create_sysmem(dd, list.width * kCell, list.height * kCell);
-    if (!picture) return nullptr;
-    surf_clear(picture.get());
+// Takes every listed cell's tile pixels; 0 when some tile has none.
+int take_tile_pixels() {
     for (int i = 0; i < list.count; ++i) {
         const FieldCell* c = list.cells[static_cast<std::size_t>(i)];
-        if (!c->surface) continue;
-        if (!surf_bltfast(picture.get(), c->x, c->y, c->surface.get(), nullptr, pf::DDBLTFAST_NOCOLORKEY))
-            return nullptr;
+        Pixels16& v = list.tiles[static_cast<std::size_t>(i)];
+        if (!c->surface || !dd_surface_view(c->surface.get(), v) || v.width < kCell || v.height < kCell) return 0;
     }
-    return picture;
+    return 1;
 }
 
 // The layer's origin for this frame: the view origin, moved back by the offsets and held
@@ -63,13 +62,11 @@ void update_origin(std::int32_t dx, std::int32_t dy) {
     list.origin_y = oy;
 }
 
-void blit_cell(pf::DdSurface* surface, const FieldCell* cell, std::int32_t x, std::int32_t y, const pf::Rect& src) {
-    if (cell->surface && !src.empty()) surf_bltfast(surface, x, y, cell->surface.get(), &src, pf::DDBLTFAST_NOCOLORKEY);
-}
-
 // The walk over the cell list: rows and runs outside the viewport skipped by index
-// arithmetic, a visible row's whole cells drawn as one run.
-void draw_cells(pf::DdSurface* surface) {
+// arithmetic, a visible row's whole cells drawn as one run. draw(index, x, y, source)
+// draws one listed cell.
+template <class Draw>
+void walk_cells(Draw&& draw) {
     const std::int32_t w = depth_viewport_width(), h = depth_viewport_height();
     const int W = std::max(1, list.width);
     if (list.count != list.width * list.height) {
@@ -77,12 +74,9 @@ void draw_cells(pf::DdSurface* surface) {
         // with unused cells is drawn by testing each cell.
         for (int i = 0; i < list.count; ++i) {
             const FieldCell* cell = list.cells[static_cast<std::size_t>(i)];
-            const pf::Rect at{cell->x - list.origin_x, cell->y - list.origin_y, 0, 0};
-            pf::Rect dst{at.left, at.top, at.left + kCell, at.top + kCell};
-            const pf::Rect vis = pf::rect_intersect(dst, pf::Rect{0, 0, w, h});
-            if (vis.empty()) continue;
-            blit_cell(surface, cell, vis.left, vis.top,
-                      {vis.left - at.left, vis.top - at.top, vis.right - at.left, vis.bottom - at.top});
+            const std::int32_t x = cell->x - list.origin_x, y = cell->y - list.origin_y;
+            const pf::Rect vis = pf::rect_intersect(pf::Rect{x, y, x + kCell, y + kCell}, pf::Rect{0, 0, w, h});
+            if (!vis.empty()) draw(i, vis.left, vis.top, pf::Rect{vis.left - x, vis.top - y, vis.right - x, vis.bottom - y});
         }
         return;
     }
@@ -105,26 +99,38 @@ void draw_cells(pf::DdSurface* surface) {
         if (cy < 0) src.top = -cy, cy = 0;
         if (cx + kCell >= w) whole = false, src.right -= cx + kCell - w;
         if (cy + kCell >= h) src.bottom -= cy + kCell - h;
+        if (src.empty()) continue;
         if (!whole) {
-            blit_cell(surface, cell, cx, cy, src);
+            draw(i, cx, cy, src);
             continue;
         }
         // The run stops at the end of its row: a field scrolled by map movement may end
         // before the screen's edge.
         const int n = std::min<int>((kRunWidth - cx) / kCell, row_end - i + 1);
-        for (int k = 0; k < n; ++k) blit_cell(surface, list.cells[static_cast<std::size_t>(i + k)], cx + kCell * k, cy, src);
+        for (int k = 0; k < n; ++k) draw(i + k, cx + kCell * k, cy, src);
         i += n - 1;
     }
 }
 
-void draw_picture(pf::DdSurface* surface) {
-    const std::int32_t w = depth_viewport_width(), h = depth_viewport_height();
-    const pf::Rect field{0, 0, list.picture->width(), list.picture->height()};
-    const pf::Rect seen{list.origin_x, list.origin_y, list.origin_x + w, list.origin_y + h};
-    const pf::Rect src = pf::rect_intersect(field, seen);
-    if (src.empty()) return;
-    surf_bltfast(surface, src.left - list.origin_x, src.top - list.origin_y, list.picture.get(), &src,
-                 pf::DDBLTFAST_NOCOLORKEY);
+void draw_by_blits(pf::DdSurface* surface) {
+    walk_cells([surface](int i, std::int32_t x, std::int32_t y, const pf::Rect& src) {
+        const FieldCell* cell = list.cells[static_cast<std::size_t>(i)];
+        if (cell->surface) surf_bltfast(surface, x, y, cell->surface.get(), &src, pf::DDBLTFAST_NOCOLORKEY);
+    });
+}
+
+// The same pixels copied straight from the tiles into the locked surface.
+void draw_by_rows(const Pixels16& target) {
+    walk_cells([&target](int i, std::int32_t x, std::int32_t y, const pf::Rect& src) {
+        const Pixels16& tile = list.tiles[static_cast<std::size_t>(i)];
+        const int w = std::min(src.width(), target.width - x), rows = std::min(src.height(), target.height - y);
+        if (w == kCell) {
+            // A whole tile row: a copy of fixed size the compiler does in place.
+            for (int r = 0; r < rows; ++r) std::memcpy(target.row(y + r) + x, tile.row(src.top + r), kCell * 2);
+            return;
+        }
+        for (int r = 0; r < rows; ++r) std::copy_n(tile.row(src.top + r) + src.left, w, target.row(y + r) + x);
+    });
 }
 
 }  // namespace
@@ -142,29 +148,34 @@ void maded_build_cell_list() {
             const FieldCell* cell = maded_cell(r, c);
             if (cell && cell->used) list.cells[static_cast<std::size_t>(list.count++)] = cell;
         }
-    list.picture.reset();
-    list.picture = compose_field();
+    list.direct = take_tile_pixels();
 }
 
 int maded_cell_list_count() { return list.count; }
-int maded_map_layer_cached() { return list.picture ? 1 : 0; }
+int maded_map_layer_direct() { return list.direct; }
 
 void maded_free_cell_list() {
-    list.picture.reset();
     list.count = 0;
+    list.direct = 0;
 }
 
 void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t dx, std::int32_t dy) {
     if (!surface) return;
     update_origin(dx, dy);
-    if (list.picture) draw_picture(surface);
-    else draw_cells(surface);
+    if (list.direct) {
+        SurfLock lock(surface);
+        if (lock.ok()) {
+            draw_by_rows(lock.view());
+            return;
+        }
+    }
+    draw_by_blits(surface);
 }
 
 void field_draw_map_layer_cells(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy) {
     if (!surface) return;
     update_origin(dx, dy);
-    draw_cells(surface);
+    draw_by_blits(surface);
 }
 
 void maded_map_layer_origin(std::int32_t& x, std::int32_t& y) {

@@ -1,7 +1,7 @@
 // The depth-sorted field drawing: which of an object cell and a character band covers the
 // other, key modes and walls, effects and shadows, character bands and their lists, lists
-// and layers out of range, a spent pool; and the map layer, composed once
-// or drawn cell by cell.
+// and layers out of range, a spent pool; and the map layer, copied from the tiles or
+// blitted cell by cell.
 #include "runtime/depth.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "runtime/osc.h"
 #include "tests/media/surface_pixels.h"
 #include "tests/runtime/field_fixture.h"
+#include "tests/runtime/osc_fixture.h"
 
 namespace {
 
@@ -36,27 +37,10 @@ pf::SurfaceRef solid_surface(int w, int h, std::uint16_t colour) {
 std::uint16_t pixel(pf::DdSurface* s, int x, int y) { return dd_get_pixel(s, x, y); }
 
 // An object of rows x cols cells of one colour in one frame.
-struct TestObject {
-    OscObject def;
+struct TestObject : osctest::RunObject {
     TestObject(int rows, int cols, std::vector<std::int32_t> levels, std::uint16_t colour,
-               std::uint8_t key = kOscKeyBlack, std::uint8_t event = kOscEventNone) {
-        def.header.kind = kOscSingle;
-        def.header.frame_count = 1;
-        def.tiles.push_back(solid_surface(16, 16, colour));
-        OscFrame f;
-        f.rows = rows;
-        f.cols = cols;
-        f.levels = std::move(levels);
-        for (int i = 0; i < rows * cols; ++i) {
-            OscCell c;
-            c.key_colour = key;
-            c.event = event;
-            c.tile = def.tiles[0].get();
-            f.cells.push_back(c);
-        }
-        def.frames.push_back(std::move(f));
-    }
-    OscFrame& frame() { return def.frames[0]; }
+               std::uint8_t key = kOscKeyBlack, std::uint8_t event = kOscEventNone)
+        : RunObject(field_get_ddraw(), rows, cols, std::move(levels), colour, key, event) {}
 };
 
 class DepthTest : public rttest::FieldTest {
@@ -401,9 +385,9 @@ protected:
     }
 };
 
-TEST_F(MapLayerTest, the_composed_layer_draws_the_same_pixels_as_the_cells) {
+TEST_F(MapLayerTest, the_layer_copied_from_the_tiles_draws_the_same_pixels_as_blits) {
     make_field(60, 45);
-    ASSERT_EQ(maded_map_layer_cached(), 1);
+    ASSERT_EQ(maded_map_layer_direct(), 1);
     EXPECT_EQ(maded_cell_list_count(), 60 * 45);
     struct View {
         std::int32_t x, y, viewport_h;

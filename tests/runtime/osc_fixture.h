@@ -88,4 +88,33 @@ inline OscFile small_file(std::uint8_t kind, int rows = 1, int cols = 1) {
     return f;
 }
 
+// A run-time object of one frame: rows x cols cells showing one 16 x 16 tile of one colour,
+// with the rows' drawing lists, one key mode and one event for every cell.
+struct RunObject {
+    OscObject def;
+    RunObject(pf::DdDisplay* dd, int rows, int cols, std::vector<std::int32_t> levels, std::uint16_t colour,
+              std::uint8_t key = kOscKeyBlack, std::uint8_t event = kOscEventNone) {
+        def.header.kind = kOscSingle;
+        def.header.frame_count = 1;
+        def.header.width = cols * 16;
+        def.header.height = rows * 16;
+        pf::SurfaceRef tile = dd_create_offscreen(dd, 16, 16);
+        dd_fill_pixels(tile.get(), colour);
+        def.tiles.push_back(tile);
+        OscFrame f;
+        f.rows = rows;
+        f.cols = cols;
+        f.levels = std::move(levels);
+        for (int i = 0; i < rows * cols; ++i) {
+            OscCell c;
+            c.key_colour = key;
+            c.event = event;
+            c.tile = tile.get();
+            f.cells.push_back(c);
+        }
+        def.frames.push_back(std::move(f));
+    }
+    OscFrame& frame() { return def.frames[0]; }
+};
+
 }  // namespace osctest
