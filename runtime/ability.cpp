@@ -5,6 +5,7 @@
 
 #include "media/msg.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_script.h"
 #include "runtime/party_gold.h"
 #include "runtime/sinreg.h"
 
@@ -128,7 +129,7 @@ void ability_add(int instance, int ability, std::int32_t delta) {
     if (!c || !ability_ok(ability)) return;
     grow(*c, ability, delta);
     both_clamps(instance);
-    if (ability == kAbilityExp && g_hooks.level_up_by_exp) g_hooks.level_up_by_exp(instance);
+    if (ability == kAbilityExp) fchar_level_up_by_exp(instance);
 }
 
 namespace {

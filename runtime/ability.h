@@ -12,8 +12,6 @@
 struct AbilityHooks {
     // The status screen counts its gauges up to the values again.
     void (*status_gauges_reset)() = nullptr;
-    // Raises the instance's level while its experience reaches the next level's.
-    void (*level_up_by_exp)(int instance) = nullptr;
 };
 AbilityHooks& ability_hooks();
 void ability_hooks_reset();

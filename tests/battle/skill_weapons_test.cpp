@@ -5,6 +5,9 @@
 #include <string>
 
 #include "battle/battle_hooks.h"
+#include "runtime/chartype.h"
+#include "runtime/fchar.h"
+#include "runtime/fchar_battle.h"
 #include "runtime/jobreg.h"
 #include "tests/runtime/regfile_fixture.h"
 
@@ -21,6 +24,9 @@ protected:
     void TearDown() override {
         skill_weapons_clear();
         jobreg_hooks() = JobregHooks{};
+        fchar_battle_hooks_reset();
+        fchar_table_init();
+        chartype_table_init();
         RegFileTest::TearDown();
     }
 };
@@ -34,6 +40,20 @@ TEST_F(SkillWeaponsTest, a_job_with_more_than_ten_weapon_kinds_passes_only_the_f
     EXPECT_EQ(skill_weapons_has("w9"), 1);
     EXPECT_EQ(skill_weapons_has("w10"), 0);
     EXPECT_EQ(skill_weapons_has("w11"), 0);
+}
+
+TEST_F(SkillWeaponsTest, a_characters_skill_fill_starts_the_list_from_its_own_job) {
+    ASSERT_TRUE(jobreg_save_file({JobDef{"Archer", 0, {"bow"}}}));
+    chartype_table_init();
+    fchar_table_init();
+    chartype_table[0].used = 1;
+    chartype_table[0].job_name = "Archer";
+    fchar_table[0].used = 1;
+    fchar_table[0].type = 0;
+    skill_weapons_add("left over");
+    fchar_fill_job_skills(0);
+    EXPECT_EQ(skill_weapons_get(0), std::string("bow"));
+    EXPECT_EQ(skill_weapons_has("left over"), 0);
 }
 
 TEST_F(SkillWeaponsTest, slots_fill_in_order_and_clear) {

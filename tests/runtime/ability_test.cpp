@@ -154,16 +154,15 @@ TEST_F(AbilityTest, set_by_name_clamps_and_refuses_abilities_outside_the_table) 
     EXPECT_EQ(fchar_table[hero].ability, before);
 }
 
-TEST_F(AbilityTest, experience_gained_asks_for_the_level_rise) {
-    static int risen = -1;
-    risen = -1;
-    ability_hooks().level_up_by_exp = [](int instance) { risen = instance; };
+TEST_F(AbilityTest, experience_gained_raises_the_level_as_far_as_it_reaches) {
+    // The experience rows of the test types are 700 + row.
     const int hero = add_char("hero");
     ability_add(hero, kAbilityAttack, 3);
-    EXPECT_EQ(risen, -1);
-    ability_add(hero, kAbilityExp, 50);
-    EXPECT_EQ(risen, hero);
-    EXPECT_EQ(fchar_table[hero].ability[kAbilityExp], row_value(0, kAbilityExp) + 50);
+    EXPECT_EQ(fchar_table[hero].level_index, 0);
+    ability_add(hero, kAbilityExp, 3);
+    EXPECT_EQ(fchar_table[hero].ability[kAbilityExp], row_value(0, kAbilityExp) + 3);
+    EXPECT_EQ(fchar_table[hero].level_index, 3);
+    EXPECT_EQ(fchar_table[hero].max[kAbilityHp], &chartype_table[fchar_table[hero].type].abilities[3][kAbilityHp]);
     ability_add(hero, kAbilityHp, -100000);
     EXPECT_EQ(fchar_table[hero].ability[kAbilityHp], 0);
     ability_add(-1, kAbilityHp, 1);

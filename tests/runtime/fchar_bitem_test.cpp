@@ -1,0 +1,192 @@
+#include "runtime/fchar_bitem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/item.h"
+#include "runtime/item_probe.h"
+#include "tests/runtime/fstate_fixture.h"
+#include "tests/testkit/ui.h"
+
+namespace {
+
+using fstate::row_value;
+
+constexpr const char* kHp = "체    력";
+
+ItemRecord plain(const std::string& name, std::uint8_t wear = kWearNone, std::uint8_t cls = kClassGeneral) {
+    ItemRecord r;
+    r.name = name;
+    r.fixed_value = -1;
+    r.picture_w = r.picture_h = 1;
+    r.wear = wear;
+    r.item_class = cls;
+    return r;
+}
+
+ItemRecord effect(const std::string& name, std::int32_t kind, std::int32_t value = 0) {
+    ItemRecord r = plain(name);
+    r.item_class = kClassSpecial;
+    r.has_effect = 1;
+    r.effect_kind = kind;
+    r.effect_value = value;
+    return r;
+}
+
+class BattleItemTest : public fstate::FcharStateTest {
+protected:
+    void SetUp() override {
+        FcharStateTest::SetUp();
+        ItemRecord potion = plain("Potion");
+        potion.ability[1] = kHp;
+        potion.rows[1] = {0, 30};
+        save("potion.itm", potion);
+        save("sleep.itm", effect("Sleep", kEffectSleep));
+        save("wake.itm", effect("Wake", kEffectWake));
+        save("revive.itm", effect("Revive", kEffectRevive));
+        save("antidote.itm", effect("Antidote", kEffectAntidote));
+        save("bolt.itm", effect("Bolt", kEffectAttack, 0));
+        save("storm.itm", effect("Storm", kEffectAttack, 2));
+        save("mood.itm", effect("Mood", kEffectGoodMood));
+        ItemRecord odd = effect("Odd", 40);
+        save("odd.itm", odd);
+        ItemRecord sword = plain("Sword", kWearHand, kClassWeapon);
+        sword.ability[0] = "ATK";
+        sword.rows[0] = {0, 25};
+        save("sword.itm", sword);
+        ItemRecord mail = plain("Mail", kWearTorso, kClassArmour);
+        mail.ability[0] = "DEF";
+        mail.rows[0] = {10, 0};
+        save("mail.itm", mail);
+        ItemRecord bobs = plain("Bob's potion");
+        bobs.restricted = 1;
+        bobs.allowed_count = 2;
+        bobs.allowed[1] = "Bob";
+        save("bobs.itm", bobs);
+        ItemRecord sale = plain("Gem");
+        sale.sale = 1;
+        save("gem.itm", sale);
+    }
+    void TearDown() override {
+        item_probe_free();
+        FcharStateTest::TearDown();
+    }
+    void save(const char* file, const ItemRecord& r) {
+        const std::uint16_t pixel = 0;
+        ASSERT_TRUE(item_save(file, r, std::span<const std::uint16_t>(&pixel, 1)));
+    }
+    // An enemy whose type carries the files (worn ones first, then carried ones).
+    int enemy(const std::string& person, std::initializer_list<const char*> worn,
+              std::initializer_list<const char*> carried) {
+        const int t = add_type("enemy" + std::to_string(chartype_find_free()), person);
+        int e = 0;
+        for (const char* f : worn) chartype_table[t].equipment[e++] = f;
+        e = kBitemWornEntries;
+        for (const char* f : carried) chartype_table[t].equipment[e++] = f;
+        return add_instance(t);
+    }
+};
+
+TEST_F(BattleItemTest, the_probe_answers_for_the_item_it_holds) {
+    EXPECT_EQ(item_probe_load(nullptr), 0);
+    EXPECT_EQ(item_probe_effect_kind(), -1);
+    ASSERT_EQ(item_probe_load("sleep.itm"), 1);
+    EXPECT_EQ(item_probe_load(nullptr), 0);  // leaves the probe as it was
+    EXPECT_EQ(item_probe_effect_kind(), kEffectSleep);
+    std::int32_t kind = 99, value = 99;
+    EXPECT_EQ(item_probe_get_effect(&kind, &value), 1);
+    EXPECT_EQ(kind, kEffectSleep);
+    ASSERT_EQ(item_probe_load("potion.itm"), 1);
+    EXPECT_EQ(item_probe_is_hp_item(), 1);
+    EXPECT_EQ(item_probe_get_effect(&kind, &value), 0);
+    EXPECT_EQ(kind, -1);
+    ASSERT_EQ(item_probe_load("sword.itm"), 1);
+    EXPECT_EQ(item_probe_is_consumable(), 0);
+    EXPECT_EQ(item_probe_worn_class(), kClassWeapon);
+    EXPECT_EQ(item_probe_usable_consumable("anyone"), 0);
+    ASSERT_EQ(item_probe_load("bobs.itm"), 1);
+    EXPECT_EQ(item_probe_usable_consumable("Bob"), 1);
+    EXPECT_EQ(item_probe_usable_consumable("Tom"), 0);
+    ASSERT_EQ(item_probe_load("gem.itm"), 1);
+    EXPECT_EQ(item_probe_usable_consumable("Bob"), 0);
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(item_probe_load("missing.itm"), 0);
+    EXPECT_EQ(item_probe_record(), nullptr);
+    EXPECT_EQ(item_probe_is_consumable() + item_probe_has_effect() + item_probe_is_hp_item(), 0);
+    EXPECT_EQ(item_probe_worn_class(), -1);
+}
+
+TEST_F(BattleItemTest, two_potions_and_a_sleep_item) {
+    const int e = enemy("Orc", {}, {"potion.itm", "potion.itm", "sleep.itm"});
+    fchar_load_battle_items(e);
+    EXPECT_EQ(fchar_has_battle_item(e), 1);
+    EXPECT_EQ(fchar_has_unkinded_battle_item(e), 1);
+    EXPECT_STREQ(fchar_get_unkinded_battle_item(e), "potion.itm");
+    EXPECT_STREQ(fchar_get_attack_item(e), "sleep.itm");
+    EXPECT_EQ(fchar_has_attack_item(e), 1);
+    std::int32_t kind = 0;
+    EXPECT_EQ(fchar_classify_item("sleep.itm", &kind), 3);
+    EXPECT_EQ(kind, kEffectSleep);
+    EXPECT_EQ(fchar_get_wake_item(e), nullptr);
+}
+
+TEST_F(BattleItemTest, cures_are_found_by_their_kind_and_are_not_attacks) {
+    const int e = enemy("Orc", {}, {"wake.itm", "revive.itm", "antidote.itm"});
+    fchar_load_battle_items(e);
+    EXPECT_STREQ(fchar_get_wake_item(e), "wake.itm");
+    EXPECT_STREQ(fchar_get_revive_item(e), "revive.itm");
+    EXPECT_STREQ(fchar_get_antidote_item(e), "antidote.itm");
+    EXPECT_EQ(fchar_get_unparalyse_item(e), nullptr);
+    EXPECT_EQ(fchar_get_calm_item(e), nullptr);
+    EXPECT_EQ(fchar_get_attack_item(e), nullptr);
+    EXPECT_EQ(fchar_has_attack_item(e), 0);
+    EXPECT_EQ(fchar_has_unkinded_battle_item(e), 0);
+}
+
+TEST_F(BattleItemTest, classifies_how_each_item_is_aimed) {
+    struct Case {
+        const char* file;
+        int aim;
+        std::int32_t kind;
+    };
+    testkit::answer_message(pf::IDOK);
+    for (const Case& c : {Case{"potion.itm", 2, -1}, Case{"sword.itm", -2, -1}, Case{"bolt.itm", 3, kEffectAttack},
+                          Case{"storm.itm", -1, kEffectAttack}, Case{"sleep.itm", 3, kEffectSleep},
+                          Case{"mood.itm", 0, kEffectGoodMood}, Case{"wake.itm", 2, kEffectWake},
+                          Case{"missing.itm", -2, -1}}) {
+        std::int32_t kind = 77;
+        EXPECT_EQ(fchar_classify_item(c.file, &kind), c.aim) << c.file;
+        EXPECT_EQ(kind, c.kind) << c.file;
+    }
+}
+
+TEST_F(BattleItemTest, a_character_not_allowed_an_item_never_has_it) {
+    const int tom = enemy("Tom", {}, {"bobs.itm", "gem.itm"});
+    const int bob = enemy("Bob", {}, {"bobs.itm"});
+    fchar_load_battle_items(tom);
+    fchar_load_battle_items(bob);
+    EXPECT_EQ(fchar_has_battle_item(tom), 0);
+    EXPECT_EQ(fchar_has_battle_item(bob), 1);
+}
+
+TEST_F(BattleItemTest, worn_items_give_their_bonus_and_a_break_takes_it_back_once) {
+    const int e = enemy("Orc", {"sword.itm", "mail.itm"}, {});
+    Fchar& c = fchar_table[e];
+    const std::int32_t attack = c.ability[kAbilityAttack];
+    const std::int32_t defence = c.ability[kAbilityDefence];
+    fchar_load_battle_items(e);
+    EXPECT_EQ(c.ability[kAbilityAttack], attack + 25);
+    EXPECT_EQ(c.ability[kAbilityDefence], defence + defence / 10);
+    EXPECT_EQ(fchar_has_battle_item(e), 0);  // worn items are not carried ones
+    fchar_unequip_type_item(e, 0);
+    EXPECT_EQ(c.ability[kAbilityAttack], attack);
+    fchar_unequip_type_item(e, 0);
+    EXPECT_EQ(c.ability[kAbilityAttack], attack);
+    fchar_unequip_type_item(e, 2);  // either: the mail
+    EXPECT_EQ(c.ability[kAbilityDefence], defence + defence / 10 - (defence + defence / 10) / 10);
+    fchar_unequip_type_item(e, 1);  // nothing left
+    fchar_unequip_type_item(-1, 1);
+}
+
+}  // namespace
