@@ -18,6 +18,7 @@
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
+#include "runtime/inv.h"
 #include "runtime/maxval.h"
 #include "runtime/npcev.h"
 #include "runtime/party_gold.h"
@@ -387,12 +388,12 @@ void fchar_init_joined_stats(int instance) {
     if (!c || !t || !(c->party_member || c->former_party_member)) return;
     fchar_init_stats(instance);
     for (const std::string& item : t->equipment)
-        if (!item.empty() && g_hooks.inv_add_item) g_hooks.inv_add_item(item.c_str());
+        if (!item.empty()) inv_add_item(item.c_str());
     for (int slot = 0; slot < kFcharWornSlots; ++slot) {
         c->worn[slot] = -1;
         const std::string& item = t->equipment[slot];
-        if (item.empty() || !g_hooks.inv_find_file_exact) continue;
-        const int inv = g_hooks.inv_find_file_exact(item.c_str());
+        if (item.empty()) continue;
+        const int inv = inv_find_file_exact(item.c_str());
         c->worn[slot] = inv;
         if (inv >= 0 && g_hooks.inv_equip_on_fchar) g_hooks.inv_equip_on_fchar(instance, inv);
     }

@@ -26,14 +26,10 @@ struct SmoPreview {
 };
 extern SmoPreview smo_preview;
 
-// Calls towards the inventory, equipment, party snapshots and the game loop's menu,
-// which are built beside this module. Each default does what the play does without
-// them, as listed.
+// Calls towards the wearing of items, party snapshots and the game loop's menu, which
+// are built beside this module. Each default does what the play does without them, as
+// listed.
 struct FcharScriptHooks {
-    // One more carried unit of the item file; the new count, 0 when none. Default: 0.
-    int (*inv_add_item)(const char* item_file) = nullptr;
-    // The inventory slot of exactly that item file, -1 none. Default: -1.
-    int (*inv_find_file_exact)(const char* item_file) = nullptr;
     // Wears one unit of the inventory slot; 1 worn, 0 not. Default: 0.
     int (*inv_equip_on_fchar)(int instance, int inventory_slot) = nullptr;
     // Every worn item of the instance loses one worn unit, all slots -1. Default: the

@@ -21,11 +21,14 @@
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
+#include "runtime/inv.h"
+#include "runtime/item.h"
 #include "runtime/maxval.h"
 #include "runtime/party_gold.h"
 #include "shell/app_state.h"
 #include "platform/ctl.h"
 #include "tests/media/surface_pixels.h"
+#include "tests/runtime/inv_fixture.h"
 #include "tests/runtime/table_clip_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
@@ -64,6 +67,7 @@ protected:
         field_model.game_running = 1;
         game_options().input_enabled = 1;
         party_gold_reset();
+        inv_free_all();
         camera_at(0, 0);
         make_type(kHero, kCharKindPlayer, true);
         make_type(kMate, kCharKindPlayer, true);
@@ -71,6 +75,7 @@ protected:
     }
     void TearDown() override {
         chartype_clear_all();
+        inv_free_all();
         fchar_table_init();
         clip_table_init();
         fchar_script_hooks_reset();
@@ -182,43 +187,47 @@ TEST_F(ScriptCharTest, place_returns_an_existing_instance_unmoved_and_refuses_un
 }
 
 TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equipment) {
-    static std::vector<std::string> added;
     static std::vector<std::pair<int, int>> worn;
     static int snapshots = 0;
-    added.clear();
     worn.clear();
     snapshots = 0;
+    for (const char* file : {"helm.itm", "potion.itm"}) {
+        const ItemRecord r = invtest::consumable(file);
+        const std::vector<std::uint16_t> pixel(1, 0x0841);
+        ASSERT_TRUE(item_save(file, r, pixel));
+    }
     CharType& mate = chartype_table[kMate];
     mate.equipment[0] = "helm.itm";
-    mate.equipment[2] = "sword.itm";
+    mate.equipment[2] = "sword.itm";  // no such file
     mate.equipment[12] = "potion.itm";  // carried, not worn
     mate.abilities[1][kAbilityGold] = 75;
     FcharScriptHooks& h = fchar_script_hooks();
-    h.inv_add_item = [](const char* f) {
-        added.emplace_back(f);
-        return 1;
-    };
-    h.inv_find_file_exact = [](const char* f) { return std::string(f) == "helm.itm" ? 4 : -1; };
     h.inv_equip_on_fchar = [](int i, int slot) {
         worn.emplace_back(i, slot);
         return 1;
     };
     h.fchar_snapshot_store = [](int) { ++snapshots; };
 
+    testkit::answer_message(pf::IDOK);  // the missing item file's box
     const int i = fchar_script_place("mate.chp", 50, 60, "down");
     ASSERT_GE(i, 0);
     EXPECT_EQ(at(i).level_index, 1);  // start level 2
     EXPECT_EQ(at(i).ability[kAbilityHp], 20);
     EXPECT_EQ(party_gold_get(), 75);
-    EXPECT_EQ(added, (std::vector<std::string>{"helm.itm", "sword.itm", "potion.itm"}));
-    EXPECT_EQ(at(i).worn[0], 4);
+    const int helm = inv_find_file_exact("helm.itm");
+    ASSERT_GE(helm, 0);
+    EXPECT_EQ(inv_table[helm].carried, 1);
+    EXPECT_GE(inv_find_file_exact("potion.itm"), 0);
+    EXPECT_EQ(inv_find_file_exact("sword.itm"), -1);
+    EXPECT_EQ(at(i).worn[0], helm);
     EXPECT_EQ(at(i).worn[2], -1);  // not in the inventory
-    EXPECT_EQ(worn, (std::vector<std::pair<int, int>>{{i, 4}}));
+    EXPECT_EQ(worn, (std::vector<std::pair<int, int>>{{i, helm}}));
     EXPECT_EQ(snapshots, 1);
 
     // A non-party character gets none of it.
     fchar_script_place("guard.chp", 10, 10, "up");
     EXPECT_EQ(party_gold_get(), 75);
+    EXPECT_EQ(inv_table[helm].carried, 1);
     EXPECT_EQ(snapshots, 1);
 }
 
