@@ -735,6 +735,8 @@ int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_
     pointer_remember_scroll(camera.view_x, camera.view_y);
     if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
     kbd_ring_clear();
+    // A field whose environment names a player character hands control to it.
+    field_apply_player_character();
     return 1;
 }
 
