@@ -142,9 +142,11 @@ int glide_step() {
     return g_glide.sx == 0 && g_glide.sy == 0 ? 1 : 0;
 }
 
-std::int32_t read_int_or(const char* text, std::int32_t keep) {
+// A coordinate text read as a decimal integer into the placed and the current value; an
+// empty or unreadable text keeps both.
+void read_coordinate(const char* text, std::int32_t& placed, std::int32_t& current) {
     int v = 0;
-    return text && *text && std::sscanf(text, "%d", &v) == 1 ? v : keep;
+    if (text && *text && std::sscanf(text, "%d", &v) == 1) placed = current = v;
 }
 
 // Splits text at blanks into at most n words of at most kMoveWordMax bytes each.
@@ -273,8 +275,8 @@ int fchar_script_set_pos(const char* name, const char* x_text, const char* y_tex
     Fchar& c = fchar_table[instance];
     c.shown = 1;
     if (c.party_member) c.following = 1;
-    c.placed_x = c.x = read_int_or(x_text, c.x);
-    c.placed_y = c.y = read_int_or(y_text, c.y);
+    read_coordinate(x_text, c.placed_x, c.x);
+    read_coordinate(y_text, c.placed_y, c.y);
     return instance;
 }
 

@@ -265,10 +265,11 @@ TEST_F(ScriptCharTest, show_moves_the_given_coordinates_and_hide_stops_following
     EXPECT_EQ(at(mate).shown, 0);
     EXPECT_EQ(at(mate).following, 0);
 
+    at(guard).x = 140;  // walked away from its placed spot
     EXPECT_EQ(fchar_script_set_pos("guard.chp", "", "120"), guard);
     EXPECT_EQ(at(guard).shown, 1);
     EXPECT_EQ(at(guard).following, 0);  // not a party member
-    EXPECT_EQ(at(guard).x, 100);
+    EXPECT_EQ(at(guard).x, 140);
     EXPECT_EQ(at(guard).placed_x, 100);
     EXPECT_EQ(at(guard).y, 120);
     EXPECT_EQ(at(guard).placed_y, 120);
