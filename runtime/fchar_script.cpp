@@ -13,6 +13,7 @@
 #include "media/text.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
+#include "runtime/fchar_battle.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
 #include "runtime/fmotion.h"
@@ -257,7 +258,7 @@ int fchar_script_place(const char* package, std::int32_t x, std::int32_t y, cons
     if (dir >= 0) face_direction(instance, dir);
     fchar_build_active_list();
     fchar_init_joined_stats(instance);
-    if (fchar_table[instance].party_member && g_hooks.fchar_snapshot_store) g_hooks.fchar_snapshot_store(instance);
+    if (fchar_table[instance].party_member) fchar_snapshot_store(instance);
     if (g_hooks.game_reload_map_menu) g_hooks.game_reload_map_menu();
     return instance;
 }

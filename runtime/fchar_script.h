@@ -26,8 +26,8 @@ struct SmoPreview {
 };
 extern SmoPreview smo_preview;
 
-// Calls towards the wearing of items, party snapshots and the game loop's menu, which
-// are built beside this module. Each default does what the play does without them, as
+// Calls towards the wearing of items and the game loop's menu, which are built beside
+// this module. Each default does what the play does without them, as
 // listed.
 struct FcharScriptHooks {
     // Wears one unit of the inventory slot; 1 worn, 0 not. Default: 0.
@@ -35,9 +35,6 @@ struct FcharScriptHooks {
     // Every worn item of the instance loses one worn unit, all slots -1. Default: the
     // slots become -1.
     void (*fchar_unequip_all_release)(int instance) = nullptr;
-    // Stores the type's level table of a party member for the end of the play. Default:
-    // nothing.
-    void (*fchar_snapshot_store)(int instance) = nullptr;
     // Asks the game loop to reload its map menu at the next frame. Default: nothing.
     void (*game_reload_map_menu)() = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_battle.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
 #include "runtime/fmotion.h"
@@ -68,6 +69,7 @@ protected:
         game_options().input_enabled = 1;
         party_gold_reset();
         inv_free_all();
+        forget_snapshots();
         camera_at(0, 0);
         make_type(kHero, kCharKindPlayer, true);
         make_type(kMate, kCharKindPlayer, true);
@@ -76,6 +78,7 @@ protected:
     void TearDown() override {
         chartype_clear_all();
         inv_free_all();
+        forget_snapshots();
         fchar_table_init();
         clip_table_init();
         fchar_script_hooks_reset();
@@ -86,6 +89,9 @@ protected:
         testkit::HostTest::TearDown();
     }
 
+    static void forget_snapshots() {
+        for (SnapshotRow& row : fchar_snapshots().rows) row.name.clear();
+    }
     // A 2000 x 1500 field with the view at (x, y).
     static void camera_at(int x, int y) {
         GameCamera& cam = game_camera();
@@ -188,9 +194,7 @@ TEST_F(ScriptCharTest, place_returns_an_existing_instance_unmoved_and_refuses_un
 
 TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equipment) {
     static std::vector<std::pair<int, int>> worn;
-    static int snapshots = 0;
     worn.clear();
-    snapshots = 0;
     for (const char* file : {"helm.itm", "potion.itm"}) {
         const ItemRecord r = invtest::consumable(file);
         const std::vector<std::uint16_t> pixel(1, 0x0841);
@@ -206,7 +210,6 @@ TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equ
         worn.emplace_back(i, slot);
         return 1;
     };
-    h.fchar_snapshot_store = [](int) { ++snapshots; };
 
     testkit::answer_message(pf::IDOK);  // the missing item file's box
     const int i = fchar_script_place("mate.chp", 50, 60, "down");
@@ -222,13 +225,13 @@ TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equ
     EXPECT_EQ(at(i).worn[0], helm);
     EXPECT_EQ(at(i).worn[2], -1);  // not in the inventory
     EXPECT_EQ(worn, (std::vector<std::pair<int, int>>{{i, helm}}));
-    EXPECT_EQ(snapshots, 1);
+    EXPECT_GE(fchar_snapshot_find(i), 0);  // its levels come back at the end of the play
 
     // A non-party character gets none of it.
-    fchar_script_place("guard.chp", 10, 10, "up");
+    const int guard = fchar_script_place("guard.chp", 10, 10, "up");
     EXPECT_EQ(party_gold_get(), 75);
     EXPECT_EQ(inv_table[helm].carried, 1);
-    EXPECT_EQ(snapshots, 1);
+    EXPECT_EQ(fchar_snapshot_find(guard), -1);
 }
 
 TEST_F(ScriptCharTest, turn_takes_the_linked_clip_and_keeps_the_clip_without_one) {
