@@ -4,9 +4,11 @@
 // and the game's vocabulary (abilities, maximum stats, weapon kinds, jobs, starting items)
 // written by the runtime's own writers, so that the registries and test play read them;
 // and a playable game: a hero package with its stand and eight walk clips and two fields
-// linked at their right and left edges, made with the runtime's clip, package and field
-// writers.
+// linked at their right and left edges, the first with animated objects (banners, a fire
+// bowl, a chest that gives a potion, a bird crossing the sky), made with the runtime's
+// clip, package, object, item and field writers.
 // Usage: make_sample <project folder>. Files that exist already are left alone.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,9 +26,13 @@
 #include "runtime/chp.h"
 #include "runtime/chr.h"
 #include "runtime/field.h"
+#include "runtime/fobj.h"
+#include "runtime/item.h"
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
 #include "runtime/maineff.h"
+#include "runtime/objpanel.h"
+#include "runtime/osc.h"
 #include "shell/le_io.h"
 #include "runtime/jobreg.h"
 #include "runtime/maxval.h"
@@ -252,6 +258,222 @@ std::array<std::uint16_t, kTilePixels> tree_tile(Rgb grass) {
     return t;
 }
 
+// ---- animated objects ----------------------------------------------------------------
+
+// A picture of whole cells, colour 0 transparent.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<Rgb> px;
+    Picture(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width * height), kClear) {}
+    void rect(int x0, int y0, int x1, int y1, Rgb c) {
+        for (int y = std::max(0, y0); y <= std::min(h - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x) px[static_cast<std::size_t>(y * w + x)] = c;
+    }
+};
+
+OscTile tile_of(const Picture& p, int col, int row_from_top) {
+    OscTile t{};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            t[static_cast<std::size_t>(y * 16 + x)] =
+                to565(p.px[static_cast<std::size_t>((row_from_top * 16 + y) * p.w + col * 16 + x)]);
+    return t;
+}
+
+// An animation file of the pictures (one a frame, all of one size): equal tiles stored
+// once, cells bottom row first, the lowest wall_rows rows walls, row i drawn in list
+// list_base + i.
+OscFile animation_file(const std::vector<Picture>& pictures, std::uint8_t mode, int ms, int wall_rows,
+                       int list_base) {
+    OscFile f;
+    const int rows = pictures.front().h / 16, cols = pictures.front().w / 16;
+    f.header.kind = kOscAnimation;
+    f.header.anim_mode = mode;
+    f.header.frame_count = static_cast<std::int32_t>(pictures.size());
+    f.header.ms_per_frame = ms;
+    f.header.width = cols * 16;
+    f.header.height = rows * 16;
+    for (const Picture& p : pictures) {
+        OscFileFrame frame;
+        frame.rows = rows;
+        frame.cols = cols;
+        for (int i = 0; i < rows; ++i) frame.levels.push_back(list_base + i);
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j) {
+                const OscTile t = tile_of(p, j, rows - 1 - i);
+                auto found = std::find(f.tiles.begin(), f.tiles.end(), t);
+                if (found == f.tiles.end()) found = f.tiles.insert(f.tiles.end(), t);
+                OscFileCell cell;
+                cell.key_colour = kOscKeyBlack;
+                cell.event = i < wall_rows ? kOscEventWall : kOscEventNone;
+                cell.tile = static_cast<std::int32_t>(found - f.tiles.begin());
+                frame.cells.push_back(cell);
+            }
+        f.frames.push_back(std::move(frame));
+    }
+    f.header.tile_count = static_cast<std::int32_t>(f.tiles.size());
+    f.has_move = true;
+    return f;
+}
+
+bool write_object(const char* path, const OscFile& f) {
+    const std::vector<std::uint8_t> bytes = osc_encode(f);
+    return (pf::file_is_folder("obj") || pf::file_create_folder("obj")) &&
+           pf::file_write_replace(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// A banner on a pole over a stone foot, its cloth waving over four frames.
+Picture banner(int frame) {
+    Picture p(32, 48);
+    p.rect(0, 40, 9, 47, Rgb{130, 130, 140});
+    p.rect(3, 2, 5, 41, Rgb{110, 70, 30});
+    p.rect(2, 0, 6, 2, Rgb{230, 190, 40});
+    for (int x = 6; x <= 29; ++x) {
+        const int wave = static_cast<int>(std::lround(2.0 * std::sin(x * 0.45 + frame * 1.5708)));
+        p.rect(x, 4 + wave, x, 21 + wave, Rgb{200, 30, 40});
+        p.rect(x, 11 + wave, x, 13 + wave, Rgb{250, 240, 220});
+    }
+    return p;
+}
+
+// A fire bowl on a stand; its flame rises and falls.
+Picture fire_bowl(int frame) {
+    Picture p(16, 32);
+    p.rect(6, 16, 9, 29, Rgb{70, 70, 80});
+    p.rect(3, 29, 12, 31, Rgb{70, 70, 80});
+    p.rect(2, 13, 13, 16, Rgb{150, 90, 40});
+    const int height = 7 + 2 * frame;
+    for (int k = 0; k < height; ++k) {
+        const int y = 12 - k, half = 5 - k * 5 / height;
+        p.rect(8 - half, y, 7 + half, y, Rgb{240, 120, 20});
+        if (half > 2) p.rect(8 - half + 2, y, 7 + half - 2, y, Rgb{255, 220, 60});
+    }
+    return p;
+}
+
+// A chest: closed, its lid lifting, open with a red bottle inside.
+Picture chest(int frame) {
+    Picture p(32, 32);
+    const Rgb wood{140, 85, 35}, band{210, 170, 60}, dark{40, 25, 10};
+    p.rect(2, 14, 29, 31, wood);
+    p.rect(2, 22, 29, 23, band);
+    p.rect(14, 14, 17, 20, band);
+    if (frame == 0) {
+        p.rect(2, 6, 29, 13, wood);
+        p.rect(2, 6, 29, 7, band);
+    } else if (frame == 1) {
+        p.rect(2, 2, 29, 9, wood);
+        p.rect(4, 10, 27, 13, dark);
+    } else {
+        p.rect(2, 0, 29, 5, wood);
+        p.rect(4, 6, 27, 15, dark);
+        p.rect(14, 8, 17, 15, Rgb{210, 30, 50});
+        p.rect(15, 6, 16, 7, Rgb{230, 230, 230});
+    }
+    return p;
+}
+
+// A bird, wings up and down.
+Picture bird(int frame) {
+    Picture p(32, 16);
+    const Rgb body{60, 60, 70};
+    p.rect(10, 7, 21, 10, body);
+    p.rect(22, 6, 25, 9, body);
+    p.rect(26, 8, 27, 8, Rgb{240, 180, 40});
+    if (frame == 0) {
+        p.rect(12, 1, 15, 6, body);
+        p.rect(8, 0, 11, 3, body);
+    } else {
+        p.rect(12, 11, 15, 14, body);
+        p.rect(8, 13, 11, 15, body);
+    }
+    return p;
+}
+
+template <typename Draw>
+std::vector<Picture> frames_of(Draw draw, int count) {
+    std::vector<Picture> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(draw(i));
+    return frames;
+}
+
+constexpr const char* kBannerObject = "obj\\banner.osc";
+constexpr const char* kFireObject = "obj\\firebowl.osc";
+constexpr const char* kChestObject = "obj\\chest.osc";
+constexpr const char* kBirdObject = "obj\\bird.osc";
+constexpr const char* kPotionItem = "item\\potion.itm";
+
+bool write_animated_objects() {
+    bool ok = true;
+    if (!pf::file_exists(kBannerObject))
+        ok = write_object(kBannerObject, animation_file(frames_of(banner, 4), kOscRepeat, 150, 1, 1)) && ok;
+    if (!pf::file_exists(kFireObject))
+        ok = write_object(kFireObject, animation_file(frames_of(fire_bowl, 3), kOscPingPong, 120, 1, 1)) && ok;
+    if (!pf::file_exists(kChestObject))
+        ok = write_object(kChestObject, animation_file(frames_of(chest, 3), kOscEventMode, 120, 1, 1)) && ok;
+    if (!pf::file_exists(kBirdObject)) {
+        OscFile f = animation_file(frames_of(bird, 2), kOscRepeat, 200, 0, 90);
+        f.start_x = -32;
+        f.start_y = 40;
+        f.step_x = 2;
+        ok = write_object(kBirdObject, f) && ok;
+    }
+    if (!pf::file_exists(kPotionItem)) {
+        ItemRecord potion;
+        item_record_init(potion);
+        potion.name = "회복약";
+        potion.item_class = kClassGeneral;
+        potion.price = 10;
+        potion.description = "상자에서 나온 약";
+        ok = (pf::file_is_folder("item") || pf::file_create_folder("item")) && item_save(kPotionItem, potion, {}) &&
+             ok;
+    }
+    return ok;
+}
+
+// The animated objects on the first field, in the object panel's first page after the
+// wall: three banners, a fire bowl by the path, a chest that gives a potion and a bird
+// crossing the sky. False when an object does not load.
+bool place_animated_objects(int first_slot) {
+    struct Placed {
+        const char* file;
+        int panel_slot, x, y;
+    };
+    // The third banner stands just in front of the hero's start, covering its legs.
+    const std::array<Placed, 6> placed{{{kBannerObject, 1, 64, 48},
+                                        {kBannerObject, 1, 544, 48},
+                                        {kBannerObject, 1, 312, 236},
+                                        {kFireObject, 2, 240, 184},
+                                        {kChestObject, 3, 416, 320},
+                                        {kBirdObject, 4, -32, 40}}};
+    int slot = first_slot;
+    for (const Placed& p : placed) {
+        if (!objpanel_get_object(0, p.panel_slot) && !objpanel_set(0, p.panel_slot, p.file)) return false;
+        OscObject* def = objpanel_get_object(0, p.panel_slot);
+        if (!def) return false;
+        FieldObject& o = fobj_table[static_cast<std::size_t>(slot++)];
+        o.used = 1;
+        o.x = p.x;
+        o.y = p.y;
+        o.panel_page = 0;
+        o.panel_slot = p.panel_slot;
+        o.def = def;
+        if (objpanel_object_movable(def)) {
+            o.start_x = def->start_x;
+            o.start_y = def->start_y;
+            o.step_x = def->step_x;
+            o.step_y = def->step_y;
+        }
+        if (p.file == kChestObject) {
+            o.event_kind = kFobjEventItem;
+            o.action_keyword = WALK_KEYWORDS[0];
+            o.keyword = "chest";
+            o.item_file = kPotionItem;
+        }
+    }
+    return true;
+}
+
 // One 40 x 30 field: grass (or sand) with a path across at rows 14..16 towards the linked
 // edge and a ring of trees elsewhere along the border.
 bool write_field(const char* path, Rgb ground, bool path_to_right, const char* left_link, const char* right_link) {
@@ -275,7 +497,10 @@ bool write_field(const char* path, Rgb ground, bool path_to_right, const char* l
     start.used = 1;
     start.rect = FieldRect{304, 224, 336, 256};
     start.name = "start";
-    const int ok = mad_write(path);
+    const bool furnished = !path_to_right || place_animated_objects(0);
+    const int ok = furnished ? mad_write(path) : 0;
+    fobj_reset_all();
+    objpanel_clear();
     maded_grid_free();
     return ok == 1;
 }
@@ -283,6 +508,7 @@ bool write_field(const char* path, Rgb ground, bool path_to_right, const char* l
 bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     bool ok = true;
     if (!pf::file_exists(kHeroPackage)) ok = write_hero(s) && ok;
+    ok = write_animated_objects() && ok;
     field_set_ddraw(dd);
     if (!pf::file_exists(kFirstField)) ok = write_field(kFirstField, Rgb{70, 150, 60}, true, "", kSecondField) && ok;
     if (!pf::file_exists(kSecondField)) ok = write_field(kSecondField, Rgb{200, 180, 110}, false, kFirstField, "") && ok;

@@ -292,4 +292,64 @@ TEST_F(GameTest, a_play_moves_and_hides_objects_and_the_edited_field_gets_them_b
     EXPECT_EQ(game_progress(), nullptr);
 }
 
+
+struct SampleSeen {
+    int banner_frame = -1, fire_frame = -1, bird_x = 0, walls = 0;
+} sample_seen;
+
+// The sample's placements by their object file.
+FieldObject* sample_object(const char* file) {
+    for (FieldObject& o : fobj_table)
+        if (o.used && objpanel_table[o.panel_page][o.panel_slot].path == file) return &o;
+    return nullptr;
+}
+
+void watch_sample_objects(int frame) {
+    if (frame < 30) return;
+    sample_seen.banner_frame = sample_object("obj\\banner.osc")->frame;
+    sample_seen.fire_frame = sample_object("obj\\firebowl.osc")->frame;
+    sample_seen.bird_x = sample_object("obj\\bird.osc")->x;
+    sample_seen.walls = block_list_count;
+    game_request_quit();
+}
+
+TEST_F(GameTest, the_sample_field_animates_and_moves_its_objects_in_a_play) {
+    open_sample();
+    struct Expected {
+        const char* file;
+        std::uint8_t mode;
+        int frames;
+        bool moving;
+    };
+    for (const Expected& e : std::vector<Expected>{{"obj\\banner.osc", kOscRepeat, 4, false},
+                                                   {"obj\\firebowl.osc", kOscPingPong, 3, false},
+                                                   {"obj\\chest.osc", kOscEventMode, 3, false},
+                                                   {"obj\\bird.osc", kOscRepeat, 2, true}}) {
+        SCOPED_TRACE(e.file);
+        const FieldObject* o = sample_object(e.file);
+        ASSERT_NE(o, nullptr);
+        ASSERT_NE(o->def, nullptr);
+        EXPECT_EQ(o->def->header.anim_mode, e.mode);
+        EXPECT_EQ(static_cast<int>(o->def->frames.size()), e.frames);
+        EXPECT_EQ(objpanel_object_movable(o->def), e.moving ? 1 : 0);
+    }
+    const FieldObject& chest = *sample_object("obj\\chest.osc");
+    EXPECT_EQ(chest.event_kind, kFobjEventItem);
+    EXPECT_EQ(chest.keyword, "chest");
+    EXPECT_EQ(chest.item_file, "item\\potion.itm");
+    const int bird_x = sample_object("obj\\bird.osc")->x;
+    sample_seen = SampleSeen{};
+    depth_install_game_hooks();
+    game_hooks().after_frame = watch_sample_objects;
+
+    ASSERT_EQ(game_run_test_play(window), 1);
+
+    EXPECT_GE(sample_seen.banner_frame, 1);  // about 300 ms at 150 ms a frame
+    EXPECT_GE(sample_seen.fire_frame, 1);
+    EXPECT_GT(sample_seen.bird_x, bird_x + 40);
+    EXPECT_GE(sample_seen.walls, 9);  // the foot cells of the banners, the bowl and the chest
+    EXPECT_EQ(sample_object("obj\\bird.osc")->x, bird_x);
+    EXPECT_EQ(sample_object("obj\\banner.osc")->frame, 0);
+}
+
 }  // namespace
