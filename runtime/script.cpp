@@ -16,6 +16,7 @@
 #include "runtime/field.h"
 #include "runtime/game.h"
 #include "runtime/game_script.h"
+#include "runtime/inv.h"
 #include "runtime/maineff.h"
 #include "runtime/progress.h"
 
@@ -297,6 +298,7 @@ void scr_exec_pre_run(int opcode, const char* line_text) {
             break;
         case kOpEquip: msg_show(kNoEquipBeforePlay); break;
         case kOpChangeChar: msg_show(kNoChangeBeforePlay); break;
+        case kOpHaveItem: inv_add_item(word(w, 1).c_str()); break;
         default: break;
     }
 }
@@ -339,6 +341,7 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
             break;
         }
         case kOpPass: state.pass = 1; break;
+        case kOpHaveItem: inv_add_item(word(w, 1).c_str()); break;
         case kOpMovie: game_play_movie_at(word(w, 1).c_str(), int_word(w, 2), int_word(w, 3)); break;
         case kOpSpriteGroupStart: queue_sprite_lines(); break;
         case kOpSpriteGroupEnd: wait_for(kWaitSpriteGroup); break;

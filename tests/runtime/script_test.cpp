@@ -21,11 +21,14 @@
 #include "runtime/fchar.h"
 #include "runtime/game.h"
 #include "runtime/game_script.h"
+#include "runtime/inv.h"
+#include "runtime/item.h"
 #include "runtime/mad.h"
 #include "runtime/progress.h"
 #include "shell/app_state.h"
 #include "tests/media/surface_pixels.h"
 #include "tests/runtime/field_fixture.h"
+#include "tests/runtime/inv_fixture.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -528,6 +531,21 @@ TEST_F(ScriptTest, handed_back_text_is_the_rest_the_whole_line_or_the_first_argu
         EXPECT_EQ(text, c.text) << c.line;
         reset_script();
     }
+}
+
+TEST_F(ScriptTest, haveitem_adds_one_carried_unit_before_and_during_a_play) {
+    const ItemRecord potion = invtest::consumable("약");
+    const std::vector<std::uint16_t> pixels(static_cast<std::size_t>(potion.picture_w * potion.picture_h), 0x0841);
+    ASSERT_TRUE(item_save("potion.itm", potion, pixels));
+    write_script("pre.scr", {"haveitem Potion.ITM", "haveitem potion.itm"});
+    EXPECT_EQ(scr_run_from_editor("pre.scr"), 1);
+    const int slot = inv_find_file_exact("potion.itm");
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(inv_table[static_cast<std::size_t>(slot)].carried, 2);
+    run_lines({"haveitem potion.itm"});
+    EXPECT_EQ(scr_frame(), 1);
+    EXPECT_EQ(inv_table[static_cast<std::size_t>(slot)].carried, 3);
+    inv_free_all();
 }
 
 // ---- the character group ----------------------------------------------------------------------
