@@ -25,6 +25,7 @@
 #include "runtime/fchar.h"
 #include "runtime/fmove.h"
 #include "runtime/fobj_run.h"
+#include "runtime/inv.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
 #include "runtime/objpanel.h"
@@ -350,6 +351,70 @@ TEST_F(GameTest, the_sample_field_animates_and_moves_its_objects_in_a_play) {
     EXPECT_GE(sample_seen.walls, 9);  // the foot cells of the banners, the bowl and the chest
     EXPECT_EQ(sample_object("obj\\bird.osc")->x, bird_x);
     EXPECT_EQ(sample_object("obj\\banner.osc")->frame, 0);
+}
+
+
+// The chest opened once in a play, seen before and after the field is left and entered.
+struct ChestSeen {
+    int potions_after_opening = -1, hidden_after_opening = -1, active_after_opening = -1;
+    int recorded_hidden = -1, hidden_on_return = -1, state_on_return = -1, potions_at_end = -1;
+} chest_seen;
+
+int potions() {
+    const int slot = inv_find_file("item\\potion.itm");
+    return slot < 0 ? 0 : inv_table[static_cast<std::size_t>(slot)].carried;
+}
+
+bool chest_active() {
+    for (int i = 0; i < fobj_active_count; ++i)
+        if (fobj_active(i) == sample_object("obj\\chest.osc")) return true;
+    return false;
+}
+
+void open_chest_and_come_back(int frame) {
+    FieldObject* chest = sample_object("obj\\chest.osc");
+    switch (frame) {
+        case 0:
+            chest->vanish_after_item = 1;
+            chest->trigger_state = kFobjDone;  // as if the player had opened it
+            break;
+        case 30:
+            chest_seen.potions_after_opening = potions();
+            chest_seen.hidden_after_opening = chest->play_hidden;
+            chest_seen.active_after_opening = chest_active() ? 1 : 0;
+            chest_seen.recorded_hidden = progress_is_object_hidden(*game_progress(), chest->slot);
+            field_load_at("field2.mad", 320, 256);
+            break;
+        case 31: field_load_at("field1.mad", 320, 256); break;
+        case 32:
+            chest_seen.hidden_on_return = chest->play_hidden;
+            chest_seen.state_on_return = chest->trigger_state;
+            chest->play_hidden = 0;  // shown again: it has nothing more to give
+            fobj_build_active_list();
+            break;
+        case 60:
+            chest_seen.potions_at_end = potions();
+            game_request_quit();
+            break;
+        default: break;
+    }
+}
+
+TEST_F(GameTest, an_opened_chest_gives_its_potion_once_vanishes_and_stays_gone_on_the_next_visit) {
+    open_sample();
+    chest_seen = ChestSeen{};
+    depth_install_game_hooks();
+    game_hooks().after_frame = open_chest_and_come_back;
+
+    ASSERT_EQ(game_run_test_play(window), 1);
+
+    EXPECT_EQ(chest_seen.potions_after_opening, 1);
+    EXPECT_EQ(chest_seen.hidden_after_opening, 1);
+    EXPECT_EQ(chest_seen.active_after_opening, 0);  // the queued change rebuilt the list
+    EXPECT_EQ(chest_seen.recorded_hidden, 1);
+    EXPECT_EQ(chest_seen.hidden_on_return, 1);
+    EXPECT_EQ(chest_seen.state_on_return, kFobjDone);  // its item was taken: the last frame stays
+    EXPECT_EQ(chest_seen.potions_at_end, 1);
 }
 
 }  // namespace
