@@ -433,8 +433,9 @@ bool write_animated_objects() {
 
 // The animated objects on the first field, in the object panel's first page after the
 // wall: three banners, a fire bowl by the path, a chest that gives a potion and a bird
-// crossing the sky. False when an object does not load.
-bool place_animated_objects(int first_slot) {
+// crossing the sky, each in the first free placement. False when an object does not load
+// or the placements are full.
+bool place_animated_objects() {
     struct Placed {
         const char* file;
         int panel_slot, x, y;
@@ -446,12 +447,13 @@ bool place_animated_objects(int first_slot) {
                                         {kFireObject, 2, 240, 184},
                                         {kChestObject, 3, 416, 320},
                                         {kBirdObject, 4, -32, 40}}};
-    int slot = first_slot;
     for (const Placed& p : placed) {
         if (!objpanel_get_object(0, p.panel_slot) && !objpanel_set(0, p.panel_slot, p.file)) return false;
         OscObject* def = objpanel_get_object(0, p.panel_slot);
         if (!def) return false;
-        FieldObject& o = fobj_table[static_cast<std::size_t>(slot++)];
+        auto free = std::find_if(fobj_table.begin(), fobj_table.end(), [](const FieldObject& f) { return !f.used; });
+        if (free == fobj_table.end()) return false;
+        FieldObject& o = *free;
         o.used = 1;
         o.x = p.x;
         o.y = p.y;
@@ -497,7 +499,7 @@ bool write_field(const char* path, Rgb ground, bool path_to_right, const char* l
     start.used = 1;
     start.rect = FieldRect{304, 224, 336, 256};
     start.name = "start";
-    const bool furnished = !path_to_right || place_animated_objects(0);
+    const bool furnished = !path_to_right || place_animated_objects();
     const int ok = furnished ? mad_write(path) : 0;
     fobj_reset_all();
     objpanel_clear();
