@@ -493,7 +493,7 @@ TEST_F(FobjRunTest, hide_and_show_by_name_change_every_placement_with_the_keywor
 }
 
 TEST_F(FobjRunTest, a_keyword_on_no_placement_of_this_field_waits_for_the_field_that_holds_it) {
-    start_play();
+    ProgressRecord& p = start_play();
     OscObject* d = make_def(1, kOscRepeat);
     place(0, d, 0, 0, "bridge");
     fobj_build_active_list();
@@ -510,6 +510,8 @@ TEST_F(FobjRunTest, a_keyword_on_no_placement_of_this_field_waits_for_the_field_
     EXPECT_EQ(fobj_active(0)->keyword, "boat");
     EXPECT_STREQ(fobj_pending_show_name(0), "");
     EXPECT_STREQ(fobj_pending_hide_name(0), "");
+    EXPECT_EQ(progress_is_object_hidden(p, 1), 1);  // recorded in the play's record
+    EXPECT_EQ(p.current()->object_states[0], 1);
 }
 
 TEST_F(FobjRunTest, visibility_is_stored_on_the_first_visit_and_loaded_on_later_ones) {
