@@ -14,6 +14,7 @@
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
+#include "runtime/fobj_run.h"
 #include "runtime/game.h"
 #include "runtime/game_script.h"
 #include "runtime/inv.h"
@@ -342,6 +343,8 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
         }
         case kOpPass: state.pass = 1; break;
         case kOpHaveItem: inv_add_item(word(w, 1).c_str()); break;
+        case kOpShowObject: fobj_show_by_name(word(w, 1).c_str()); break;
+        case kOpHideObject: fobj_hide_by_name(word(w, 1).c_str()); break;
         case kOpMovie: game_play_movie_at(word(w, 1).c_str(), int_word(w, 2), int_word(w, 3)); break;
         case kOpSpriteGroupStart: queue_sprite_lines(); break;
         case kOpSpriteGroupEnd: wait_for(kWaitSpriteGroup); break;

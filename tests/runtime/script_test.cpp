@@ -20,6 +20,7 @@
 #include "runtime/clip.h"
 #include "runtime/fchar.h"
 #include "runtime/game.h"
+#include "runtime/fobj_run.h"
 #include "runtime/game_script.h"
 #include "runtime/inv.h"
 #include "runtime/item.h"
@@ -79,6 +80,7 @@ protected:
     }
     void TearDown() override {
         reset_script();
+        fobj_clear_pending();
         game_free_progress();
         game_hooks_reset();
         scr_hooks_reset();
@@ -546,6 +548,16 @@ TEST_F(ScriptTest, haveitem_adds_one_carried_unit_before_and_during_a_play) {
     EXPECT_EQ(scr_frame(), 1);
     EXPECT_EQ(inv_table[static_cast<std::size_t>(slot)].carried, 3);
     inv_free_all();
+}
+
+TEST_F(ScriptTest, object_lines_show_and_hide_objects_by_their_keyword) {
+    game_create_progress();
+    run_lines({"SHOWOBJECT boat", "HIDEOBJECT rock", "통과"});
+    EXPECT_EQ(scr_frame(), 1);
+    EXPECT_EQ(scr_frame(), 1);
+    // No placement of this field carries them: they wait for the field that does.
+    EXPECT_STREQ(fobj_pending_show_name(0), "boat");
+    EXPECT_STREQ(fobj_pending_hide_name(0), "rock");
 }
 
 // ---- the character group ----------------------------------------------------------------------
