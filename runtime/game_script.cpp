@@ -18,6 +18,7 @@
 #include "platform/file.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_script.h"
 #include "runtime/game.h"
 #include "runtime/pointer.h"
 #include "runtime/script.h"
@@ -86,6 +87,17 @@ std::int32_t start_once(std::int32_t row, std::int32_t x, std::int32_t y) {
     return spr_start(row, x - vx, y - vy, pf::tick_count(), kPlayOnce);
 }
 
+// The one-time start of a glide mode, towards the character the line named.
+void start_glide(std::int32_t mode, const std::string& name) {
+    switch (mode) {
+        case kWaitGlide:
+        case kWaitGlideStart: fchar_view_scroll_to(name.c_str()); break;
+        case kWaitGlideReturn: fchar_glide_return(); break;
+        case kWaitGlideCentre: fchar_view_scroll_from_centre(name.c_str()); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 void game_wait_reset() {
@@ -152,7 +164,7 @@ void game_wait_step(pf::DdSurface* back, std::uint32_t tick) {
         case kWaitGlideStart:
         case kWaitGlideReturn:
         case kWaitGlideCentre:
-            // Without the character glide the view stays where it is.
+            if (!wait_frame.started) start_glide(s.wait_mode, s.text);
             wait_frame.started = 1;
             break;
         case kWaitSprite:
@@ -194,16 +206,17 @@ void game_wait_frame_end() {
 void game_wait_end_test() {
     ScriptState& s = scr_state();
     if (!wait_frame.started || !s.running || !s.waiting) return;
+    int ended = 0;
     switch (s.wait_mode) {
-        case kWaitGlide:
-        case kWaitGlideStart:
-        case kWaitGlideReturn:
-        case kWaitGlideCentre:
-            wait_frame.started = 0;
-            scr_end_wait();
-            break;
-        default: break;
+        case kWaitGlide: ended = fchar_glide_step_and_return() == 0; break;
+        case kWaitGlideStart: ended = fchar_glide_step_start() == 0; break;
+        case kWaitGlideReturn: ended = fchar_glide_step_return() == 0; break;
+        case kWaitGlideCentre: ended = fchar_glide_step_centre() != 0; break;
+        default: return;
     }
+    if (!ended) return;
+    wait_frame.started = 0;
+    scr_end_wait();
 }
 
 // ---- the script sprite and the sprite group ---------------------------------------------

@@ -13,6 +13,7 @@
 #include "platform/file.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/fobj_run.h"
 #include "runtime/game.h"
@@ -164,6 +165,27 @@ void queue_sprite_lines() {
     state.current = i - 1;
 }
 
+// chardisplay_on's "name x y": a missing x or y keeps that coordinate.
+void show_char_line(const std::vector<std::string>& w) {
+    fchar_script_set_pos(word(w, 1).c_str(), word(w, 2).c_str(), word(w, 3).c_str());
+}
+
+// The character lines that act the same before and during a play; true when the opcode
+// was one of them.
+bool exec_char_line(int opcode, const std::vector<std::string>& w) {
+    switch (opcode) {
+        case kOpNonCtrlChar: fchar_script_leave_party(word(w, 1).c_str()); return true;
+        case kOpSetChar:
+            fchar_script_place(word(w, 1).c_str(), int_word(w, 2), int_word(w, 3), word(w, 4).c_str());
+            return true;
+        case kOpTransDir: fchar_script_turn(word(w, 1).c_str(), word(w, 2).c_str()); return true;
+        case kOpTransMot: fchar_script_set_clip_keyword(word(w, 1).c_str(), word(w, 2).c_str()); return true;
+        case kOpSetLevel: fchar_script_set_level(word(w, 1).c_str(), int_word(w, 2)); return true;
+        case kOpAddLevel: fchar_script_add_level(word(w, 1).c_str(), int_word(w, 2)); return true;
+        default: return false;
+    }
+}
+
 void call_script(const std::string& file) {
     scr_end();
     scr_clear_lines();
@@ -293,6 +315,11 @@ void scr_exec_pre_run(int opcode, const char* line_text) {
             if (!game_is_running()) state.start_play = 1;
             break;
         case kOpLoadMap: field_load_pre_run(word(w, 1).c_str()); break;
+        case kOpLoadChar: chartype_get_or_register(word(w, 1).c_str()); break;
+        case kOpTakeControl: fchar_script_take_control(word(w, 1).c_str()); break;
+        case kOpKillChar: fchar_script_kill(word(w, 1).c_str()); break;
+        case kOpShowChar: show_char_line(w); break;
+        case kOpHideChar: fchar_script_halt(word(w, 1).c_str()); break;
         case kOpCallScript:
             call_script(word(w, 1));
             state.current = -1;  // the loop goes on with the called script's first line
@@ -300,7 +327,7 @@ void scr_exec_pre_run(int opcode, const char* line_text) {
         case kOpEquip: msg_show(kNoEquipBeforePlay); break;
         case kOpChangeChar: msg_show(kNoChangeBeforePlay); break;
         case kOpHaveItem: inv_add_item(word(w, 1).c_str()); break;
-        default: break;
+        default: exec_char_line(opcode, w); break;
     }
 }
 
@@ -333,6 +360,7 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
             wait_for(opcode == kOpGlide ? kWaitGlide : opcode == kOpGlideStart ? kWaitGlideStart : kWaitGlideCentre);
             break;
         case kOpGlideReturn: wait_for(kWaitGlideReturn); break;
+        case kOpGlideEnd: fchar_glide_end(); break;
         case kOpBattle: {
             if (hooks.battle_mark_script) hooks.battle_mark_script();
             if (hooks.battle_set_file) hooks.battle_set_file(word(w, 1).c_str());
@@ -356,16 +384,18 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
         case kOpGameEnd: game_request_end(); break;
         case kOpShowEverywhere:
             if (ProgressRecord* p = progress()) progress_unhide_char_everywhere(*p, word(w, 1).c_str());
+            fchar_script_set_pos(word(w, 1).c_str(), "0", "0");
             break;
         case kOpHideEverywhere:
             if (ProgressRecord* p = progress()) progress_hide_char_everywhere(*p, word(w, 1).c_str());
+            fchar_script_halt(word(w, 1).c_str());
             break;
         case kOpWavePlay: {
             const int index = snd_load_wav(word(w, 1).c_str());
             if (index >= 0) snd_voices_play(index, 0);
             break;
         }
-        default: break;
+        default: exec_char_line(opcode, w); break;
     }
     if (text) *text = cut_text(std::move(handed));
     return 1;
@@ -375,10 +405,19 @@ void scr_exec_stage2(int opcode, const std::string& text) {
     const std::vector<std::string> w = scr_split_words(text);
     switch (opcode) {
         case kOpLoadMap: field_change_in_game(word(w, 0).c_str(), int_word(w, 1), int_word(w, 2)); break;
+        case kOpCharMove:
+            wait_for(kWaitWalk);
+            fchar_script_move_files(text.c_str());
+            break;
         case kOpTalk:
             state.text = text;
             wait_for(kWaitTalk);
             break;
+        case kOpLoadChar: chartype_get_or_register(text.c_str()); break;
+        case kOpTakeControl: fchar_script_take_control(text.c_str()); break;
+        case kOpKillChar: fchar_script_kill(text.c_str()); break;
+        case kOpShowChar: show_char_line(w); break;
+        case kOpHideChar: fchar_script_halt(text.c_str()); break;
         case kOpCallScript: {
             // The running and waiting state stay; the called script starts at its first line.
             call_script(text);
@@ -418,6 +457,7 @@ int scr_step(int* opcode, std::string* text) {
         std::string handed;
         if (op >= 0 && scr_exec_in_game(op, line.c_str(), &handed)) {
             if (opcode) *opcode = op;
+            state.text = handed;  // the wait modes read it
             if (text) *text = std::move(handed);
             ++state.current;
             return 1;

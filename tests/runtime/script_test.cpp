@@ -416,7 +416,9 @@ TEST_F(ScriptTest, quake_never_moves_the_view_below_zero_and_returns_to_its_base
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(game_camera().view_x, c.base_x);
         EXPECT_EQ(game_camera().view_y, c.base_y);
-        if (c.count >= 50) EXPECT_GT(moved, 0);
+        if (c.count >= 50) {
+            EXPECT_GT(moved, 0);
+        }
     }
 }
 
@@ -618,6 +620,54 @@ TEST_F(ScriptSampleTest, a_character_group_starts_its_clips_by_their_triggers_an
     EXPECT_EQ(scr_is_waiting(), 0);
 }
 
+TEST_F(ScriptSampleTest, a_glide_to_a_character_goes_there_and_back_before_the_script_goes_on) {
+    open_sample();
+    ASSERT_EQ(fsize_set(120, 70), 1);
+    field_model.pixel_width = 120 * 16;
+    field_model.pixel_height = 70 * 16;
+    ASSERT_EQ(chartype_register("hero\\hero.chp", "guard"), 1);
+    chartype_selected = chartype_find("guard");
+    ASSERT_GE(fchar_place_selected(1500, 600), 0);
+    fchar_at(field_get_player())->x = 100;
+    fchar_at(field_get_player())->y = 100;
+    game_camera() = GameCamera{};
+    game_init_camera(field_model.pixel_width, field_model.pixel_height, 100, 100);
+    game_wait_reset();
+    run_lines({"SSCR guard", "SSC_START guard", "통과", "SSC_RETURN", "통과"});
+
+    // Glides until the wait ends; the farthest view x it reached and the frames it took.
+    auto glide = [] {
+        std::int32_t farthest = 0;
+        int frames = 0;
+        while (scr_is_waiting() && frames < 500) {
+            ++frames;
+            game_wait_step(nullptr, 0);
+            game_wait_end_test();
+            farthest = std::max(farthest, game_camera().view_x);
+        }
+        return std::pair{farthest, frames};
+    };
+    EXPECT_EQ(scr_frame(), 1);
+    ASSERT_EQ(scr_state().wait_mode, kWaitGlide);
+    const auto [there_and_back, frames] = glide();
+    EXPECT_LT(frames, 500);
+    EXPECT_GT(there_and_back, 1000);     // reached the guard's side of the field
+    EXPECT_LT(game_camera().view_x, 100);  // and came back to the player
+    EXPECT_EQ(scr_frame(), 1);
+    ASSERT_EQ(scr_state().wait_mode, kWaitGlideStart);
+    glide();
+    const std::int32_t waiting_at = game_camera().view_x;
+    EXPECT_GT(waiting_at, 1000);  // the view waits at the guard
+    EXPECT_EQ(scr_frame(), 0);   // 통과
+    EXPECT_EQ(game_camera().view_x, waiting_at);
+    EXPECT_EQ(scr_frame(), 1);
+    ASSERT_EQ(scr_state().wait_mode, kWaitGlideReturn);
+    glide();
+    EXPECT_LT(game_camera().view_x, 100);
+    EXPECT_EQ(scr_frame(), 0);
+    EXPECT_EQ(scr_is_running(), 1);
+}
+
 TEST_F(ScriptSampleTest, a_group_entry_whose_trigger_never_starts_keeps_the_group_waiting) {
     open_sample();
     run_lines({"char_play_group_start", "char_ready hero hero\\hero.chp hero\\up.chr nobody 1",
@@ -674,6 +724,51 @@ struct ScriptPlayLog {
     std::vector<int> moved_frames;
 };
 ScriptPlayLog script_play;
+
+// The character lines of a pre-run script take effect before the play; the lines after
+// RUN in its first frames.
+struct WalkPlayLog {
+    int frames = 0;
+    std::int32_t x_at_start = -1, y_at_start = -1;
+    int path_count = 0, path_index = 0, waiting_walk = 0;
+};
+WalkPlayLog walk_play;
+
+TEST_F(ScriptSampleTest, a_pre_run_script_places_a_character_and_walks_it_in_the_play) {
+    open_sample();
+    make_field_window();
+    std::string smo;
+    put_i32(smo, 2);
+    for (const std::int32_t v : {100, 120, 100, 200}) put_i32(smo, v);
+    write_file("walk.smo", smo);
+    walk_play = WalkPlayLog{};
+    game_hooks().after_frame = [](int frame) {
+        walk_play.frames = frame + 1;
+        const Fchar* hero = fchar_at(field_get_player());
+        if (frame == 0 && hero) {
+            walk_play.path_count = hero->path_count;
+            walk_play.path_index = hero->path_index;
+            walk_play.waiting_walk = scr_is_waiting() && scr_state().wait_mode == kWaitWalk;
+        }
+        if (frame >= 20) game_request_quit();
+    };
+    game_hooks().fchar_update_all = [](int player, std::uint32_t, std::int32_t, std::int32_t) {
+        const Fchar* hero = fchar_at(player);
+        if (hero && walk_play.x_at_start < 0) {
+            walk_play.x_at_start = hero->x;
+            walk_play.y_at_start = hero->y;
+        }
+    };
+    write_script("walk.scr", {"loadmap field2.mad", "loadchar hero\\hero.chp", "setchar hero\\hero.chp 100 120 down",
+                              "RUN", "charmove hero\\hero.chp walk.smo"});
+    EXPECT_EQ(scr_run_from_editor("walk.scr"), 1);
+    EXPECT_EQ(walk_play.x_at_start, 100);
+    EXPECT_EQ(walk_play.y_at_start, 120);
+    EXPECT_EQ(walk_play.path_count, 2);
+    EXPECT_EQ(walk_play.path_index, 1);
+    EXPECT_EQ(walk_play.waiting_walk, 1);
+    EXPECT_TRUE(testkit::boxes().empty());
+}
 
 struct SpritePlayLog {
     std::vector<int> modes;  // the wait mode of each frame, -2 when not waiting
