@@ -11,6 +11,7 @@
 #include "media/msg.h"
 #include "media/snd.h"
 #include "platform/file.h"
+#include "runtime/ability.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_script.h"
@@ -186,6 +187,29 @@ bool exec_char_line(int opcode, const std::vector<std::string>& w) {
     }
 }
 
+// ADDHP .. SETGI and ADDGOLD, SETGOLD: "name n" on the ability of the opcode; true when
+// the opcode was one of them.
+bool exec_ability_line(int opcode, const std::vector<std::string>& w) {
+    int ability = -1;
+    bool set = false;
+    switch (opcode) {
+        case kOpAddHp: ability = kAbilityHp; break;
+        case kOpAddMp: ability = kAbilityMp; break;
+        case kOpAddKi: ability = kAbilityKi; break;
+        case kOpAddGold: ability = kAbilityGold; break;
+        case kOpSetHp: ability = kAbilityHp, set = true; break;
+        case kOpSetMp: ability = kAbilityMp, set = true; break;
+        case kOpSetKi: ability = kAbilityKi, set = true; break;
+        case kOpSetGold: ability = kAbilityGold, set = true; break;
+        default: return false;
+    }
+    std::string name = word(w, 1);
+    const std::int32_t n = int_word(w, 2);
+    if (set) ability_set_by_name(name.data(), ability, n);
+    else ability_add_by_name(name.data(), ability, n);
+    return true;
+}
+
 void call_script(const std::string& file) {
     scr_end();
     scr_clear_lines();
@@ -327,7 +351,9 @@ void scr_exec_pre_run(int opcode, const char* line_text) {
         case kOpEquip: msg_show(kNoEquipBeforePlay); break;
         case kOpChangeChar: msg_show(kNoChangeBeforePlay); break;
         case kOpHaveItem: inv_add_item(word(w, 1).c_str()); break;
-        default: exec_char_line(opcode, w); break;
+        default:
+            if (!exec_char_line(opcode, w)) exec_ability_line(opcode, w);
+            break;
     }
 }
 
@@ -395,7 +421,9 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
             if (index >= 0) snd_voices_play(index, 0);
             break;
         }
-        default: exec_char_line(opcode, w); break;
+        default:
+            if (!exec_char_line(opcode, w)) exec_ability_line(opcode, w);
+            break;
     }
     if (text) *text = cut_text(std::move(handed));
     return 1;

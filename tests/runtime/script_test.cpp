@@ -668,6 +668,31 @@ TEST_F(ScriptSampleTest, a_glide_to_a_character_goes_there_and_back_before_the_s
     EXPECT_EQ(scr_is_running(), 1);
 }
 
+TEST_F(ScriptSampleTest, ability_lines_add_to_and_set_the_named_characters_abilities) {
+    open_sample();
+    Fchar* hero = fchar_at(field_get_player());
+    ASSERT_NE(hero, nullptr);
+    struct Case {
+        std::string line;
+        int ability;
+        std::int32_t before, after;
+    };
+    const std::vector<Case> cases = {
+        {"ADDGOLD hero\\hero.chp 10", kAbilityGold, 5, 15}, {"SETGOLD HERO\\HERO.CHP 10", kAbilityGold, 5, 10},
+        {"ADDHP hero\\hero.chp -3", kAbilityHp, 50, 47},    {"SETMP hero\\hero.chp 7", kAbilityMp, 50, 7},
+        {"ADDGI hero\\hero.chp 2", kAbilityKi, 4, 6},       {"ADDGOLD nobody 10", kAbilityGold, 5, 5},
+    };
+    for (const Case& c : cases) {
+        hero->ability[c.ability] = c.before;
+        run_lines({c.line});
+        int op = -1;
+        std::string text;
+        ASSERT_EQ(scr_step(&op, &text), 1) << c.line;
+        EXPECT_EQ(hero->ability[c.ability], c.after) << c.line;
+        reset_script();
+    }
+}
+
 TEST_F(ScriptSampleTest, a_group_entry_whose_trigger_never_starts_keeps_the_group_waiting) {
     open_sample();
     run_lines({"char_play_group_start", "char_ready hero hero\\hero.chp hero\\up.chr nobody 1",
