@@ -30,6 +30,7 @@
 #include "runtime/fobj.h"
 #include "runtime/fobj_run.h"
 #include "runtime/game_script.h"
+#include "runtime/inv.h"
 #include "runtime/jobreg.h"
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
@@ -216,6 +217,7 @@ void setup_display(pf::Hwnd window) {
     if (!session.dd) return;
     session.primary = dd_create_primary_fs(session.dd.get());
     if (session.primary) session.clipper = dd_create_clipper(window, session.dd.get(), session.primary.get());
+    inv_reset();
     session.back = dd_create_offscreen_rt(session.dd.get(), kScreenW, kScreenH);
     session.back2 = dd_create_offscreen_rt(session.dd.get(), kScreenW, kScreenH);
 }
@@ -226,6 +228,7 @@ void player_pos(std::int32_t& x, std::int32_t& y) {
 }
 
 void loop_teardown() {
+    inv_free_all();
     option_save_config();
     session.loop_active = 0;
     session.window = 0;

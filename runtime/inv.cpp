@@ -5,6 +5,7 @@
 
 #include "media/msg.h"
 #include "platform/cp949.h"
+#include "runtime/ability.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
@@ -411,6 +412,63 @@ int inv_get_weapon_builtin_no(std::int32_t value) {
     const int slot = inv_unmark(value);
     if (!inv_is_worn_weapon(slot)) return -1;
     return mugi_default_no(inv_table[static_cast<std::size_t>(slot)].weapon_kind.c_str());
+}
+
+// ---- equipment bonuses ------------------------------------------------------------------------
+
+AbilityRows inv_item_rows(const ItemRecord& item, bool negate) {
+    AbilityRows rows;
+    for (std::size_t i = 0; i < rows.name.size(); ++i) {
+        rows.name[i] = item.ability[i].empty() ? nullptr : item.ability[i].c_str();
+        rows.percent[i] = negate ? -item.rows[i].percent : item.rows[i].percent;
+        rows.amount[i] = negate ? -item.rows[i].amount : item.rows[i].amount;
+    }
+    return rows;
+}
+
+int inv_equip_on_fchar(int instance, int slot) {
+    ItemRecord* r = used_slot(slot);
+    if (!r || r->carried < 1 || !inv_can_equip(slot, instance)) return 0;
+    --r->carried;
+    ++r->worn;
+    ability_apply_four(instance, r->wear, inv_item_rows(*r));
+    // A consumable is used up by being "worn": its slot goes with its last carried unit.
+    if (r->wear == kWearNone && r->carried < 1) release(slot);
+    return 1;
+}
+
+void inv_apply_one(int instance, int slot) {
+    ItemRecord* r = used_slot(slot);
+    if (!r || r->carried < 1) return;
+    --r->carried;
+    if (r->wear != kWearNone) ++r->worn;
+    ability_apply_four(instance, r->wear, inv_item_rows(*r));
+}
+
+void inv_apply_bonus_only(int instance, int slot) {
+    const ItemRecord* r = used_slot(slot);
+    if (!r || r->carried < 1 || r->wear != kWearNone) return;
+    ability_apply_four(instance, 0, inv_item_rows(*r));
+}
+
+void inv_unequip_bonus(int instance, int slot) {
+    ItemRecord* r = used_slot(slot);
+    if (!r || r->worn < 1) return;
+    --r->worn;
+    ++r->carried;
+    ability_remove_four(instance, inv_item_rows(*r));
+}
+
+int inv_take_off(int instance, int slot) {
+    ItemRecord* r = used_slot(slot);
+    if (!r) return 0;
+    if (r->worn > 0) --r->worn;
+    ability_remove_four(instance, inv_item_rows(*r));
+    if (r->worn < 1 && r->carried < 1) {
+        release(slot);
+        return 1;
+    }
+    return 0;
 }
 
 // ---- curses ----------------------------------------------------------------------------------

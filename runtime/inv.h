@@ -24,6 +24,7 @@
 
 #include "media/le_bytes.h"
 #include "platform/ddraw.h"
+#include "runtime/ability.h"
 #include "runtime/item.h"
 
 constexpr int INV_SLOTS = 1000;
@@ -135,6 +136,26 @@ int inv_is_worn_armour(int slot);
 int inv_get_weapon_builtin_no(std::int32_t value);
 // A worn-slot value without the equipment screen's mark.
 std::int32_t inv_unmark(std::int32_t value);
+
+// ---- equipment bonuses (the ability arithmetic is ability_apply_four / ability_remove_four) ----
+// The item's four rows as the ability arithmetic takes them (an empty name is null);
+// percent and amount negated when negate is true.
+AbilityRows inv_item_rows(const ItemRecord& item, bool negate = false);
+// Equips one unit for a character's own items: needs a used slot with something carried
+// and inv_can_equip; a unit moves to worn and the rows apply with the equipped flag = the
+// wear position; a consumable whose carried count reached 0 releases its slot. 1 done.
+// The worn slot itself is the caller's.
+int inv_equip_on_fchar(int instance, int slot);
+// For a used slot with a carried unit: a wearable moves one unit to worn, a consumable
+// loses one; then the rows apply with the equipped flag = the wear position.
+void inv_apply_one(int instance, int slot);
+// For a used consumable with a carried unit: the rows apply, no count changes.
+void inv_apply_bonus_only(int instance, int slot);
+// For a used slot with a worn unit: it goes back to the bag and the rows are taken back.
+void inv_unequip_bonus(int instance, int slot);
+// The equipment screen's throw-away: a worn unit removed (not back to the bag), the rows
+// taken back; 1 when the slot was released because nothing is left.
+int inv_take_off(int instance, int slot);
 
 // ---- curses ----------------------------------------------------------------------------------
 // One entry of the curse-lifting list.

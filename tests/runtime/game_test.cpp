@@ -19,6 +19,7 @@
 #include "platform/menu.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
+#include "runtime/baseitem.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/depth.h"
@@ -26,6 +27,7 @@
 #include "runtime/fmove.h"
 #include "runtime/fobj_run.h"
 #include "runtime/inv.h"
+#include "runtime/item.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
 #include "runtime/objpanel.h"
@@ -116,6 +118,27 @@ TEST_F(GameTest, frames_at_speed_100_end_10_ms_apart_in_virtual_time) {
         ends.push_back(pf::tick_count());
     }
     for (std::size_t i = 1; i < ends.size(); ++i) EXPECT_EQ(ends[i] - ends[i - 1], 10u);
+}
+
+int carried_in_play = -1;
+
+TEST_F(GameTest, a_play_carries_the_starting_items_and_empties_the_inventory_at_its_end) {
+    open_sample();
+    ItemRecord potion;
+    potion.name = "약";
+    potion.picture_w = potion.picture_h = 1;
+    ASSERT_TRUE(item_save("potion.itm", potion, {}));
+    ASSERT_TRUE(baseitem_save({"Potion.ITM", "potion.itm"}));
+    carried_in_play = -1;
+    game_hooks().after_frame = [](int frame) {
+        if (frame != 0) return;
+        carried_in_play = inv_count_by_name("약");
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(carried_in_play, 2);
+    EXPECT_EQ(inv_find_free(), 0);  // emptied when the play ended
+    EXPECT_EQ(inv_count_kinds(), 0);
 }
 
 TEST_F(GameTest, camera_keeps_the_view_inside_the_field) {
