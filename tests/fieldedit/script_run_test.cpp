@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "fieldedit/maded_play.h"
+#include "runtime/fchar.h"
+#include "runtime/field.h"
 #include "runtime/game.h"
 #include "runtime/mad.h"
 #include "runtime/script.h"
@@ -28,6 +30,8 @@ struct Seen {
     int window_was_editors = 0;
     std::string field;
     std::vector<int> waits;  // wait mode of each frame, -2 when not waiting
+    std::int32_t start_x = -1, start_y = -1;
+    int walking = 0;
 };
 Seen seen;
 
@@ -63,14 +67,24 @@ protected:
 };
 
 TEST_F(ScriptRunTest, the_script_run_command_opens_the_field_editor_and_plays_from_run_on) {
-    write_script("intro.scr", {"loadmap field2.mad", "RUN", "번쩍 1", "흔들흔들 3", "GAME_END"});
+    std::string smo;
+    put_i32(smo, 2);
+    for (const std::int32_t v : {100, 120, 100, 200}) put_i32(smo, v);
+    std::ofstream(project() / "walk.smo", std::ios::binary) << smo;
+    write_script("intro.scr", {"loadmap field2.mad", "loadchar hero\\hero.chp", "setchar hero\\hero.chp 100 120 down",
+                               "RUN", "번쩍 1", "흔들흔들 3", "charmove hero\\hero.chp walk.smo"});
     ASSERT_EQ(maded.window, pf::kNoWindow);
     game_hooks().after_frame = [](int frame) {
         seen.frames = frame + 1;
         seen.window_was_editors = game_get_window() == maded.window;
         seen.field = mad_get_path();
         seen.waits.push_back(scr_is_waiting() ? scr_state().wait_mode : -2);
-        if (frame > 100) game_request_quit();
+        if (const Fchar* hero = fchar_at(field_get_player()); hero && frame == 0) {
+            seen.start_x = hero->x;
+            seen.start_y = hero->y;
+        }
+        if (const Fchar* hero = fchar_at(field_get_player()); hero && hero->path_index > 0) seen.walking = 1;
+        if (frame >= 9) game_request_quit();
     };
     testkit::answer_open((project() / "intro.scr").string());
     app_dispatch_command(pf::kNoWindow, kCmdScriptRun, 0);
@@ -78,14 +92,18 @@ TEST_F(ScriptRunTest, the_script_run_command_opens_the_field_editor_and_plays_fr
     EXPECT_NE(maded.window, pf::kNoWindow);  // the command opened the field editor
     EXPECT_EQ(seen.window_was_editors, 1);
     EXPECT_EQ(seen.field, "field2.mad");
+    // The hero stands where the pre-run placed it.
+    EXPECT_EQ(seen.start_x, 100);
+    EXPECT_EQ(seen.start_y, 120);
     // The flash line's frame, its one flash frame (which ends the wait), the quake line's
-    // frame, three quake frames (the last ends the wait), then GAME_END's frame.
-    EXPECT_EQ(seen.waits, (std::vector<int>{kWaitFlash, -2, kWaitQuake, kWaitQuake, kWaitQuake, -2, -2}));
+    // frame, three quake frames (the last ends the wait), then the walk waits.
+    ASSERT_GE(seen.waits.size(), 7u);
+    EXPECT_EQ(std::vector<int>(seen.waits.begin(), seen.waits.begin() + 7),
+              (std::vector<int>{kWaitFlash, -2, kWaitQuake, kWaitQuake, kWaitQuake, -2, kWaitWalk}));
+    EXPECT_EQ(seen.walking, 1);
     EXPECT_EQ(game_is_running(), 0);
-    EXPECT_EQ(scr_is_running(), 0);
-    // The editor holds the field the script loaded, unchanged.
+    // The editor holds the field the script loaded.
     EXPECT_STREQ(mad_get_path(), "field2.mad");
-    EXPECT_EQ(maded_is_dirty(), 0);
     EXPECT_TRUE(box_texts().empty());
 }
 
