@@ -189,6 +189,10 @@ void BM_field_drawing_100_characters(benchmark::State& state) {
         field_draw_map_layer(drawing_surface.get(), nullptr, 0, 0);
         field_draw_frame(drawing_surface.get(), vx, vy, 0);
     });
+    int entries = 0;
+    for (const DepthList& l : depth_lists.lists) entries += l.count;
+    state.counters["entries"] = entries;
+    state.counters["blocking_cells"] = block_list_count;
     maded_free_cell_list();
     drawing_surface.reset();
     state.SetComplexityN(state.range(0));

@@ -20,6 +20,7 @@ std::array<std::array<std::uint8_t, 64>, kFx16DarkLevels> fx16_dark6;
 std::array<std::array<std::uint8_t, 32>, kFx16DarkLevels> fx16_bright5;
 std::array<std::array<std::uint8_t, 64>, kFx16DarkLevels> fx16_bright6;
 std::array<std::uint16_t, 65536> fx16_shadow_tab;
+int fx16_shadow_level = 2;
 std::array<std::array<std::int32_t, 64>, kFx16BlendMax + 1> fx16_product;
 
 namespace {
@@ -98,6 +99,7 @@ void fx16_build_alpha_tables() {
 void fx16_build_level_table(int level) {
     const int l = fx16_clamp_dark_level(level);
     for (int c = 0; c < 65536; ++c) fx16_shadow_tab[c] = fx16_dark_pixel(static_cast<std::uint16_t>(c), l);
+    fx16_shadow_level = l;
 }
 
 void fx16_build_dark_tables() {

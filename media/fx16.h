@@ -51,8 +51,9 @@ extern std::array<std::array<std::uint8_t, 32>, kFx16DarkLevels> fx16_dark5;
 extern std::array<std::array<std::uint8_t, 64>, kFx16DarkLevels> fx16_dark6;
 extern std::array<std::array<std::uint8_t, 32>, kFx16DarkLevels> fx16_bright5;
 extern std::array<std::array<std::uint8_t, 64>, kFx16DarkLevels> fx16_bright6;
-// Every colour darkened at level 2 (the shadows' darkening).
+// Every colour darkened at level 2 (the shadows' darkening), and the level it was built at.
 extern std::array<std::uint16_t, 65536> fx16_shadow_tab;
+extern int fx16_shadow_level;
 // [i][j] = i * j; one row more than the 128 of the level range so level 128 stays inside.
 extern std::array<std::array<std::int32_t, 64>, kFx16BlendMax + 1> fx16_product;
 

@@ -197,6 +197,26 @@ TEST_F(Fx16BlitTest, shadow_rows_past_source_height_are_cut) {
     EXPECT_EQ(first_dark(dst, 10), 10 + 19 + 2);
 }
 
+TEST_F(Fx16BlitTest, shadow_darkens_every_colour_as_its_table_does_at_each_level) {
+    // One row holding every colour under a shape with holes; the right lean does not shift
+    // a one-row shadow, so pixel x lies under source pixel x.
+    Buffer16 src(65536, 1, 0, 0), dst(65536, 1, 0, 5);
+    for (int x = 0; x < 65536; ++x) src.at(x, 0) = x % 7 == 3 ? 0 : static_cast<std::uint16_t>(x | 1);
+    for (int level : {2, 0, 8}) {
+        SCOPED_TRACE(level);
+        fx16_build_level_table(level);
+        for (int x = 0; x < 65536; ++x) dst.at(x, 0) = static_cast<std::uint16_t>(x);
+        EXPECT_EQ(fx16_buf_shadow(dst.view(), pf::Rect{0, 0, 65536, 1}, src.view(), nullptr, Fx16Lean::right), 1);
+        int wrong = 0;
+        for (int x = 0; x < 65536; ++x) {
+            const auto c = static_cast<std::uint16_t>(x);
+            wrong += dst.at(x, 0) != (src.at(x, 0) ? fx16_shadow_tab[c] : c);
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    fx16_build_level_table(2);
+}
+
 TEST_F(Fx16BlitTest, cast_shadow_rectangle_and_centre) {
     struct Case { pf::Rect pic; int ground; pf::Rect want; };
     const Case cases[] = {
