@@ -22,7 +22,6 @@
 #include "runtime/inv.h"
 #include "runtime/maxval.h"
 #include "runtime/npcev.h"
-#include "runtime/party_gold.h"
 
 SmoPreview smo_preview;
 
