@@ -397,7 +397,7 @@ void fchar_init_joined_stats(int instance) {
         if (item.empty()) continue;
         const int inv = inv_find_file_exact(item.c_str());
         c->worn[slot] = inv;
-        if (inv >= 0 && g_hooks.inv_equip_on_fchar) g_hooks.inv_equip_on_fchar(instance, inv);
+        if (inv >= 0) inv_equip_on_fchar(instance, inv);
     }
 }
 

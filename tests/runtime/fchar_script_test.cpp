@@ -193,24 +193,22 @@ TEST_F(ScriptCharTest, place_returns_an_existing_instance_unmoved_and_refuses_un
 }
 
 TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equipment) {
-    static std::vector<std::pair<int, int>> worn;
-    worn.clear();
     for (const char* file : {"helm.itm", "potion.itm"}) {
-        const ItemRecord r = invtest::consumable(file);
+        ItemRecord r = invtest::consumable(file);
+        if (std::string(file) == "helm.itm") {
+            r.wear = kWearHead;
+            r.ability[0].clear();  // no bonus rows to apply
+            r.rows[0] = {};
+        }
         const std::vector<std::uint16_t> pixel(1, 0x0841);
         ASSERT_TRUE(item_save(file, r, pixel));
     }
     CharType& mate = chartype_table[kMate];
+    mate.job_name = "검사";  // a character without a job wears nothing
     mate.equipment[0] = "helm.itm";
     mate.equipment[2] = "sword.itm";  // no such file
     mate.equipment[12] = "potion.itm";  // carried, not worn
     mate.abilities[1][kAbilityGold] = 75;
-    FcharScriptHooks& h = fchar_script_hooks();
-    h.inv_equip_on_fchar = [](int i, int slot) {
-        worn.emplace_back(i, slot);
-        return 1;
-    };
-
     testkit::answer_message(pf::IDOK);  // the missing item file's box
     const int i = fchar_script_place("mate.chp", 50, 60, "down");
     ASSERT_GE(i, 0);
@@ -219,18 +217,22 @@ TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equ
     EXPECT_EQ(party_gold_get(), 75);
     const int helm = inv_find_file_exact("helm.itm");
     ASSERT_GE(helm, 0);
-    EXPECT_EQ(inv_table[helm].carried, 1);
-    EXPECT_GE(inv_find_file_exact("potion.itm"), 0);
+    EXPECT_EQ(inv_table[helm].carried, 0);
+    EXPECT_EQ(inv_table[helm].worn, 1);
+    const int potion = inv_find_file_exact("potion.itm");
+    ASSERT_GE(potion, 0);
+    EXPECT_EQ(inv_table[potion].carried, 1);
+    EXPECT_EQ(inv_table[potion].worn, 0);
     EXPECT_EQ(inv_find_file_exact("sword.itm"), -1);
     EXPECT_EQ(at(i).worn[0], helm);
     EXPECT_EQ(at(i).worn[2], -1);  // not in the inventory
-    EXPECT_EQ(worn, (std::vector<std::pair<int, int>>{{i, helm}}));
     EXPECT_GE(fchar_snapshot_find(i), 0);  // its levels come back at the end of the play
 
     // A non-party character gets none of it.
     const int guard = fchar_script_place("guard.chp", 10, 10, "up");
     EXPECT_EQ(party_gold_get(), 75);
-    EXPECT_EQ(inv_table[helm].carried, 1);
+    EXPECT_EQ(inv_table[helm].worn, 1);
+    EXPECT_EQ(inv_table[potion].carried, 1);
     EXPECT_EQ(fchar_snapshot_find(guard), -1);
 }
 
