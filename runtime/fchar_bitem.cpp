@@ -4,6 +4,8 @@
 
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/inv.h"
+#include "runtime/inv_use.h"
 #include "runtime/item.h"
 #include "runtime/item_probe.h"
 
@@ -127,6 +129,25 @@ int fchar_classify_item(const char* item_file, std::int32_t* kind) {
         case kEffectGoodMood: return 0;
         default: return cures(k) ? 2 : -2;
     }
+}
+
+void fchar_use_battle_item(int instance, const char* item_file, int target) {
+    CharType* t = type_of(instance);
+    if (!t || !item_file) return;
+    const int e = first_available(*t, [&](int e) { return t->equipment[e] == item_file; });
+    if (e < 0) return;
+    inv_add_item(item_file);
+    const char* name = inv_get_display_name(item_file);
+    const std::string shown = name ? name : "";
+    int code = target;
+    switch (inv_get_target_class(shown.c_str())) {
+        case 0: code = -1; break;
+        case 1: code = -2; break;
+        case 2: code = -3; break;
+        default: break;
+    }
+    inv_use_item_on_group_ai(code, shown.c_str());
+    value(*t, kBitemUsed, e) = 1;
 }
 
 void fchar_unequip_type_item(int instance, int kind) {

@@ -40,6 +40,10 @@ const char* fchar_get_calm_item(int instance);
 // unknown kind), 2 a plain consumable or a cure, 3 at one opponent, -1 at a group, 0 at
 // oneself or an ally; kind receives the effect kind (-1 none).
 int fchar_classify_item(const char* item_file, std::int32_t* kind);
+// The instance uses one of its carried items on the target (the party inventory's group
+// use, through which it passes); the entry is used up. Nothing when no available entry
+// has that file.
+void fchar_use_battle_item(int instance, const char* item_file, int target);
 // A weapon- (0), armour- (1) or either-breaking (2) skill on a character outside the
 // party: the first worn entry of that class loses its bonus and its class.
 void fchar_unequip_type_item(int instance, int kind);

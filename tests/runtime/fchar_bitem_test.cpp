@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "runtime/inv.h"
 #include "runtime/item.h"
 #include "runtime/item_probe.h"
 #include "tests/runtime/fstate_fixture.h"
+#include "tests/runtime/inv_fixture.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -15,22 +17,16 @@ using fstate::row_value;
 
 constexpr const char* kHp = "체    력";
 
+using invtest::consumable;
+using invtest::special;
+
+// An item without rows: a consumable, or wearable at wear in class cls.
 ItemRecord plain(const std::string& name, std::uint8_t wear = kWearNone, std::uint8_t cls = kClassGeneral) {
-    ItemRecord r;
-    r.name = name;
-    r.fixed_value = -1;
-    r.picture_w = r.picture_h = 1;
+    ItemRecord r = consumable(name);
+    r.ability[0].clear();
+    r.rows[0] = {};
     r.wear = wear;
     r.item_class = cls;
-    return r;
-}
-
-ItemRecord effect(const std::string& name, std::int32_t kind, std::int32_t value = 0) {
-    ItemRecord r = plain(name);
-    r.item_class = kClassSpecial;
-    r.has_effect = 1;
-    r.effect_kind = kind;
-    r.effect_value = value;
     return r;
 }
 
@@ -39,17 +35,19 @@ protected:
     void SetUp() override {
         FcharStateTest::SetUp();
         ItemRecord potion = plain("Potion");
+        potion.ability[0] = "HP";
+        potion.rows[0] = {0, 30};
         potion.ability[1] = kHp;
         potion.rows[1] = {0, 30};
         save("potion.itm", potion);
-        save("sleep.itm", effect("Sleep", kEffectSleep));
-        save("wake.itm", effect("Wake", kEffectWake));
-        save("revive.itm", effect("Revive", kEffectRevive));
-        save("antidote.itm", effect("Antidote", kEffectAntidote));
-        save("bolt.itm", effect("Bolt", kEffectAttack, 0));
-        save("storm.itm", effect("Storm", kEffectAttack, 2));
-        save("mood.itm", effect("Mood", kEffectGoodMood));
-        ItemRecord odd = effect("Odd", 40);
+        save("sleep.itm", special("Sleep", kEffectSleep));
+        save("wake.itm", special("Wake", kEffectWake));
+        save("revive.itm", special("Revive", kEffectRevive));
+        save("antidote.itm", special("Antidote", kEffectAntidote));
+        save("bolt.itm", special("Bolt", kEffectAttack, "", 0));
+        save("storm.itm", special("Storm", kEffectAttack, "", 2));
+        save("mood.itm", special("Mood", kEffectGoodMood));
+        ItemRecord odd = special("Odd", 40);
         save("odd.itm", odd);
         ItemRecord sword = plain("Sword", kWearHand, kClassWeapon);
         sword.ability[0] = "ATK";
@@ -187,6 +185,29 @@ TEST_F(BattleItemTest, worn_items_give_their_bonus_and_a_break_takes_it_back_onc
     EXPECT_EQ(c.ability[kAbilityDefence], defence + defence / 10 - (defence + defence / 10) / 10);
     fchar_unequip_type_item(e, 1);  // nothing left
     fchar_unequip_type_item(-1, 1);
+}
+
+TEST_F(BattleItemTest, using_an_item_passes_it_through_the_inventory_and_uses_the_entry_up) {
+    const int e = enemy("Orc", {}, {"potion.itm", "sleep.itm"});
+    const int target = add_char("hero", true);
+    fchar_load_battle_items(e);
+    inv_free_all();
+    inv_add_item("potion.itm");
+    const int slot = inv_find_file("potion.itm");
+    ASSERT_GE(slot, 0);
+    const std::int32_t before = inv_table[slot].carried;
+    fchar_table[target].ability[kAbilityHp] = 10;
+    testkit::answer_message(pf::IDOK);  // the row of the ability this registry lacks
+    fchar_use_battle_item(e, "potion.itm", target);
+    EXPECT_EQ(inv_table[slot].carried, before);
+    EXPECT_EQ(fchar_table[target].ability[kAbilityHp], 40);
+    EXPECT_EQ(fchar_get_unkinded_battle_item(e), nullptr);  // used up for this battle
+    fchar_use_battle_item(e, "potion.itm", target);          // nothing left to use
+    EXPECT_EQ(inv_table[slot].carried, before);
+    fchar_use_battle_item(e, "nothing.itm", target);
+    fchar_load_battle_items(e);  // a new battle
+    EXPECT_STREQ(fchar_get_unkinded_battle_item(e), "potion.itm");
+    inv_free_all();
 }
 
 }  // namespace
