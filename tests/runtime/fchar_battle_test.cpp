@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/fchar_level.h"
 #include "runtime/jobreg.h"
+#include "runtime/progress.h"
 #include "tests/runtime/fstate_fixture.h"
 
 namespace {
@@ -215,6 +217,18 @@ TEST_F(FcharBattleTest, shown_undead_and_group_actor_flags) {
     int out = -1;
     EXPECT_EQ(fchar_add_script_anim("nobody", "x.chr", &out), -1);
     EXPECT_EQ(fchar_add_script_anim(nullptr, "x.chr", &out), -1);
+}
+
+TEST_F(FcharBattleTest, characters_hidden_everywhere_stay_hidden_on_a_new_field) {
+    const int a = add_char("a");
+    const int b = add_char("b");
+    fchar_table[a].following = 1;
+    auto progress = std::make_unique<ProgressRecord>();
+    progress_hide_char_everywhere(*progress, "a");
+    fchar_hide_listed_on_load(*progress);
+    EXPECT_EQ(fchar_table[a].shown, 0);
+    EXPECT_EQ(fchar_table[a].following, 0);
+    EXPECT_EQ(fchar_table[b].shown, 1);
 }
 
 }  // namespace
