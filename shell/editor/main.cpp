@@ -5,10 +5,13 @@
 // the object editor on the sample walker sheet, cuts its four figures into a frame and
 // saves the screen as FILE, then ends.
 // `--field FILE` loads that field file into the field editor once it is open;
-// `--play-shot FILE` with it starts test play there, walks the player and saves the screen.
+// `--play-shot FILE` with it starts test play there, walks the player and saves the screen;
+// `--play-walk DIR FRAMES` chooses the walk (left, right, up, down or none; right for 40
+// frames without it).
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +58,8 @@ struct Options {
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
+    std::string play_walk = "right";  // --play-walk DIR FRAMES
+    int play_walk_frames = 40;
     int width = 0;
     int height = 0;
 };
@@ -67,6 +72,10 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
+        else if (std::strcmp(argv[i], "--play-walk") == 0 && i + 2 < argc) {
+            o.play_walk = argv[++i];
+            o.play_walk_frames = std::atoi(argv[++i]);
+        }
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
             o.motion_shot = argv[++i];
             o.motion_picture = argv[++i];
@@ -283,10 +292,23 @@ void arm_map_shot(pf::SdlHost* sdl, const std::string& path) {
 // when the picture was saved during the play).
 int play_shot_code = 8;
 
+// The walk's key (0: no walk) and its length in frames.
+int play_walk_key = pf::SC_RIGHT;
+int play_walk_frames = 40;
+
+int walk_key_of(const std::string& dir) {
+    if (dir == "left") return pf::SC_LEFT;
+    if (dir == "up") return pf::SC_UP;
+    if (dir == "down") return pf::SC_DOWN;
+    if (dir == "right") return pf::SC_RIGHT;
+    return 0;
+}
+
 void play_shot_frame(int frame) {
-    if (frame == 5) pf::input_key(pf::SC_RIGHT, true);
-    if (frame == 45) pf::input_key(pf::SC_RIGHT, false);
-    if (frame < 60) return;
+    const int last = 5 + std::max(0, play_walk_frames);
+    if (play_walk_key && frame == 5) pf::input_key(play_walk_key, true);
+    if (play_walk_key && frame == last) pf::input_key(play_walk_key, false);
+    if (frame < last + 15) return;
     shot.sdl->draw_frame();
     const bool saved = shot.sdl->save_screenshot(shot.path);
     std::fprintf(stderr, "editor: test play shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
@@ -400,6 +422,8 @@ int main(int argc, char** argv) {
         return app_message_loop();
     }
     if (sdl && !o.play_shot.empty()) {
+        play_walk_key = walk_key_of(o.play_walk);
+        play_walk_frames = o.play_walk_frames;
         arm_play_shot(sdl, o.play_shot);
         return app_message_loop();
     }
