@@ -45,6 +45,8 @@
 #include "runtime/present.h"
 #include "runtime/progress.h"
 #include "runtime/script.h"
+#include "runtime/talk.h"
+#include "runtime/tbox.h"
 #include "shell/app_state.h"
 
 namespace {
@@ -83,6 +85,9 @@ struct GameSession {
     std::array<QueuedChange, kObjectQueueSize> queue{};
     int queue_read = 0, queue_write = 0, queue_count = 0;
     std::unique_ptr<ProgressRecord> progress;
+    int talk_armed = 0;
+    std::string talk_file, talk_data;
+    int talk_speaker = -1;
 };
 GameSession session;
 GameOptions options;
@@ -232,6 +237,7 @@ void loop_teardown() {
     option_save_config();
     session.loop_active = 0;
     session.window = 0;
+    tbox_unload_runtime();
     pf::show_cursor(true);
     fobj_restore_positions();
     kbd_shutdown();
@@ -343,6 +349,26 @@ int end_frame_early() {
     if (hooks.after_frame) hooks.after_frame(session.frame_number);
     ++session.frame_number;
     return session.end || session.over ? 0 : 1;
+}
+
+// The frame's end: the tests' hook, the frame count, and whether the loop goes on.
+int end_frame() {
+    if (hooks.after_frame) hooks.after_frame(session.frame_number);
+    ++session.frame_number;
+    return session.menu_result == kGameEndPlay || session.end || session.over ? 0 : 1;
+}
+
+// The armed talk as a modal screen over the frame just drawn; the frame ends with it.
+int run_armed_talk() {
+    if (hooks.msglog_draw) hooks.msglog_draw(session.back.get());
+    if (session.panel_loaded && options.panel_shown && hooks.panel_frame)
+        hooks.panel_frame(session.back.get(), session.mouse, session.key);
+    const std::string file = session.talk_file, data = session.talk_data;
+    const int speaker = session.talk_speaker;
+    session.talk_armed = 0;
+    talk_run_npc(session.dd.get(), session.primary.get(), session.back.get(), file.c_str(), data.c_str(), speaker,
+                 field_get_player());
+    return end_frame();
 }
 
 }  // namespace
@@ -499,6 +525,10 @@ int game_main_loop(pf::Hwnd window) {
     pointer_start_at_mouse();
     pf::show_cursor(false);
     option_load_config();
+    tbox_load_runtime(session.dd.get());
+    tbox_reload_current(session.dd.get());
+    session.talk_armed = 0;
+    scr_hooks().arm_talk = [](const char* talk_file) { game_arm_talk(talk_file, "", -1); };
     if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
     scr_reset_state();
     game_wait_reset();
@@ -535,6 +565,7 @@ int game_run_frame() {
     if (!handle_keys(tick)) return 0;
     draw_frame(tick);
     if (scr_is_running() && scr_is_waiting()) game_wait_step(session.back.get(), tick);
+    if (session.talk_armed) return run_armed_talk();
     game_wait_end_test();
     game_wait_frame();
     if (hooks.msglog_draw) hooks.msglog_draw(session.back.get());
@@ -555,9 +586,7 @@ int game_run_frame() {
     (hooks.fchar_update_all ? hooks.fchar_update_all : game_move_player_by_keys)(field_get_player(), tick,
                                                                                     camera.view_x, camera.view_y);
     game_wait_frame_end();
-    if (hooks.after_frame) hooks.after_frame(session.frame_number);
-    ++session.frame_number;
-    return session.menu_result == kGameEndPlay || session.end || session.over ? 0 : 1;
+    return end_frame();
 }
 
 void game_wait_frame() {
@@ -586,6 +615,26 @@ ProgressRecord& game_create_progress() {
     return *session.progress;
 }
 void game_free_progress() { session.progress.reset(); }
+void game_arm_talk(const char* talk_file, const char* data, int speaker) {
+    session.talk_armed = 1;
+    session.talk_file = talk_file ? talk_file : "";
+    session.talk_data = data ? data : "";
+    session.talk_speaker = speaker;
+}
+
+void game_arm_npc_talk(int npc, int) {
+    Fchar* c = fchar_at(npc);
+    if (!c || !c->used || !c->shown || !c->talk_file || !*c->talk_file) return;
+    if (!pf::file_exists(c->talk_file)) {
+        msg_show((std::string(c->talk_file) + "화일이 존재하지않읍니다.").c_str());
+        c->talk_file = nullptr;
+        return;
+    }
+    game_arm_talk(c->talk_file, "", npc);
+}
+
+int game_talk_armed() { return session.talk_armed; }
+
 int game_get_last_key() { return session.key; }
 const GameMouseRecord& game_get_mouse_state() { return session.mouse; }
 void game_get_view_origin(std::int32_t* x, std::int32_t* y) {

@@ -112,6 +112,15 @@ ProgressRecord* game_progress();
 // A fresh progress record made the current one (the play's start) / released.
 ProgressRecord& game_create_progress();
 void game_free_progress();
+// Arms a talk that the next frame runs between drawing and presenting: the talk table
+// file, the talk data handed on to it, the NPC speaking (-1 for a script's talk).
+void game_arm_talk(const char* talk_file, const char* data, int speaker);
+// The player touched the NPC: arms the NPC's talk table when the NPC is shown and names
+// one. A table that does not exist shows its name with "화일이 존재하지않읍니다." and is
+// forgotten for this NPC.
+void game_arm_npc_talk(int npc, int player);
+// 1 while a talk is armed and not yet run.
+int game_talk_armed();
 int game_get_last_key();
 const GameMouseRecord& game_get_mouse_state();
 void game_get_view_origin(std::int32_t* x, std::int32_t* y);
