@@ -7,12 +7,12 @@
 #include "media/surf.h"
 #include "media/text.h"
 #include "platform/cp949.h"
+#include "runtime/inv.h"
 #include "runtime/item.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
 #include "runtime/regfile.h"
 #include "runtime/talk.h"
-#include "runtime/talk_links.h"
 
 StoreCatalogue store_catalogue;
 
@@ -132,9 +132,9 @@ int store_read_item_group(const char* path) {
 
 void store_catalogue_from_inventory() {
     store_clear_entries();
-    const int kinds = talk_link_inv_count_kinds();
+    const int kinds = inv_count_kinds();
     for (int i = 0; i < kinds && static_cast<int>(store_catalogue.entries.size()) < kStoreEntries; ++i) {
-        const char* file = talk_link_inv_nth_file(i);
+        const char* file = inv_get_nth_file(i);
         if (!file) break;
         StoreEntry e;
         e.file = pf::cp949_lower(file);
@@ -220,14 +220,14 @@ pf::DdSurface* store_item_picture(const char* line) {
 void store_item_price_count(const char* name, std::int32_t* price, std::int32_t* count) {
     const StoreEntry* e = entry_named(name ? name : "");
     *price = e ? e->price : -1;
-    *count = e ? talk_link_inv_count_by_name(name) : -1;
+    *count = e ? inv_count_by_name(name) : -1;
 }
 
-int store_item_is_cursed(const char* name) { return talk_link_inv_is_cursed_by_name(name); }
+int store_item_is_cursed(const char* name) { return inv_is_cursed_by_name(name); }
 
 int store_sell_item(const char* line) {
     const std::string name = store_line_name(line);
-    return !name.empty() && talk_link_inv_sell_one(name.c_str()) ? 1 : 0;
+    return !name.empty() && inv_sell_one(name.c_str()) ? 1 : 0;
 }
 
 // ---- a chosen line -----------------------------------------------------------------------
@@ -250,7 +250,7 @@ int store_choose_line(StoreScreen screen, const char* line, std::uint32_t now) {
         return 0;
     }
     // A full inventory takes nothing: then nothing is paid either.
-    if (talk_link_inv_add_item(file) <= 0) return 0;
+    if (inv_add_item(file) <= 0) return 0;
     party_gold_add(-price);
     store_flash("구입", now);
     state.bought = 1;

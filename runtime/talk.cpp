@@ -16,10 +16,13 @@
 #include "platform/cp949.h"
 #include "platform/rand.h"
 #include "runtime/fchar.h"
+#include "runtime/fobj_run.h"
+#include "runtime/inv.h"
 #include "runtime/option.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
 #include "runtime/progress.h"
+#include "runtime/script.h"
 #include "runtime/store.h"
 #include "runtime/talk_links.h"
 
@@ -74,7 +77,7 @@ std::int32_t decimal(const char* text) { return static_cast<std::int32_t>(std::s
 bool item_talk_holds(ProgressRecord& p, int npc) {
     const TalkTable& t = talk_table;
     return set(t.item_cond_item) && set(t.item_cond_talk) && progress_get_npc_item_talk(p, npc) == 0 &&
-           talk_link_has_item(t.item_cond_item.c_str());
+           inv_has_item(t.item_cond_item.c_str());
 }
 
 bool done_talk_holds(ProgressRecord& p) {
@@ -241,10 +244,10 @@ void act_on_line(const Talk& t, int side) {
             if (*talk_keyword_word(1)) talk_link_give_item(listening, talk_keyword_word(1));
             break;
         case kKwShowObject:
-            if (*talk_keyword_word(1)) talk_link_show_objects(talk_keyword_word(1));
+            if (*talk_keyword_word(1)) fobj_show_by_name(talk_keyword_word(1));
             break;
         case kKwHideObject:
-            if (*talk_keyword_word(1)) talk_link_hide_objects(talk_keyword_word(1));
+            if (*talk_keyword_word(1)) fobj_hide_by_name(talk_keyword_word(1));
             break;
         default: break;
     }
@@ -263,7 +266,7 @@ int act_after_page(Talk& t, const TalkLine& line) {
         case kKwLiftCurse: {
             if (hooks.jselect_arm) hooks.jselect_arm();
             const char* chosen = present_hooks().jselect_run ? present_hooks().jselect_run() : nullptr;
-            if (chosen && *chosen) talk_link_lift_curse(chosen);
+            if (chosen && *chosen) inv_lift_curse_by_name(chosen);
             return 1;
         }
         case kKwCallTalk: {
@@ -441,7 +444,7 @@ TalkPick talk_choose_for_npc(ProgressRecord& p, int npc) {
         if (t.script_once == 1) progress_count_cond_talk(p, t.script_cond_talk.c_str());
         return {TalkWhy::script, t.script_cond_talk};
     }
-    if (set(t.curse_talk) && talk_link_has_cursed_item() &&
+    if (set(t.curse_talk) && inv_has_cursed_item() &&
         (progress_get_npc_curse_talk(p, npc) == 0 || t.curse_once == 0)) {
         progress_count_npc_curse_talk(p, npc);
         return {TalkWhy::curse, t.curse_talk};
@@ -490,7 +493,7 @@ int talk_apply_results() {
     if (!p) return 0;
     const TalkTable& t = talk_table;
     const std::string* script = nullptr;
-    if (set(t.start_item) && set(t.start_item_script) && talk_link_has_item(t.start_item.c_str()) &&
+    if (set(t.start_item) && set(t.start_item_script) && inv_has_item(t.start_item.c_str()) &&
         !progress_is_script_run(*p, t.start_item_script.c_str()))
         script = &t.start_item_script;
     else if (set(t.start_talk) && set(t.start_talk_script) && progress_is_talk_done(*p, t.start_talk.c_str()) &&
@@ -501,7 +504,7 @@ int talk_apply_results() {
         script = &t.start_script_next;
     if (!script) return 0;
     progress_mark_script_run(*p, script->c_str());
-    talk_link_start_script(script->c_str());
+    scr_start(script->c_str());
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/file.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/inv.h"
 #include "runtime/item.h"
 #include "runtime/option.h"
 #include "runtime/party_gold.h"
@@ -38,6 +39,7 @@ protected:
         ASSERT_EQ(present_init(dd.get(), primary.get(), &back, &shown), 1);
         chartype_table_init();
         fchar_table_init();
+        inv_reset();
         party_gold_reset();
         talk_hooks_reset();
         store_hooks_reset();
@@ -55,6 +57,7 @@ protected:
         store_free_catalogue();
         fchar_release_all();
         chartype_table_init();
+        inv_reset();
         talk_hooks_reset();
         store_hooks_reset();
         present_free();
@@ -235,6 +238,97 @@ TEST_F(StoreTest, screens_get_their_kind_and_a_darkened_backdrop) {
     EXPECT_EQ(had_background, 1);
     EXPECT_EQ(store_background(), nullptr);  // gone with the store
     EXPECT_EQ(store_catalogue_count(), 0);
+}
+
+TEST_F(StoreTest, buying_with_exactly_the_price_leaves_no_gold) {
+    write_item("sword.itm", "장검", 250);
+    write_group("shop.stm", {"sword.itm"});
+    store_clear_catalogue();
+    ASSERT_EQ(store_read_item_group("shop.stm"), 1);
+    party_gold_add(250);
+    EXPECT_EQ(store_choose_line(StoreScreen::buy, "장검 : 250G", 1000), 1);
+    EXPECT_EQ(party_gold_get(), 0);
+    EXPECT_EQ(store_flash_text(), "구입");
+    EXPECT_EQ(store_bought(), 1);
+    EXPECT_EQ(inv_count_by_name("장검"), 1);
+    EXPECT_EQ(store_choose_line(StoreScreen::buy, "장검 : 250G", 1000), 0);  // nothing left to pay with
+    EXPECT_EQ(inv_count_by_name("장검"), 1);
+}
+
+TEST_F(StoreTest, item_of_price_zero_is_not_sold) {
+    write_item("free.itm", "공짜", 0);
+    write_group("shop.stm", {"free.itm"});
+    store_clear_catalogue();
+    ASSERT_EQ(store_read_item_group("shop.stm"), 1);
+    party_gold_add(10);
+    EXPECT_EQ(store_choose_line(StoreScreen::buy, "공짜 : 0G", 1000), 0);
+    EXPECT_EQ(inv_count_by_name("공짜"), -1);
+    EXPECT_EQ(party_gold_get(), 10);
+}
+
+TEST_F(StoreTest, selling_pays_40_percent_and_refuses_cursed_items) {
+    write_item("sword.itm", "장검", 250);
+    ItemRecord cursed;
+    cursed.name = "저주검";
+    cursed.price = 100;
+    cursed.cursed = 1;
+    ASSERT_TRUE(item_save("cursed.itm", cursed, {}));
+    ASSERT_GT(inv_add_item("sword.itm"), 0);
+    ASSERT_GT(inv_add_item("sword.itm"), 0);
+    ASSERT_GT(inv_add_item("cursed.itm"), 0);
+    store_clear_catalogue();
+    store_catalogue_from_inventory();
+    EXPECT_EQ(store_list_lines(StoreScreen::sell),
+              (std::vector<std::string>{"장검 : 250G : 2", "저주검 : 100G : 1"}));
+    EXPECT_EQ(store_list_marks(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(store_choose_line(StoreScreen::sell, "장검 : 250G : 2", 1000), 1);
+    EXPECT_EQ(party_gold_get(), 100);
+    EXPECT_EQ(store_sold(), 1);
+    EXPECT_EQ(store_choose_line(StoreScreen::sell, "저주검 : 100G : 1", 1000), 0);
+    EXPECT_EQ(store_flash_text(), "판매 불가!");
+    EXPECT_EQ(party_gold_get(), 100);
+    EXPECT_EQ(store_choose_line(StoreScreen::sell, "장검 : 250G : 1", 1000), 1);
+    EXPECT_EQ(party_gold_get(), 200);
+    store_catalogue_from_inventory();
+    EXPECT_EQ(store_list_lines(StoreScreen::sell), (std::vector<std::string>{"저주검 : 100G : 1"}));
+}
+
+TEST_F(StoreTest, buying_in_the_store_goes_on_with_the_talk_and_selling_plays_the_sold_talk) {
+    write_item("herb.itm", "약초", 10);
+    write_group("shop.stm", {"herb.itm"});
+    write_talk("cancel.vtk", {"다음에 또"});
+    write_talk("sold.vtk", {"고맙네"});
+    write_talk("kept.vtk", {"안 파는군"});
+    write_talk("a.vtk", {"무엇을 하겠나", "@상점 shop.stm cancel.vtk sold.vtk kept.vtk", "다음 줄"});
+    static int choice = 1;
+    store_hooks().mbox_store = [](pf::DdDisplay*, pf::DdSurface*) { return choice; };
+    store_hooks().run_screen = [](StoreScreen s) {
+        const std::vector<std::string> lines = store_list_lines(s);
+        if (!lines.empty()) store_choose_line(s, lines[0].c_str(), 0);
+        return 1;
+    };
+    party_gold_add(10);
+    choice = 1;
+    EXPECT_EQ(play("a.vtk"), 2);
+    EXPECT_EQ(pages, (std::vector<std::string>{"무엇을 하겠나", "다음 줄"}));
+    EXPECT_EQ(party_gold_get(), 0);
+    pages.clear();
+    choice = 2;
+    EXPECT_EQ(play("a.vtk"), 0);
+    EXPECT_EQ(pages, (std::vector<std::string>{"무엇을 하겠나", "고맙네"}));
+    EXPECT_EQ(party_gold_get(), 4);  // 40 % of 10
+    EXPECT_EQ(inv_count_kinds(), 0);
+}
+
+TEST_F(StoreTest, sell_list_keeps_the_first_200_carried_kinds) {
+    for (int i = 0; i < 201; ++i) {
+        const std::string file = "i" + std::to_string(i) + ".itm";
+        write_item(file, "물건" + std::to_string(i), 1);
+        ASSERT_GT(inv_add_item(file.c_str()), 0);
+    }
+    store_clear_catalogue();
+    store_catalogue_from_inventory();
+    EXPECT_EQ(store_catalogue_count(), kStoreEntries);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
 #include "runtime/fobj.h"
+#include "runtime/inv.h"
+#include "runtime/item.h"
 #include "runtime/option.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
@@ -93,6 +95,7 @@ protected:
         HostTest::SetUp();
         chartype_table_init();
         fchar_table_init();
+        inv_reset();
         party_gold_reset();
         talk_hooks_reset();
         store_hooks_reset();
@@ -101,12 +104,14 @@ protected:
         progress = &game_create_progress();
         progress_enter_map(*progress, "field1.mad");
         hero = add_char("hero\\hero.chp", "용사");
+        chartype_table[fchar_table[hero].type].run_kind = 1;  // a party member
         guard = add_char("npc\\guard.chp", "경비병");
     }
     void TearDown() override {
         game_free_progress();
         fchar_release_all();
         chartype_table_init();
+        inv_reset();
         talk_hooks_reset();
         store_hooks_reset();
         HostTest::TearDown();
@@ -132,7 +137,7 @@ protected:
 
 // ---- choosing --------------------------------------------------------------------------------
 
-// The dialogue chosen by each of several talks with the npc, each counted as played.
+// The dialogue chosen by each of several talks with the guard, each counted as played.
 std::vector<std::string> talk_picks(ProgressRecord& p, int npc, int talks) {
     std::vector<std::string> out;
     for (int i = 0; i < talks; ++i) {
@@ -144,6 +149,151 @@ std::vector<std::string> talk_picks(ProgressRecord& p, int npc, int talks) {
 }
 
 using Picks = std::vector<std::string>;
+
+TEST_F(TalkWorld, choice_of_the_dialogue_for_an_npc) {
+    struct Case {
+        const char* what;
+        std::function<void(TalkTable&, ProgressRecord&)> setup;
+        Picks expected;
+    };
+    const std::vector<Case> cases = {
+        {"first talk once per field, then nothing",
+         [](TalkTable& t, ProgressRecord&) { t.first_talk = "first.vtk"; },
+         {"first.vtk", "", ""}},
+        {"first talk, then the random ones",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.random_count = 1;
+             t.random_talks[0] = "r.vtk";
+         },
+         {"first.vtk", "r.vtk", "r.vtk"}},
+        {"random talks every time without a first talk",
+         [](TalkTable& t, ProgressRecord&) {
+             t.random_count = 1;
+             t.random_talks[0] = "r.vtk";
+         },
+         {"r.vtk", "r.vtk"}},
+        {"curse talk once while a cursed item is carried",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.curse_talk = "curse.vtk";
+             t.curse_once = 1;
+             inv_table[0].used = 1;
+             inv_table[0].file = "cursed.itm";
+             inv_table[0].carried = 1;
+             inv_table[0].cursed = 1;
+         },
+         {"curse.vtk", "first.vtk", ""}},
+        {"curse talk every time",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.curse_talk = "curse.vtk";
+             t.curse_once = 0;
+             inv_table[0].used = 1;
+             inv_table[0].file = "cursed.itm";
+             inv_table[0].carried = 1;
+             inv_table[0].cursed = 1;
+         },
+         {"curse.vtk", "curse.vtk"}},
+        {"curse talk not without a cursed item",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.curse_talk = "curse.vtk";
+         },
+         {"first.vtk", ""}},
+        {"item talk once per NPC while the item is carried",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.item_cond_item = "item\\key.itm";
+             t.item_cond_talk = "key.vtk";
+             inv_table[0].used = 1;
+             inv_table[0].file = "item\\key.itm";
+             inv_table[0].carried = 1;
+         },
+         {"key.vtk", "first.vtk", ""}},
+        {"item talk needs both names",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.item_cond_item = "item\\key.itm";
+             inv_table[0].used = 1;
+             inv_table[0].file = "item\\key.itm";
+             inv_table[0].carried = 1;
+         },
+         {"first.vtk"}},
+        {"talk-done talk once",
+         [](TalkTable& t, ProgressRecord& p) {
+             t.first_talk = "first.vtk";
+             t.done_cond_talk = "Old.VTK";
+             t.done_cond_reply = "reply.vtk";
+             t.done_once = 1;
+             progress_count_talk(p, "old.vtk");
+         },
+         {"reply.vtk", "first.vtk", ""}},
+        {"talk-done talk every time",
+         [](TalkTable& t, ProgressRecord& p) {
+             t.done_cond_talk = "old.vtk";
+             t.done_cond_reply = "reply.vtk";
+             t.done_once = 0;
+             progress_count_talk(p, "old.vtk");
+         },
+         {"reply.vtk", "reply.vtk"}},
+        {"talk-done talk waits for its condition",
+         [](TalkTable& t, ProgressRecord&) {
+             t.first_talk = "first.vtk";
+             t.done_cond_talk = "old.vtk";
+             t.done_cond_reply = "reply.vtk";
+         },
+         {"first.vtk", ""}},
+        {"script talk once",
+         [](TalkTable& t, ProgressRecord& p) {
+             t.script_cond_script = "quest.scr";
+             t.script_cond_talk = "after.vtk";
+             t.script_once = 1;
+             t.random_count = 1;
+             t.random_talks[0] = "r.vtk";
+             progress_mark_script_run(p, "quest.scr");
+         },
+         {"after.vtk", "r.vtk"}},
+        {"script talk every time",
+         [](TalkTable& t, ProgressRecord& p) {
+             t.script_cond_script = "quest.scr";
+             t.script_cond_talk = "after.vtk";
+             t.script_once = 0;
+             progress_mark_script_run(p, "quest.scr");
+         },
+         {"after.vtk", "after.vtk"}},
+        {"item talk before the talk-done talk before the script talk before the curse",
+         [](TalkTable& t, ProgressRecord& p) {
+             t.item_cond_item = "k.itm";
+             t.item_cond_talk = "key.vtk";
+             t.done_cond_talk = "old.vtk";
+             t.done_cond_reply = "reply.vtk";
+             t.done_once = 1;
+             t.script_cond_script = "q.scr";
+             t.script_cond_talk = "after.vtk";
+             t.script_once = 1;
+             t.curse_talk = "curse.vtk";
+             inv_table[0].used = 1;
+             inv_table[0].file = "k.itm";
+             inv_table[0].carried = 1;
+             inv_table[0].cursed = 1;
+             progress_count_talk(p, "old.vtk");
+             progress_mark_script_run(p, "q.scr");
+         },
+         {"key.vtk", "reply.vtk", "after.vtk", "curse.vtk", ""}},
+        {"nothing to say",
+         [](TalkTable&, ProgressRecord&) {},
+         {"", ""}},
+    };
+    for (const Case& c : cases) {
+        inv_reset();
+        talk_table_clear();
+        ProgressRecord p;
+        progress_enter_map(p, "field1.mad");
+        c.setup(talk_table, p);
+        EXPECT_EQ(talk_picks(p, guard, static_cast<int>(c.expected.size())), c.expected) << c.what;
+    }
+}
 
 TEST_F(TalkWorld, npc_counters_start_again_on_another_field) {
     talk_table.first_talk = "first.vtk";
@@ -415,14 +565,35 @@ TEST_F(TalkPlay, show_and_hide_object_lines_act_on_their_line_and_take_no_room) 
     fobj_clear_pending();
 }
 
-TEST_F(TalkPlay, lifting_a_curse_asks_for_the_item_and_goes_on) {
+TEST_F(TalkPlay, lifting_a_curse_lifts_the_chosen_item_and_goes_on) {
     static int armed = 0;
     armed = 0;
     talk_hooks().jselect_arm = [] { ++armed; };
+    present_hooks().jselect_run = []() -> const char* { return armed ? "저주검" : nullptr; };
+    inv_table[0].used = 1;
+    inv_table[0].file = "cursed.itm";
+    inv_table[0].name = "저주검";
+    inv_table[0].carried = 1;
+    inv_table[0].cursed = 1;
     write_talk("a.vtk", {{1, "저주를 풀어주지"}, {1, "JEJU_PULDA"}, {1, "다 됐네"}});
     play("a.vtk");
+    present_hooks() = PresentHooks{};
     EXPECT_EQ(armed, 1);
+    EXPECT_EQ(inv_table[0].cursed, 0);
     EXPECT_EQ(page_texts(), (std::vector<std::string>{"저주를 풀어주지", "다 됐네"}));
+}
+
+TEST_F(TalkPlay, item_line_gives_the_item_to_the_listener_on_its_line) {
+    ItemRecord potion;
+    potion.name = "물약";
+    ASSERT_TRUE(item_save("potion.itm", potion, {}));
+    // The guard speaks, so the player listens and takes the item; a line of the player
+    // gives it to the guard, who is no party member.
+    write_talk("a.vtk", {{1, "받게"}, {1, "ITEM_JUDA potion.itm"}, {1, "물약이네"}, {0, "ITEM_JUDA potion.itm"}, {0, "고마워"}});
+    play("a.vtk");
+    EXPECT_EQ(page_texts(), (std::vector<std::string>{"받게|물약이네", "고마워"}));
+    ASSERT_GE(inv_find_file("potion.itm"), 0);
+    EXPECT_EQ(inv_table[inv_find_file("potion.itm")].carried, 1);
 }
 
 TEST_F(TalkPlay, hospital_with_too_little_gold_plays_its_fourth_word_and_ends_the_talk) {
