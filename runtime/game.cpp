@@ -25,9 +25,12 @@
 #include "runtime/depth.h"
 #include "runtime/fchar_draw.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_battle.h"
 #include "runtime/fchar_script.h"
 #include "runtime/field.h"
+#include "runtime/fmove.h"
 #include "runtime/fobj.h"
+#include "runtime/gameenv.h"
 #include "runtime/fobj_run.h"
 #include "runtime/game_script.h"
 #include "runtime/inv.h"
@@ -53,7 +56,7 @@ namespace {
 
 constexpr int kScreenW = 640;
 constexpr int kScreenH = 480;
-constexpr int kKeyEsc = 1, kKeyM = 50, kHelpKey = 59;
+constexpr int kKeyEsc = 1, kKeyM = 50;
 constexpr int kKeyUp = 200, kKeyDown = 208, kKeyLeft = 203, kKeyRight = 205;
 constexpr int kWalkStep = 4;  // pixels a frame of the plain walk
 
@@ -276,7 +279,7 @@ int handle_keys(std::uint32_t& tick) {
         if (r == kGameEndPlay) return 0;
     } else if (session.key == kKeyM) {
         options.map_layer = options.map_layer ? 0 : 1;
-    } else if (session.key == kHelpKey && hooks.textin_show_help) {
+    } else if (session.key != 0 && session.key == gameenv().help_key && hooks.textin_show_help) {
         hooks.textin_show_help(session.dd.get(), session.primary.get());
         tick = pf::tick_count();
     }
@@ -505,6 +508,7 @@ int game_main_loop(pf::Hwnd window) {
     fobj_reset_anim(session.loop_start);
     fobj_build_active_list();
     fobj_save_positions();
+    gameenv_load_runtime();
     setup_display(window);
     if (session.back) font_load(session.back.get());
     session.panel_loaded = 0;
@@ -529,6 +533,8 @@ int game_main_loop(pf::Hwnd window) {
     tbox_reload_current(session.dd.get());
     session.talk_armed = 0;
     scr_hooks().arm_talk = [](const char* talk_file) { game_arm_talk(talk_file, "", -1); };
+    move_hooks().arm_npc_talk = game_arm_npc_talk;
+    move_hooks().event_key = [] { return static_cast<int>(gameenv().event_key); };
     if (options.music_on && *maded_get_env_music()) music_play(maded_get_env_music());
     scr_reset_state();
     game_wait_reset();
@@ -623,8 +629,9 @@ void game_arm_talk(const char* talk_file, const char* data, int speaker) {
 }
 
 void game_arm_npc_talk(int npc, int) {
+    if (fchar_is_not_shown(npc)) return;
     Fchar* c = fchar_at(npc);
-    if (!c || !c->used || !c->shown || !c->talk_file || !*c->talk_file) return;
+    if (!c || !c->talk_file || !*c->talk_file) return;
     if (!pf::file_exists(c->talk_file)) {
         msg_show((std::string(c->talk_file) + "화일이 존재하지않읍니다.").c_str());
         c->talk_file = nullptr;

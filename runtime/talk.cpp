@@ -17,6 +17,7 @@
 #include "platform/rand.h"
 #include "runtime/fchar.h"
 #include "runtime/fobj_run.h"
+#include "runtime/gameenv.h"
 #include "runtime/inv.h"
 #include "runtime/option.h"
 #include "runtime/party_gold.h"
@@ -616,7 +617,7 @@ pf::Point talk_more_mark_pos(int side, const TboxGeometry& g) {
 void talk_page_wait(int* key, GameMouseRecord* mouse) {
     const std::uint32_t start = pf::tick_count();
     const auto timeout = static_cast<std::uint32_t>(std::max(1, talk_wait_ms()));
-    const int cancel = hooks.cancel_key ? hooks.cancel_key() : 0;
+    const int cancel = gameenv().cancel_key;
     int k = 0;
     GameMouseRecord m{};
     for (;;) {

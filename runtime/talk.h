@@ -41,8 +41,7 @@ inline constexpr int kTalkNestMax = 8;             // talks running inside one a
 inline constexpr pf::ColorRef kTalkTextColour = 0xFFFFFF;
 inline constexpr pf::ColorRef kTalkNameColour = 0x00FFFF;
 
-// Calls of the in-game interface and the game environment; each default does what the
-// talk does without that part.
+// Calls of the in-game interface; each default does what the talk does without it.
 struct TalkHooks {
     // The hospital's and the inn's yes/no box: 1 yes, 0 no. Default: yes (the service
     // the dialogue offers is carried out).
@@ -51,8 +50,6 @@ struct TalkHooks {
     // Arms the list of cursed items that the presenter's list-selection hook then runs.
     // Default: nothing (no list is shown, no curse is lifted).
     void (*jselect_arm)() = nullptr;
-    // The game environment's cancel key (a scan code, 0 none). Default: 0.
-    int (*cancel_key)() = nullptr;
     // ---- tests ----
     // Called with the shown lines of each page just before it is presented.
     void (*page_presented)(const std::vector<std::string>& lines, int side, int more) = nullptr;
@@ -136,7 +133,7 @@ struct TalkPage {
 TalkPage talk_layout_page(const TalkFile& file, int first, int height_px);
 // Where "계속" is drawn on a page of that side, in screen pixels.
 pf::Point talk_more_mark_pos(int side, const TboxGeometry& g);
-// Waits for the cancel key, Enter, Esc, a left-button release or the talk page time-out,
+// Waits for the game environment's cancel key, Enter, Esc, a left-button release or the talk page time-out,
 // pumping messages; the key and the mouse record it took, both cleared when it ends.
 void talk_page_wait(int* key, GameMouseRecord* mouse);
 

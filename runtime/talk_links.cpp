@@ -1,6 +1,8 @@
 #include "runtime/talk_links.h"
 
 #include "runtime/fchar.h"
+#include "runtime/fchar_ailment.h"
+#include "runtime/fchar_level.h"
 #include "runtime/field.h"
 #include "runtime/inv.h"
 
@@ -9,6 +11,6 @@ void talk_link_give_item(int instance, const char* file) {
     if (instance == field_get_player() || fchar_is_active_member(instance)) inv_add_item(file);
 }
 
-void talk_link_heal_hp(std::int32_t) {}
-void talk_link_heal_all(std::int32_t) {}
-void talk_link_restore_party() {}
+void talk_link_heal_hp(std::int32_t amount) { fchar_party_heal_hp(amount); }
+void talk_link_heal_all(std::int32_t amount) { fchar_party_heal_all(amount); }
+void talk_link_restore_party() { fchar_restore_party(); }

@@ -605,18 +605,35 @@ TEST_F(TalkPlay, hospital_with_too_little_gold_plays_its_fourth_word_and_ends_th
     EXPECT_EQ(party_gold_get(), 99);
 }
 
-TEST_F(TalkPlay, hospital_and_inn_with_enough_gold_pay_and_go_on) {
+TEST_F(TalkPlay, hospital_and_inn_with_enough_gold_heal_pay_and_go_on) {
     ASSERT_TRUE(pf::file_write_replace("heal.spr", testkit::sprite_file_bytes(testkit::simple_sprite(2, 8, 8))));
-    for (const char* keyword : {"HOSPITAL", "HOTEL"}) {
+    static std::int32_t hp_max = 100, mp_max = 50;
+    Fchar& h = fchar_table[hero];
+    h.party_member = 1;
+    h.max[kAbilityHp] = &hp_max;
+    h.max[kAbilityMp] = &mp_max;
+    struct Case {
+        const char* keyword;
+        const char* amount;
+        std::int32_t hp, mp;
+    };
+    for (const Case& c : {Case{"HOSPITAL", "30", 40, 5}, Case{"HOTEL", "0", 100, 50}}) {
+        h.ability[kAbilityHp] = 10;
+        h.ability[kAbilityMp] = 5;
         shown_pages.clear();
         party_gold_reset();
         party_gold_add(100);
         write_talk("poor.vtk", {{1, "돈이 없군"}});
-        write_talk("a.vtk", {{1, "치료하겠나?"}, {1, std::string(keyword) + " heal.spr 0 100 poor.vtk"}, {1, "다음 줄"}});
-        EXPECT_EQ(play("a.vtk"), 2) << keyword;
-        EXPECT_EQ(page_texts(), (std::vector<std::string>{"치료하겠나?", "다음 줄"})) << keyword;
-        EXPECT_EQ(party_gold_get(), 0) << keyword;
+        write_talk("a.vtk", {{1, "치료하겠나?"},
+                             {1, std::string(c.keyword) + " heal.spr " + c.amount + " 100 poor.vtk"},
+                             {1, "다음 줄"}});
+        EXPECT_EQ(play("a.vtk"), 2) << c.keyword;
+        EXPECT_EQ(page_texts(), (std::vector<std::string>{"치료하겠나?", "다음 줄"})) << c.keyword;
+        EXPECT_EQ(party_gold_get(), 0) << c.keyword;
+        EXPECT_EQ(h.ability[kAbilityHp], c.hp) << c.keyword;
+        EXPECT_EQ(h.ability[kAbilityMp], c.mp) << c.keyword;
     }
+    h.max = {};
 }
 
 TEST_F(TalkPlay, saying_no_to_the_inn_ends_the_talk) {
