@@ -21,6 +21,7 @@
 #include "runtime/present.h"
 #include "runtime/talk.h"
 #include "shell/le_io.h"
+#include "tests/runtime/talk_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -28,53 +29,16 @@ namespace {
 
 std::vector<std::string> pages;
 
-class StoreTest : public testkit::HostTest {
+class StoreTest : public talktest::TalkFixture {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        dd = surf_create_dd(pf::kNoWindow);
-        primary = surf_create_cleared(dd.get(), 640, 480);
-        back = surf_create_cleared(dd.get(), 640, 480);
-        shown = surf_create_cleared(dd.get(), 640, 480);
-        ASSERT_EQ(present_init(dd.get(), primary.get(), &back, &shown), 1);
-        chartype_table_init();
-        fchar_table_init();
-        inv_reset();
-        party_gold_reset();
-        talk_hooks_reset();
-        store_hooks_reset();
-        talk_wait_set(100);
-        game_create_progress();
-        hero = add_char("hero.chp", "용사");
-        keeper = add_char("keeper.chp", "주인");
+        TalkFixture::SetUp();
+        hero = talktest::add_char("hero.chp", "용사");
+        keeper = talktest::add_char("keeper.chp", "주인");
         pages.clear();
         talk_hooks().page_presented = [](const std::vector<std::string>& lines, int, int) {
             for (const std::string& l : lines) pages.push_back(l);
         };
-    }
-    void TearDown() override {
-        game_free_progress();
-        store_free_catalogue();
-        fchar_release_all();
-        chartype_table_init();
-        inv_reset();
-        talk_hooks_reset();
-        store_hooks_reset();
-        present_free();
-        HostTest::TearDown();
-    }
-    int add_char(const std::string& package, const std::string& person) {
-        const int type = chartype_find_free();
-        CharType& t = chartype_table[type];
-        t.used = 1;
-        t.name_key = package;
-        t.person_name = person;
-        const int i = fchar_find_free();
-        fchar_table[i].used = 1;
-        fchar_table[i].shown = 1;
-        fchar_table[i].type = type;
-        fchar_table[i].name = t.name_key.c_str();
-        return i;
     }
     static void write_item(const std::string& path, const std::string& name, std::int32_t price) {
         ItemRecord r;
@@ -95,8 +59,6 @@ protected:
         ASSERT_EQ(talk_write_vtk(path.c_str(), f), 1);
     }
     int play(const char* path) { return talk_play(dd.get(), primary.get(), back.get(), path, keeper, hero); }
-    pf::DisplayRef dd;
-    pf::SurfaceRef primary, back, shown;
     int hero = -1, keeper = -1;
 };
 

@@ -29,6 +29,7 @@
 #include "runtime/store.h"
 #include "runtime/script.h"
 #include "tests/testkit/sprite_writer.h"
+#include "tests/runtime/talk_fixture.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -89,49 +90,17 @@ TEST(TalkTexts, find_text_finds_the_first_place_the_end_included) {
 
 // ---- a field with characters ----------------------------------------------------------------
 
-class TalkWorld : public testkit::HostTest {
+class TalkWorld : public talktest::TalkFixture {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        chartype_table_init();
-        fchar_table_init();
-        inv_reset();
-        party_gold_reset();
-        talk_hooks_reset();
-        store_hooks_reset();
-        talk_table_clear();
-        talk_wait_set(100);  // pages wait 1 ms
-        progress = &game_create_progress();
-        progress_enter_map(*progress, "field1.mad");
-        hero = add_char("hero\\hero.chp", "용사");
+        TalkFixture::SetUp();
+        hero = talktest::add_char("hero\\hero.chp", "용사");
         chartype_table[fchar_table[hero].type].run_kind = 1;  // a party member
-        guard = add_char("npc\\guard.chp", "경비병");
+        guard = talktest::add_char("npc\\guard.chp", "경비병");
     }
-    void TearDown() override {
-        game_free_progress();
-        fchar_release_all();
-        chartype_table_init();
-        inv_reset();
-        talk_hooks_reset();
-        store_hooks_reset();
-        HostTest::TearDown();
+    static int add_char(const std::string& package, const std::string& person) {
+        return talktest::add_char(package, person);
     }
-    // A character standing on the field with its type's personal name.
-    int add_char(const std::string& package, const std::string& person) {
-        const int type = chartype_find_free();
-        CharType& t = chartype_table[type];
-        t.used = 1;
-        t.name_key = package;
-        t.person_name = person;
-        const int i = fchar_find_free();
-        Fchar& c = fchar_table[i];
-        c.used = 1;
-        c.shown = 1;
-        c.type = type;
-        c.name = t.name_key.c_str();
-        return i;
-    }
-    ProgressRecord* progress = nullptr;
     int hero = -1, guard = -1;
 };
 
@@ -149,6 +118,14 @@ std::vector<std::string> talk_picks(ProgressRecord& p, int npc, int talks) {
 }
 
 using Picks = std::vector<std::string>;
+
+// One carried unit of the item file in the first inventory slot.
+void carry(const char* file, int cursed) {
+    inv_table[0].used = 1;
+    inv_table[0].file = file;
+    inv_table[0].carried = 1;
+    inv_table[0].cursed = cursed;
+}
 
 TEST_F(TalkWorld, choice_of_the_dialogue_for_an_npc) {
     struct Case {
@@ -178,10 +155,7 @@ TEST_F(TalkWorld, choice_of_the_dialogue_for_an_npc) {
              t.first_talk = "first.vtk";
              t.curse_talk = "curse.vtk";
              t.curse_once = 1;
-             inv_table[0].used = 1;
-             inv_table[0].file = "cursed.itm";
-             inv_table[0].carried = 1;
-             inv_table[0].cursed = 1;
+             carry("cursed.itm", 1);
          },
          {"curse.vtk", "first.vtk", ""}},
         {"curse talk every time",
@@ -189,10 +163,7 @@ TEST_F(TalkWorld, choice_of_the_dialogue_for_an_npc) {
              t.first_talk = "first.vtk";
              t.curse_talk = "curse.vtk";
              t.curse_once = 0;
-             inv_table[0].used = 1;
-             inv_table[0].file = "cursed.itm";
-             inv_table[0].carried = 1;
-             inv_table[0].cursed = 1;
+             carry("cursed.itm", 1);
          },
          {"curse.vtk", "curse.vtk"}},
         {"curse talk not without a cursed item",
@@ -206,18 +177,14 @@ TEST_F(TalkWorld, choice_of_the_dialogue_for_an_npc) {
              t.first_talk = "first.vtk";
              t.item_cond_item = "item\\key.itm";
              t.item_cond_talk = "key.vtk";
-             inv_table[0].used = 1;
-             inv_table[0].file = "item\\key.itm";
-             inv_table[0].carried = 1;
+             carry("item\\key.itm", 0);
          },
          {"key.vtk", "first.vtk", ""}},
         {"item talk needs both names",
          [](TalkTable& t, ProgressRecord&) {
              t.first_talk = "first.vtk";
              t.item_cond_item = "item\\key.itm";
-             inv_table[0].used = 1;
-             inv_table[0].file = "item\\key.itm";
-             inv_table[0].carried = 1;
+             carry("item\\key.itm", 0);
          },
          {"first.vtk"}},
         {"talk-done talk once",
@@ -273,10 +240,7 @@ TEST_F(TalkWorld, choice_of_the_dialogue_for_an_npc) {
              t.script_cond_talk = "after.vtk";
              t.script_once = 1;
              t.curse_talk = "curse.vtk";
-             inv_table[0].used = 1;
-             inv_table[0].file = "k.itm";
-             inv_table[0].carried = 1;
-             inv_table[0].cursed = 1;
+             carry("k.itm", 1);
              progress_count_talk(p, "old.vtk");
              progress_mark_script_run(p, "q.scr");
          },
@@ -432,12 +396,6 @@ class TalkPlay : public TalkWorld {
 protected:
     void SetUp() override {
         TalkWorld::SetUp();
-        dd = surf_create_dd(pf::kNoWindow);
-        primary = surf_create_cleared(dd.get(), 640, 480);
-        back = surf_create_cleared(dd.get(), 640, 480);
-        shown = surf_create_cleared(dd.get(), 640, 480);
-        ASSERT_EQ(present_init(dd.get(), primary.get(), &back, &shown), 1);
-        spr_init();
         // One box 400 x 120 whose text rectangles are 100 pixels high on both sides.
         tbox_unload_runtime();
         TalkBox& b = tbox_table[0];
@@ -453,8 +411,6 @@ protected:
     }
     void TearDown() override {
         tbox_unload_runtime();
-        present_free();
-        spr_free_all();
         TalkWorld::TearDown();
     }
     void write_talk(const std::string& path, const std::vector<std::pair<int, std::string>>& lines,
@@ -465,8 +421,6 @@ protected:
         ASSERT_EQ(talk_write_vtk(path.c_str(), f), 1);
     }
     int play(const char* path) { return talk_play(dd.get(), primary.get(), back.get(), path, guard, hero); }
-    pf::DisplayRef dd;
-    pf::SurfaceRef primary, back, shown;
 };
 
 TEST_F(TalkPlay, seven_lines_a_page_with_the_more_mark_then_the_rest) {
