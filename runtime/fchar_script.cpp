@@ -14,6 +14,7 @@
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/fchar_battle.h"
+#include "runtime/fchar_equip.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
 #include "runtime/fmotion.h"
@@ -315,8 +316,7 @@ int fchar_script_kill(const char* package) {
         if (i == field_get_player() && c.party_member) {
             if (fchar_count_party() < 2) continue;  // the only party member stays
             fchar_pass_control(i);
-            if (g_hooks.fchar_unequip_all_release) g_hooks.fchar_unequip_all_release(i);
-            else c.worn.fill(-1);
+            fchar_unequip_all_release(i);
         }
         c.aux_index = -1;
         party_removed = party_removed || c.party_member;

@@ -26,15 +26,9 @@ struct SmoPreview {
 };
 extern SmoPreview smo_preview;
 
-// Calls towards the wearing of items and the game loop's menu, which are built beside
-// this module. Each default does what the play does without them, as
-// listed.
+// Calls towards the game loop's menu, which is built above this module. The default
+// does what the play does without it, as listed.
 struct FcharScriptHooks {
-    // Wears one unit of the inventory slot; 1 worn, 0 not. Default: 0.
-    int (*inv_equip_on_fchar)(int instance, int inventory_slot) = nullptr;
-    // Every worn item of the instance loses one worn unit, all slots -1. Default: the
-    // slots become -1.
-    void (*fchar_unequip_all_release)(int instance) = nullptr;
     // Asks the game loop to reload its map menu at the next frame. Default: nothing.
     void (*game_reload_map_menu)() = nullptr;
 };

@@ -339,20 +339,29 @@ TEST_F(ScriptCharTest, killing_the_only_party_member_keeps_the_player_and_its_ty
 }
 
 TEST_F(ScriptCharTest, killing_the_player_among_others_hands_control_on_and_frees_the_type) {
-    static std::vector<int> released;
     static int reloads = 0;
-    released.clear();
-    reloads = 0;
-    fchar_script_hooks().fchar_unequip_all_release = [](int i) { released.push_back(i); };
     fchar_script_hooks().game_reload_map_menu = [] { ++reloads; };
     const int hero = fchar_script_place("hero.chp", 400, 300, "down");
     const int mate = fchar_script_place("mate.chp", 100, 100, "down");
+    const std::vector<std::uint16_t> pixel(1, 0x0841);
+    ItemRecord helm = invtest::consumable("helm");
+    helm.wear = kWearHead;
+    helm.ability[0].clear();
+    helm.rows[0] = {};
+    ASSERT_TRUE(item_save("helm.itm", helm, pixel));
+    inv_add_item("helm.itm");
+    inv_add_item("helm.itm");
+    const int slot = inv_find_file_exact("helm.itm");
+    ASSERT_GE(slot, 0);
+    inv_wear_one(slot);
+    at(hero).worn[0] = slot;  // the player wears one of the two helms
     reloads = 0;
     EXPECT_EQ(fchar_script_kill("hero.chp"), 0);
     EXPECT_EQ(fchar_is_used(hero), 0);
     EXPECT_EQ(field_get_player(), mate);
     EXPECT_EQ(at(mate).x, 400);  // took the player's place
-    EXPECT_EQ(released, std::vector<int>{hero});
+    EXPECT_EQ(inv_table[slot].worn, 0);  // its worn helm is let go, the carried one stays
+    EXPECT_EQ(inv_table[slot].carried, 1);
     EXPECT_EQ(chartype_find("hero.chp"), -1);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(fchar_active_count, 1);
