@@ -4,6 +4,7 @@
 #include "runtime/fchar.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/fchar_battle.h"
+#include "runtime/fchar_equip.h"
 #include "runtime/fchar_level.h"
 #include "runtime/inv.h"
 #include "runtime/sinreg.h"
@@ -25,13 +26,13 @@ constexpr EffectFn kEffects[ITEM_EFFECT_KINDS] = {
     inv_effect_wake,         inv_effect_revive,     inv_effect_poison,            inv_effect_antidote,
     inv_effect_paralyse,     inv_effect_unparalyse, inv_effect_magic_resist,      inv_effect_restore_all,
     inv_effect_magic,        inv_effect_excite,     inv_effect_calm,              inv_effect_good_mood,
-    nullptr,  // EQUIP16
+    inv_effect_lift_curse,
 };
 
 // Carries out the slot's effect on the instance; false for a kind outside 0..16.
 bool apply_effect(int instance, int slot) {
     const std::int32_t kind = inv_table[static_cast<std::size_t>(slot)].effect_kind;
-    if (kind < 0 || kind >= ITEM_EFFECT_KINDS || !kEffects[kind]) return false;
+    if (kind < 0 || kind >= ITEM_EFFECT_KINDS) return false;
     kEffects[kind](instance, slot);
     return true;
 }
@@ -192,6 +193,10 @@ void inv_effect_good_mood(int instance, int slot) {
 }
 
 
+void inv_effect_lift_curse(int instance, int slot) {
+    if (effect_of(slot, kEffectLiftCurse)) fchar_lift_curse_equipped(instance);
+}
+
 // ---- uses ------------------------------------------------------------------------------------
 
 int inv_use_or_equip(int instance, int slot) {
@@ -206,7 +211,7 @@ int inv_use_or_equip(int instance, int slot) {
     if (!inv_can_equip(slot, instance)) return 0;
     const int worn_slot = inv_use_hooks().status_get_equip_slot ? inv_use_hooks().status_get_equip_slot() : -1;
     if (worn_slot < 0 || worn_slot >= kFcharWornSlots) return 0;
-    return 0;  // EQUIPSLOT
+    return inv_equip_slot(instance, slot, worn_slot);
 }
 
 int inv_usable_in_battle_by(int instance, int slot) {

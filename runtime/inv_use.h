@@ -54,6 +54,7 @@ void inv_effect_magic(int instance, int slot);
 void inv_effect_excite(int instance, int slot);
 void inv_effect_calm(int instance, int slot);
 void inv_effect_good_mood(int instance, int slot);
+void inv_effect_lift_curse(int instance, int slot);
 // The HP a revive item gives: the amount of the last row naming ability 0 (HP) with an
 // amount above 0; 1 when no row does. 1 for a free slot.
 std::int32_t inv_revive_hp(int slot);

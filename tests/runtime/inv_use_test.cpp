@@ -150,6 +150,20 @@ TEST_F(InvUse, each_effect_kind_acts_on_one_character_and_uses_one_unit) {
     }
 }
 
+TEST_F(InvUse, lifting_a_curse_frees_the_first_cursed_worn_item_of_a_party_member) {
+    const int me = member(0);
+    ItemRecord ring = weapon("반지", "검(劍)");
+    ring.cursed = 1;
+    item("ring.itm", ring);
+    const int worn = inv_add_worn_item("ring.itm");
+    fchar_table[0].worn[1] = worn;
+    const int slot = held(special("정화", kEffectLiftCurse));
+    EXPECT_EQ(inv_is_curse_lifter(slot), 1);
+    EXPECT_EQ(inv_use_item_on_one(me, slot), 1);
+    EXPECT_EQ(inv_is_cursed(worn), 0);
+    EXPECT_EQ(inv_is_used(slot), 0);  // its only unit was used
+}
+
 TEST_F(InvUse, a_kind_acts_only_for_an_item_of_that_kind) {
     const int me = member(0);
     const int slot = held(special("수면", kEffectSleep, "", 3));
@@ -286,7 +300,7 @@ TEST_F(InvUse, battle_use_on_a_side_member_needs_an_allowed_name_and_consumes_no
     EXPECT_EQ(inv_usable_in_battle_by(me, slot), 0);
 }
 
-TEST_F(InvUse, the_status_screen_uses_a_consumable) {
+TEST_F(InvUse, the_status_screen_uses_a_consumable_and_wears_into_the_slot_under_the_pointer) {
     const int me = member(0);
     jobs(kArmourLight, {"검(劍)"});
     const int potion = held(consumable("물약"), 1);
@@ -294,6 +308,20 @@ TEST_F(InvUse, the_status_screen_uses_a_consumable) {
     EXPECT_EQ(hp(me), 120);
     EXPECT_EQ(inv_is_used(potion), 0);
 
+    item("sword.itm", weapon("검", "검(劍)"));
+    inv_add_item("sword.itm");
+    const int sword = inv_find_file("sword.itm");
+    equip_button = -1;  // the pointer over no equipment button: refused
+    EXPECT_EQ(inv_use_or_equip(me, sword), 0);
+    EXPECT_EQ(inv_table[static_cast<std::size_t>(sword)].carried, 1);
+    equip_button = 4;
+    EXPECT_EQ(inv_use_or_equip(me, sword), 1);
+    EXPECT_EQ(fchar_table[0].worn[4], sword);
+    EXPECT_EQ(inv_table[static_cast<std::size_t>(sword)].worn, 1);
+    EXPECT_EQ(fchar_table[0].ability[3], 35);
+
+    inv_table[static_cast<std::size_t>(sword)].sale = 1;
+    EXPECT_EQ(inv_use_or_equip(me, sword), 0);
     EXPECT_EQ(inv_use_or_equip(me, 999), 0);
 }
 
