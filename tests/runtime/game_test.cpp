@@ -15,6 +15,7 @@
 #include "media/kbd.h"
 #include "platform/clock.h"
 #include "platform/ctl.h"
+#include "platform/ddraw.h"
 #include "platform/dinput.h"
 #include "platform/menu.h"
 #include "platform/restpl.h"
@@ -376,6 +377,39 @@ TEST_F(GameTest, the_sample_field_animates_and_moves_its_objects_in_a_play) {
     EXPECT_EQ(sample_object("obj\\banner.osc")->frame, 0);
 }
 
+
+// The chest's bottom-left cell as the play shows it, taken before the play ends.
+struct ChestCellSeen {
+    pf::Point at{-1, -1};   // the cell's centre on the screen
+    std::uint16_t shown = 0;
+    std::uint16_t tile = 0;  // the cell's own centre colour
+} chest_cell;
+
+void watch_the_chest(int frame) {
+    if (frame < 3) return;
+    const FieldObject& chest = *sample_object("obj\\chest.osc");
+    const OscFrame& f = chest.def->frames[static_cast<std::size_t>(chest.frame)];
+    std::int32_t vx = 0, vy = 0;
+    game_get_view_origin(&vx, &vy);
+    const int y0 = chest.y + (f.rows - 1) * 16 + (chest.def->header.kind == kOscAnimation ? f.y_offset : 0) - vy;
+    chest_cell.at = {chest.x - vx + 8, y0 + 8};
+    chest_cell.tile = f.cells[0].centre_colour;
+    const pf::DdFrame shown = pf::dd_last_presented_frame();
+    if (chest_cell.at.x >= 0 && chest_cell.at.x < shown.width && chest_cell.at.y >= 0 && chest_cell.at.y < shown.height)
+        chest_cell.shown = shown.pixels[static_cast<std::size_t>(chest_cell.at.y * shown.width + chest_cell.at.x)];
+    game_request_quit();
+}
+
+TEST_F(GameTest, the_sample_play_shows_its_objects_over_the_map_layer) {
+    open_sample();
+    chest_cell = ChestCellSeen{};
+    depth_install_game_hooks();
+    game_hooks().after_frame = watch_the_chest;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_GE(chest_cell.at.x, 0);
+    ASSERT_NE(chest_cell.tile, 0);
+    EXPECT_EQ(chest_cell.shown, chest_cell.tile);
+}
 
 // The chest opened once in a play, seen before and after the field is left and entered.
 struct ChestSeen {
