@@ -23,6 +23,9 @@
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/depth.h"
+#include "runtime/fchar_ailment.h"
+#include "runtime/fchar_battle.h"
+#include "runtime/fchar_change.h"
 #include "runtime/fchar_draw.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
@@ -188,12 +191,21 @@ void start_parts(pf::Hwnd window) {
     fobj_apply_saved_presence();
     field_sync_visit_state();
     scr_load_object_events();
+    fchar_swap_list_clear();
     fobj_clear_pending();
     fobj_install_move_hooks();
     maxval_load();
+    // The party's type tables are kept to be given back at the end; every character
+    // starts the play cured, and those outside the party get their magic and skills.
+    fchar_snapshot_store_party();
+    fchar_cure_poison_all();
+    fchar_clear_paralysis_all();
+    fchar_init_npc_abilities();
 }
 
 void stop_parts() {
+    fchar_snapshot_restore_party();
+    fchar_swap_list_restore();
     chartype_restore_start_levels();
     scr_free_object_events();
     game_free_progress();

@@ -25,6 +25,7 @@
 #include "runtime/clip.h"
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_ailment.h"
 #include "runtime/fmove.h"
 #include "runtime/fobj_run.h"
 #include "runtime/inv.h"
@@ -140,6 +141,30 @@ TEST_F(GameTest, a_play_carries_the_starting_items_and_empties_the_inventory_at_
     EXPECT_EQ(carried_in_play, 2);
     EXPECT_EQ(inv_find_free(), 0);  // emptied when the play ended
     EXPECT_EQ(inv_count_kinds(), 0);
+}
+
+int ailing_in_play = -1;
+
+TEST_F(GameTest, a_play_starts_the_party_cured_and_gives_the_edited_tables_back) {
+    open_sample();
+    const int hero = field_get_player();
+    ASSERT_GE(hero, 0);
+    ASSERT_EQ(fchar_table[hero].party_member, 1);
+    fchar_set_poison_by_index(hero, kAbilityHp, -1);
+    fchar_set_paralysis(hero);
+    const int type = fchar_table[hero].type;
+    const auto table = chartype_table[type].abilities;
+    ailing_in_play = -1;
+    game_hooks().after_frame = [](int frame) {
+        if (frame != 0) return;
+        const int player = field_get_player();
+        ailing_in_play = fchar_is_poisoned(player) + fchar_is_paralysed(player);
+        chartype_table[fchar_table[player].type].abilities[4][kAbilityHp] += 500;  // a limit gained in play
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(ailing_in_play, 0);
+    EXPECT_EQ(chartype_table[type].abilities, table);
 }
 
 TEST_F(GameTest, camera_keeps_the_view_inside_the_field) {
