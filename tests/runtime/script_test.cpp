@@ -562,6 +562,13 @@ TEST_F(ScriptTest, object_lines_show_and_hide_objects_by_their_keyword) {
     EXPECT_STREQ(fobj_pending_hide_name(0), "rock");
 }
 
+TEST_F(ScriptTest, a_movie_outside_a_play_says_so) {
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(game_play_movie_full("intro.avi"), 0);
+    ASSERT_FALSE(testkit::boxes().empty());
+    EXPECT_EQ(testkit::boxes().back().text, "intro.avi동영상은 게임 실행시에만 작동합니다.");
+}
+
 // ---- the character group ----------------------------------------------------------------------
 
 class ScriptSampleTest : public ScriptTest {
@@ -691,6 +698,25 @@ TEST_F(ScriptSampleTest, ability_lines_add_to_and_set_the_named_characters_abili
         EXPECT_EQ(hero->ability[c.ability], c.after) << c.line;
         reset_script();
     }
+}
+
+TEST_F(ScriptSampleTest, an_area_under_the_player_starts_its_script_and_ends_the_frame) {
+    open_sample();
+    game_create_progress();
+    write_script("gate.scr", {"통과"});
+    std::int32_t x = 0, y = 0;
+    ASSERT_EQ(fchar_get_pos(field_get_player(), x, y), 1);
+    ScriptArea& a = field_model.areas[3];
+    a.used = 1;
+    a.rect = FieldRect{x - 5, y - 5, x + 5, y + 5};
+    a.mode = 1;
+    a.script = "gate.scr";
+    EXPECT_EQ(scr_frame(), 1);
+    EXPECT_EQ(scr_is_running(), 1);
+    EXPECT_EQ(progress_is_script_run(*game_progress(), "gate.scr"), 1);
+    EXPECT_EQ(scr_frame(), 0);  // its "통과" lets the next frame go on
+    EXPECT_EQ(scr_frame(), 0);  // the script has ended; the area's script ran, so it stays quiet
+    EXPECT_EQ(scr_is_running(), 0);
 }
 
 TEST_F(ScriptSampleTest, a_group_entry_whose_trigger_never_starts_keeps_the_group_waiting) {
