@@ -14,6 +14,8 @@
 #include "runtime/ability.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_change.h"
+#include "runtime/fchar_equip.h"
 #include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/fobj_run.h"
@@ -181,6 +183,7 @@ bool exec_char_line(int opcode, const std::vector<std::string>& w) {
             return true;
         case kOpTransDir: fchar_script_turn(word(w, 1).c_str(), word(w, 2).c_str()); return true;
         case kOpTransMot: fchar_script_set_clip_keyword(word(w, 1).c_str(), word(w, 2).c_str()); return true;
+        case kOpSwapClips: fchar_swap_clips(word(w, 1).c_str(), word(w, 2).c_str()); return true;
         case kOpSetLevel: fchar_script_set_level(word(w, 1).c_str(), int_word(w, 2)); return true;
         case kOpAddLevel: fchar_script_add_level(word(w, 1).c_str(), int_word(w, 2)); return true;
         default: return false;
@@ -396,6 +399,8 @@ int scr_exec_in_game(int opcode, const char* line_text, std::string* text) {
             break;
         }
         case kOpPass: state.pass = 1; break;
+        case kOpEquip: fchar_equip_by_names(word(w, 1).c_str(), word(w, 2).c_str(), word(w, 3).c_str()); break;
+        case kOpChangeChar: fchar_change_character(word(w, 1).c_str(), word(w, 2).c_str()); break;
         case kOpHaveItem: inv_add_item(word(w, 1).c_str()); break;
         case kOpShowObject: fobj_show_by_name(word(w, 1).c_str()); break;
         case kOpHideObject: fobj_hide_by_name(word(w, 1).c_str()); break;
