@@ -324,8 +324,8 @@ int show_page(Talk& t, const TalkPage& page) {
         text_out_shadow(back, at.x, at.y, "계속", kTalkNameColour);
     }
     if (!page.taken.empty()) {
-        if (hooks.page_presented) hooks.page_presented(shown, page.side, page.more);
         present_page();
+        if (hooks.page_presented) hooks.page_presented(shown, page.side, page.more);
         int key = 0;
         GameMouseRecord mouse{};
         talk_page_wait(&key, &mouse);

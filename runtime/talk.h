@@ -51,7 +51,7 @@ struct TalkHooks {
     // Default: nothing (no list is shown, no curse is lifted).
     void (*jselect_arm)() = nullptr;
     // ---- tests ----
-    // Called with the shown lines of each page just before it is presented.
+    // Called with the shown lines of each page once it is presented, before its wait.
     void (*page_presented)(const std::vector<std::string>& lines, int side, int more) = nullptr;
 };
 TalkHooks& talk_hooks();

@@ -26,13 +26,18 @@
 #include "runtime/chp.h"
 #include "runtime/chr.h"
 #include "runtime/field.h"
+#include "runtime/fchar.h"
 #include "runtime/fobj.h"
+#include "runtime/gameenv.h"
 #include "runtime/item.h"
 #include "runtime/mad.h"
+#include "runtime/npcev.h"
 #include "runtime/maded_grid.h"
 #include "runtime/maineff.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
+#include "runtime/talkfile.h"
+#include "runtime/tbox.h"
 #include "shell/le_io.h"
 #include "runtime/jobreg.h"
 #include "runtime/maxval.h"
@@ -476,6 +481,105 @@ bool place_animated_objects() {
     return true;
 }
 
+// ---- the guard and his talk ----------------------------------------------------------
+// A guard stands left of the start on the path; touching him with the event key (Space,
+// from edit.set) plays his first talk, and afterwards his other one.
+constexpr const char* kGuardPackage = "npc\\guard.chp";
+constexpr const char* kGuardStand = "npc\\guard_stand.chr";
+constexpr const char* kGuardTable = "talk\\guard.vtt";
+constexpr Rgb kGuardShirt{110, 60, 150};
+constexpr pf::Point kGuardAt{200, 256};
+constexpr std::int32_t kEventKey = 0x39;  // Space
+
+bool write_guard(const Sheet& hero) {
+    Sheet s = hero;
+    for (Rgb& c : s)
+        if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = kGuardShirt;
+    bool ok = pf::file_create_folder("npc") || pf::file_is_folder("npc");
+    ChrClip stand;
+    stand.fps = 2;
+    stand.end_mode = kChrEndRepeat;
+    stand.frames.push_back(walker_frame(s, 0, true));
+    ok = chr_write(kGuardStand, stand) == 1 && ok;
+    ChpPackageSpec guard;
+    guard.name = "경비병";
+    guard.race = "인간";
+    guard.job = "전사";
+    guard.kind = static_cast<std::uint8_t>(kCharKindNpc);
+    guard.ability_count = 12;
+    for (int level = 0; level < 99; ++level)
+        for (int c = 0; c < guard.ability_count; ++c) guard.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
+    guard.keywords.push_back({"STAND", 0, 0, kGuardStand});
+    return chp_write(kGuardPackage, guard) == 1 && ok;
+}
+
+TalkFile talk_of(const std::vector<std::pair<int, std::string>>& lines) {
+    TalkFile f;
+    for (const auto& [speaker, text] : lines) f.lines.push_back({speaker, text, ""});
+    return f;
+}
+
+// The talk box (a translucent blue panel with a light frame), the guard's talk table and
+// dialogues, and the game environment with its event key.
+bool write_talks(pf::DdDisplay* dd) {
+    bool ok = pf::file_create_folder("talk") || pf::file_is_folder("talk");
+    TalkTable table;
+    table.kind = kTalkKindPlain;
+    table.first_talk = "talk\\guard1.vtk";
+    table.random_count = 1;
+    table.random_talks[0] = "talk\\guard2.vtk";
+    ok = talk_write_vtt(kGuardTable, table) == 1 && ok;
+    ok = talk_write_vtk("talk\\guard1.vtk", talk_of({{1, "어서 오게, @OPPONENT_NAME."},
+                                                       {1, "이 길을 따라 오른쪽으로 가면"},
+                                                       {1, "다음 마을이 나온다네."},
+                                                       {0, "고맙습니다, @OPPONENT_NAME님."}})) == 1 &&
+         ok;
+    ok = talk_write_vtk("talk\\guard2.vtk", talk_of({{1, "조심해서 가게."}})) == 1 && ok;
+
+    TalkBox& box = tbox_table[0];
+    box = TalkBox{};
+    box.used = 1;
+    box.name = "기본 대화상자";
+    box.picture_file = "talkbox\\box0.16i";
+    box.width = 560;
+    box.height = 110;
+    box.level = 80;
+    const Rgb fill{20, 30, 90}, frame{200, 200, 230};
+    box.key = to565(fill);
+    box.points = {TboxPoint{10, 100}, TboxPoint{20, 14}, TboxPoint{540, 98},
+                  TboxPoint{550, 100}, TboxPoint{20, 44}, TboxPoint{400, 68}};
+    pf::SurfaceRef pic = surf_create_cleared(dd, box.width, box.height);
+    if (SurfLock lock(pic.get()); lock.ok()) {
+        for (int y = 0; y < box.height; ++y)
+            for (int x = 0; x < box.width; ++x) {
+                const bool edge = x < 3 || y < 3 || x >= box.width - 3 || y >= box.height - 3;
+                lock.view().row(y)[x] = to565(edge ? frame : fill);
+            }
+    }
+    ok = tbox_save_file() == 1 && ok;
+    ok = img16i_write(pic.get(), box.picture_file.c_str(), 0, 0) == 1 && ok;
+    tbox_unload_runtime();
+
+    GameEnv env;
+    env.event_key = kEventKey;
+    ok = (pf::file_exists("edit.set") || gameenv_save(env) == 1) && ok;
+    return ok;
+}
+
+// The guard on the first field with his NPC event naming his talk table.
+bool place_guard() {
+    if (!chartype_register(kGuardPackage, kGuardPackage)) return false;
+    chartype_selected = chartype_find(kGuardPackage);
+    const int guard = fchar_place_selected(kGuardAt.x, kGuardAt.y);
+    const int event = npcev_find_free();
+    if (guard < 0 || event < 0) return false;
+    NpcEvent& e = npcev_table[static_cast<std::size_t>(event)];
+    e.used = 1;
+    e.talk_file = kGuardTable;
+    fchar_table[static_cast<std::size_t>(guard)].npc_event = event;
+    return true;
+}
+
 // One 40 x 30 field: grass (or sand) with a path across at rows 14..16 towards the linked
 // edge and a ring of trees elsewhere along the border.
 bool write_field(const char* path, Rgb ground, bool path_to_right, const char* left_link, const char* right_link) {
@@ -499,8 +603,11 @@ bool write_field(const char* path, Rgb ground, bool path_to_right, const char* l
     start.used = 1;
     start.rect = FieldRect{304, 224, 336, 256};
     start.name = "start";
-    const bool furnished = !path_to_right || place_animated_objects();
+    const bool furnished = !path_to_right || (place_animated_objects() && place_guard());
     const int ok = furnished ? mad_write(path) : 0;
+    fchar_release_all();
+    chartype_clear_all();
+    npcev_clear_all();
     fobj_reset_all();
     objpanel_clear();
     maded_grid_free();
@@ -511,6 +618,8 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     bool ok = true;
     if (!pf::file_exists(kHeroPackage)) ok = write_hero(s) && ok;
     ok = write_animated_objects() && ok;
+    if (!pf::file_exists(kGuardPackage)) ok = write_guard(s) && ok;
+    if (!pf::file_exists(kGuardTable)) ok = write_talks(dd.get()) && ok;
     field_set_ddraw(dd);
     if (!pf::file_exists(kFirstField)) ok = write_field(kFirstField, Rgb{70, 150, 60}, true, "", kSecondField) && ok;
     if (!pf::file_exists(kSecondField)) ok = write_field(kSecondField, Rgb{200, 180, 110}, false, kFirstField, "") && ok;

@@ -25,6 +25,7 @@
 #include "runtime/clip.h"
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
+#include "runtime/field.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/fmove.h"
 #include "runtime/fobj_run.h"
@@ -32,6 +33,7 @@
 #include "runtime/item.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
+#include "runtime/talk.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
 #include "runtime/progress.h"
@@ -497,6 +499,60 @@ TEST_F(GameTest, an_opened_chest_gives_its_potion_once_vanishes_and_stays_gone_o
     EXPECT_EQ(chest_seen.hidden_on_return, 1);
     EXPECT_EQ(chest_seen.state_on_return, kFobjDone);  // its item was taken: the last frame stays
     EXPECT_EQ(chest_seen.potions_at_end, 1);
+}
+
+// The sample's guard: the hero walks left along the path to him and the touch arms his
+// talk (as the character motion does when the event key is pressed there); the talk
+// box's pages are read as they are presented, and a second touch plays his other talk.
+struct GuardTalk {
+    std::vector<std::vector<std::string>> pages;
+    std::vector<int> sides;
+    int frame_reached = -1;
+    int guard = -1;
+};
+GuardTalk guard_talk;
+
+void read_guard_page(const std::vector<std::string>& lines, int side, int) {
+    guard_talk.pages.push_back(lines);
+    guard_talk.sides.push_back(side);
+    pf::input_key(pf::SC_RETURN, true);  // ends the page's wait
+    pf::input_key(pf::SC_RETURN, false);
+}
+
+void walk_to_the_guard_and_talk(int frame) {
+    const Fchar* hero = fchar_at(field_get_player());
+    if (frame == 1) {
+        char name[] = "npc\\guard.chp";
+        guard_talk.guard = fchar_find_by_name(name);
+        pf::input_key(pf::SC_LEFT, true);
+    }
+    if (guard_talk.frame_reached < 0 && hero && hero->x <= 236) {
+        guard_talk.frame_reached = frame;
+        pf::input_key(pf::SC_LEFT, false);
+    }
+    if (guard_talk.frame_reached >= 0 && !game_talk_armed() && (frame - guard_talk.frame_reached) % 10 == 1)
+        move_hooks().arm_npc_talk(guard_talk.guard, field_get_player());
+    if (guard_talk.pages.size() >= 3 || frame == 300) game_request_quit();
+}
+
+TEST_F(GameTest, the_hero_walks_to_the_sample_guard_and_reads_his_talk_in_the_talk_box) {
+    open_sample();
+    guard_talk = GuardTalk{};
+    talk_hooks().page_presented = read_guard_page;
+    game_hooks().after_frame = walk_to_the_guard_and_talk;
+
+    ASSERT_EQ(game_run_test_play(window), 1);
+    talk_hooks_reset();
+
+    ASSERT_GE(guard_talk.guard, 0);
+    ASSERT_GE(guard_talk.frame_reached, 0) << "the hero never reached the guard";
+    ASSERT_GE(guard_talk.pages.size(), 3u);
+    EXPECT_EQ(guard_talk.pages[0], (std::vector<std::string>{"어서 오게, 주인공.", "이 길을 따라 오른쪽으로 가면",
+                                                             "다음 마을이 나온다네."}));
+    EXPECT_EQ(guard_talk.sides[0], kTboxOpponent);
+    EXPECT_EQ(guard_talk.pages[1], (std::vector<std::string>{"고맙습니다, 경비병님."}));
+    EXPECT_EQ(guard_talk.sides[1], kTboxMe);
+    EXPECT_EQ(guard_talk.pages[2], (std::vector<std::string>{"조심해서 가게."}));  // his other talk
 }
 
 }  // namespace
