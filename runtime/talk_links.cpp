@@ -2,13 +2,11 @@
 
 #include "runtime/fchar.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/fchar_equip.h"
 #include "runtime/fchar_level.h"
-#include "runtime/field.h"
-#include "runtime/inv.h"
 
 void talk_link_give_item(int instance, const char* file) {
-    if (!file || !*file) return;
-    if (instance == field_get_player() || fchar_is_active_member(instance)) inv_add_item(file);
+    if (file && *file) fchar_give_item(instance, file);
 }
 
 void talk_link_heal_hp(std::int32_t amount) { fchar_party_heal_hp(amount); }

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-// Gives one unit of the item file to the instance: the player's and a party member's go
-// into the party inventory; other characters take nothing.
+// Gives one unit of the item file to the instance: a party member's goes into the party
+// inventory, another character's into the record of NPC items.
 void talk_link_give_item(int instance, const char* file);
 // Heals every party member's HP (or HP, MP and Ki) by amount, to the maximum for 0.
 void talk_link_heal_hp(std::int32_t amount);
