@@ -7,6 +7,7 @@
 #include "runtime/script.h"
 #include "shell/app_hooks.h"
 #include "shell/edu.h"
+#include "runtime/game_motion.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void maded_play_install() {
     s.field_loaded_pre_run = after_script_load;
     app_hooks().scred_run_picked = run_picked_script;
     maded_hooks().run_test_play = run_from_editor;
+    game_motion_install();
     GameHooks& g = game_hooks();
     g.editor_hide_tools = maded_hide_toolbox_for_play;
     g.editor_restore_tools = maded_restore_toolbox_after_play;

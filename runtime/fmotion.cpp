@@ -21,7 +21,7 @@ std::int32_t fchar_script_moves_running = 0;
 
 namespace {
 
-MotionHooks g_hooks;
+FmotionHooks g_hooks;
 pf::Point g_anchor;
 
 // The player as the object touch tests see it this frame.
@@ -102,8 +102,8 @@ bool switched_to_link(int instance, const AnimClip& clip) {
 
 }  // namespace
 
-MotionHooks& motion_hooks() { return g_hooks; }
-void motion_hooks_reset() { g_hooks = MotionHooks{}; }
+FmotionHooks& fmotion_hooks() { return g_hooks; }
+void fmotion_hooks_reset() { g_hooks = FmotionHooks{}; }
 
 // ---- end rules -------------------------------------------------------------------------
 

@@ -10,7 +10,7 @@
 
 // Calls towards the game loop, the script interpreter and the input layer. Each default
 // does what the motion does without them, as listed.
-struct MotionHooks {
+struct FmotionHooks {
     // 1 when the scan code is held. Default: kbd_is_down.
     int (*key_down)(int scan_code) = nullptr;
     // 1 while the left mouse button is held. Default: 0.
@@ -33,8 +33,8 @@ struct MotionHooks {
     pf::Hwnd (*message_owner)() = nullptr;
 };
 
-MotionHooks& motion_hooks();
-void motion_hooks_reset();
+FmotionHooks& fmotion_hooks();
+void fmotion_hooks_reset();
 
 // The player's clip state kept between frames by the game loop: 0 no action key held,
 // 1 the held key's clip is the current one, 2 it was switched this frame.

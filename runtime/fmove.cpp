@@ -10,7 +10,8 @@
 #include "runtime/field.h"
 #include "runtime/stairs.h"
 
-std::array<pf::Rect, 2> fchar_scroll_boxes{};
+// Without a bottom panel the boxes stand as the panel sets them when it is hidden.
+std::array<pf::Rect, 2> fchar_scroll_boxes{{{140, 110, 500, 370}, {260, 200, 380, 280}}};
 std::int32_t fchar_blocked_move = 0;
 std::int32_t fchar_push_counter = 0;
 

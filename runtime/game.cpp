@@ -30,6 +30,8 @@
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_script.h"
+#include "runtime/fmotion.h"
+#include "runtime/fmove.h"
 #include "runtime/field.h"
 #include "runtime/fmove.h"
 #include "runtime/fobj.h"
@@ -51,6 +53,7 @@
 #include "runtime/present.h"
 #include "runtime/progress.h"
 #include "runtime/script.h"
+#include "runtime/stairs.h"
 #include "runtime/talk.h"
 #include "runtime/tbox.h"
 #include "shell/app_state.h"
@@ -87,6 +90,7 @@ struct GameSession {
     std::uint32_t loop_start = 0;
     std::int32_t menu_result = 0;
     int frame_number = 0;
+    int player_clip_state = 0;
     int panel_loaded = 0;
     std::array<QueuedChange, kObjectQueueSize> queue{};
     int queue_read = 0, queue_write = 0, queue_count = 0;
@@ -182,6 +186,8 @@ void start_parts(pf::Hwnd window) {
     game_set_play_start(pf::tick_count());
     jobreg_load();
     mugi_load();
+    fchar_reset_player_anchor();
+    walk_target_clear();
     clip_load_sounds();
     call(hooks.editor_hide_tools);
     game_create_progress();
@@ -264,9 +270,10 @@ void loop_teardown() {
     present_free();
     maded_free_cell_list();
     release_display();
-    for (Fchar& c : fchar_table) c.layer = 0;
+    fchar_reset_layers();
     fobj_reset_anim(session.loop_start);
     block_list_clear();
+    if (session.field_changed) fchar_reset_npcs_to_start(); else fchar_reset_all_to_start();
 }
 
 void take_input() {
@@ -282,6 +289,19 @@ void take_input() {
     std::int32_t code = 0, left = 0, right = 0;
     mouse_get_event(&p, &code, &left, &right);
     session.mouse = {p.x, p.y, code, left, right};
+}
+
+// A left press above the panel starts the player's walk towards the clicked map point;
+// a held left button moves that point.
+void mouse_walk() {
+    const pf::Point map{session.mouse[0] + camera.view_x, session.mouse[1] + camera.view_y};
+    if (session.mouse[2] == MOUSE_LEFT_DOWN && session.mouse[1] < camera.viewport_h) {
+        pointer_click_effect(session.mouse.data());
+        pf::Point foot;
+        if (fchar_player_foot_point(foot)) walk_target_start(1, foot, map);
+    } else if (session.mouse[3]) {
+        walk_target_update(map);
+    }
 }
 
 // 0 when the key ends the play.
@@ -309,6 +329,7 @@ void draw_frame(std::uint32_t tick) {
     else
         dd_clear(back);
     pointer_draw_click_marks(back, tick, camera.view_x, camera.view_y);
+    walk_target_steer();
     (hooks.field_draw_frame ? hooks.field_draw_frame : game_draw_chars)(back, camera.view_x, camera.view_y, tick);
 }
 
@@ -528,6 +549,7 @@ int game_main_loop(pf::Hwnd window) {
         session.panel_loaded = hooks.panel_load(session.dd.get(), "sprite\\mmenu.spr", dd_create_offscreen_cb);
         if (!session.panel_loaded) msg_show_owned(window, "맵 메뉴가 없읍니다.");
     }
+    if (!session.panel_loaded) fchar_scroll_boxes_default();
     if (!session.primary || !session.back || !session.back2 ||
         !present_init(session.dd.get(), session.primary.get(), &session.back, &session.back2)) {
         // Without a presenter no frame can be shown: the play ends here.
@@ -554,6 +576,9 @@ int game_main_loop(pf::Hwnd window) {
     player_pos(px, py);
     game_init_camera(field_model.pixel_width, field_model.pixel_height, px, py);
     pointer_remember_scroll(camera.view_x, camera.view_y);
+    fchar_push_counter = 0;
+    fchar_reset_all_to_start();
+    session.player_clip_state = 0;
     field_reset_viewport();
     fchar_set_view_size();
     maded_build_cell_list();
@@ -577,8 +602,7 @@ int game_run_frame() {
     // A script line other than "통과", or a script started by an area, ends the frame.
     if (scr_frame()) return end_frame_early();
     take_input();
-    if (session.mouse[2] == MOUSE_LEFT_DOWN && session.mouse[1] < camera.viewport_h)
-        pointer_click_effect(session.mouse.data());
+    mouse_walk();
     std::uint32_t tick = pf::tick_count();
     if (!handle_keys(tick)) return 0;
     draw_frame(tick);
@@ -603,6 +627,7 @@ int game_run_frame() {
     }
     (hooks.fchar_update_all ? hooks.fchar_update_all : game_move_player_by_keys)(field_get_player(), tick,
                                                                                     camera.view_x, camera.view_y);
+    session.player_clip_state = game_update_player_clip(field_get_player());
     game_wait_frame_end();
     return end_frame();
 }
@@ -623,6 +648,18 @@ void game_wait_frame() {
 // ---- the record and the options --------------------------------------------------------
 
 int game_is_running() { return session.running; }
+int game_get_player_clip_state() { return session.player_clip_state; }
+
+int game_update_player_clip(int player) {
+    const int clip = fchar_key_clip(player);
+    if (clip < 0) {
+        fchar_push_counter = 0;
+        return 0;
+    }
+    if (clip == fchar_get_clip(player)) return 1;
+    fchar_set_clip(player, clip);
+    return 2;
+}
 pf::Hwnd game_get_window() { return session.window; }
 pf::DdDisplay* game_get_ddraw() { return session.dd.get(); }
 pf::DdSurface* game_get_primary() { return session.primary.get(); }
@@ -715,6 +752,7 @@ void game_init_camera(std::int32_t pixel_width, std::int32_t pixel_height, std::
 
 void game_scroll_left(std::int32_t dx) {
     camera.view_x += dx;
+    field_model.scroll_x = camera.view_x;
     camera.left -= dx;
     camera.right -= dx;
     session.scroll_dx = dx / 2;
@@ -722,6 +760,7 @@ void game_scroll_left(std::int32_t dx) {
 
 void game_scroll_up(std::int32_t dy) {
     camera.view_y += dy;
+    field_model.scroll_y = camera.view_y;
     camera.top -= dy;
     camera.bottom -= dy;
     session.scroll_dy = dy / 2;
@@ -783,6 +822,9 @@ int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_
     if (shown) mouse_cursor_on();
     pointer_start_at_mouse();
     fchar_build_active_list();
+    // A field read ends the walk towards a clicked point and any stair walk.
+    walk_target_cancel();
+    stairs_walk_reset();
     maded_build_cell_list();
     if (!loaded) {
         if (session.progress) progress_enter_map(*session.progress, old_path.c_str());
@@ -793,12 +835,8 @@ int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_
     fobj_init_runtime();
     fobj_build_active_list();
     fobj_save_positions();
-    Fchar* player = fchar_at(field_get_player());
-    if (player && place) {
-        player->x = x;
-        player->y = y;
-    }
-    if (player) {
+    if (place) fchar_set_player_pos(x, y);
+    if (const Fchar* player = fchar_at(field_get_player())) {
         x = player->x;
         y = player->y;
     }

@@ -50,7 +50,8 @@ struct GameHooks {
     int (*battle_encounter_due)(std::uint32_t tick) = nullptr;  // 1 when a random battle is due
     std::int32_t (*battle_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back) = nullptr;
     // ---- characters ----
-    // Moves the player and the other characters (edges and move points change fields).
+    // Moves the player and the other characters (edges and move points change fields);
+    // game_motion_install fills it with the character motion and its collisions.
     void (*fchar_update_all)(int player, std::uint32_t tick, std::int32_t view_x, std::int32_t view_y) = nullptr;
     // Draws the map layer (dx, dy: the frame's pending scroll steps) / the objects and
     // characters of the frame.
@@ -101,6 +102,12 @@ int game_run_frame();
 void game_wait_frame();
 
 int game_is_running();
+// The player's clip state of the last frame (0 no action key held, 1 the held key's clip
+// unchanged, 2 switched), 0 at the loop's start.
+int game_get_player_clip_state();
+// Switches the player to the clip its held action keys select: 1 when it is the current
+// clip already, 2 when switched, 0 when no key selects one (the push counter is reset).
+int game_update_player_clip(int player);
 pf::Hwnd game_get_window();
 pf::DdDisplay* game_get_ddraw();
 // The full-screen primary surface and the back surface the next frame is drawn into;

@@ -42,10 +42,10 @@ protected:
         fchar_table_init();
         stairs_clear_all();
         move_hooks_reset();
-        motion_hooks_reset();
-        motion_hooks().key_down = key_down;
-        motion_hooks().left_held = left_held;
-        motion_hooks().random = seeded;
+        fmotion_hooks_reset();
+        fmotion_hooks().key_down = key_down;
+        fmotion_hooks().left_held = left_held;
+        fmotion_hooks().random = seeded;
         field_model_clear();
         field_model.pixel_width = field_model.pixel_height = 4000;
         field_model.scroll_x = field_model.scroll_y = 0;
@@ -78,7 +78,7 @@ protected:
         fchar_table_init();
         clip_table_init();
         move_hooks_reset();
-        motion_hooks_reset();
+        fmotion_hooks_reset();
         testkit::HostTest::TearDown();
     }
     static void make_clip(int index, int dx, int dy, int frames, int end_mode = kChrEndRepeat, int link = -1) {
@@ -183,7 +183,7 @@ TEST_F(MotionTest, releasing_the_key_stops_on_the_frame_or_starts_the_link) {
 
 TEST_F(MotionTest, the_timing_switch_makes_keyword_clips_wait_for_their_frame_delay) {
     static int timing = 0;
-    motion_hooks().timing_on = [] { return timing; };
+    fmotion_hooks().timing_on = [] { return timing; };
     struct Case {
         int timing, frames_after_5;
     };
@@ -396,8 +396,8 @@ TEST_F(MotionTest, reset_to_start_puts_characters_back_and_party_members_stay_fo
 TEST_F(MotionTest, script_moves_end_when_every_path_is_done_and_former_members_rejoin) {
     static int done = 0, enabled = 0;
     done = enabled = 0;
-    motion_hooks().script_moves_done = [] { ++done; };
-    motion_hooks().enable_input = [] { ++enabled; };
+    fmotion_hooks().script_moves_done = [] { ++done; };
+    fmotion_hooks().enable_input = [] { ++enabled; };
     player_at(100, 100, kStandClip);
     place(1, 0, 1000, 1000, 3);
     fchar_table[1].former_party_member = 1;
