@@ -3,10 +3,12 @@
 // so that a person has something to open in the boxes, the sprite tool and the previews;
 // and the game's vocabulary (abilities, maximum stats, weapon kinds, jobs, starting items)
 // written by the runtime's own writers, so that the registries and test play read them;
-// and a playable game: a hero package with its stand and eight walk clips and two fields
-// linked at their right and left edges, the first with animated objects (banners, a fire
-// bowl, a chest that gives a potion, a bird crossing the sky), made with the runtime's
-// clip, package, object, item and field writers.
+// and a playable game: a hero package with its stand and eight walk clips on the arrow
+// keys, a villager who wanders between path points, and two fields linked at their right
+// and left edges: the first with a stair, a stone wall, the villager and animated objects
+// (banners, a fire bowl, a chest that gives a potion, a bird crossing the sky), the second
+// wider than the screen; made with the runtime's clip, package, object, item and field
+// writers.
 // Usage: make_sample <project folder>. Files that exist already are left alone.
 #include <algorithm>
 #include <array>
@@ -19,12 +21,15 @@
 #include "media/img16i.h"
 #include "media/le_bytes.h"
 #include "media/surf.h"
+#include "platform/dinput.h"
 #include "platform/file.h"
 #include "platform/host.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
 #include "runtime/chp.h"
 #include "runtime/chr.h"
+#include "runtime/clip.h"
+#include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/fchar.h"
 #include "runtime/fobj.h"
@@ -38,6 +43,7 @@
 #include "runtime/osc.h"
 #include "runtime/talkfile.h"
 #include "runtime/tbox.h"
+#include "runtime/stairs.h"
 #include "shell/le_io.h"
 #include "runtime/jobreg.h"
 #include "runtime/maxval.h"
@@ -60,6 +66,7 @@ constexpr Rgb kClear{0, 0, 0};  // colour 0: the transparent key everywhere
 constexpr Rgb kSkin{240, 200, 160};
 constexpr Rgb kHair{90, 50, 20};
 constexpr Rgb kShirt{40, 90, 200};
+constexpr Rgb kVillagerShirt{200, 60, 50};
 constexpr Rgb kTrousers{60, 60, 70};
 constexpr Rgb kShoes{120, 60, 30};
 constexpr Rgb kOutline{20, 20, 28};
@@ -199,47 +206,69 @@ ChrFrame walker_frame(const Sheet& s, int frame, bool mirrored) {
 
 struct WalkClip {
     const char* keyword;
-    const char* file;
+    const char* file;  // in the character's folder
     int dx, dy;
+    int key, control_key;  // scan codes of the hero's keys
 };
 constexpr WalkClip kWalkClips[] = {
-    {"UP-WALK", "hero\\up.chr", 0, -4},     {"DOWN-WALK", "hero\\down.chr", 0, 4},
-    {"LEFT-WALK", "hero\\left.chr", -4, 0}, {"RIGHT-WALK", "hero\\right.chr", 4, 0},
-    {"UL-WALK", "hero\\ul.chr", -3, -3},    {"UR-WALK", "hero\\ur.chr", 3, -3},
-    {"DL-WALK", "hero\\dl.chr", -3, 3},     {"DR-WALK", "hero\\dr.chr", 3, 3},
+    {"UP-WALK", "up.chr", 0, -4, pf::SC_UP, 0},
+    {"DOWN-WALK", "down.chr", 0, 4, pf::SC_DOWN, 0},
+    {"LEFT-WALK", "left.chr", -4, 0, pf::SC_LEFT, 0},
+    {"RIGHT-WALK", "right.chr", 4, 0, pf::SC_RIGHT, 0},
+    {"UL-WALK", "ul.chr", -3, -3, pf::SC_UP, pf::SC_LEFT},
+    {"UR-WALK", "ur.chr", 3, -3, pf::SC_UP, pf::SC_RIGHT},
+    {"DL-WALK", "dl.chr", -3, 3, pf::SC_DOWN, pf::SC_LEFT},
+    {"DR-WALK", "dr.chr", 3, 3, pf::SC_DOWN, pf::SC_RIGHT},
 };
-constexpr const char* kStandClip = "hero\\stand.chr";
 
-// The hero: a stand clip and the eight walk clips (each linked back to the stand clip),
-// and its package with the party kind, so that it can be the player.
-bool write_hero(const Sheet& s) {
-    bool ok = pf::file_create_folder("hero");
+// A walking character: its folder, package, names and kind; the hero walks on the arrow
+// keys (a diagonal is its vertical key held with its horizontal one), the villager at half
+// the hero's pace with no keys.
+struct WalkerSpec {
+    const char* folder;
+    const char* package;
+    const char* name;
+    const char* job;
+    std::uint8_t kind;
+    bool keys;
+    int pace_divisor;
+};
+constexpr WalkerSpec kHero{"hero", kHeroPackage, "주인공", "전사", kCharKindPlayer, true, 1};
+constexpr WalkerSpec kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
+
+// A stand clip and the eight walk clips (each linked back to the stand clip) and the
+// package; the hero's has the party kind, so that it can be the player.
+bool write_walker(const Sheet& s, const WalkerSpec& spec) {
+    bool ok = pf::file_create_folder(spec.folder);
+    const std::string folder = std::string(spec.folder) + "\\";
+    const std::string stand_file = folder + "stand.chr";
     ChrClip stand;
     stand.fps = 2;
     stand.end_mode = kChrEndRepeat;
     stand.frames.push_back(walker_frame(s, 0, false));
-    ok = chr_write(kStandClip, stand) == 1 && ok;
-    ChpPackageSpec hero;
-    hero.name = "주인공";
-    hero.race = "인간";
-    hero.job = "전사";
-    hero.kind = static_cast<std::uint8_t>(kCharKindPlayer);
-    hero.ability_count = 12;
+    ok = chr_write(stand_file.c_str(), stand) == 1 && ok;
+    ChpPackageSpec package;
+    package.name = spec.name;
+    package.race = "인간";
+    package.job = spec.job;
+    package.kind = static_cast<std::uint8_t>(spec.kind);
+    package.ability_count = 12;
     for (int level = 0; level < 99; ++level)
-        for (int c = 0; c < hero.ability_count; ++c) hero.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
-    hero.keywords.push_back({"STAND", 0, 0, kStandClip});
+        for (int c = 0; c < package.ability_count; ++c) package.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
+    package.keywords.push_back({"STAND", 0, 0, stand_file});
     for (const WalkClip& w : kWalkClips) {
         ChrClip clip;
         clip.fps = 8;
-        clip.step_x = w.dx;
-        clip.step_y = w.dy;
-        clip.link = kStandClip;
+        clip.step_x = w.dx / spec.pace_divisor;
+        clip.step_y = w.dy / spec.pace_divisor;
+        clip.link = stand_file;
         clip.end_mode = kChrEndRepeat;
         for (int f = 0; f < kFrames; ++f) clip.frames.push_back(walker_frame(s, f, w.dx < 0));
-        ok = chr_write(w.file, clip) == 1 && ok;
-        hero.keywords.push_back({w.keyword, 0, 0, w.file});
+        const std::string file = folder + w.file;
+        ok = chr_write(file.c_str(), clip) == 1 && ok;
+        package.keywords.push_back({w.keyword, spec.keys ? w.key : 0, spec.keys ? w.control_key : 0, file});
     }
-    return chp_write(kHeroPackage, hero) == 1 && ok;
+    return chp_write(spec.package, package) == 1 && ok;
 }
 
 // A 16 x 16 tile: a base colour with a few darker specks, so that the ground shows texture.
@@ -580,19 +609,108 @@ bool place_guard() {
     return true;
 }
 
-// One 40 x 30 field: grass (or sand) with a path across at rows 14..16 towards the linked
-// edge and a ring of trees elsewhere along the border.
-bool write_field(const char* path, Rgb ground, bool path_to_right, const char* left_link, const char* right_link) {
+// A stone of the wall: grey with darker joints along its lower and left edges.
+OscTile stone_tile(int seed) {
+    OscTile t{};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool joint = y == 15 || x == (seed ? 8 : 0);
+            const int speck = (x * 5 + y * 3 + seed) % 11 == 0 ? 20 : 0;
+            const std::uint8_t v = static_cast<std::uint8_t>(joint ? 70 : 150 - speck);
+            t[static_cast<std::size_t>(y * 16 + x)] = to565(Rgb{v, v, static_cast<std::uint8_t>(v + 10)});
+        }
+    return t;
+}
+
+// The wall: a single-frame object of stones whose every cell is a wall.
+constexpr const char* kWallObject = "obj\\wall.osc";
+constexpr int kWallCols = 2, kWallRows = 4;
+
+bool write_wall_object() {
+    OscFile f;
+    f.header.kind = kOscSingle;
+    f.header.frame_count = 1;
+    f.header.width = kWallCols * 16;
+    f.header.height = kWallRows * 16;
+    f.header.tile_count = 2;
+    f.tiles = {stone_tile(0), stone_tile(1)};
+    OscFileFrame frame;
+    frame.rows = kWallRows;
+    frame.cols = kWallCols;
+    frame.levels.assign(kWallRows, 0);
+    for (int i = 0; i < kWallRows * kWallCols; ++i) {
+        OscFileCell cell;
+        cell.key_colour = kOscKeyOpaque;
+        cell.event = kOscEventWall;
+        cell.tile = (i / kWallCols) % 2;  // rows of stones laid in turn
+        frame.cells.push_back(cell);
+    }
+    f.frames.push_back(frame);
+    return write_object(kWallObject, f);
+}
+
+// What stands on the first field besides its ground, on the hero's way from its start
+// (320, 256) to the right edge: a stair of 4 steps that climbs 24 pixels towards the
+// right, then the stone wall across the way; the villager wanders in the lower left, the
+// guard stands left of the start and the animated objects stand off the way.
+constexpr pf::Rect kStairFirst{352, 244, 367, 259};
+constexpr pf::Rect kStairLast{448, 212, 463, 227};
+constexpr pf::Point kWallAt{528, 200};
+constexpr std::array<FcharPoint, 3> kVillagerPath{{{120, 400}, {200, 400}, {200, 440}}};
+
+bool furnish_first_field() {
+    Stair& stair = stairs_table[0];
+    stair.used = stair.has_first = stair.has_last = 1;
+    stair.first = kStairFirst;
+    stair.last = kStairLast;
+    stair.steps = 4;
+    stair.level_delta = 1;
+    if (!objpanel_set(0, 0, kWallObject) || !objpanel_get_object(0, 0)) return false;
+    FieldObject& wall = fobj_table[0];
+    wall.used = 1;
+    wall.x = kWallAt.x;
+    wall.y = kWallAt.y;
+    wall.def = objpanel_get_object(0, 0);
+    if (!place_animated_objects() || !place_guard()) return false;
+    if (!chartype_register(kVillager.package, kVillager.package)) return false;
+    chartype_selected = chartype_find(kVillager.package);
+    const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);
+    if (villager < 0) return false;
+    Fchar& c = fchar_table[static_cast<std::size_t>(villager)];
+    c.path_count = static_cast<std::int32_t>(kVillagerPath.size());
+    for (std::size_t i = 0; i < kVillagerPath.size(); ++i) c.path[i] = kVillagerPath[i];
+    return true;
+}
+
+// Everything a field writer put into the shared tables goes again.
+void clear_field_tables() {
+    stairs_clear_all();
+    npcev_clear_all();
+    fobj_reset_all();
+    objpanel_clear();
+    fchar_release_all();
+    chartype_clear_all();
+    maded_grid_free();
+}
+
+// One field of cols x rows cells: grass (or sand) with a path across at rows 14..16
+// towards the linked edge and a ring of trees elsewhere along the border; the first field
+// is furnished.
+bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, const char* left_link,
+                 const char* right_link) {
     maded_grid_init();
     field_model = FieldModel{};
-    fsize_set(kFieldMinWidth, kFieldMinHeight);
+    fchar_table_init();
+    fsize_set(cols, rows);
+    field_model.pixel_width = cols * 16;
+    field_model.pixel_height = rows * 16;
     const auto grass_a = ground_tile(ground, 1), grass_b = ground_tile(ground, 2);
     const auto dirt = ground_tile(Rgb{170, 130, 80}, 3);
     const auto tree = tree_tile(ground);
-    for (int r = 0; r < kFieldMinHeight; ++r)
-        for (int c = 0; c < kFieldMinWidth; ++c) {
-            const bool on_path = r >= 14 && r <= 16 && (path_to_right ? c >= 12 : c <= 27);
-            const bool border = r == 0 || r == kFieldMinHeight - 1 || c == 0 || c == kFieldMinWidth - 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const bool on_path = r >= 14 && r <= 16 && (first ? c >= 12 : c <= 27);
+            const bool border = r == 0 || r == rows - 1 || c == 0 || c == cols - 1;
             const auto& tile = on_path ? dirt : border ? tree : ((r + c) % 3 ? grass_a : grass_b);
             maded_put_tile(r, c, tile.data());
         }
@@ -603,26 +721,33 @@ bool write_field(const char* path, Rgb ground, bool path_to_right, const char* l
     start.used = 1;
     start.rect = FieldRect{304, 224, 336, 256};
     start.name = "start";
-    const bool furnished = !path_to_right || (place_animated_objects() && place_guard());
+    const bool furnished = !first || furnish_first_field();
     const int ok = furnished ? mad_write(path) : 0;
-    fchar_release_all();
-    chartype_clear_all();
-    npcev_clear_all();
-    fobj_reset_all();
-    objpanel_clear();
-    maded_grid_free();
+    clear_field_tables();
     return ok == 1;
 }
 
 bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     bool ok = true;
-    if (!pf::file_exists(kHeroPackage)) ok = write_hero(s) && ok;
+    if (!pf::file_exists(kHero.package)) ok = write_walker(s, kHero) && ok;
+    if (!pf::file_exists(kVillager.package)) {
+        Sheet villager = s;
+        for (Rgb& c : villager)
+            if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = kVillagerShirt;
+        ok = write_walker(villager, kVillager) && ok;
+    }
+    if (!pf::file_exists(kWallObject)) ok = write_wall_object() && ok;
     ok = write_animated_objects() && ok;
     if (!pf::file_exists(kGuardPackage)) ok = write_guard(s) && ok;
     if (!pf::file_exists(kGuardTable)) ok = write_talks(dd.get()) && ok;
     field_set_ddraw(dd);
-    if (!pf::file_exists(kFirstField)) ok = write_field(kFirstField, Rgb{70, 150, 60}, true, "", kSecondField) && ok;
-    if (!pf::file_exists(kSecondField)) ok = write_field(kSecondField, Rgb{200, 180, 110}, false, kFirstField, "") && ok;
+    clip_set_display(dd);
+    if (!pf::file_exists(kFirstField))
+        ok = write_field(kFirstField, kFieldMinWidth, kFieldMinHeight, Rgb{70, 150, 60}, true, "", kSecondField) && ok;
+    // The second field is wider and taller than the screen, so that the view scrolls.
+    if (!pf::file_exists(kSecondField))
+        ok = write_field(kSecondField, 60, 40, Rgb{200, 180, 110}, false, kFirstField, "") && ok;
+    clip_set_display(nullptr);
     field_set_ddraw(nullptr);
     // The effect sounds of the clicks, so that the play is not silent.
     std::string effects;

@@ -5,9 +5,9 @@
 // the object editor on the sample walker sheet, cuts its four figures into a frame and
 // saves the screen as FILE, then ends.
 // `--field FILE` loads that field file into the field editor once it is open;
-// `--play-shot FILE` with it starts test play there, walks the player and saves the screen;
-// `--play-walk DIR FRAMES` chooses the walk (left, right, up, down or none; right for 40
-// frames without it).
+// `--play-shot FILE` with it starts test play there, saves the screen as FILE-before.png,
+// walks the player and saves the screen as FILE; `--play-walk DIR FRAMES` chooses the walk
+// (left, right, up, down or none; right for 40 frames without it).
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
@@ -111,11 +111,14 @@ pf::Hwnd top_level_titled(const char* title) {
     return pf::kNoWindow;
 }
 
-std::string exit_shot_path() {
+// The shot's path with a suffix before its ".png".
+std::string shot_path_with(const char* suffix) {
     const std::string& p = shot.path;
     const std::size_t dot = p.rfind(".png");
-    return dot == std::string::npos ? p + "-exit" : p.substr(0, dot) + "-exit.png";
+    return dot == std::string::npos ? p + suffix : p.substr(0, dot) + suffix + ".png";
 }
+
+std::string exit_shot_path() { return shot_path_with("-exit"); }
 
 void wait_for_exit_question() {
     const pf::Hwnd box = top_level_titled("에디터 종료");
@@ -287,10 +290,12 @@ void arm_map_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x510A, 50, map_shot_timer);
 }
 
-// The test play's shot: the field editor's Run command starts the play; the hero walks
-// right for a while, then the screen is saved and the play and the program end (code 0
-// when the picture was saved during the play).
+// The test play's shot: the field editor's Run command starts the play; the screen is
+// saved once as FILE-before.png, the hero walks on the held arrow key of the walk, then the
+// screen is saved as FILE and the play and the program end (code 0 when both pictures were
+// saved during the play).
 int play_shot_code = 8;
+bool play_shot_before_saved = false;
 
 // The walk's key (0: no walk) and its length in frames.
 int play_walk_key = pf::SC_RIGHT;
@@ -305,6 +310,12 @@ int walk_key_of(const std::string& dir) {
 }
 
 void play_shot_frame(int frame) {
+    if (frame == 4) {
+        shot.sdl->draw_frame();
+        const std::string before = shot_path_with("-before");
+        play_shot_before_saved = shot.sdl->save_screenshot(before);
+        std::fprintf(stderr, "editor: test play shot %s %s\n", before.c_str(), play_shot_before_saved ? "saved" : "failed");
+    }
     const int last = 5 + std::max(0, play_walk_frames);
     if (play_walk_key && frame == 5) pf::input_key(play_walk_key, true);
     if (play_walk_key && frame == last) pf::input_key(play_walk_key, false);
@@ -312,7 +323,7 @@ void play_shot_frame(int frame) {
     shot.sdl->draw_frame();
     const bool saved = shot.sdl->save_screenshot(shot.path);
     std::fprintf(stderr, "editor: test play shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
-    play_shot_code = saved ? 0 : 8;
+    play_shot_code = saved && play_shot_before_saved ? 0 : 8;
     game_request_quit();
 }
 

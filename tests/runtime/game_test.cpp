@@ -27,16 +27,20 @@
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/fobj_run.h"
+#include "runtime/game_motion.h"
 #include "runtime/inv.h"
 #include "runtime/item.h"
+#include "runtime/jobreg.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
 #include "runtime/talk.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
 #include "runtime/progress.h"
+#include "runtime/stairs.h"
 #include "shell/app_state.h"
 #include "tests/runtime/field_fixture.h"
 #include "tests/testkit/ui.h"
@@ -63,6 +67,9 @@ protected:
     }
     void TearDown() override {
         game_hooks_reset();
+        move_hooks_reset();
+        fmotion_hooks_reset();
+        jobreg_hooks() = JobregHooks{};
         fchar_release_all();
         chartype_clear_all();
         clip_free_all();
@@ -342,6 +349,119 @@ TEST_F(GameTest, a_play_moves_and_hides_objects_and_the_edited_field_gets_them_b
     EXPECT_EQ(fobj_table[kLamp].play_hidden, 0);
     EXPECT_EQ(mover.frame, 0);
     EXPECT_EQ(game_progress(), nullptr);
+
+// One frame of the hero's walk through the sample with the right arrow key held.
+struct WalkFrame {
+    std::string field;
+    std::int32_t x = 0, y = 0, layer = 0, view_x = 0, view_y = 0;
+    int running = 0;
+};
+std::vector<WalkFrame> walk_log;
+constexpr int kWalkFrames = 320;
+
+void hold_right_and_log(int frame) {
+    if (frame == 1) pf::input_key(pf::SC_RIGHT, true);
+    WalkFrame f;
+    f.field = mad_get_path();
+    fchar_get_pos(field_get_player(), f.x, f.y);
+    f.layer = fchar_get_layer(field_get_player());
+    f.view_x = game_camera().view_x;
+    f.view_y = game_camera().view_y;
+    f.running = jobreg_hooks().game_is_running ? jobreg_hooks().game_is_running() : -1;
+    walk_log.push_back(f);
+    if (frame == kWalkFrames) {
+        pf::input_key(pf::SC_RIGHT, false);
+        game_request_quit();
+    }
+}
+
+TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_across_the_link_and_the_view_scrolls) {
+    open_sample();
+    game_motion_install();
+    walk_log.clear();
+    game_hooks().after_frame = hold_right_and_log;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_EQ(walk_log.size(), static_cast<std::size_t>(kWalkFrames + 1));
+    EXPECT_EQ(walk_log.front().running, 1);  // the job table sees the play
+
+    // Field 1: from the start (320, 256) along the path; the stair between x 352 and 463
+    // climbs 8 pixels a step, 3 steps, and the party's layer rises by 1 a step.
+    std::int32_t lowest_y = 0, top_layer = 0, last_x = 0;
+    std::size_t crossed = 0;
+    for (std::size_t i = 0; i < walk_log.size(); ++i) {
+        const WalkFrame& f = walk_log[i];
+        if (f.field != "field1.mad") {
+            crossed = i;
+            break;
+        }
+        EXPECT_GE(f.x, last_x) << i;  // never back
+        last_x = f.x;
+        if (f.x < 340) EXPECT_EQ(f.y, 256) << i;
+        lowest_y = i == 0 ? f.y : std::min(lowest_y, f.y);
+        top_layer = std::max(top_layer, f.layer);
+    }
+    ASSERT_GT(crossed, 0u) << "the hero never left the first field";
+    EXPECT_EQ(lowest_y, 256 - 24);
+    EXPECT_EQ(top_layer, 3);
+    // Field 2 through the right link: the hero stands at half its box inside the left edge,
+    // at the height it had, and walks on; the view scrolls once it leaves the margin box.
+    const WalkFrame& entered = walk_log[crossed];
+    EXPECT_EQ(entered.field, "field2.mad");
+    EXPECT_EQ(entered.x, 16);
+    EXPECT_EQ(entered.view_x, 0);
+    // While the view scrolls the hero's box (32 wide) keeps its right edge on the margin box's
+    // (500); the view stops at the field's end (944 - 640), and the hero at the right edge,
+    // which has no link.
+    int scrolled = 0;
+    for (std::size_t i = crossed + 1; i < walk_log.size(); ++i)
+        if (walk_log[i].view_x != walk_log[i - 1].view_x) {
+            ++scrolled;
+            EXPECT_EQ(walk_log[i].x - walk_log[i].view_x + 16, 500) << i;
+        }
+    EXPECT_GT(scrolled, 50);
+    const WalkFrame& last = walk_log.back();
+    EXPECT_EQ(last.field, "field2.mad");
+    EXPECT_EQ(last.view_x, 944 - 640);
+    EXPECT_EQ(last.x, 944 - 640 + 640 - 16 - 4);
+    EXPECT_EQ(game_is_running(), 0);
+}
+
+// A left click in the play: where it landed on the map, and the hero's foot point at the end.
+struct ClickLog {
+    int clicked_frame = -1;
+    pf::Point map;
+    pf::Point foot;
+};
+ClickLog click_log;
+
+void click_right_of_the_hero(int frame) {
+    if (frame == 1) pf::input_mouse_move(120, 40);
+    if (frame == 3) pf::input_mouse_button(0, true);
+    if (frame == 4) pf::input_mouse_button(0, false);
+    const GameMouseRecord& m = game_get_mouse_state();
+    if (click_log.clicked_frame < 0 && m[2] == 1) {
+        click_log.clicked_frame = frame;
+        click_log.map = {m[0] + game_camera().view_x, m[1] + game_camera().view_y};
+    }
+    if (frame == 80) {
+        fchar_player_foot_point(click_log.foot);
+        game_request_quit();
+    }
+}
+
+TEST_F(GameTest, a_click_walks_the_hero_to_within_15_pixels_of_the_clicked_point) {
+    open_sample();
+    game_motion_install();
+    click_log = ClickLog{};
+    pf::Point start;
+    game_hooks().after_frame = click_right_of_the_hero;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_GE(click_log.clicked_frame, 0) << "the click never reached the play";
+    fchar_reset_all_to_start();
+    ASSERT_TRUE(fchar_player_foot_point(start));
+    ASSERT_GT(std::abs(click_log.map.x - start.x) + std::abs(click_log.map.y - start.y), 40);
+    EXPECT_LE(std::abs(click_log.foot.x - click_log.map.x), 15);
+    EXPECT_LE(std::abs(click_log.foot.y - click_log.map.y), 15);
 }
 
 
