@@ -6,6 +6,7 @@
 #include "runtime/fmove.h"
 #include "runtime/game.h"
 #include "runtime/jobreg.h"
+#include "runtime/script.h"
 
 namespace {
 
@@ -48,5 +49,6 @@ void game_motion_install() {
     h.enable_input = enable_input;
     h.left_held = left_held;
     h.message_owner = game_get_window;
+    h.script_moves_done = scr_end_wait;
     jobreg_hooks().game_is_running = game_is_running;
 }

@@ -1,7 +1,7 @@
 // Test play's characters move with the character motion and its collisions: the game
 // loop's character update, the movement's camera, view scroll, field change at an edge and
-// frame key, the motion's input switches and message owner, and the job table's test of a
-// running play are filled from the game loop.
+// frame key, the motion's input switches, message owner and end of a script's walk wait,
+// and the job table's test of a running play are filled from the game loop and the script.
 #pragma once
 #include <cstdint>
 
