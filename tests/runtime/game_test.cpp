@@ -25,6 +25,7 @@
 #include "runtime/clip.h"
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
+#include "runtime/depth.h"
 #include "runtime/field.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/fmotion.h"
@@ -349,6 +350,7 @@ TEST_F(GameTest, a_play_moves_and_hides_objects_and_the_edited_field_gets_them_b
     EXPECT_EQ(fobj_table[kLamp].play_hidden, 0);
     EXPECT_EQ(mover.frame, 0);
     EXPECT_EQ(game_progress(), nullptr);
+}
 
 // One frame of the hero's walk through the sample with the right arrow key held.
 struct WalkFrame {
@@ -375,9 +377,10 @@ void hold_right_and_log(int frame) {
     }
 }
 
-TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_across_the_link_and_the_view_scrolls) {
+TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_into_the_wall_across_the_link_and_the_view_scrolls) {
     open_sample();
     game_motion_install();
+    depth_install_game_hooks();  // the drawing registers the wall's cells
     walk_log.clear();
     game_hooks().after_frame = hold_right_and_log;
     ASSERT_EQ(game_run_test_play(window), 1);
@@ -385,8 +388,12 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_across_the_link_and_t
     EXPECT_EQ(walk_log.front().running, 1);  // the job table sees the play
 
     // Field 1: from the start (320, 256) along the path; the stair between x 352 and 463
-    // climbs 8 pixels a step, 3 steps, and the party's layer rises by 1 a step.
-    std::int32_t lowest_y = 0, top_layer = 0, last_x = 0;
+    // climbs 8 pixels a step, 3 steps, and the party's layer rises by 1 a step. The stone
+    // wall (528, 200)-(559, 263) then stops the hero, whose box (32 x 48 above its feet)
+    // slides up along it until it is free and walks on above it.
+    const pf::Rect wall{528, 200, 559, 263};
+    std::int32_t top_layer = 0, last_x = 0, y_before_wall = 0;
+    int stopped_at_wall = 0;
     std::size_t crossed = 0;
     for (std::size_t i = 0; i < walk_log.size(); ++i) {
         const WalkFrame& f = walk_log[i];
@@ -395,14 +402,18 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_across_the_link_and_t
             break;
         }
         EXPECT_GE(f.x, last_x) << i;  // never back
+        if (i > 2 && f.x == last_x) ++stopped_at_wall;
         last_x = f.x;
         if (f.x < 340) EXPECT_EQ(f.y, 256) << i;
-        lowest_y = i == 0 ? f.y : std::min(lowest_y, f.y);
+        if (f.x < wall.left - 16 - 4) y_before_wall = f.y;
         top_layer = std::max(top_layer, f.layer);
+        EXPECT_FALSE(move_rects_overlap({f.x - 16, f.y - 48, f.x + 16, f.y}, wall)) << i << ": " << f.x << "," << f.y;
     }
     ASSERT_GT(crossed, 0u) << "the hero never left the first field";
-    EXPECT_EQ(lowest_y, 256 - 24);
+    EXPECT_EQ(y_before_wall, 256 - 24);
     EXPECT_EQ(top_layer, 3);
+    EXPECT_GE(stopped_at_wall, 5);
+    EXPECT_LT(walk_log[crossed - 1].y, wall.top);
     // Field 2 through the right link: the hero stands at half its box inside the left edge,
     // at the height it had, and walks on; the view scrolls once it leaves the margin box.
     const WalkFrame& entered = walk_log[crossed];
