@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "media/kbd.h"
+#include "media/mouse.h"
 #include "platform/clock.h"
 #include "platform/ctl.h"
 #include "platform/ddraw.h"
@@ -25,7 +26,6 @@
 #include "runtime/clip.h"
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
-#include "runtime/depth.h"
 #include "runtime/field.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/fmotion.h"
@@ -437,7 +437,8 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_into_the_wall_across_
     EXPECT_EQ(game_is_running(), 0);
 }
 
-// A left click in the play: where it landed on the map, and the hero's foot point at the end.
+// A left click in the play (queued in the mouse ring at a set pointer position): where it
+// landed on the map, and the hero's foot point once the walk is over.
 struct ClickLog {
     int clicked_frame = -1;
     pf::Point map;
@@ -446,15 +447,18 @@ struct ClickLog {
 ClickLog click_log;
 
 void click_right_of_the_hero(int frame) {
-    if (frame == 1) pf::input_mouse_move(120, 40);
-    if (frame == 3) pf::input_mouse_button(0, true);
-    if (frame == 4) pf::input_mouse_button(0, false);
+    if (frame == 2) {
+        mouse_set_pos({420, 290});
+        mouse_queue_push(MOUSE_LEFT_DOWN);
+    }
     const GameMouseRecord& m = game_get_mouse_state();
-    if (click_log.clicked_frame < 0 && m[2] == 1) {
+    if (click_log.clicked_frame < 0 && m[2] == MOUSE_LEFT_DOWN) {
         click_log.clicked_frame = frame;
         click_log.map = {m[0] + game_camera().view_x, m[1] + game_camera().view_y};
     }
-    if (frame == 80) {
+    // Ends once the walk is over (the button is up), or after 200 frames.
+    const bool arrived = click_log.clicked_frame >= 0 && frame > click_log.clicked_frame + 2 && !walk_target.active;
+    if (arrived || frame == 200) {
         fchar_player_foot_point(click_log.foot);
         game_request_quit();
     }
