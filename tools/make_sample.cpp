@@ -677,6 +677,9 @@ bool furnish_first_field() {
     const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);
     if (villager < 0) return false;
     Fchar& c = fchar_table[static_cast<std::size_t>(villager)];
+    // It sets off walking towards its second point: a standing start never reaches a point.
+    c.start_clip = chartype_find_keyword_clip(c.type, "RIGHT-WALK");
+    fchar_set_clip(villager, c.start_clip);
     c.path_count = static_cast<std::int32_t>(kVillagerPath.size());
     for (std::size_t i = 0; i < kVillagerPath.size(); ++i) c.path[i] = kVillagerPath[i];
     return true;

@@ -356,6 +356,7 @@ TEST_F(GameTest, a_play_moves_and_hides_objects_and_the_edited_field_gets_them_b
 struct WalkFrame {
     std::string field;
     std::int32_t x = 0, y = 0, layer = 0, view_x = 0, view_y = 0;
+    std::int32_t villager_x = 0, villager_y = 0;
     int running = 0;
 };
 std::vector<WalkFrame> walk_log;
@@ -370,6 +371,9 @@ void hold_right_and_log(int frame) {
     f.view_x = game_camera().view_x;
     f.view_y = game_camera().view_y;
     f.running = jobreg_hooks().game_is_running ? jobreg_hooks().game_is_running() : -1;
+    for (int i = 0; i < kFcharCount; ++i)
+        if (fchar_is_used(i) && i != field_get_player() && fchar_table[i].path_count == 3)
+            fchar_get_pos(i, f.villager_x, f.villager_y);
     walk_log.push_back(f);
     if (frame == kWalkFrames) {
         pf::input_key(pf::SC_RIGHT, false);
@@ -414,6 +418,9 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_into_the_wall_across_
     EXPECT_EQ(top_layer, 3);
     EXPECT_GE(stopped_at_wall, 5);
     EXPECT_LT(walk_log[crossed - 1].y, wall.top);
+    // The villager wanders from its start (120, 400) along its row towards (200, 400).
+    EXPECT_EQ(walk_log.front().villager_y, 400);
+    EXPECT_GT(walk_log[crossed - 1].villager_x, 120);
     // Field 2 through the right link: the hero stands at half its box inside the left edge,
     // at the height it had, and walks on; the view scrolls once it leaves the margin box.
     const WalkFrame& entered = walk_log[crossed];
