@@ -339,7 +339,9 @@ TEST_F(MotionTest, an_arrival_keyword_plays_its_link_or_says_what_is_missing) {
         fchar_play_keyword_test(c.keyword);
         EXPECT_EQ(fchar_table[0].clip, c.want_clip) << c.keyword;
         ASSERT_EQ(testkit::boxes().size(), before + (*c.message ? 1 : 0)) << c.keyword;
-        if (*c.message) EXPECT_EQ(testkit::boxes().back().text, c.message) << c.keyword;
+        if (*c.message) {
+            EXPECT_EQ(testkit::boxes().back().text, c.message) << c.keyword;
+        }
         // Set centred: the player rises by half its frame's height.
         EXPECT_EQ(fchar_table[0].y, *c.keyword ? 1000 - 20 : 1000) << c.keyword;
     }

@@ -408,7 +408,9 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_into_the_wall_across_
         EXPECT_GE(f.x, last_x) << i;  // never back
         if (i > 2 && f.x == last_x) ++stopped_at_wall;
         last_x = f.x;
-        if (f.x < 340) EXPECT_EQ(f.y, 256) << i;
+        if (f.x < 340) {
+            EXPECT_EQ(f.y, 256) << i;
+        }
         if (f.x < wall.left - 16 - 4) y_before_wall = f.y;
         top_layer = std::max(top_layer, f.layer);
         EXPECT_FALSE(move_rects_overlap({f.x - 16, f.y - 48, f.x + 16, f.y}, wall)) << i << ": " << f.x << "," << f.y;

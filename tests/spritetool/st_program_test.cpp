@@ -333,7 +333,9 @@ TEST_F(StProgramTest, clips_up_to_the_work_area_size_are_taken_and_overlays_need
         pf::SurfaceRef c = filled(k.w, k.h, 3);
         if (!k.taken) testkit::answer_message(pf::IDOK);
         EXPECT_EQ(st_editor_take_clip(main_window(), c.get(), pf::Rect{1, 2, k.w, k.h + 1}), k.taken) << k.w;
-        if (!k.taken) EXPECT_EQ(testkit::boxes().back().text, "640X480 이상의 해상도를 지원하지않읍니다");
+        if (!k.taken) {
+            EXPECT_EQ(testkit::boxes().back().text, "640X480 이상의 해상도를 지원하지않읍니다");
+        }
     }
     EXPECT_EQ(st_frame_at(0)->base.rect, (pf::Rect{0, 0, 640, 480}));
     ASSERT_TRUE(pf::act_click_id(editor(), kIdLayerOverlay));
@@ -593,8 +595,10 @@ TEST_F(ToolTest, data_paths_must_lie_below_the_start_folder_by_whole_components)
         if (!k.ok) testkit::answer_message(pf::IDOK);
         EXPECT_EQ(st_relative_data_path(k.folder, k.path, out), k.ok) << k.path;
         EXPECT_EQ(out, k.ok ? std::string(k.rel) : std::string("untouched")) << k.path;
-        if (!k.ok) EXPECT_EQ(testkit::boxes().back().text,
-                             std::string(k.path) + "화일은 " + k.folder + "의 하위디렉토리에 테이타가 존재해야합니다.");
+        if (!k.ok) {
+            EXPECT_EQ(testkit::boxes().back().text,
+                      std::string(k.path) + "화일은 " + k.folder + "의 하위디렉토리에 테이타가 존재해야합니다.");
+        }
     }
 }
 
