@@ -213,6 +213,8 @@ bool exec_ability_line(int opcode, const std::vector<std::string>& w) {
     return true;
 }
 
+constexpr int kPreRunCallLimit = 64;
+
 void call_script(const std::string& file) {
     scr_end();
     scr_clear_lines();
@@ -314,11 +316,15 @@ int scr_run_from_editor(const char* path) {
     scr_reset_state();
     scr_clear_lines();
     if (!scr_load(path)) return 0;
+    // Scripts that call each other in a ring would keep the editor in this loop for ever:
+    // the run stops at its 64th call.
+    int calls = 0;
     for (state.current = 0; state.current >= 0 && state.current < static_cast<std::int32_t>(state.lines.size());
          ++state.current) {
         const std::string line = state.lines[state.current];
         const int op = scr_lookup_keyword(line.c_str());
         if (op < 0) break;
+        if (op == kOpCallScript && ++calls > kPreRunCallLimit) break;
         scr_exec_pre_run(op, line.c_str());
         if (!state.start_play) continue;
         ++state.current;

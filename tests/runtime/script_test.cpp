@@ -750,6 +750,14 @@ TEST_F(ScriptTest, pre_run_refuses_equipping_and_changing_before_the_play_and_go
     EXPECT_EQ(scr_run_from_editor("missing.scr"), 0);
 }
 
+TEST_F(ScriptTest, pre_run_of_scripts_calling_each_other_in_a_ring_ends) {
+    write_script("a.scr", {"통과", "callscript b.scr"});
+    write_script("b.scr", {"callscript a.scr"});
+    EXPECT_EQ(scr_run_from_editor("a.scr"), 1);
+    EXPECT_EQ(scr_is_running(), 0);
+    EXPECT_TRUE(scr_state().lines.empty());
+}
+
 TEST_F(ScriptTest, pre_run_stops_at_an_unknown_word) {
     write_script("a.scr", {"RUNNING", "장비착용 hero 2 sword.itm"});
     EXPECT_EQ(scr_run_from_editor("a.scr"), 1);
