@@ -177,7 +177,9 @@ TEST_F(Motion, cuts_wider_than_384_or_higher_than_352_are_refused_with_their_mes
             motion_pic.band = k.band;
             if (k.message) testkit::answer_message(pf::IDOK);
             EXPECT_EQ(motion_cut_frame(), k.placed);
-            if (k.message) EXPECT_EQ(last_box_text(), k.message);
+            if (k.message) {
+                EXPECT_EQ(last_box_text(), k.message);
+            }
         }
         EXPECT_EQ(motion_ed.frames[0].width, 384);
         EXPECT_EQ(motion_ed.frames[0].height, 352);

@@ -288,7 +288,9 @@ TEST_F(CharTypes, refuses_counts_and_lengths_past_their_limits_without_registeri
         EXPECT_EQ(chartype_register("bad.chp", "bad"), 0) << c.what;
         EXPECT_EQ(chartype_find("bad"), -1) << c.what;
         EXPECT_EQ(used_clips(), 0) << c.what;
-        if (!c.silent) EXPECT_EQ(testkit::boxes().back().text, "bad.chp 화일을 읽을 수 없읍니다.") << c.what;
+        if (!c.silent) {
+            EXPECT_EQ(testkit::boxes().back().text, "bad.chp 화일을 읽을 수 없읍니다.") << c.what;
+        }
     }
     // Every cut inside sections 1 to 5 is refused too.
     const std::string whole = chptest::bytes_of(full_package());

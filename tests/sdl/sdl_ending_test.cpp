@@ -231,7 +231,9 @@ void expect_files_whole(const std::filesystem::path& folder) {
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
         EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
-        if (name == "hwnd.dat") EXPECT_EQ(std::filesystem::file_size(e.path()), 20u);
+        if (name == "hwnd.dat") {
+            EXPECT_EQ(std::filesystem::file_size(e.path()), 20u);
+        }
     }
 }
 constexpr int kStartMs = 20000;

@@ -96,7 +96,9 @@ TEST_F(Shell, ten_kinds_open_with_placement_menu_and_scroll_bars_and_close_writi
         EXPECT_EQ(pf::get_style(w) & (pf::WS_HSCROLL | pf::WS_VSCROLL), pf::WS_HSCROLL | pf::WS_VSCROLL);
         EXPECT_FALSE(pf::get_scroll_info(w, pf::SB_HORZ).visible);  // until an editor sets a range
         EXPECT_FALSE(pf::get_scroll_info(w, pf::SB_VERT).visible);
-        if (k.folder) EXPECT_STREQ(k.folder(), ("fold" + std::to_string(k.kind * 10)).c_str());
+        if (k.folder) {
+            EXPECT_STREQ(k.folder(), ("fold" + std::to_string(k.kind * 10)).c_str());
+        }
 
         if (k.folder) std::strcpy(k.folder(), "changed");
         pf::move_window(w, 5, 6, 320, 240);
@@ -199,7 +201,9 @@ TEST_F(Shell, main_toolbars_check_buttons_and_tooltips) {
 
     // Toolbar 2's exit button shows the exit picture.
     for (const auto& b : pf::toolbar_buttons(b2))
-        if (b.button.command == 40201) EXPECT_EQ(b.button.image, 17);
+        if (b.button.command == 40201) {
+            EXPECT_EQ(b.button.image, 17);
+        }
 
     toolbar_hide_bars();
     EXPECT_FALSE(pf::is_window_visible(b2));
