@@ -29,7 +29,7 @@ struct World {
     }
     // Writes a sprite of frames x (w x h) pictures and returns its path.
     std::string write(const std::string& name, int frames, int w, int h) {
-        testkit::SprFileSpec layout = testkit::simple_sprite(frames, w, h, 2, 30);
+        testkit::SprFileLayout layout = testkit::simple_sprite(frames, w, h, 2, 30);
         std::string path = (folder.path() / name).string();
         std::string bytes = testkit::sprite_file_bytes(layout);
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

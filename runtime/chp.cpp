@@ -268,11 +268,11 @@ bool text_fits(const std::string& t) { return t.size() <= static_cast<std::size_
 
 }  // namespace
 
-int chp_write(const char* path, const ChpPackageSpec& package) {
+int chp_write(const char* path, const ChpPackageData& package) {
     if (!path || package.ability_count < 0 || package.ability_count > CHAR_ABILITIES) return 0;
     for (const std::string* t : {&package.name, &package.race, &package.job})
         if (!text_fits(*t)) return 0;
-    for (const ChpKeywordSpec& k : package.keywords)
+    for (const ChpKeywordData& k : package.keywords)
         if (!text_fits(k.keyword) || !text_fits(k.chr)) return 0;
     std::string out;
     le_put_str(out, kMagic);
@@ -294,7 +294,7 @@ int chp_write(const char* path, const ChpPackageSpec& package) {
     put_sized_section(out, abilities);
     std::string keywords;
     le_put_i32(keywords, static_cast<std::int32_t>(package.keywords.size()));
-    for (const ChpKeywordSpec& k : package.keywords) {
+    for (const ChpKeywordData& k : package.keywords) {
         le_put_str(keywords, k.keyword);
         le_put_i32(keywords, k.key);
         le_put_i32(keywords, k.control_key);

@@ -224,7 +224,7 @@ constexpr WalkClip kWalkClips[] = {
 // A walking character: its folder, package, names and kind; the hero walks on the arrow
 // keys (a diagonal is its vertical key held with its horizontal one), the villager at half
 // the hero's pace with no keys.
-struct WalkerSpec {
+struct WalkerPlan {
     const char* folder;
     const char* package;
     const char* name;
@@ -233,25 +233,25 @@ struct WalkerSpec {
     bool keys;
     int pace_divisor;
 };
-constexpr WalkerSpec kHero{"hero", kHeroPackage, "주인공", "전사", kCharKindPlayer, true, 1};
-constexpr WalkerSpec kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
+constexpr WalkerPlan kHero{"hero", kHeroPackage, "주인공", "전사", kCharKindPlayer, true, 1};
+constexpr WalkerPlan kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
 
 // A stand clip and the eight walk clips (each linked back to the stand clip) and the
 // package; the hero's has the party kind, so that it can be the player.
-bool write_walker(const Sheet& s, const WalkerSpec& spec) {
-    bool ok = pf::file_create_folder(spec.folder);
-    const std::string folder = std::string(spec.folder) + "\\";
+bool write_walker(const Sheet& s, const WalkerPlan& walker) {
+    bool ok = pf::file_create_folder(walker.folder);
+    const std::string folder = std::string(walker.folder) + "\\";
     const std::string stand_file = folder + "stand.chr";
     ChrClip stand;
     stand.fps = 2;
     stand.end_mode = kChrEndRepeat;
     stand.frames.push_back(walker_frame(s, 0, false));
     ok = chr_write(stand_file.c_str(), stand) == 1 && ok;
-    ChpPackageSpec package;
-    package.name = spec.name;
+    ChpPackageData package;
+    package.name = walker.name;
     package.race = "인간";
-    package.job = spec.job;
-    package.kind = static_cast<std::uint8_t>(spec.kind);
+    package.job = walker.job;
+    package.kind = static_cast<std::uint8_t>(walker.kind);
     package.ability_count = 12;
     for (int level = 0; level < 99; ++level)
         for (int c = 0; c < package.ability_count; ++c) package.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
@@ -259,16 +259,16 @@ bool write_walker(const Sheet& s, const WalkerSpec& spec) {
     for (const WalkClip& w : kWalkClips) {
         ChrClip clip;
         clip.fps = 8;
-        clip.step_x = w.dx / spec.pace_divisor;
-        clip.step_y = w.dy / spec.pace_divisor;
+        clip.step_x = w.dx / walker.pace_divisor;
+        clip.step_y = w.dy / walker.pace_divisor;
         clip.link = stand_file;
         clip.end_mode = kChrEndRepeat;
         for (int f = 0; f < kFrames; ++f) clip.frames.push_back(walker_frame(s, f, w.dx < 0));
         const std::string file = folder + w.file;
         ok = chr_write(file.c_str(), clip) == 1 && ok;
-        package.keywords.push_back({w.keyword, spec.keys ? w.key : 0, spec.keys ? w.control_key : 0, file});
+        package.keywords.push_back({w.keyword, walker.keys ? w.key : 0, walker.keys ? w.control_key : 0, file});
     }
-    return chp_write(spec.package, package) == 1 && ok;
+    return chp_write(walker.package, package) == 1 && ok;
 }
 
 // A 16 x 16 tile: a base colour with a few darker specks, so that the ground shows texture.
@@ -530,7 +530,7 @@ bool write_guard(const Sheet& hero) {
     stand.end_mode = kChrEndRepeat;
     stand.frames.push_back(walker_frame(s, 0, true));
     ok = chr_write(kGuardStand, stand) == 1 && ok;
-    ChpPackageSpec guard;
+    ChpPackageData guard;
     guard.name = "경비병";
     guard.race = "인간";
     guard.job = "전사";

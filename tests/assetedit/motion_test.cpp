@@ -70,7 +70,7 @@ protected:
 
     // A 24-bit BMP of w x h, black with a red block over [x0, x1) x [y0, y1).
     std::string write_bmp(const std::string& name, int w, int h, int x0, int y0, int x1, int y1) {
-        testkit::BmpSpec b;
+        testkit::BmpPicture b;
         b.width = w;
         b.height = h;
         b.bits = 24;

@@ -21,7 +21,7 @@ namespace maptest {
 
 // A 24-bit BMP of w x h whose pixel (x, y) has colour rgb(x, y).
 inline std::string bmp(int w, int h, std::array<std::uint8_t, 3> (*rgb)(int x, int y)) {
-    testkit::BmpSpec b;
+    testkit::BmpPicture b;
     b.width = w;
     b.height = h;
     b.bits = 24;

@@ -38,7 +38,7 @@ pf::FileBoxResult run_person(const pf::FileBoxRequest&, bool, pf::Hwnd box) { re
 
 // A sprite whose first frame has its left half in one colour and its right half in another.
 std::string halves_sprite(int w, int h, std::uint16_t left, std::uint16_t right) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(2, w, h);
+    testkit::SprFileLayout layout = testkit::simple_sprite(2, w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) layout.frames[0].base.pixels[y * w + x] = x < w / 2 ? left : right;
     return testkit::sprite_file_bytes(layout);

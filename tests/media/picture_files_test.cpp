@@ -167,7 +167,7 @@ TEST_F(PictureFiles, unsupported_pictures_get_their_refusal) {
 }
 
 TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {
-    testkit::BmpSpec layout;
+    testkit::BmpPicture layout;
     layout.width = 3;
     layout.height = 2;
     for (int i = 0; i < 16; ++i)
@@ -182,7 +182,7 @@ TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {
     EXPECT_EQ(got.at(1, 1), media::rgb_to_565(16, 0xFF, 8));
     EXPECT_EQ(got.at(2, 1), 0);
     // More than 256 stored entries: the first 256 count and the rows follow the rest.
-    testkit::BmpSpec wide;
+    testkit::BmpPicture wide;
     wide.width = 2;
     wide.height = 1;
     for (int i = 0; i < 300; ++i) wide.palette.push_back({static_cast<std::uint8_t>(i), 0x80, 0x40});
@@ -196,7 +196,7 @@ TEST(BmpDecode, palette_entries_past_the_used_count_are_black) {
 
 TEST(BmpDecode, refuses_bad_headers_and_sizes) {
     auto with = [](auto change) {
-        testkit::BmpSpec layout;
+        testkit::BmpPicture layout;
         layout.width = 2;
         layout.height = 2;
         layout.palette = {{1, 2, 3}, {200, 100, 50}};
@@ -234,7 +234,7 @@ TEST(BmpDecode, refuses_bad_headers_and_sizes) {
 
 TEST(BmpDecode, refuses_file_truncated_at_any_byte) {
     for (std::uint16_t bits : {8, 24}) {
-        testkit::BmpSpec layout;
+        testkit::BmpPicture layout;
         layout.bits = bits;
         layout.width = 3;
         layout.height = 2;

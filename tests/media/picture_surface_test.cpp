@@ -91,7 +91,7 @@ TEST_F(PictureSurfaceTest, img16i_with_wrong_magic_is_refused_with_its_message) 
 }
 
 TEST_F(PictureSurfaceTest, bmp_loads_into_a_surface_of_its_size) {
-    testkit::BmpSpec layout;
+    testkit::BmpPicture layout;
     layout.bits = 24;
     layout.width = 3;
     layout.height = 2;

@@ -36,11 +36,11 @@ protected:
     // = its index, the given repeat and speed.
     std::int32_t load_frames(int n, std::int32_t repeat, std::int32_t speed, std::int32_t anim_type = 0,
                              const std::string& name = "f.spr") {
-        testkit::SprFileSpec layout;
+        testkit::SprFileLayout layout;
         layout.speed = speed;
         layout.anim_type = anim_type;
         for (int i = 0; i < n; ++i) {
-            testkit::SprFrameSpec f;
+            testkit::SprFrameLayout f;
             f.base = testkit::sprite_layer(2, 2, 0);
             f.base.pixels.assign(4, static_cast<std::uint16_t>(1000 * (i + 1)));
             f.repeat = repeat;
@@ -169,10 +169,10 @@ TEST_F(SprTest, modes_run_their_frames_in_order) {
 
 TEST_F(SprTest, trail_draws_the_next_four_frames) {
     // Frame i stands 3 pixels further right than frame i - 1.
-    testkit::SprFileSpec layout;
+    testkit::SprFileLayout layout;
     layout.speed = 0;
     for (int i = 0; i < 5; ++i) {
-        testkit::SprFrameSpec f;
+        testkit::SprFrameLayout f;
         f.base = testkit::sprite_layer(2, 2, 0);
         f.base.pixels.assign(4, static_cast<std::uint16_t>(1000 * (i + 1)));
         f.base.offset_x = -3 * i;

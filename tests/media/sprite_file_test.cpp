@@ -18,9 +18,9 @@ namespace {
 using sprtest::SpriteTest;
 
 // A frame of 4 x 3 (one transparent pixel) with an overlay of 2 x 2, both drawn plainly.
-testkit::SprFileSpec layered_sprite() {
-    testkit::SprFileSpec layout = testkit::simple_sprite(3, 4, 3, 2, 10);
-    testkit::SprFrameSpec& f = layout.frames[0];
+testkit::SprFileLayout layered_sprite() {
+    testkit::SprFileLayout layout = testkit::simple_sprite(3, 4, 3, 2, 10);
+    testkit::SprFrameLayout& f = layout.frames[0];
     f.base.offset_x = 1;
     f.base.offset_y = 2;
     f.base.pixels[5] = 0;  // (1, 1) shows what lies under it
@@ -90,7 +90,7 @@ TEST_F(SpriteTest, loads_and_draws_pixel_for_pixel) {
 }
 
 TEST_F(SpriteTest, clips_layers_and_plain_blits_to_the_clip_area) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 8, 8);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 8, 8);
     layout.frames[0].overlay_flag = 1;
     layout.frames[0].overlay = testkit::sprite_layer(8, 8, 300);
     std::int32_t row = load(write("c.spr", layout));
@@ -137,7 +137,7 @@ TEST_F(SpriteTest, clips_layers_and_plain_blits_to_the_clip_area) {
 }
 
 TEST_F(SpriteTest, effect_layers_go_through_the_effect_blits) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 2, 1);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 2, 1);
     layout.frames[0].base.pixels = {0xFFFF, 0};
     struct Case {
         std::uint8_t effect, level;
@@ -174,7 +174,7 @@ TEST_F(SpriteTest, effect_layers_go_through_the_effect_blits) {
 }
 
 TEST_F(SpriteTest, mirroring_twice_is_the_identity) {
-    testkit::SprFileSpec layout = layered_sprite();
+    testkit::SprFileLayout layout = layered_sprite();
     layout.frames[1].base = testkit::sprite_layer(6, 3, 1001);
     layout.frames[1].base.offset_x = 2;
     std::int32_t row = load(write("m.spr", layout));
@@ -227,7 +227,7 @@ TEST_F(SpriteTest, frame_sounds_register_play_and_free_through_the_hooks) {
     };
     sprite_sound_hooks.free_sound = [](int slot) { freed.push_back(slot); };
     sprite_sound_hooks.play_at = [](int slot, int x, int y) { played_at.insert(played_at.end(), {slot, x, y}); };
-    testkit::SprFileSpec layout = testkit::simple_sprite(2, 1, 1, 3);
+    testkit::SprFileLayout layout = testkit::simple_sprite(2, 1, 1, 3);
     layout.frames[1].sound = "boom.wav";
     std::string path = write("s.spr", layout);
     std::int32_t a = load(path), b = load(path);
@@ -249,7 +249,7 @@ TEST_F(SpriteTest, frame_sounds_register_play_and_free_through_the_hooks) {
 }
 
 TEST_F(SpriteTest, refuses_unopenable_wrong_magic_and_full_table_with_messages) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 1, 1);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 1, 1);
     std::string good = write("g.spr", layout);
     layout.magic = "SPR1.01";
     std::string bad = write("b.spr", layout);
@@ -312,7 +312,7 @@ TEST_F(SpriteTest, first_frame_readers) {
     EXPECT_EQ(spr_first_frame_size(&w, &h, "missing.spr"), 0);
     EXPECT_EQ(spr_read_first_frame_into(other.get(), 3, 3, nullptr), 0);
     EXPECT_EQ(pf::beep_log().size(), 1u);
-    testkit::SprFileSpec wrong = layered_sprite();
+    testkit::SprFileLayout wrong = layered_sprite();
     wrong.magic = "SPR1.0X";
     EXPECT_FALSE(spr_load_first_frame(dd.get(), write("x.spr", wrong).c_str(), sprtest::make_surface));
     EXPECT_EQ(pf::beep_log().size(), 2u);
@@ -325,7 +325,7 @@ TEST_F(SpriteTest, first_frame_readers) {
 namespace {
 
 TEST_F(SpriteTest, pictures_follow_a_555_library_format) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 2, 1);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 2, 1);
     layout.frames[0].base.pixels = {0xFFFF, 0x0020};
     surf_format = 555;
     std::int32_t row = load(write("f.spr", layout));
@@ -350,7 +350,7 @@ namespace {
 TEST_F(SpriteTest, frame_sounds_register_with_the_library_sound_effects) {
     std::ofstream("hit.wav", std::ios::binary)
         << sndfix::wav_file(22050, 1, 16, sndfix::samples16(sndfix::sine(440, 22050, 2205, 3000)));
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 1, 1);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 1, 1);
     layout.frames[0].sound = "hit.wav";
     std::string path = write("s.spr", layout);
     // Without a sound device a frame has no sound.
@@ -388,8 +388,8 @@ TEST_F(SpriteTest, extreme_offsets_and_rectangles_from_a_file_are_drawn_placed_a
                           {kMin, kMax, {kMax, kMin, kMin, kMax}},
                           {-1, kMin + 1, {-1, -1, kMin, kMin}}};
     for (const Case& k : cases) {
-        testkit::SprFileSpec layout = testkit::simple_sprite(1, 3, 2);
-        for (testkit::SprLayerSpec* l : {&layout.frames[0].base, &layout.frames[0].overlay}) {
+        testkit::SprFileLayout layout = testkit::simple_sprite(1, 3, 2);
+        for (testkit::SprLayerLayout* l : {&layout.frames[0].base, &layout.frames[0].overlay}) {
             l->offset_x = k.offset_x;
             l->offset_y = k.offset_y;
             l->left = k.rect.left;

@@ -69,7 +69,7 @@ protected:
     }
 
     // Writes the sprite into the project folder; returns its path.
-    std::string write(const std::string& name, const testkit::SprFileSpec& layout) {
+    std::string write(const std::string& name, const testkit::SprFileLayout& layout) {
         return write_bytes(name, testkit::sprite_file_bytes(layout));
     }
     std::string write_bytes(const std::string& name, const std::string& bytes) {

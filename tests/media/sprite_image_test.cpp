@@ -11,13 +11,13 @@ std::vector<std::uint8_t> as_bytes(const std::string& s) { return {s.begin(), s.
 
 // A two-frame sprite using every part of the format: a sound, an overlay, boxes and the
 // trailing event frame.
-testkit::SprFileSpec rich_sprite() {
-    testkit::SprFileSpec layout = testkit::simple_sprite(2, 3, 2, 2, 12);
+testkit::SprFileLayout rich_sprite() {
+    testkit::SprFileLayout layout = testkit::simple_sprite(2, 3, 2, 2, 12);
     layout.abs_x = 11;
     layout.abs_y = -4;
     layout.abs_flag = 1;
     layout.anim_type = 1;
-    testkit::SprFrameSpec& f = layout.frames[0];
+    testkit::SprFrameLayout& f = layout.frames[0];
     f.base.offset_x = 1;
     f.base.offset_y = 2;
     f.base.effect = 6;
@@ -32,8 +32,8 @@ testkit::SprFileSpec rich_sprite() {
     f.overlay = testkit::sprite_layer(2, 2, 500, 4, 5);
     f.overlay.offset_x = -3;
     f.overlay.effect = 1;
-    f.collision[1] = testkit::SprBoxSpec{1, 2, 3, 4};
-    f.hit[2] = testkit::SprBoxSpec{-1, -2, 5, 6};
+    f.collision[1] = testkit::SprBoxLayout{1, 2, 3, 4};
+    f.hit[2] = testkit::SprBoxLayout{-1, -2, 5, 6};
     layout.event_frame = 1;
     return layout;
 }
@@ -83,10 +83,10 @@ TEST(SpriteParse, reads_every_field) {
 }
 
 TEST(SpriteParse, overlay_flag_other_than_one_means_none_and_event_frame_is_optional) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 2, 2);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 2, 2);
     layout.frames[0].overlay_flag = 2;
     // With flag 2 nothing follows it but the six box presence bytes.
-    layout.frames[0].collision[0] = testkit::SprBoxSpec{7, 7, 7, 7};
+    layout.frames[0].collision[0] = testkit::SprBoxLayout{7, 7, 7, 7};
     SpriteFileImage image;
     ASSERT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(layout)), image), SpriteParseStatus::ok);
     EXPECT_FALSE(image.frames[0].overlay.has_value());
@@ -115,30 +115,30 @@ TEST(SpriteParse, refuses_file_truncated_at_any_byte) {
 TEST(SpriteParse, refuses_negative_or_impossible_counts_and_sizes) {
     struct Case {
         const char* name;
-        void (*change)(testkit::SprFileSpec&);
+        void (*change)(testkit::SprFileLayout&);
         SpriteParseStatus status;
     } cases[] = {
-        {"magic_last_char", [](testkit::SprFileSpec& s) { s.magic = "SPR1.01"; }, SpriteParseStatus::bad_magic},
-        {"negative_frames", [](testkit::SprFileSpec& s) { s.frame_count = -1; }, SpriteParseStatus::corrupt},
-        {"huge_frames", [](testkit::SprFileSpec& s) { s.frame_count = 0x7FFFFFFF; }, SpriteParseStatus::corrupt},
-        {"one_frame_too_many", [](testkit::SprFileSpec& s) { s.frame_count = 3; }, SpriteParseStatus::corrupt},
+        {"magic_last_char", [](testkit::SprFileLayout& s) { s.magic = "SPR1.01"; }, SpriteParseStatus::bad_magic},
+        {"negative_frames", [](testkit::SprFileLayout& s) { s.frame_count = -1; }, SpriteParseStatus::corrupt},
+        {"huge_frames", [](testkit::SprFileLayout& s) { s.frame_count = 0x7FFFFFFF; }, SpriteParseStatus::corrupt},
+        {"one_frame_too_many", [](testkit::SprFileLayout& s) { s.frame_count = 3; }, SpriteParseStatus::corrupt},
         {"negative_width",
-         [](testkit::SprFileSpec& s) {
+         [](testkit::SprFileLayout& s) {
              s.frames[0].base.width = -2;
              s.frames[0].base.height = -2;
          },
          SpriteParseStatus::corrupt},
         {"huge_size",
-         [](testkit::SprFileSpec& s) {
+         [](testkit::SprFileLayout& s) {
              s.frames[0].base.width = 0x10000;
              s.frames[0].base.height = 0x10000;
          },
          SpriteParseStatus::corrupt},
-        {"no_frames", [](testkit::SprFileSpec& s) { s.frames.clear(); }, SpriteParseStatus::ok},
+        {"no_frames", [](testkit::SprFileLayout& s) { s.frames.clear(); }, SpriteParseStatus::ok},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testkit::SprFileSpec layout = testkit::simple_sprite(2, 2, 2);
+        testkit::SprFileLayout layout = testkit::simple_sprite(2, 2, 2);
         c.change(layout);
         SpriteFileImage image;
         EXPECT_EQ(sprite_parse(as_bytes(testkit::sprite_file_bytes(layout)), image), c.status);
@@ -146,7 +146,7 @@ TEST(SpriteParse, refuses_negative_or_impossible_counts_and_sizes) {
 }
 
 TEST(SpriteParse, sound_name_keeps_199_bytes_and_refuses_negative_length) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(1, 1, 1);
+    testkit::SprFileLayout layout = testkit::simple_sprite(1, 1, 1);
     layout.frames[0].sound = std::string(300, 'a');
     SpriteFileImage image;
     const std::vector<std::uint8_t> long_name = as_bytes(testkit::sprite_file_bytes(layout));
@@ -184,8 +184,8 @@ TEST(SpriteParse, first_frame_reader_refuses_bad_offsets) {
     }
 }
 
-testkit::Spr10Spec player_file(bool data_block) {
-    testkit::Spr10Spec layout;
+testkit::Spr10Layout player_file(bool data_block) {
+    testkit::Spr10Layout layout;
     layout.fps = 8;
     layout.anchor_x = 30;
     layout.anchor_y = 40;
@@ -210,7 +210,7 @@ TEST(PlayerParse, reads_frames_with_and_without_data_block) {
     EXPECT_EQ(image.frames[2].pixels[0], 9);
 
     // Without "+Data" every frame carries its pixels.
-    testkit::Spr10Spec plain = player_file(false);
+    testkit::Spr10Layout plain = player_file(false);
     plain.frames[1].pixels = {7, 8};
     const std::vector<std::uint8_t> plain_bytes = as_bytes(testkit::spr10_file_bytes(plain));
     ASSERT_TRUE(sprplay_parse(plain_bytes, image));
@@ -223,7 +223,7 @@ TEST(PlayerParse, reads_frames_with_and_without_data_block) {
 }
 
 TEST(PlayerParse, first_frame_never_shares_and_truncation_is_refused) {
-    testkit::Spr10Spec layout = player_file(true);
+    testkit::Spr10Layout layout = player_file(true);
     layout.merged_block = false;
     layout.frames[0].same_as_previous = 1;  // written with its pixels all the same
     std::string bytes = testkit::spr10_file_bytes(layout);
@@ -240,7 +240,7 @@ TEST(PlayerParse, first_frame_never_shares_and_truncation_is_refused) {
         PlayerFileImage none;
         EXPECT_FALSE(sprplay_parse(cut, none)) << n;
     }
-    testkit::Spr10Spec huge = player_file(false);
+    testkit::Spr10Layout huge = player_file(false);
     huge.frame_count = 0x10000000;
     EXPECT_FALSE(sprplay_parse(as_bytes(testkit::spr10_file_bytes(huge)), image));
     huge.frame_count = -3;

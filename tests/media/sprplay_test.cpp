@@ -33,8 +33,8 @@ protected:
     pf::DisplayRef dd;
 };
 
-testkit::Spr10Spec three_frames(bool data_block) {
-    testkit::Spr10Spec layout;
+testkit::Spr10Layout three_frames(bool data_block) {
+    testkit::Spr10Layout layout;
     layout.fps = 0;
     layout.anchor_x = 50;
     layout.anchor_y = 60;
@@ -66,7 +66,7 @@ TEST_F(SprPlayTest, reads_frames_and_shares_same_as_previous_surfaces) {
 }
 
 TEST_F(SprPlayTest, without_data_block_every_frame_has_its_own_pixels) {
-    testkit::Spr10Spec layout = three_frames(false);
+    testkit::Spr10Layout layout = three_frames(false);
     layout.fps = 8;
     ASSERT_EQ(sprplay_read(dd.get(), write("p.spr", testkit::spr10_file_bytes(layout)).c_str(), 0), 1);
     const PlayerSlot* slot = sprplay_slot(0);
@@ -98,7 +98,7 @@ TEST_F(SprPlayTest, refuses_missing_truncated_and_unmakeable_files_keeping_the_s
 std::vector<std::uint16_t> canvas_of(pf::DdSurface* s) { return mediatest::surface_pixels(s); }
 
 TEST_F(SprPlayTest, plays_frames_in_order_from_the_first_free_slot_until_the_last) {
-    testkit::Spr10Spec layout;
+    testkit::Spr10Layout layout;
     layout.fps = 4;
     layout.anchor_x = 3;
     layout.anchor_y = 2;
@@ -150,7 +150,7 @@ TEST_F(SprPlayTest, missing_file_gives_a_slot_that_draws_nothing_and_a_full_tabl
     EXPECT_EQ(sprplay_draw_next(canvas.get(), slot), -1);
     EXPECT_EQ(sprplay_frame_ms(slot), 0);
     EXPECT_EQ(sprplay_frame_ms(PLAYER_SLOTS), 0);
-    testkit::Spr10Spec one;
+    testkit::Spr10Layout one;
     one.frames = {{0, 0, 1, 1, 0, {1}}};
     const std::string path = write("one.spr", testkit::spr10_file_bytes(one));
     for (int i = 0; i < PLAYER_SLOTS; ++i) ASSERT_EQ(sprplay_load(dd.get(), path.c_str()), i);
@@ -159,7 +159,7 @@ TEST_F(SprPlayTest, missing_file_gives_a_slot_that_draws_nothing_and_a_full_tabl
 
 TEST_F(SprPlayTest, centring_puts_the_box_of_all_frames_in_the_middle_even_for_extreme_offsets) {
     struct Case {
-        std::vector<testkit::Spr10FrameSpec> frames;
+        std::vector<testkit::Spr10FrameLayout> frames;
         pf::Rect rect;
         pf::Point anchor;  // wanted anchor after centring
     };
@@ -175,7 +175,7 @@ TEST_F(SprPlayTest, centring_puts_the_box_of_all_frames_in_the_middle_even_for_e
          {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()}},
     };
     for (const Case& k : cases) {
-        testkit::Spr10Spec layout;
+        testkit::Spr10Layout layout;
         layout.frames = k.frames;
         ASSERT_EQ(sprplay_read(dd.get(), write("c.spr", testkit::spr10_file_bytes(layout)).c_str(), 0), 1);
         sprplay_center_in_rect(0, k.rect);

@@ -450,8 +450,8 @@ namespace {
 
 // A face sprite of w x h whose first pixel is seed.
 void write_face(const char* path, int w, int h, std::uint16_t seed) {
-    testkit::SprFileSpec layout;
-    testkit::SprFrameSpec frame;
+    testkit::SprFileLayout layout;
+    testkit::SprFrameLayout frame;
     frame.base = testkit::sprite_layer(w, h, seed);
     layout.frames.push_back(frame);
     ASSERT_TRUE(pf::file_write_replace(path, testkit::sprite_file_bytes(layout)));

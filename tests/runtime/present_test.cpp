@@ -131,7 +131,7 @@ TEST_F(Presenter, pointer_is_not_drawn_by_the_thread_while_the_presenter_is_busy
 }
 
 TEST_F(Presenter, pointer_sprite_larger_than_the_save_under_is_cut) {
-    testkit::SprFileSpec big = testkit::simple_sprite(1, 150, 150);
+    testkit::SprFileLayout big = testkit::simple_sprite(1, 150, 150);
     std::filesystem::create_directories(project() / "sprite");
     {
         std::FILE* f = std::fopen((project() / "sprite" / "big.spr").c_str(), "wb");

@@ -47,13 +47,13 @@ std::string scr_bytes(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) put_text(out, l);
     return out;
 }
-struct OesSpec {
+struct OesEntryData {
     std::string k1, k2, k3, script;
 };
-std::string oes_bytes(const std::vector<OesSpec>& entries) {
+std::string oes_bytes(const std::vector<OesEntryData>& entries) {
     std::string out;
     put_i32(out, static_cast<std::int32_t>(entries.size()));
-    for (const OesSpec& e : entries) {
+    for (const OesEntryData& e : entries) {
         put_text(out, e.k1);
         put_text(out, e.k2);
         put_text(out, e.k3);
@@ -212,8 +212,8 @@ TEST_F(ScriptTest, refuses_object_event_files_past_twenty_entries_or_short) {
         int loads;
     };
     const std::vector<Case> cases = {
-        {"20 entries", oes_bytes(std::vector<OesSpec>(20, {"door", "", "", "b.scr"})), 1},
-        {"21 entries", oes_bytes(std::vector<OesSpec>(21, {"door", "", "", "b.scr"})), 0},
+        {"20 entries", oes_bytes(std::vector<OesEntryData>(20, {"door", "", "", "b.scr"})), 1},
+        {"21 entries", oes_bytes(std::vector<OesEntryData>(21, {"door", "", "", "b.scr"})), 0},
         {"a truncated entry", truncated, 0},
         {"a text of 300 bytes", long_text, 0},
     };

@@ -65,8 +65,8 @@ std::string quad_16i() {
 }
 
 std::string quad_spr() {
-    testkit::Spr10Spec layout;
-    testkit::Spr10FrameSpec f;
+    testkit::Spr10Layout layout;
+    testkit::Spr10FrameLayout f;
     f.width = f.height = 2;
     f.pixels.assign(kQuad.begin(), kQuad.end());
     layout.frames = {f, f};

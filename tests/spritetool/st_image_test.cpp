@@ -229,7 +229,7 @@ TEST_F(ToolTest, reads_bmp_and_pcx_written_by_convert) {
 std::vector<std::uint8_t> bytes_of(const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); }
 
 TEST_F(ToolTest, bmp_refusals_and_large_palettes_stay_in_bounds) {
-    testkit::BmpSpec p8;
+    testkit::BmpPicture p8;
     p8.width = 3;
     p8.height = 2;
     p8.indices = {0, 1, 2, 2, 1, 0};
@@ -241,7 +241,7 @@ TEST_F(ToolTest, bmp_refusals_and_large_palettes_stay_in_bounds) {
     EXPECT_EQ(pixels(s.get()), (std::vector<std::uint16_t>{0xF800, 0x07E0, 0, 0, 0x07E0, 0xF800}));  // 3,3,3 is 0
 
     // 300 stored entries: the rows follow all of them, the index table keeps 256.
-    testkit::BmpSpec big = p8;
+    testkit::BmpPicture big = p8;
     big.palette.resize(300, {0, 0, 255});
     big.indices = {255, 1, 0, 0, 0, 0};
     write_file("big.bmp", bytes_of(testkit::bmp_file_bytes(big)));

@@ -73,7 +73,7 @@ std::vector<std::uint8_t> mnu(std::int32_t width = 3) {
 }
 
 TEST_F(ToolTest, preview_readers_of_each_format) {
-    testkit::SprFileSpec spr = testkit::simple_sprite(2, 3, 2);
+    testkit::SprFileLayout spr = testkit::simple_sprite(2, 3, 2);
     spr.frames[0].base.pixels = kPixels;
     spr.frames[0].sound = "abc.wav";
     const std::string spr_bytes = testkit::sprite_file_bytes(spr);
@@ -141,7 +141,7 @@ pf::Hwnd hook_of(pf::Hwnd box) {
 TEST_F(ToolTest, image_box_shows_sizes_and_keeps_the_chosen_folder) {
     std::string err;
     ASSERT_TRUE(pf::res_load_file((std::filesystem::path(QV_RESOURCE_DIR) / "spritetool/spritetool.tpl").string(), &err)) << err;
-    testkit::BmpSpec bmp;
+    testkit::BmpPicture bmp;
     bmp.width = 5;
     bmp.height = 3;
     bmp.bits = 24;

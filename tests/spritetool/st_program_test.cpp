@@ -61,7 +61,7 @@ protected:
     }
     // A 24-bit BMP of w x h, black with a red block over [bx0, bx1) x [by0, by1).
     std::string write_bmp(const std::string& name, int w, int h, int bx0, int by0, int bx1, int by1) {
-        testkit::BmpSpec layout;
+        testkit::BmpPicture layout;
         layout.width = w;
         layout.height = h;
         layout.bits = 24;

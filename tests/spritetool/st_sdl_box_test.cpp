@@ -81,7 +81,7 @@ int hook_right(pf::Hwnd box) {
 }
 
 TEST_F(StSdlBoxTest, picture_chosen_in_a_nested_folder_keeps_that_folder_for_the_placement_file) {
-    testkit::BmpSpec bmp;
+    testkit::BmpPicture bmp;
     bmp.width = 2;
     bmp.height = 2;
     bmp.bits = 24;

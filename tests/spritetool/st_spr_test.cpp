@@ -215,12 +215,12 @@ TEST_F(SprFileTest, keeps_old_file_and_unsaved_mark_when_write_fails) {
 }
 
 TEST_F(SprFileTest, refuses_frame_count_over_400_and_damaged_files) {
-    testkit::SprFileSpec over = testkit::simple_sprite(1, 2, 2);
+    testkit::SprFileLayout over = testkit::simple_sprite(1, 2, 2);
     over.frame_count = 401;
-    testkit::SprFileSpec cut = testkit::simple_sprite(3, 2, 2);
+    testkit::SprFileLayout cut = testkit::simple_sprite(3, 2, 2);
     std::string cut_bytes = testkit::sprite_file_bytes(cut);
     cut_bytes.resize(cut_bytes.size() - 40);
-    testkit::SprFileSpec negative = testkit::simple_sprite(1, 2, 2);
+    testkit::SprFileLayout negative = testkit::simple_sprite(1, 2, 2);
     negative.frame_count = -1;
     for (const std::string& bytes : {testkit::sprite_file_bytes(over), cut_bytes, testkit::sprite_file_bytes(negative)}) {
         st_frames_clear();
@@ -233,7 +233,7 @@ TEST_F(SprFileTest, refuses_frame_count_over_400_and_damaged_files) {
 }
 
 TEST_F(SprFileTest, refuses_wrong_magic_with_message_and_reads_missing_event_frame_as_none) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(2, 2, 2);
+    testkit::SprFileLayout layout = testkit::simple_sprite(2, 2, 2);
     layout.magic = "SPR1.0X";
     write_bytes("m.spr", testkit::sprite_file_bytes(layout));
     testkit::answer_message(pf::IDOK);
@@ -252,7 +252,7 @@ TEST_F(SprFileTest, refuses_wrong_magic_with_message_and_reads_missing_event_fra
 }
 
 TEST_F(SprFileTest, failed_surface_keeps_later_frames_in_step) {
-    testkit::SprFileSpec layout = testkit::simple_sprite(2, 2, 2, 4);
+    testkit::SprFileLayout layout = testkit::simple_sprite(2, 2, 2, 4);
     layout.frames[0].base = testkit::sprite_layer(20000, 1, 1);  // wider than any surface may be
     layout.frames[1].sound = "b.wav";
     layout.frames[0].sound = std::string(120, 'a');  // longer than a frame keeps

@@ -22,7 +22,7 @@ struct Out {
     }
 };
 
-void effect_fields(Out& o, const SprLayerSpec& l) {
+void effect_fields(Out& o, const SprLayerLayout& l) {
     o.u8(l.effect);
     o.u8(l.level);
     o.i32(l.one_colour);
@@ -32,7 +32,7 @@ void effect_fields(Out& o, const SprLayerSpec& l) {
     o.i32(l.opaque);
 }
 
-void picture(Out& o, const SprLayerSpec& l) {
+void picture(Out& o, const SprLayerLayout& l) {
     o.i32(l.width);
     o.i32(l.height);
     for (std::uint16_t p : l.pixels) o.u16(p);
@@ -42,7 +42,7 @@ void picture(Out& o, const SprLayerSpec& l) {
     o.i32(l.bottom);
 }
 
-void box(Out& o, const std::optional<SprBoxSpec>& b) {
+void box(Out& o, const std::optional<SprBoxLayout>& b) {
     o.u8(b ? 1 : 0);
     if (b) {
         o.i32(b->x);
@@ -54,9 +54,9 @@ void box(Out& o, const std::optional<SprBoxSpec>& b) {
 
 }  // namespace
 
-SprLayerSpec sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, std::int32_t left,
+SprLayerLayout sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, std::int32_t left,
                           std::int32_t top) {
-    SprLayerSpec l;
+    SprLayerLayout l;
     l.width = w;
     l.height = h;
     for (std::int32_t i = 0; i < w * h; ++i) l.pixels.push_back(static_cast<std::uint16_t>(seed + i));
@@ -67,7 +67,7 @@ SprLayerSpec sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, st
     return l;
 }
 
-std::string sprite_file_bytes(const SprFileSpec& layout) {
+std::string sprite_file_bytes(const SprFileLayout& layout) {
     Out o;
     o.text(layout.magic);
     std::size_t offset_at = o.bytes.size();
@@ -80,7 +80,7 @@ std::string sprite_file_bytes(const SprFileSpec& layout) {
     o.i32(layout.anim_type);
     o.zeros(16);
     for (std::size_t i = 0; i < layout.frames.size(); ++i) {
-        const SprFrameSpec& f = layout.frames[i];
+        const SprFrameLayout& f = layout.frames[i];
         o.i32(f.base.offset_x);
         o.i32(f.base.offset_y);
         o.i32(f.repeat);
@@ -106,12 +106,12 @@ std::string sprite_file_bytes(const SprFileSpec& layout) {
     return o.bytes;
 }
 
-SprFileSpec simple_sprite(int frames, std::int32_t w, std::int32_t h, std::int32_t repeat,
+SprFileLayout simple_sprite(int frames, std::int32_t w, std::int32_t h, std::int32_t repeat,
                           std::int32_t speed) {
-    SprFileSpec layout;
+    SprFileLayout layout;
     layout.speed = speed;
     for (int i = 0; i < frames; ++i) {
-        SprFrameSpec f;
+        SprFrameLayout f;
         f.base = sprite_layer(w, h, static_cast<std::uint16_t>(1 + i * 1000));
         f.repeat = repeat;
         layout.frames.push_back(f);
@@ -119,7 +119,7 @@ SprFileSpec simple_sprite(int frames, std::int32_t w, std::int32_t h, std::int32
     return layout;
 }
 
-std::string spr10_file_bytes(const Spr10Spec& layout) {
+std::string spr10_file_bytes(const Spr10Layout& layout) {
     Out o;
     o.text("SPR1.0");
     o.i32(layout.frame_count ? *layout.frame_count : static_cast<std::int32_t>(layout.frames.size()));
@@ -130,9 +130,9 @@ std::string spr10_file_bytes(const Spr10Spec& layout) {
         o.text("+Data");
         o.i32(layout.in_place);
         o.i32(layout.under_effect);
-        for (const Spr10FrameSpec& f : layout.frames) o.i32(f.same_as_previous);
+        for (const Spr10FrameLayout& f : layout.frames) o.i32(f.same_as_previous);
     }
-    for (const Spr10FrameSpec& f : layout.frames) {
+    for (const Spr10FrameLayout& f : layout.frames) {
         o.i32(f.dx);
         o.i32(f.dy);
         o.i32(f.width);
@@ -153,7 +153,7 @@ std::string spr10_file_bytes(const Spr10Spec& layout) {
     return o.bytes;
 }
 
-std::string bmp_file_bytes(const BmpSpec& layout) {
+std::string bmp_file_bytes(const BmpPicture& layout) {
     const int pixel_bytes = layout.bits == 24 ? 3 : 1;
     const int row = (layout.width * pixel_bytes + 3) & ~3;
     const int palette_bytes = layout.bits == 8 ? static_cast<int>(layout.palette.size()) * 4 : 0;
