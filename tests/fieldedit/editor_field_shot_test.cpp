@@ -50,17 +50,7 @@ TEST_F(FieldEditTest, the_program_shows_a_field_made_by_the_test) {
     { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string("\1", 1) << std::string(19, '\0'); }
 
     const std::string shot = (project() / "field.png").string();
-    const auto registry = project() / "run";
-    std::filesystem::create_directory(registry);
-    std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
-    const std::string command = "cd '" + project().string() + "' && XDG_RUNTIME_DIR='" + registry.string() +
-                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                                "timeout -s KILL 60 '" +
-                                QV_EDITOR_PROGRAM + "' --size 1024 768 --field shot.mad --shot '" + shot +
-                                "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(fetest::run_editor(project(), "--field shot.mad --shot '" + shot + "'"), 0);
     if (const char* dir = std::getenv("QV_SHOTS"))
         std::system(("cp '" + shot + "' '" + (project() / "shot.mad").string() + "' '" + dir + "/'").c_str());
     Picture p;

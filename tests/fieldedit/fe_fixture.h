@@ -4,8 +4,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+#include <sys/wait.h>
 
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
@@ -143,5 +146,21 @@ protected:
     }
     std::size_t first_box_ = 0;
 };
+
+#ifdef QV_EDITOR_PROGRAM
+// Runs the editor program on the sdl host (SDL's offscreen driver) in the project folder
+// with the options given; its exit code (-1 when it did not exit).
+inline int run_editor(const std::filesystem::path& project, const std::string& options) {
+    const auto registry = project / "run";
+    std::filesystem::create_directories(registry);
+    std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
+    const std::string command = "cd '" + project.string() + "' && XDG_RUNTIME_DIR='" + registry.string() +
+                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+                                "timeout -s KILL 60 '" +
+                                QV_EDITOR_PROGRAM + "' --size 1024 768 " + options + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+#endif
 
 }  // namespace fetest

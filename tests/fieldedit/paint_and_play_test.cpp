@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "fieldedit/maded_map.h"
 #include "fieldedit/maded_play.h"
@@ -158,20 +157,6 @@ int count_rgb(const std::vector<std::uint8_t>& rgb, int width, std::array<std::u
     return n;
 }
 
-// Runs the editor program on the sdl host (SDL's offscreen driver) in the project folder
-// with the options given; its exit code (-1 when it did not exit).
-int run_editor(const std::filesystem::path& project, const std::string& options) {
-    const auto registry = project / "run";
-    std::filesystem::create_directories(registry);
-    std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
-    const std::string command = "cd '" + project.string() + "' && XDG_RUNTIME_DIR='" + registry.string() +
-                                "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
-                                "timeout -s KILL 60 '" +
-                                QV_EDITOR_PROGRAM + "' --size 1024 768 " + options + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(PaintAndPlayTest, the_painted_field_shows_in_the_editor_program_and_its_test_play) {
     import_and_select();
     paint_over_a_new_field();
@@ -186,7 +171,7 @@ TEST_F(PaintAndPlayTest, the_painted_field_shows_in_the_editor_program_and_its_t
     };
     for (const Shot& s : {Shot{"--shot", "painted-editor.png"}, Shot{"--play-shot", "painted-play.png"}}) {
         const std::string png = abs(s.file);
-        ASSERT_EQ(run_editor(project(), std::string("--field painted.mad ") + s.option + " '" + png + "'"), 0) << s.option;
+        ASSERT_EQ(fetest::run_editor(project(), std::string("--field painted.mad ") + s.option + " '" + png + "'"), 0) << s.option;
         if (const char* dir = std::getenv("QV_SHOTS"))
             std::system(("cp '" + png + "' '" + abs("painted.mad") + "' '" + dir + "/'").c_str());
         std::int32_t width = 0, height = 0;
