@@ -64,11 +64,11 @@ shoot() {  # display, wm name
     "$wm" >/dev/null 2>&1 & pids+=($!)
     sleep 1
   fi
-  (cd "$work" && exec "$build/shell/editor") >/dev/null 2>&1 & pids+=($!)
+  (cd "$work" && exec "$build/apps/editor") >/dev/null 2>&1 & pids+=($!)
   local strip
   strip=$(window_named "Quorvane    Ver 1.2")
   sleep 3  # the splash goes
-  (cd "$work" && exec "$build/shell/sprite" 1366687762 124 100 140 140) >/dev/null 2>&1 & pids+=($!)
+  (cd "$work" && exec "$build/apps/sprite" 1366687762 124 100 140 140) >/dev/null 2>&1 & pids+=($!)
   local editor
   editor=$(widest_of_class sprite)
   sleep 2

@@ -30,5 +30,5 @@ if [ -z "${QV_IDLE_INNER:-}" ]; then
   QV_IDLE_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-measure editor "$build/shell/editor"
-measure sprite "$build/shell/sprite" 1366687762 124 100 140 140
+measure editor "$build/apps/editor"
+measure sprite "$build/apps/sprite" 1366687762 124 100 140 140

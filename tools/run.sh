@@ -8,8 +8,8 @@ cmake --build build -j "$(nproc)"
 project="$PWD/build/sample-project"
 mkdir -p "$project"
 build/tools/make_sample "$project" || echo "some sample files could not be made"
-if [ -x build/shell/editor ]; then
-  cd "$project" && exec "$OLDPWD/build/shell/editor" --field field1.mad "$@"
+if [ -x build/apps/editor ]; then
+  cd "$project" && exec "$OLDPWD/build/apps/editor" --field field1.mad "$@"
 elif [ -x build/tools/pfdemo ]; then
   cd "$project" && exec "$OLDPWD/build/tools/pfdemo" "$@"
 else

@@ -36,7 +36,7 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 launch() {
   local program=$1 cache=$2 log="$work/log"
   : >"$log"
-  (cd "$work/project" && XDG_CACHE_HOME="$cache" exec "$build/shell/$program" --timing 2>"$log" >/dev/null) &
+  (cd "$work/project" && XDG_CACHE_HOME="$cache" exec "$build/apps/$program" --timing 2>"$log" >/dev/null) &
   local pid=$! ms="-"
   for _ in $(seq 300); do
     if line=$(grep -m1 "first frame shown" "$log" 2>/dev/null); then
