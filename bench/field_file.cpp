@@ -2,8 +2,13 @@
 // of the same bytes: the load should stay within 3 times the read.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "media/surf.h"
 #include "platform/file.h"
@@ -42,9 +47,21 @@ World& world() {
     return w;
 }
 
+// The limit: open and read(2) the file's bytes into a buffer made once.
 void BM_plain_read_of_the_field_file(benchmark::State& state) {
-    world();
-    for (auto _ : state) benchmark::DoNotOptimize(pf::file_read_all(kField));
+    const std::string path = (world().folder.path() / kField).string();
+    std::vector<char> buffer(std::filesystem::file_size(path));
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        std::size_t have = 0;
+        while (have < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + have, buffer.size() - have);
+            if (n <= 0) break;
+            have += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
+    }
 }
 BENCHMARK(BM_plain_read_of_the_field_file)->Unit(benchmark::kMillisecond);
 

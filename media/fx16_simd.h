@@ -60,6 +60,19 @@ struct Fx16SimdArgs {
     std::uint16_t scale;       // alpha step and smoke: 6, 12 or 18 (the brightness-to-level factor)
 };
 
+// Opens and closes a region of functions compiled for one instruction set (isa: a string
+// such as "avx2"), in the forms GCC and clang each take; the kernels' files put their
+// code between the two, after their includes.
+#define FX16_STRINGIFY(...) #__VA_ARGS__
+#if defined(__clang__)
+#define FX16_TARGET_BEGIN(isa) \
+    _Pragma(FX16_STRINGIFY(clang attribute push(__attribute__((target(isa))), apply_to = function)))
+#define FX16_TARGET_END _Pragma("clang attribute pop")
+#else
+#define FX16_TARGET_BEGIN(isa) _Pragma("GCC push_options") _Pragma(FX16_STRINGIFY(GCC target(isa)))
+#define FX16_TARGET_END _Pragma("GCC pop_options")
+#endif
+
 // The kernels of each instruction set over args (the processor must have it).
 void fx16_simd_run_sse2(const Fx16SimdArgs& args);
 void fx16_simd_run_avx2(const Fx16SimdArgs& args);

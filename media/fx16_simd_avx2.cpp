@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+FX16_TARGET_BEGIN("avx2")
 
 namespace {
 
@@ -46,5 +45,5 @@ struct Avx2 {
 
 void fx16_simd_run_avx2(const Fx16SimdArgs& args) { fx16_simd_detail::run<Avx2>(args); }
 
-#pragma GCC pop_options
+FX16_TARGET_END
 #endif

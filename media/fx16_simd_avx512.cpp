@@ -10,8 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw")
+FX16_TARGET_BEGIN("avx512f,avx512bw")
 
 namespace {
 
@@ -48,5 +47,5 @@ struct Avx512 {
 
 void fx16_simd_run_avx512(const Fx16SimdArgs& args) { fx16_simd_detail::run<Avx512>(args); }
 
-#pragma GCC pop_options
+FX16_TARGET_END
 #endif

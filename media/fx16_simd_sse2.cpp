@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#pragma GCC push_options
-#pragma GCC target("sse2")
+FX16_TARGET_BEGIN("sse2")
 
 namespace {
 
@@ -45,5 +44,5 @@ struct Sse2 {
 
 void fx16_simd_run_sse2(const Fx16SimdArgs& args) { fx16_simd_detail::run<Sse2>(args); }
 
-#pragma GCC pop_options
+FX16_TARGET_END
 #endif

@@ -26,6 +26,14 @@ SpriteInstance* used_instance(std::int32_t row, std::int32_t inst) {
 
 void reset_instances(SpriteObject& o) {
     for (SpriteInstance& i : o.instances) i = SpriteInstance{};
+    o.active_count = 0;
+}
+
+// Ends a playing instance, keeping its object's count of active ones.
+void deactivate(SpriteObject& o, SpriteInstance& in) {
+    if (!in.active) return;
+    in.active = 0;
+    --o.active_count;
 }
 
 // Empties an object row and frees its file row.
@@ -93,7 +101,7 @@ void ping_pong_turn(const SpriteObject& o, SpriteInstance& in) {
 }
 
 // One step when more than the object's frame time has passed since the last one.
-void advance(const SpriteObject& o, SpriteInstance& in, std::uint32_t now) {
+void advance(SpriteObject& o, SpriteInstance& in, std::uint32_t now) {
     if (now - in.last_tick <= static_cast<std::uint32_t>(o.ms_per_frame)) return;
     in.last_tick = now;
     if (--in.hold >= 1) return;
@@ -105,10 +113,10 @@ void advance(const SpriteObject& o, SpriteInstance& in, std::uint32_t now) {
             if (o.anim_type == 1)
                 ping_pong_turn(o, in);
             else if (in.frame >= o.frame_count)
-                in.active = 0;
+                deactivate(o, in);
             break;
         case SPRITE_MODE_ONCE:
-            if (in.frame >= o.frame_count) in.active = 0;
+            if (in.frame >= o.frame_count) deactivate(o, in);
             break;
         case SPRITE_MODE_LOOP:
             if (in.frame >= o.frame_count) {
@@ -124,7 +132,7 @@ void advance(const SpriteObject& o, SpriteInstance& in, std::uint32_t now) {
     }
 }
 
-void animate_instance(pf::DdSurface* target, const SpriteObject& o, SpriteInstance& in, std::uint32_t now) {
+void animate_instance(pf::DdSurface* target, SpriteObject& o, SpriteInstance& in, std::uint32_t now) {
     draw_current(target, o, in);
     draw_trail(target, o, in);
     advance(o, in, now);
@@ -132,7 +140,7 @@ void animate_instance(pf::DdSurface* target, const SpriteObject& o, SpriteInstan
 
 void animate_with_key(pf::DdSurface* target, std::uint32_t now, std::int32_t key) {
     for (SpriteObject& o : objects()) {
-        if (!o.used) continue;
+        if (!o.used || o.active_count == 0) continue;
         for (SpriteInstance& in : o.instances)
             if (in.active && in.key == key && is_known_mode(in.mode)) animate_instance(target, o, in, now);
     }
@@ -258,6 +266,7 @@ std::int32_t spr_start_keyed(std::int32_t row, std::int32_t x, std::int32_t y, s
     SpriteInstance& in = o->instances[static_cast<std::size_t>(inst)];
     const auto bits = static_cast<std::uint32_t>(mode_flags);
     in.active = 1;
+    ++o->active_count;
     in.frame = 0;
     in.shown_frame = -100;
     in.mode = static_cast<std::int32_t>(bits & 0xFFFFu);
@@ -280,12 +289,12 @@ std::int32_t spr_find_free_inst(std::int32_t row) {
 }
 
 void spr_stop(std::int32_t row, std::int32_t inst) {
-    if (SpriteInstance* in = used_instance(row, inst)) in->active = 0;
+    if (SpriteInstance* in = used_instance(row, inst)) deactivate(objects()[static_cast<std::size_t>(row)], *in);
 }
 
 void spr_stop_all_of(std::int32_t row) {
     if (SpriteObject* o = used_object(row))
-        for (SpriteInstance& in : o->instances) in.active = 0;
+        for (SpriteInstance& in : o->instances) deactivate(*o, in);
 }
 
 void spr_stop_everything() {
@@ -330,9 +339,7 @@ std::int32_t spr_inst_frame(std::int32_t row, std::int32_t inst) {
 
 int spr_obj_any_active(std::int32_t row) {
     if (row < 0 || row >= SPRITE_OBJECT_ROWS) return 0;
-    for (const SpriteInstance& in : objects()[row].instances)
-        if (in.active) return 1;
-    return 0;
+    return objects()[row].active_count > 0 ? 1 : 0;
 }
 
 int spr_inst_rect(std::int32_t row, std::int32_t inst, pf::Rect* out) {

@@ -41,6 +41,7 @@ struct SpriteObject {
     std::int32_t ref_count = 0;
     std::int32_t ms_per_frame = 0;  // 1000 / speed, 0 for speed 0
     std::int32_t event_frame = -1;
+    std::int32_t active_count = 0;  // instances active now, so idle rows are passed at once
     std::array<SpriteInstance, SPRITE_INSTANCES> instances;
 };
 

@@ -237,18 +237,26 @@ pf::DdResult surf_clear(pf::DdSurface* surface) {
 namespace {
 
 // Measures the retry window on the layer's clock.
+// The window opens at the first failed try, so a lock or blit that succeeds at once never
+// reads the clock.
 class RetryWindow {
 public:
-    RetryWindow() : start_(pf::tick_count()) {}
-    // False once more than kSurfRetryMs have passed; otherwise pauses and returns true.
+    // False once more than kSurfRetryMs have passed since the first call; otherwise pauses
+    // and returns true.
     bool again() {
-        if (static_cast<std::uint32_t>(pf::tick_count() - start_) > kSurfRetryMs) return false;
+        const std::uint32_t now = pf::tick_count();
+        if (!started_) {
+            start_ = now;
+            started_ = true;
+        }
+        if (static_cast<std::uint32_t>(now - start_) > kSurfRetryMs) return false;
         pf::sleep_ms(kSurfRetryPauseMs);
         return true;
     }
 
 private:
-    std::uint32_t start_;
+    bool started_ = false;
+    std::uint32_t start_ = 0;
 };
 
 int lock_with_retry(pf::DdSurface* surface, pf::LockedRect& out) {

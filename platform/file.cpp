@@ -375,10 +375,19 @@ bool file_is_folder(std::string_view path) {
 std::optional<std::string> file_read_all(std::string_view path) {
     FileHandle f = file_open(path, "rb");
     if (!f) return std::nullopt;
-    std::string out;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
+    // One read of the size the file has now; a file that grows meanwhile is read on to
+    // its end, one that shrinks is cut where the read ended.
+    struct stat st {};
+    const std::size_t size =
+        ::fstat(::fileno(f.get()), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::string out(size, '\0');
+    std::size_t have = size ? std::fread(out.data(), 1, size, f.get()) : 0;
+    out.resize(have);
+    if (have == size) {
+        char buf[65536];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
+    }
     if (std::ferror(f.get())) return fail(FileError::system, std::optional<std::string>());
     return out;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the programs need, when missing.
 set -euo pipefail
-pkgs=(build-essential cmake ninja-build pkgconf libgtest-dev libgmock-dev googletest libbenchmark-dev
+pkgs=(build-essential clang cmake ninja-build pkgconf libgtest-dev libgmock-dev googletest libbenchmark-dev
       libfreetype-dev libfontconfig-dev libpng-dev fonts-nanum libsdl2-dev libimgui-dev libstb-dev
       libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
       imagemagick xvfb xauth)

@@ -9,6 +9,11 @@ tools/deps.sh
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
+# The effect blits' vector kernels also build with clang (the rest of the program needs
+# GCC's CP949 literals, which clang does not take).
+for f in media/fx16_simd_sse2.cpp media/fx16_simd_avx2.cpp media/fx16_simd_avx512.cpp; do
+    clang++ -std=c++20 -O2 -Wall -Werror -Wno-psabi -I. -c "$f" -o /dev/null
+done
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 # Runs every test program of a build folder whole, side by side; fails when one fails.

@@ -105,6 +105,33 @@ TEST_F(SprTest, failed_load_and_unused_rows_report_none) {
     EXPECT_EQ(spr_obj_any_active(row), 0);
 }
 
+// The animation passes rows with no active instance; the count it keeps must follow every
+// start and end, or a playing instance would stop being drawn.
+TEST_F(SprTest, playing_instances_stay_drawn_through_starts_and_stops) {
+    std::int32_t row = load_frames(2, 1, 10);
+    SprSurface screen = target(8, 8);
+    ASSERT_EQ(spr_start(row, 0, 0, 0, SPRITE_MODE_ONCE), 0);
+    ASSERT_EQ(spr_start(row, 4, 4, 0, SPRITE_MODE_LOOP), 1);
+    spr_stop(row, 0);
+    spr_stop(row, 0);  // a second stop of the same instance changes nothing
+    EXPECT_EQ(spr_obj_any_active(row), 1);
+    spr_animate(screen.get(), 1);
+    EXPECT_EQ(frame_at(screen.get(), 4, 4), 0);
+    // A once instance that runs out ends by itself; the loop goes on being drawn.
+    ASSERT_EQ(spr_start(row, 0, 0, 1, SPRITE_MODE_ONCE), 0);
+    for (std::uint32_t t = 2; t < 400; ++t) spr_animate(screen.get(), t);
+    EXPECT_EQ(spr_inst_active(row, 0), 0);
+    fill(screen.get(), 0);
+    spr_animate(screen.get(), 400);
+    EXPECT_NE(frame_at(screen.get(), 4, 4), -1);
+    spr_stop_all_of(row);
+    EXPECT_EQ(spr_obj_any_active(row), 0);
+    ASSERT_EQ(spr_start(row, 4, 4, 500, SPRITE_MODE_LOOP), 0);
+    fill(screen.get(), 0);
+    spr_animate(screen.get(), 501);
+    EXPECT_EQ(frame_at(screen.get(), 4, 4), 0);
+}
+
 TEST_F(SprTest, once_mode_steps_after_each_frame_time) {
     std::int32_t row = load_frames(3, 2, 10);  // 100 ms a frame
     SprSurface screen = target(4, 4);

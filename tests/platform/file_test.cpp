@@ -37,6 +37,15 @@ TEST_F(FileTest, stored_path_opens_a_file_saved_in_another_case) {
     EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
 }
 
+TEST_F(FileTest, reads_whole_files_of_every_size) {
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{300001}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+        project_file("big.bin", bytes);
+        EXPECT_EQ(slurp("big.bin"), bytes) << size;
+    }
+}
+
 TEST_F(FileTest, writing_keeps_the_case_of_an_existing_name) {
     project_file("cetem00/hero.chp", "old");
     ASSERT_TRUE(pf::file_write_replace("CETEM00\\HERO.CHP", "new"));
