@@ -2,6 +2,7 @@
 
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
+#include "assetedit/sprmk.h"
 #include "runtime/chr.h"
 #include "runtime/osc.h"
 #include "shell/app_hooks.h"
@@ -24,4 +25,5 @@ void assetedit_install() {
     app_hooks().osced_create_window = osced_create_window;
     app_hooks().osced_open_dialog = osced_open_dialog;
     pbox_readers().picture[kPreviewOsc] = osc_load_image;
+    pbox_readers().picture[kPreviewSpr] = sprmk_load_preview;
 }

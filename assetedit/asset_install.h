@@ -3,5 +3,6 @@
 #pragma once
 
 // Registers the motion editor's and the object editor's entries, the object editor's
-// start-up hooks, and the clip and object previews of the picture file box.
+// start-up hooks, and the clip, object and "SPR1.0" sprite previews of the picture file
+// box.
 void assetedit_install();

@@ -71,19 +71,6 @@ bool relative_fitting(const char* chosen, char* out, int size, int max_len) {
     return true;
 }
 
-// Copies w x h pixels of a surface (top row first) into a vector; empty when the lock fails.
-std::vector<std::uint16_t> surface_rows(pf::DdSurface* s, int w, int h) {
-    std::int32_t sw = 0, sh = 0, pitch = 0;
-    const std::uint16_t* bits = dd_surface_bits_layout(s, sw, sh, pitch);
-    if (!bits || sw < w || sh < h) return {};
-    std::vector<std::uint16_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const auto* row = reinterpret_cast<const std::uint8_t*>(bits);
-    for (int y = 0; y < h; ++y, row += pitch)
-        std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), row,
-                    static_cast<std::size_t>(w) * 2);
-    return out;
-}
-
 bool clip_from_editor(ChrClip& clip) {
     clip = ChrClip{};
     clip.fps = motion_ed.fps;
@@ -101,7 +88,7 @@ bool clip_from_editor(ChrClip& clip) {
         f.sound = m.sound;
         f.box = {m.box[0] - MOTION_ORIGIN_X, m.box[1] - MOTION_ORIGIN_Y, m.box[2] - MOTION_ORIGIN_X,
                  m.box[3] - MOTION_ORIGIN_Y};
-        f.pixels = surface_rows(m.picture.get(), m.width, m.height);
+        f.pixels = picwnd_surface_pixels(m.picture.get(), m.width, m.height);
         if (f.pixels.empty()) return false;
         clip.frames.push_back(std::move(f));
     }
@@ -157,30 +144,9 @@ void motion_frame_rect(std::int32_t* left, std::int32_t* top, std::int32_t* righ
 }
 
 int motion_cut_frame() {
-    auto& b = motion_pic.band;
-    auto no_frame = [&] {
-        b[0] = MOTION_NO_RECT;
-        return 0;
-    };
-    if (!motion_pic.picture || b[0] == MOTION_NO_RECT || b[0] == b[2] || b[1] == b[3] || b[0] >= motion_pic.width ||
-        b[1] >= motion_pic.height)
-        return no_frame();
-    b[0] = std::max(b[0], 0);
-    b[1] = std::max(b[1], 0);
-    b[2] = std::min(b[2], motion_pic.width - 1);
-    b[3] = std::min(b[3], motion_pic.height - 1);
-    std::int32_t w = 0, h = 0, pitch = 0;
-    const std::uint16_t* bits = dd_surface_bits_layout(motion_pic.picture.get(), w, h, pitch);
-    pf::Rect r{b[0], b[1], b[2], b[3]};
-    if (!bits || !edu_trim_rect_to_pixels(bits, pitch / 2, 0, &r)) return no_frame();
-    b = {r.left, r.top, r.right, r.bottom};
-    if (r.left == r.right || r.top == r.bottom) return no_frame();
-    const int cw = r.right - r.left + 1, ch = r.bottom - r.top + 1;
-    pf::SurfaceRef cut = dd_create_offscreen(motion_pic.dd.get(), cw, ch);
-    if (!cut) return no_frame();
-    const pf::Rect src{r.left, r.top, r.right + 1, r.bottom + 1};
-    cut->blt_fast(0, 0, motion_pic.picture.get(), &src, pf::DDBLTFAST_WAIT);
-    return motion_place_frame(motion_pic.window, cut.get(), cw, ch);
+    int w = 0, h = 0;
+    pf::SurfaceRef cut = picwnd_cut_band(motion_pic, &w, &h);
+    return cut ? motion_place_frame(motion_pic.window, cut.get(), w, h) : 0;
 }
 
 int motion_place_frame(pf::Hwnd owner, pf::DdSurface* picture, int w, int h) {
@@ -394,24 +360,7 @@ void motion_link() {
     motion_set_link(name);
 }
 
-int motion_set_picture(const char* path) {
-    if (!motion_pic.dd) return 0;
-    pf::SurfaceRef pic = bmp_load_surface(motion_pic.dd.get(), path);
-    if (!pic) return 0;
-    motion_pic.band = {MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};
-    motion_pic.scroll_x = motion_pic.scroll_y = 0;
-    motion_pic.picture = std::move(pic);
-    motion_pic.width = motion_pic.picture->width();
-    motion_pic.height = motion_pic.picture->height();
-    motion_pic.extent_x = motion_pic.width + motion_pic.width / 5;
-    motion_pic.extent_y = motion_pic.height + motion_pic.height / 5;
-    if (motion_pic.window) {
-        edu_setup_hscroll(motion_pic.window, motion_pic.extent_x, 1);
-        edu_setup_vscroll(motion_pic.window, motion_pic.extent_y, 1);
-        edu_send_paint(motion_pic.window);
-    }
-    return 1;
-}
+int motion_set_picture(const char* path) { return picwnd_set_picture(motion_pic, path); }
 
 void motion_load_picture() {
     char name[kFileNameBufSize] = {};
@@ -431,7 +380,7 @@ int motion_write_cursor(const char* path, int kind) {
     const auto& first = motion_ed.frames[0].box;
     for (int i = 0; i < n; ++i) {
         const MotionFrame& f = motion_ed.frames[static_cast<std::size_t>(i)];
-        const std::vector<std::uint16_t> rows = surface_rows(f.picture.get(), f.width, f.height);
+        const std::vector<std::uint16_t> rows = picwnd_surface_pixels(f.picture.get(), f.width, f.height);
         if (rows.empty()) return 0;
         out.i32(f.width);
         out.i32(f.height);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "assetedit/picwnd.h"
 #include "platform/ddraw.h"
 #include "platform/msg.h"
 #include "platform/types.h"
@@ -79,20 +80,7 @@ struct MotionEditor {
 extern MotionEditor motion_ed;
 
 // The state of the picture window.
-struct MotionPicture {
-    pf::Hwnd window = 0;
-    pf::DisplayRef dd;
-    pf::SurfaceRef primary;
-    pf::ClipperRef clipper;
-    pf::SurfaceRef back;              // the screen's size
-    pf::SurfaceRef picture;           // the loaded BMP
-    std::int32_t width = 0, height = 0;
-    std::int32_t extent_x = 0, extent_y = 0;  // size + size / 5
-    std::int32_t scroll_x = 0, scroll_y = 0;
-    std::array<std::int32_t, 4> band{MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};  // picture px
-    std::int32_t dragging = 0;
-    std::int32_t ready = 0;
-};
+using MotionPicture = PicWindow;
 extern MotionPicture motion_pic;
 
 // What the editor asks of the field editor (filled by it; null does nothing).

@@ -27,43 +27,9 @@ constexpr int kWavCheck = 1049;
 
 pf::Point screen_of(pf::Hwnd h, pf::Lparam lp) { return pf::client_to_screen(h, {pf::lparam_x(lp), pf::lparam_y(lp)}); }
 
-PicWindowParts picture_parts() {
-    MotionPicture& p = motion_pic;
-    return {p.dd,       p.primary,  p.clipper,  p.back,     p.picture, p.width,
-            p.height,   p.extent_x, p.extent_y, p.scroll_x, p.scroll_y};
-}
+PicWindowParts picture_parts() { return motion_pic.parts(); }
 
-// The picture pixel under a mouse message, with the scroll; a point left of or above the
-// window counts as 0.
-pf::Point picture_point(pf::Hwnd h, pf::Lparam lp) {
-    const pf::Point q = picwnd_point(h, lp, 1, motion_pic.scroll_x, motion_pic.scroll_y);
-    return {std::max(q.x, 0), std::max(q.y, 0)};
-}
-
-void paint_picture(pf::Hwnd h) {
-    MotionPicture& p = motion_pic;
-    if (!p.ready) return;
-    const pf::Rect band{p.band[0], p.band[1], p.band[2], p.band[3]};
-    picwnd_paint(h, picture_parts(), 1, p.band[0] != MOTION_NO_RECT ? &band : nullptr, std_colours[kStdYellow]);
-}
-
-void release_picture_window() {
-    motion_pic.ready = 0;
-    picwnd_release(picture_parts());
-    motion_pic.window = 0;
-}
-
-void end_band(pf::Hwnd h, pf::Lparam lp) {
-    auto& b = motion_pic.band;
-    motion_pic.dragging = 0;
-    pf::release_capture();
-    const pf::Point q = picture_point(h, lp);
-    b[2] = q.x;
-    b[3] = q.y;
-    if (picwnd_order_band(b[0], b[1], b[2], b[3])) motion_cut_frame();
-    else b[0] = MOTION_NO_RECT;
-    edu_send_paint(h);
-}
+int cut_frame() { return motion_cut_frame(); }
 
 void close_dialog();
 
@@ -73,30 +39,17 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             toolbar_check_bar1(1, kBtnMotion);
             return 0;
         case pf::WM_PAINT:
-            paint_picture(h);
+            picwnd_paint_state(motion_pic);
             pf::validate_window(h);
             return 0;
         case pf::WM_HSCROLL:
         case pf::WM_VSCROLL:
             picwnd_on_scroll(h, msg, wp, picture_parts(), 1);
             return 0;
-        case pf::WM_LBUTTONDOWN: {
-            const pf::Point q = picture_point(h, lp);
-            motion_pic.dragging = 1;
-            motion_pic.band = {q.x, q.y, q.x, q.y};
-            pf::set_capture(h);
-            return 0;
-        }
+        case pf::WM_LBUTTONDOWN:
         case pf::WM_MOUSEMOVE:
-            if (motion_pic.dragging) {
-                const pf::Point q = picture_point(h, lp);
-                motion_pic.band[2] = q.x;
-                motion_pic.band[3] = q.y;
-                edu_send_paint(h);
-            }
-            return 0;
         case pf::WM_LBUTTONUP:
-            if (motion_pic.dragging) end_band(h, lp);
+            picwnd_band_mouse(motion_pic, msg, lp, cut_frame);
             return 0;
         case pf::WM_COMMAND:
             if (pf::loword(wp) == kMotionCmdLoadPicture) motion_load_picture();
@@ -112,7 +65,7 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             toolbar_check_bar1(0, kBtnMotion);
             if (motion_ed.dialog) close_dialog();
             ret_save_window(kChildChar, h);
-            release_picture_window();
+            picwnd_close(motion_pic);
             return pf::def_window_proc(h, msg, wp, lp);
         default:
             return pf::def_window_proc(h, msg, wp, lp);
@@ -393,25 +346,13 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
     }
 }
 
-void init_picture_window(pf::Hwnd w) {
-    MotionPicture& p = motion_pic;
-    p.window = w;
-    picwnd_create_surfaces(picture_parts(), w);
-    p.band = {MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};
-    p.scroll_x = p.scroll_y = p.extent_x = p.extent_y = 0;
-    p.picture.reset();
-    p.width = p.height = 0;
-    p.ready = 1;
-    edu_send_paint(w);
-}
-
 }  // namespace
 
 int motion_open(pf::Hwnd owner) {
     if (motion_pic.window) return 0;
     const pf::Hwnd w = childwnd_open_char(owner, picture_proc, kMotionMenu, kMotionPictureCaption);
     if (!w) return 0;
-    init_picture_window(w);
+    picwnd_init(motion_pic, w);
     pf::dialog_box(kMotionDialog, 0, dialog_proc);
     return 1;
 }

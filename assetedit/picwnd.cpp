@@ -1,8 +1,10 @@
 #include "assetedit/picwnd.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include "media/bmp.h"
 #include "media/dd.h"
 #include "shell/edu.h"
 
@@ -70,4 +72,132 @@ bool picwnd_order_band(std::int32_t& left, std::int32_t& top, std::int32_t& righ
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     return left < right && top < bottom;
+}
+
+void picwnd_init(PicWindow& p, pf::Hwnd window) {
+    p.window = window;
+    picwnd_create_surfaces(p.parts(), window);
+    p.band = {MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};
+    p.scroll_x = p.scroll_y = p.extent_x = p.extent_y = 0;
+    p.picture.reset();
+    p.width = p.height = 0;
+    p.ready = 1;
+    edu_send_paint(window);
+}
+
+void picwnd_close(PicWindow& p) {
+    p.ready = 0;
+    picwnd_release(p.parts());
+    p.window = 0;
+}
+
+int picwnd_set_picture(PicWindow& p, const char* path) {
+    if (!p.dd) return 0;
+    pf::SurfaceRef pic = bmp_load_surface(p.dd.get(), path);
+    if (!pic) return 0;
+    p.band = {MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};
+    p.scroll_x = p.scroll_y = 0;
+    p.picture = std::move(pic);
+    p.width = p.picture->width();
+    p.height = p.picture->height();
+    p.extent_x = p.width + p.width / 5;
+    p.extent_y = p.height + p.height / 5;
+    if (p.window) {
+        edu_setup_hscroll(p.window, p.extent_x, 1);
+        edu_setup_vscroll(p.window, p.extent_y, 1);
+        edu_send_paint(p.window);
+    }
+    return 1;
+}
+
+void picwnd_paint_state(PicWindow& p) {
+    if (!p.ready || !p.window) return;
+    const pf::Rect band{p.band[0], p.band[1], p.band[2], p.band[3]};
+    picwnd_paint(p.window, p.parts(), 1, p.band[0] != MOTION_NO_RECT ? &band : nullptr, std_colours[kStdYellow]);
+}
+
+namespace {
+
+// The picture pixel under a mouse message, with the scroll; a point left of or above the
+// window counts as 0.
+pf::Point band_point(const PicWindow& p, pf::Lparam lp) {
+    const pf::Point q = picwnd_point(p.window, lp, 1, p.scroll_x, p.scroll_y);
+    return {std::max(q.x, 0), std::max(q.y, 0)};
+}
+
+}  // namespace
+
+bool picwnd_band_mouse(PicWindow& p, std::uint32_t msg, pf::Lparam lp, int (*cut)()) {
+    auto& b = p.band;
+    switch (msg) {
+        case pf::WM_LBUTTONDOWN: {
+            const pf::Point q = band_point(p, lp);
+            p.dragging = 1;
+            b = {q.x, q.y, q.x, q.y};
+            pf::set_capture(p.window);
+            return true;
+        }
+        case pf::WM_MOUSEMOVE:
+            if (p.dragging) {
+                const pf::Point q = band_point(p, lp);
+                b[2] = q.x;
+                b[3] = q.y;
+                edu_send_paint(p.window);
+            }
+            return true;
+        case pf::WM_LBUTTONUP: {
+            if (!p.dragging) return true;
+            p.dragging = 0;
+            pf::release_capture();
+            const pf::Point q = band_point(p, lp);
+            b[2] = q.x;
+            b[3] = q.y;
+            if (picwnd_order_band(b[0], b[1], b[2], b[3]) && cut) cut();
+            else b[0] = MOTION_NO_RECT;
+            if (p.window) edu_send_paint(p.window);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+pf::SurfaceRef picwnd_cut_band(PicWindow& p, int* w, int* h) {
+    auto& b = p.band;
+    auto none = [&]() -> pf::SurfaceRef {
+        b[0] = MOTION_NO_RECT;
+        return nullptr;
+    };
+    if (!p.picture || b[0] == MOTION_NO_RECT || b[0] == b[2] || b[1] == b[3] || b[0] >= p.width || b[1] >= p.height)
+        return none();
+    b[0] = std::max(b[0], 0);
+    b[1] = std::max(b[1], 0);
+    b[2] = std::min(b[2], p.width - 1);
+    b[3] = std::min(b[3], p.height - 1);
+    std::int32_t sw = 0, sh = 0, pitch = 0;
+    const std::uint16_t* bits = dd_surface_bits_layout(p.picture.get(), sw, sh, pitch);
+    pf::Rect r{b[0], b[1], b[2], b[3]};
+    if (!bits || !edu_trim_rect_to_pixels(bits, pitch / 2, 0, &r)) return none();
+    b = {r.left, r.top, r.right, r.bottom};
+    if (r.left == r.right || r.top == r.bottom) return none();
+    const int cw = r.right - r.left + 1, ch = r.bottom - r.top + 1;
+    pf::SurfaceRef piece = dd_create_offscreen(p.dd.get(), cw, ch);
+    if (!piece) return none();
+    const pf::Rect src{r.left, r.top, r.right + 1, r.bottom + 1};
+    piece->blt_fast(0, 0, p.picture.get(), &src, pf::DDBLTFAST_WAIT);
+    *w = cw;
+    *h = ch;
+    return piece;
+}
+
+std::vector<std::uint16_t> picwnd_surface_pixels(pf::DdSurface* s, int w, int h) {
+    std::int32_t sw = 0, sh = 0, pitch = 0;
+    const std::uint16_t* bits = s ? dd_surface_bits_layout(s, sw, sh, pitch) : nullptr;
+    if (!bits || sw < w || sh < h || w <= 0 || h <= 0) return {};
+    std::vector<std::uint16_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const auto* row = reinterpret_cast<const std::uint8_t*>(bits);
+    for (int y = 0; y < h; ++y, row += pitch)
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), row,
+                    static_cast<std::size_t>(w) * 2);
+    return out;
 }

@@ -3,12 +3,15 @@
 // BMP shown scrolled in a child window, with a rubber band dragged over it, whose editor
 // dialog minimises and restores with it. Each editor keeps its own state; this works on
 // references to it.
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/ddraw.h"
 #include "platform/msg.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
+#include "runtime/chr.h"
 
 // The parts of an editor's state a picture window works on.
 struct PicWindowParts {
@@ -44,3 +47,45 @@ void picwnd_on_size(pf::Hwnd window, pf::Wparam wp, const PicWindowParts& p, int
 // Puts a dragged band's corners in order (left <= right, top <= bottom); true when the
 // band has an area.
 bool picwnd_order_band(std::int32_t& left, std::int32_t& top, std::int32_t& right, std::int32_t& bottom);
+
+// The whole state of a picture window of the motion editor's kind: its display objects,
+// the loaded BMP with its scroll, and the rubber band.
+struct PicWindow {
+    pf::Hwnd window = 0;
+    pf::DisplayRef dd;
+    pf::SurfaceRef primary;
+    pf::ClipperRef clipper;
+    pf::SurfaceRef back;              // the screen's size
+    pf::SurfaceRef picture;           // the loaded BMP
+    std::int32_t width = 0, height = 0;
+    std::int32_t extent_x = 0, extent_y = 0;  // size + size / 5
+    std::int32_t scroll_x = 0, scroll_y = 0;
+    std::array<std::int32_t, 4> band{MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};  // picture px
+    std::int32_t dragging = 0;
+    std::int32_t ready = 0;
+    PicWindowParts parts() {
+        return {dd, primary, clipper, back, picture, width, height, extent_x, extent_y, scroll_x, scroll_y};
+    }
+};
+
+// Takes a new picture window: makes its surfaces, clears band, scroll and picture, marks
+// it ready and asks it to redraw.
+void picwnd_init(PicWindow& p, pf::Hwnd window);
+// Releases its objects and forgets the window.
+void picwnd_close(PicWindow& p);
+// Loads a BMP into it (band and scroll cleared, extents size + size / 5); 1, or 0 when the
+// picture does not load.
+int picwnd_set_picture(PicWindow& p, const char* path);
+// Paints the picture and the band (yellow) while ready.
+void picwnd_paint_state(PicWindow& p);
+// The rubber band's mouse messages (left down, move, up); on release a band with an area
+// calls cut, else the band goes. True when the message was one of them.
+bool picwnd_band_mouse(PicWindow& p, std::uint32_t msg, pf::Lparam lp, int (*cut)());
+// Cuts the band (picture pixels, edges inclusive) out of the picture: clamped to the
+// picture, trimmed to its non-zero pixels, refused when one pixel wide or high. The piece
+// as a new surface on the window's display with its size in w and h; null (and the band
+// removed) when nothing is cut.
+pf::SurfaceRef picwnd_cut_band(PicWindow& p, int* w, int* h);
+// The top-left w x h pixels of a surface, rows from the top; empty when the lock fails or
+// the surface is smaller.
+std::vector<std::uint16_t> picwnd_surface_pixels(pf::DdSurface* surface, int w, int h);

@@ -9,7 +9,6 @@
 #include "media/bmp.h"
 #include "media/dd.h"
 #include "media/img16i.h"
-#include "media/sprplay_image.h"
 #include "media/surf.h"
 #include "platform/commdlg.h"
 #include "platform/cp949.h"
@@ -47,28 +46,6 @@ bool valid_slot(int slot) { return slot >= 0 && slot < kPboxSlotCount; }
 
 bool is_picture_type(int type) {
     return type >= 1 && type < kPreviewTypeCount && type != 7 && type != kPreviewVtk;
-}
-
-// Frame 0 of an "SPR1.0" player file, until the sprite-making window brings its own
-// reader: null for a missing file, another magic or a damaged file.
-pf::SurfaceRef read_spr10_first_frame(pf::DdDisplay* dd, const char* path) {
-    const std::optional<std::string> bytes = pf::file_read_all(path);
-    if (!bytes || bytes->compare(0, 6, "SPR1.0") != 0) return nullptr;
-    PlayerFileImage image;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    if (!sprplay_parse(std::span<const std::uint8_t>(data, bytes->size()), image) || image.frames.empty()) return nullptr;
-    const PlayerFrameImage& f = image.frames.front();
-    if (!f.pixels || f.width <= 0 || f.height <= 0) return nullptr;
-    pf::SurfaceRef s = dd_create_offscreen(dd, f.width, f.height);
-    if (!s) return nullptr;
-    SurfLock lock(s.get());
-    if (!lock.ok()) return nullptr;
-    for (int y = 0; y < f.height; ++y) {
-        std::uint16_t* row = lock.view().row(y);
-        const std::uint8_t* src = f.pixels + static_cast<std::size_t>(y) * f.width * 2;
-        for (int x = 0; x < f.width; ++x) row[x] = static_cast<std::uint16_t>(src[2 * x] | (src[2 * x + 1] << 8));
-    }
-    return s;
 }
 
 void clear_item_texts() {
@@ -198,7 +175,6 @@ PboxReaders make_default_readers() {
     PboxReaders r;
     r.picture[kPreview16i] = &img16i_read_alt;
     r.picture[kPreviewBmp] = &bmp_load_surface;
-    r.picture[kPreviewSpr] = &read_spr10_first_frame;
     return r;
 }
 

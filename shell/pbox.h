@@ -56,8 +56,8 @@ using PboxItemReader = pf::SurfaceRef (*)(pf::DdDisplay* dd, const char* path, c
 using PboxTextReader = void (*)(pf::Hwnd box, int edit_id, const char* path);
 
 // The readers by preview type, filled by the formats' owners. Wired here: 5 and the
-// .16i side of 13 (img16i_read_alt), 12 and the .BMP side of 13 (bmp_load_surface),
-// 9 (frame 0 of an "SPR1.0" file). A null entry reads nothing.
+// .16i side of 13 (img16i_read_alt), 12 and the .BMP side of 13 (bmp_load_surface).
+// A null entry reads nothing.
 struct PboxReaders {
     std::array<PboxPictureReader, kPreviewTypeCount> picture{};
     PboxItemReader item = nullptr;

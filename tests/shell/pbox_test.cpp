@@ -64,15 +64,6 @@ std::string quad_16i() {
     return std::string(v.begin(), v.end());
 }
 
-std::string quad_spr() {
-    testkit::Spr10Layout layout;
-    testkit::Spr10FrameLayout f;
-    f.width = f.height = 2;
-    f.pixels.assign(kQuad.begin(), kQuad.end());
-    layout.frames = {f, f};
-    return testkit::spr10_file_bytes(layout);
-}
-
 // What the screen showed in the preview rectangle at each preview change.
 std::vector<std::vector<std::uint16_t>> shown;
 void capture(pf::Hwnd box, int) {
@@ -143,13 +134,12 @@ protected:
 TEST_F(Pbox, each_wired_type_shows_its_picture_scaled_into_160) {
     write("pics/a.bmp", quad_bmp());
     write("pics/a.16i", quad_16i());
-    write("pics/a.spr", quad_spr());
     struct Case {
         int type;
         std::string file;
     } cases[] = {
         {kPreviewBmp, "pics/a.bmp"}, {kPreview16i, "pics/a.16i"}, {kPreviewPic, "pics/a.bmp"},
-        {kPreviewPic, "pics/a.16i"}, {kPreviewSpr, "pics/a.spr"},
+        {kPreviewPic, "pics/a.16i"},
     };
     for (const Case& c : cases) {
         char folder[kPathBufSize] = {};
