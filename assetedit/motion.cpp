@@ -42,11 +42,7 @@ void redraw_dialog() {
 pf::DdDisplay* frame_display() {
     if (motion_ed.dd) return motion_ed.dd.get();
     if (motion_pic.dd) return motion_pic.dd.get();
-    pf::DisplayRef own;
-    if (pf::dd_create(pf::DdDevice::default_device, nullptr, &own) != pf::DD_OK || !own) return nullptr;
-    own->set_cooperative_level(0, pf::DDSCL_NORMAL);
-    motion_ed.dd = own;
-    return own.get();
+    return picwnd_editor_display(motion_ed.dd);
 }
 
 void empty_slot(MotionFrame& f) { f = MotionFrame{}; }

@@ -201,3 +201,12 @@ std::vector<std::uint16_t> picwnd_surface_pixels(pf::DdSurface* s, int w, int h)
                     static_cast<std::size_t>(w) * 2);
     return out;
 }
+
+pf::DdDisplay* picwnd_editor_display(pf::DisplayRef& dd) {
+    if (dd) return dd.get();
+    pf::DisplayRef own;
+    if (pf::dd_create(pf::DdDevice::default_device, nullptr, &own) != pf::DD_OK || !own) return nullptr;
+    own->set_cooperative_level(0, pf::DDSCL_NORMAL);
+    dd = own;
+    return own.get();
+}

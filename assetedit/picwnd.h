@@ -89,3 +89,6 @@ pf::SurfaceRef picwnd_cut_band(PicWindow& p, int* w, int* h);
 // The top-left w x h pixels of a surface, rows from the top; empty when the lock fails or
 // the surface is smaller.
 std::vector<std::uint16_t> picwnd_surface_pixels(pf::DdSurface* surface, int w, int h);
+// The display an editor's pictures are made on: dd when it is set, else a new display
+// (normal cooperative level) kept in dd; null when none can be made.
+pf::DdDisplay* picwnd_editor_display(pf::DisplayRef& dd);

@@ -60,8 +60,8 @@ pf::SurfaceRef surface_of(pf::DdDisplay* dd, const std::uint8_t* le, int w, int 
     return s;
 }
 
-// The display the composer's pictures are made on: the dialog's, else the picture
-// window's, else one of its own (files handled with both windows closed).
+// The display the composer's pictures are made on: the dialog's, else one of its own
+// (files handled with the dialog closed).
 pf::DdDisplay* composer_display();
 
 // Frames made from a parsed list placed around (anchor_x, anchor_y); false when a surface
@@ -127,14 +127,7 @@ int count_used(const std::array<SprmkFrame, SPRMK_MAX_FRAMES>& frames) {
     return n;
 }
 
-pf::DdDisplay* composer_display() {
-    if (sprmk_ed.dd) return sprmk_ed.dd.get();
-    pf::DisplayRef own;
-    if (pf::dd_create(pf::DdDevice::default_device, nullptr, &own) != pf::DD_OK || !own) return nullptr;
-    own->set_cooperative_level(0, pf::DDSCL_NORMAL);
-    sprmk_ed.dd = own;
-    return own.get();
-}
+pf::DdDisplay* composer_display() { return picwnd_editor_display(sprmk_ed.dd); }
 
 void redraw() {
     if (sprmk_ed.dialog) pf::send_message(sprmk_ed.dialog, pf::WM_PAINT, 100, 0);
