@@ -5,10 +5,12 @@
 #pragma once
 #include <cstdint>
 
-// What the ailments ask of the magic registry and the battle. Defaults: no magic table
-// (every attribute name unknown) and no battle to cast in.
+#include "runtime/mabep.h"
+
+// What the ailments ask of the magic table and the battle. Defaults: the magic table's
+// attribute names and no battle to cast in.
 struct FcharAilmentHooks {
-    int (*mabep_attr_index)(const char* attribute) = nullptr;            // 0..6, -1 unknown
+    int (*mabep_attr_index)(const char* attribute) = ::mabep_attr_index;  // 0..6, -1 unknown
     void (*battle_cast_on)(int instance, const char* magic) = nullptr;   // plays and applies it
 };
 FcharAilmentHooks& fchar_ailment_hooks();

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "platform/ddraw.h"
+#include "runtime/mabep.h"
 
 class ProgressRecord;
 
-// What these operations ask of the battle runtime and the magic registry. Each default
-// does what the system does without them: no battle to hand anything to, no skill or
-// magic catalogue (no names, costs unknown).
+// What these operations ask of the battle runtime and the magic table. Each battle default
+// does what the system does without a battle: nothing to hand anything to, no skill
+// catalogue (no names, costs unknown); the magic defaults are the run-time magic table's
+// lookups (no names, costs unknown while it is not loaded).
 struct FcharBattleHooks {
     void (*battle_add_ally)(const char* name) = nullptr;
     void (*battle_keep_sprite)(std::int32_t sprite) = nullptr;
@@ -24,8 +26,9 @@ struct FcharBattleHooks {
     void (*skill_usable_build)() = nullptr;
     const char* (*skill_usable_get)(int index) = nullptr;      // null past the list
     std::int32_t (*skill_get_ki_cost)(const char* skill) = nullptr;  // -1 unknown
-    const char* (*mabep_get_name)(int element, int index) = nullptr;  // null past the list
-    std::int32_t (*mabep_get_cost)(const char* magic) = nullptr;      // -1 unknown
+    // The run-time magic table answers these unless a test stands in for it.
+    const char* (*mabep_get_name)(int element, int index) = ::mabep_get_name;  // null past the list
+    std::int32_t (*mabep_get_cost)(const char* magic) = ::mabep_get_cost;      // -1 unknown
 };
 FcharBattleHooks& fchar_battle_hooks();
 void fchar_battle_hooks_reset();

@@ -40,6 +40,7 @@
 #include "runtime/game_script.h"
 #include "runtime/inv.h"
 #include "runtime/jobreg.h"
+#include "runtime/mabep.h"
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
 #include "runtime/maineff.h"
@@ -180,6 +181,9 @@ void start_parts(pf::Hwnd window) {
     mapstate_reset_keep_current();
     option_load_byu();
     fx16_init();
+    mabep_load();
+    msprite_clear();
+    msprite_load();
     snd_start(window, 320, 240, 300, 640);
     maineff_reset();
     maineff_load();
@@ -220,6 +224,7 @@ void stop_parts() {
     clip_unload_sounds();
     mugi_free();
     jobreg_free();
+    mabep_free();
     call(hooks.msglog_free);
     font_free();
     snd_stop();

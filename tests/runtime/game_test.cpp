@@ -35,6 +35,7 @@
 #include "runtime/inv.h"
 #include "runtime/item.h"
 #include "runtime/jobreg.h"
+#include "runtime/mabep.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
 #include "runtime/talk.h"
@@ -175,6 +176,35 @@ TEST_F(GameTest, a_play_starts_the_party_cured_and_gives_the_edited_tables_back)
     ASSERT_EQ(game_run_test_play(window), 1);
     EXPECT_EQ(ailing_in_play, 0);
     EXPECT_EQ(chartype_table[type].abilities, table);
+}
+
+struct MagicInPlay {
+    int count = -9;
+    std::string sprite, stale;
+} magic_in_play;
+
+TEST_F(GameTest, a_play_loads_the_magic_table_and_its_sprites_and_frees_the_table_at_its_end) {
+    open_sample();
+    MagicBook book;
+    book.spells[3][0].name = "파이어";
+    ASSERT_TRUE(mabep_save_file(book));
+    msprite_clear();
+    msprite_table()[3][0] = "spr\\fire.spr";
+    ASSERT_EQ(msprite_save(), 1);
+    msprite_table()[3][1] = "left over from the dialog.spr";
+    magic_in_play = MagicInPlay{};
+    game_hooks().after_frame = [](int) {
+        magic_in_play.count = mabep_count(3);
+        magic_in_play.sprite = mabep_get_sprite("파이어");
+        magic_in_play.stale = msprite_table()[3][1];
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(magic_in_play.count, 1);
+    EXPECT_EQ(magic_in_play.sprite, "spr\\fire.spr");
+    EXPECT_EQ(magic_in_play.stale, "");  // emptied before the file was read
+    EXPECT_EQ(mabep_count(3), -1);
+    msprite_clear();
 }
 
 TEST_F(GameTest, camera_keeps_the_view_inside_the_field) {
