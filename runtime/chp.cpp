@@ -274,6 +274,9 @@ int chp_write(const char* path, const ChpPackageData& package) {
         if (!text_fits(*t)) return 0;
     for (const ChpKeywordData& k : package.keywords)
         if (!text_fits(k.keyword) || !text_fits(k.chr)) return 0;
+    if (package.equipment.size() > static_cast<std::size_t>(CHAR_EQUIP_SLOTS)) return 0;
+    for (const std::string& item : package.equipment)
+        if (item.size() > static_cast<std::size_t>(CHAR_SLOT_TEXT_MAX)) return 0;
     std::string out;
     le_put_str(out, kMagic);
     std::string person;
@@ -311,5 +314,13 @@ int chp_write(const char* path, const ChpPackageData& package) {
     std::string faces;
     le_put_i32(faces, 0);
     put_sized_section(out, faces);
+    if (!package.equipment.empty()) {
+        // The face picture, sprite, item, base and level-gain sections stand empty before it.
+        for (int section = 6; section < 13; ++section) out.push_back(0);
+        std::string items;
+        for (int i = 0; i < CHAR_EQUIP_SLOTS; ++i)
+            le_put_str(items, i < static_cast<int>(package.equipment.size()) ? package.equipment[i] : std::string());
+        put_sized_section(out, items);
+    }
     return pf::file_write_replace(path, out) ? 1 : 0;
 }

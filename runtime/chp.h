@@ -65,6 +65,7 @@ struct ChpPackageData {
     std::int32_t ability_count = 0;     // columns (<= CHAR_ABILITIES)
     std::vector<std::int32_t> abilities;  // 99 x ability_count values, row by row (missing: 0)
     std::vector<ChpKeywordData> keywords;
+    std::vector<std::string> equipment;  // item files (at most 18); none: the sections after the faces are left out
 };
 // Writes the package to path through a temporary file; 1, or 0 when a count or text is
 // past its limit or the file cannot be written (an old file stays as it was).

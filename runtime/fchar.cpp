@@ -489,7 +489,10 @@ void maded_free_field_chars() {
         const Fchar& c = fchar_table[i];
         if (!c.used || c.party_member || i == field_get_player()) continue;
         const int type = c.type;
+        // The whole record goes: the next field's characters start from a fresh one, not
+        // from this one's replaced, ready, layer and slot values.
         fchar_remove(i);
+        fchar_table[i] = empty_record(i);
         if (!fchar_type_in_use(type)) chartype_free(type);
     }
 }

@@ -6,6 +6,8 @@
 
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_battle.h"
+#include "runtime/inv.h"
 #include "runtime/party_gold.h"
 
 namespace {
@@ -45,6 +47,31 @@ void enable_named(FcharSlot* slots, int count, const std::string& name) {
 
 bool named(const FcharSlot& s) { return s.name && s.name[0]; }
 
+// The type's 18 item names are carried, one unit each; the first 8 are worn in their
+// slots when the inventory holds exactly that file (an item it cannot load stays unworn).
+void give_start_items(int instance, Fchar& c, const CharType& t) {
+    for (const std::string& item : t.equipment)
+        if (!item.empty()) inv_add_item(item.c_str());
+    c.worn.fill(-1);
+    for (int slot = 0; slot < kFcharWornSlots; ++slot) {
+        const std::string& item = t.equipment[slot];
+        if (item.empty()) continue;
+        const int inv = inv_find_file_exact(item.c_str());
+        c.worn[slot] = inv;
+        if (inv >= 0) inv_equip_on_fchar(instance, inv);
+    }
+}
+
+// Level values, gold to the party, carried and worn items, and stats ready.
+int give_start_values(int instance) {
+    if (!fchar_init_level_stats(instance)) return 0;
+    Fchar& c = fchar_table[instance];
+    party_gold_add(c.ability[kAbilityGold]);
+    give_start_items(instance, c, chartype_table[c.type]);
+    c.stats_ready = 1;
+    return 1;
+}
+
 std::int32_t ability_of(int instance, int ability) {
     const Fchar* c = fchar_at(instance);
     return c && ability >= 0 && ability < kFcharAbilities ? c->ability[ability] : 0;
@@ -68,13 +95,7 @@ int fchar_init_level_stats(int instance) {
     return 1;
 }
 
-int fchar_init_stats(int instance) {
-    if (!fchar_init_level_stats(instance)) return 0;
-    Fchar& c = fchar_table[instance];
-    party_gold_add(c.ability[kAbilityGold]);
-    c.stats_ready = 1;
-    return 1;
-}
+int fchar_init_stats(int instance) { return give_start_values(instance); }
 
 void fchar_clear_stats_flags() {
     for (Fchar& c : fchar_table) c.stats_ready = 0;
@@ -83,13 +104,14 @@ void fchar_clear_stats_flags() {
 void fchar_init_party_stats() {
     party_gold_reset();
     fchar_clear_stats_flags();
+    fchar_fill_element_magic_all();
+    fchar_fill_job_skills_all();
+    fchar_reset_magic_skill_slots_all();
+    fchar_enable_base_magic_skills_all();
     for (int i = 0; i < kFcharCount; ++i) {
-        Fchar& c = fchar_table[i];
+        const Fchar& c = fchar_table[i];
         if (!c.used || c.replaced || !(c.party_member || c.former_party_member)) continue;
-        if (!fchar_init_level_stats(i)) continue;
-        c.stats_ready = 1;
-        party_gold_add(c.ability[kAbilityGold]);
-        c.worn.fill(-1);
+        if (!give_start_values(i)) continue;
         for (int level = 0; level <= c.level_index; ++level) fchar_learn_level(i, level);
     }
 }
@@ -231,7 +253,7 @@ int fchar_has_magic(int instance, const char* magic) {
 
 int fchar_has_weapon_group(int instance, int group) {
     const Fchar* c = fchar_at(instance);
-    if (!c || !c->used) return 0;
+    if (!c || !c->used || group < 0) return 0;
     for (std::int32_t slot : c->worn) {
         if (slot == -1) continue;
         const int kind = g_hooks.worn_weapon_kind ? g_hooks.worn_weapon_kind(slot) : -1;

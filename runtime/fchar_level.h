@@ -46,13 +46,15 @@ struct MagicSkillList {
 // above 99, which the table has no row for.
 int fchar_init_level_stats(int instance);
 // fchar_init_level_stats for a party member given by a character change, its gold added
-// to the party's; stats ready afterwards. 1/0 as above.
+// to the party's, its type's 18 items carried and the first 8 worn; stats ready
+// afterwards. 1/0 as above.
 int fchar_init_stats(int instance);
 // Clears every instance's stats-ready flag.
 void fchar_clear_stats_flags();
-// At test-play start: the party gold from 0, then every used, not replaced party member
-// (or former one) gets its level values, its gold to the party and the magic and skills
-// of every level up to its own.
+// At test-play start: the party gold from 0, the types' element magic and job skills,
+// every instance's slots reset with its base magic and skills enabled; then every used,
+// not replaced party member (or former one) gets its start values as fchar_init_stats
+// gives them and the magic and skills of every level up to its own.
 void fchar_init_party_stats();
 // Enables the magic and skill slots named by the type's level gains of that row.
 // Nothing for an index outside 0..98 or a free record.
@@ -99,7 +101,8 @@ int fchar_has_magic(int instance, const char* magic);
 // 1 when the first skill slot of that name is enabled and a worn item has the weapon
 // kind the skill needs.
 int fchar_can_use_skill(int instance, const char* skill);
-// 1 when a worn item has that weapon kind; 0 for an index outside or a free record.
+// 1 when a worn item has that weapon kind; 0 for a negative kind, an index outside or a
+// free record.
 int fchar_has_weapon_group(int instance, int group);
 
 // Gauges and healing.

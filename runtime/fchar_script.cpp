@@ -385,20 +385,9 @@ void fchar_script_add_level(const char* name, int n) {
 }
 
 void fchar_init_joined_stats(int instance) {
-    Fchar* c = used_fchar(instance);
-    const CharType* t = type_of(instance);
-    if (!c || !t || !(c->party_member || c->former_party_member)) return;
+    const Fchar* c = used_fchar(instance);
+    if (!c || !type_of(instance) || !(c->party_member || c->former_party_member)) return;
     fchar_init_stats(instance);
-    for (const std::string& item : t->equipment)
-        if (!item.empty()) inv_add_item(item.c_str());
-    for (int slot = 0; slot < kFcharWornSlots; ++slot) {
-        c->worn[slot] = -1;
-        const std::string& item = t->equipment[slot];
-        if (item.empty()) continue;
-        const int inv = inv_find_file_exact(item.c_str());
-        c->worn[slot] = inv;
-        if (inv >= 0) inv_equip_on_fchar(instance, inv);
-    }
 }
 
 // ---- levels ---------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_change.h"
 #include "runtime/fchar_draw.h"
+#include "runtime/fchar_level.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_script.h"
@@ -99,6 +100,7 @@ struct GameSession {
     int talk_armed = 0;
     std::string talk_file, talk_data;
     int talk_speaker = -1;
+    std::string refused_field;  // the last field change refused, said once
 };
 GameSession session;
 GameOptions options;
@@ -178,6 +180,7 @@ void give_window_back(pf::Hwnd window, const SavedWindow& s) {
 void start_parts(pf::Hwnd window) {
     fchar_build_active_list();
     session.field_changed = 0;
+    session.refused_field.clear();
     mapstate_reset_keep_current();
     option_load_byu();
     fx16_init();
@@ -187,6 +190,7 @@ void start_parts(pf::Hwnd window) {
     snd_start(window, 320, 240, 300, 640);
     maineff_reset();
     maineff_load();
+    fchar_level_hooks().maineff_play = maineff_play;  // the level-up sound
     game_set_play_start(pf::tick_count());
     jobreg_load();
     mugi_load();
@@ -468,8 +472,7 @@ void game_move_player_by_keys(int player, std::uint32_t tick, std::int32_t, std:
         std::int32_t w = 0, h = 0;
         player_box(player, w, h);
         const std::string name = link;
-        field_load_at_edge(name.c_str(), edge, c->x, c->y, w, h);
-        return;
+        if (field_load_at_edge(name.c_str(), edge, c->x, c->y, w, h)) return;
     }
     c->x = std::clamp(c->x, 0, std::max(0, field_model.pixel_width - 17));
     c->y = std::clamp(c->y, 0, std::max(0, field_model.pixel_height - 1));
@@ -562,15 +565,18 @@ int game_main_loop(pf::Hwnd window) {
         loop_teardown();
         return 0;
     }
+    fchar_init_party_stats();
     pointer_init(session.dd.get(), dd_create_offscreen_cb);
     kbd_init(window);
     if (!mouse_init(window)) msg_show_owned(window, "dx mouse not enable!");
     pointer_start_at_mouse();
     pf::show_cursor(false);
+    session.menu_result = 0;
     option_load_config();
     tbox_load_runtime(session.dd.get());
     tbox_reload_current(session.dd.get());
     session.talk_armed = 0;
+    options.input_enabled = 1;
     scr_hooks().arm_talk = [](const char* talk_file) { game_arm_talk(talk_file, "", -1); };
     move_hooks().arm_npc_talk = game_arm_npc_talk;
     move_hooks().event_key = [] { return static_cast<int>(gameenv().event_key); };
@@ -619,7 +625,7 @@ int game_run_frame() {
     if (session.panel_loaded && options.panel_shown && hooks.panel_frame) {
         session.menu_result = hooks.panel_frame(session.back.get(), session.mouse, session.key);
         present_frame(tick);
-    } else if (session.key != 0 && hooks.gmenu_run && !session.panel_loaded) {
+    } else if (session.key != 0 && session.key == gameenv().menu_key && hooks.gmenu_run) {
         session.menu_result = hooks.gmenu_run(session.dd.get(), session.primary.get(), session.back.get());
     } else {
         present_frame(tick);
@@ -812,7 +818,16 @@ namespace {
 
 // Loads another field in the play and, when place is set, puts the player at (x, y).
 int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_t y) {
-    if (!path || !*path || !pf::file_exists(path)) return 0;
+    // The target is checked whole before anything of the current field goes: a missing or
+    // damaged file leaves the play where it was (a damaged one with the reader's message).
+    // A player held against an edge asks again every step: the refusal is said once.
+    if (path && session.refused_field == path) return 0;
+    if (!path || !*path || !pf::file_exists(path) || !mad_check(path)) {
+        if (path) session.refused_field = path;
+        msg_beep();
+        return 0;
+    }
+    session.refused_field.clear();
     game_set_loading();
     maded_free_field_chars();
     const int shown = mouse_cursor_is_on();

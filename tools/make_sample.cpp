@@ -184,6 +184,8 @@ bool write_if_missing(const std::string& path, const std::string& bytes) {
 // ---- the playable sample: a hero and two linked fields -----------------------------------
 
 constexpr const char* kHeroPackage = "hero\\hero.chp";
+constexpr const char* kSwordItem = "item\\sword.itm";
+constexpr const char* kCapItem = "item\\cap.itm";
 constexpr const char* kFirstField = "field1.mad";
 constexpr const char* kSecondField = "field2.mad";
 
@@ -256,6 +258,12 @@ bool write_walker(const Sheet& s, const WalkerPlan& walker) {
     for (int level = 0; level < 99; ++level)
         for (int c = 0; c < package.ability_count; ++c) package.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
     package.keywords.push_back({"STAND", 0, 0, stand_file});
+    // The hero starts with its cap (head) and its sword (right hand) worn.
+    if (walker.kind == kCharKindPlayer) {
+        package.equipment.assign(CHAR_EQUIP_SLOTS, "");
+        package.equipment[0] = kCapItem;
+        package.equipment[4] = kSwordItem;
+    }
     for (const WalkClip& w : kWalkClips) {
         ChrClip clip;
         clip.fps = 8;
@@ -437,6 +445,62 @@ constexpr const char* kChestObject = "obj\\chest.osc";
 constexpr const char* kBirdObject = "obj\\bird.osc";
 constexpr const char* kPotionItem = "item\\potion.itm";
 
+// An item's 72 x 72 picture: a figure in one colour on the transparent colour 0, drawn
+// where inside(x, y) holds.
+template <typename Inside>
+std::vector<std::uint16_t> item_picture(Rgb colour, Inside inside) {
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(ITEM_PICTURE_SIZE * ITEM_PICTURE_SIZE), 0);
+    for (int y = 0; y < ITEM_PICTURE_SIZE; ++y)
+        for (int x = 0; x < ITEM_PICTURE_SIZE; ++x)
+            if (inside(x - ITEM_PICTURE_SIZE / 2, y - ITEM_PICTURE_SIZE / 2))
+                pixels[static_cast<std::size_t>(y * ITEM_PICTURE_SIZE + x)] = to565(colour);
+    return pixels;
+}
+
+// An item as the item editor writes it: the fixed word -1 and a 72 x 72 picture.
+ItemRecord editor_item(const char* name, std::uint8_t item_class, std::int32_t price, const char* description) {
+    ItemRecord item;
+    item_record_init(item);
+    item.name = name;
+    item.item_class = item_class;
+    item.price = price;
+    item.description = description;
+    item.fixed_value = -1;
+    item.picture_w = item.picture_h = ITEM_PICTURE_SIZE;
+    return item;
+}
+
+// The chest's potion and the hero's start equipment: a sword in the right hand and a cap.
+bool write_items() {
+    if (!pf::file_is_folder("item") && !pf::file_create_folder("item")) return false;
+    bool ok = true;
+    if (!pf::file_exists(kPotionItem)) {
+        const ItemRecord potion = editor_item("회복약", kClassGeneral, 10, "상자에서 나온 약");
+        const auto bottle = [](int x, int y) { return x * x + (y - 8) * (y - 8) < 400 || (std::abs(x) < 6 && y < 0 && y > -24); };
+        ok = item_save(kPotionItem, potion, item_picture(Rgb{200, 40, 60}, bottle)) && ok;
+    }
+    if (!pf::file_exists(kSwordItem)) {
+        ItemRecord sword = editor_item("철검", kClassWeapon, 50, "주인공의 검");
+        sword.wear = kWearHand;
+        sword.weapon_kind = "검(劍)";
+        sword.hands = 1;
+        sword.ability[0] = "공격력";
+        sword.rows[0].amount = 5;
+        const auto blade = [](int x, int y) { return std::abs(x + y) < 4 && x > -28 && x < 28; };
+        ok = item_save(kSwordItem, sword, item_picture(Rgb{190, 190, 210}, blade)) && ok;
+    }
+    if (!pf::file_exists(kCapItem)) {
+        ItemRecord cap = editor_item("가죽모자", kClassArmour, 20, "주인공의 모자");
+        cap.wear = kWearHead;
+        cap.armour_weight = kWeightCommon;
+        cap.ability[0] = "방어력";
+        cap.rows[0].amount = 3;
+        const auto dome = [](int x, int y) { return y < 10 && x * x + (y - 10) * (y - 10) < 700; };
+        ok = item_save(kCapItem, cap, item_picture(Rgb{140, 90, 40}, dome)) && ok;
+    }
+    return ok;
+}
+
 bool write_animated_objects() {
     bool ok = true;
     if (!pf::file_exists(kBannerObject))
@@ -451,16 +515,6 @@ bool write_animated_objects() {
         f.start_y = 40;
         f.step_x = 2;
         ok = write_object(kBirdObject, f) && ok;
-    }
-    if (!pf::file_exists(kPotionItem)) {
-        ItemRecord potion;
-        item_record_init(potion);
-        potion.name = "회복약";
-        potion.item_class = kClassGeneral;
-        potion.price = 10;
-        potion.description = "상자에서 나온 약";
-        ok = (pf::file_is_folder("item") || pf::file_create_folder("item")) && item_save(kPotionItem, potion, {}) &&
-             ok;
     }
     return ok;
 }
@@ -732,6 +786,7 @@ bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, c
 
 bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     bool ok = true;
+    ok = write_items() && ok;
     if (!pf::file_exists(kHero.package)) ok = write_walker(s, kHero) && ok;
     if (!pf::file_exists(kVillager.package)) {
         Sheet villager = s;

@@ -19,6 +19,7 @@
 #include "runtime/mad.h"
 #include "runtime/present.h"
 #include "shell/app_state.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/fieldedit/fe_fixture.h"
 #include "tests/fieldedit/mapedit_fixture.h"
 
@@ -62,10 +63,7 @@ protected:
         FieldEditTest::SetUp();
         game_hooks_reset();
         game_set_speed(100);
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        app_fill_start_folder();
+        rttest::make_sample_project(project());
         maded_undo_install();
         maded_map_install();
         maded_play_install();
@@ -75,6 +73,7 @@ protected:
         if (mapsrc_get_hwnd()) mapsrc_release(mapsrc_get_hwnd());
         mapsrc_clear_sheet();
         game_hooks_reset();
+        sinreg_clear();
         FieldEditTest::TearDown();
     }
     std::string abs(const std::string& name) const { return (project() / name).string(); }

@@ -14,6 +14,7 @@
 #include "runtime/mad.h"
 #include "runtime/script.h"
 #include "shell/app_dispatch.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/fieldedit/fe_fixture.h"
 
 namespace {
@@ -42,10 +43,7 @@ protected:
         game_hooks_reset();
         scr_hooks_reset();
         game_set_speed(100);
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        app_fill_start_folder();
+        rttest::make_sample_project(project());
         maded_play_install();
         seen = Seen{};
     }
@@ -53,6 +51,7 @@ protected:
         game_hooks_reset();
         scr_hooks_reset();
         app_hooks().scred_run_picked = nullptr;
+        sinreg_clear();
         FieldEditTest::TearDown();
     }
     void write_script(const std::string& name, const std::vector<std::string>& lines) {

@@ -142,4 +142,27 @@ TEST_F(FcharTableTest, releasing_frees_every_instance_and_its_worn_names) {
     EXPECT_TRUE(fchar_table[4].worn_names[2].empty());
 }
 
+TEST_F(FcharTableTest, a_field_change_frees_the_field_characters_whole_and_keeps_the_party) {
+    for (int i : {0, 1}) {
+        Fchar& c = fchar_table[i];
+        c.used = 1;
+        c.type = -1;
+        c.replaced = c.stats_ready = 1;
+        c.layer = 3;
+        c.magic[0].enabled = 1;
+        c.level_index = 7;
+    }
+    fchar_table[0].party_member = 1;
+    maded_free_field_chars();
+    EXPECT_EQ(fchar_table[0].used, 1);
+    const Fchar& freed = fchar_table[1];
+    EXPECT_EQ(freed.used, 0);
+    EXPECT_EQ(freed.replaced, 0);
+    EXPECT_EQ(freed.stats_ready, 0);
+    EXPECT_EQ(freed.layer, 0);
+    EXPECT_EQ(freed.magic[0].enabled, 0);
+    EXPECT_EQ(freed.level_index, 0);
+    EXPECT_EQ(freed.self_index, 1);
+}
+
 }  // namespace

@@ -41,9 +41,13 @@
 #include "runtime/talk.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
+#include "runtime/party_gold.h"
+#include "runtime/sinreg.h"
+#include "runtime/fchar_level.h"
 #include "runtime/progress.h"
 #include "runtime/stairs.h"
 #include "shell/app_state.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/runtime/field_fixture.h"
 #include "tests/testkit/ui.h"
 
@@ -75,15 +79,13 @@ protected:
         fchar_release_all();
         chartype_clear_all();
         clip_free_all();
+        sinreg_clear();
         FieldTest::TearDown();
     }
     // The sample project in the test's folder, with its first field loaded and the
     // hero placed as the player.
     void open_sample() {
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        app_fill_start_folder();
+        rttest::make_sample_project(project());
         ASSERT_EQ(mad_load("field1.mad"), 1);
         ASSERT_EQ(game_place_env_player(), 1);
     }
@@ -152,6 +154,76 @@ TEST_F(GameTest, a_play_carries_the_starting_items_and_empties_the_inventory_at_
     EXPECT_EQ(carried_in_play, 2);
     EXPECT_EQ(inv_find_free(), 0);  // emptied when the play ended
     EXPECT_EQ(inv_count_kinds(), 0);
+}
+
+// What the hero holds on the first frame of a play of the sample.
+struct HeroStart {
+    int ready = -1;
+    std::int32_t hp = -1, max_hp = -1, gold = -1;
+    std::string head, right_hand;
+    int worn_units = -1;
+};
+HeroStart hero_start;
+
+std::string worn_file(const Fchar& c, int slot) {
+    const std::int32_t inv = c.worn[static_cast<std::size_t>(slot)];
+    return inv >= 0 && inv < INV_SLOTS && inv_table[static_cast<std::size_t>(inv)].used
+               ? inv_table[static_cast<std::size_t>(inv)].file
+               : std::string("-");
+}
+
+TEST_F(GameTest, the_sample_hero_starts_the_play_with_its_level_values_gold_and_worn_items) {
+    open_sample();
+    hero_start = HeroStart{};
+    game_hooks().after_frame = [](int frame) {
+        if (frame != 0) return;
+        const int hero = field_get_player();
+        const Fchar& c = fchar_table[hero];
+        hero_start = {c.stats_ready, fchar_get_hp(hero), fchar_get_max_hp(hero), party_gold_get(),
+                      worn_file(c, 0), worn_file(c, 4), 0};
+        for (const ItemRecord& r : inv_table) hero_start.worn_units += r.used ? r.worn : 0;
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(hero_start.ready, 1);
+    EXPECT_EQ(hero_start.hp, 100);
+    EXPECT_EQ(hero_start.max_hp, 100);
+    EXPECT_EQ(hero_start.gold, 10);  // the hero's own gold, added to the party's
+    EXPECT_EQ(hero_start.head, "item\\cap.itm");
+    EXPECT_EQ(hero_start.right_hand, "item\\sword.itm");
+    EXPECT_EQ(hero_start.worn_units, 2);
+}
+
+// A walk off the right edge into a damaged field file: what the play holds a frame later.
+struct RefusedChange {
+    int chars_before = -1, chars_after = -1, changed = -1;
+    std::string field;
+};
+RefusedChange refused_change;
+
+TEST_F(GameTest, a_field_change_into_a_damaged_file_leaves_the_field_and_every_character_in_place) {
+    open_sample();
+    const auto size = std::filesystem::file_size(project() / "field2.mad");
+    std::filesystem::resize_file(project() / "field2.mad", size / 2);
+    testkit::answer_message(pf::IDOK);  // the reader's "not a field file"
+    refused_change = RefusedChange{};
+    game_hooks().after_frame = [](int frame) {
+        if (frame == 0) {
+            refused_change.chars_before = fchar_count_used();
+            fchar_at(field_get_player())->x = 640;  // past the right edge
+        } else if (frame == 2) {
+            refused_change.chars_after = fchar_count_used();
+            refused_change.changed = game_is_loading();
+            refused_change.field = mad_get_path();
+            game_request_quit();
+        }
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_GE(refused_change.chars_before, 3);
+    EXPECT_EQ(refused_change.chars_after, refused_change.chars_before);
+    EXPECT_EQ(refused_change.changed, 0);
+    EXPECT_EQ(refused_change.field, "field1.mad");
+    ASSERT_FALSE(testkit::boxes().empty());
 }
 
 int ailing_in_play = -1;

@@ -2,6 +2,7 @@
 // the area trigger modes and conditions, the wait modes' steps, the frame rules ("통과"),
 // the pre-run executor and a script run from the editor into a whole test play.
 #include "runtime/script.h"
+#include "runtime/sinreg.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "runtime/mad.h"
 #include "runtime/progress.h"
 #include "shell/app_state.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/media/surface_pixels.h"
 #include "tests/runtime/field_fixture.h"
 #include "tests/runtime/inv_fixture.h"
@@ -575,12 +577,13 @@ class ScriptSampleTest : public ScriptTest {
 protected:
     // The sample project with its first field loaded and the hero placed as the player.
     void open_sample() {
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        app_fill_start_folder();
+        rttest::make_sample_project(project());
         ASSERT_EQ(mad_load("field1.mad"), 1);
         ASSERT_EQ(game_place_env_player(), 1);
+    }
+    void TearDown() override {
+        sinreg_clear();
+        ScriptTest::TearDown();
     }
 };
 
