@@ -1,6 +1,11 @@
 // Registering character types: 100 packages with 8 clips each (every clip four 48 x 64
-// frames, cut into band surfaces), beside a plain read of the same files' bytes.
+// frames, cut into band surfaces), beside a plain read(2) of the same files' bytes: the
+// registration should stay within 3 times the read.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -80,10 +85,24 @@ void BM_register_100_packages_of_8_clips(benchmark::State& state) {
 }
 BENCHMARK(BM_register_100_packages_of_8_clips)->Unit(benchmark::kMillisecond);
 
+// The limit: open and read(2) every file's bytes into one buffer made once.
 void BM_plain_read_of_the_same_files(benchmark::State& state) {
     World& w = world();
+    std::vector<std::string> paths;
+    std::size_t largest = 0;
+    for (const std::string& f : w.files) {
+        paths.push_back((w.folder.path() / f).string());
+        largest = std::max<std::size_t>(largest, std::filesystem::file_size(paths.back()));
+    }
+    std::vector<char> buffer(largest);
     for (auto _ : state)
-        for (const std::string& f : w.files) benchmark::DoNotOptimize(pf::file_read_all(f));
+        for (const std::string& path : paths) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            while (::read(fd, buffer.data(), buffer.size()) > 0) {
+            }
+            ::close(fd);
+            benchmark::DoNotOptimize(buffer.data());
+        }
     state.SetItemsProcessed(state.iterations() * kPackages);
 }
 BENCHMARK(BM_plain_read_of_the_same_files)->Unit(benchmark::kMillisecond);

@@ -293,8 +293,9 @@ void spr_stop(std::int32_t row, std::int32_t inst) {
 }
 
 void spr_stop_all_of(std::int32_t row) {
-    if (SpriteObject* o = used_object(row))
-        for (SpriteInstance& in : o->instances) deactivate(*o, in);
+    SpriteObject* o = used_object(row);
+    if (!o || o->active_count == 0) return;
+    for (SpriteInstance& in : o->instances) deactivate(*o, in);
 }
 
 void spr_stop_everything() {

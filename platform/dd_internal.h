@@ -2,7 +2,7 @@
 // code and the drawing contexts. Not for code above platform/.
 #pragma once
 #include <condition_variable>
-#include <deque>
+#include <vector>
 #include <mutex>
 #include <thread>
 
@@ -55,7 +55,7 @@ struct SurfaceState {
     bool lost = false;
     int lost_more = 0;        // restores that leave it lost again
     bool lost_for_good = false;
-    std::deque<std::pair<DdResult, int>> injected;
+    std::vector<std::pair<DdResult, int>> injected;  // faults a test queued, first first
 
     bool is_primary() const { return (caps & DDSCAPS_PRIMARYSURFACE) != 0; }
 };

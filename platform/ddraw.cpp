@@ -155,7 +155,7 @@ bool take_injected(SurfaceState& s, DdResult* out) {
     if (s.injected.empty()) return false;
     auto& [code, count] = s.injected.front();
     *out = code;
-    if (--count <= 0) s.injected.pop_front();
+    if (--count <= 0) s.injected.erase(s.injected.begin());
     return true;
 }
 
@@ -175,6 +175,8 @@ void wait_for_other_locks(std::unique_lock<std::mutex>& held, SurfaceState* a, S
     auto others_hold = [&] {
         return (a && a->locked && a->lock_owner != me) || (b && b->locked && b->lock_owner != me);
     };
+    // The timed wait reads the clock; the usual case, nobody else holding, never needs it.
+    if (!others_hold()) return;
     g().unlocked.wait_for(held, kOtherThreadLockWait, [&] { return !others_hold(); });
 }
 
@@ -366,6 +368,19 @@ DdResult unlock_locked(SurfaceState& s) {
     s.dc_open = false;
     g().unlocked.notify_all();
     return s.lost ? DDERR_SURFACELOST : DD_OK;
+}
+
+// Keeps a new surface in the list of every surface made. Entries of surfaces that are gone
+// are dropped whenever the list has doubled since the last sweep, so a program that makes
+// and frees surfaces all the time (every field load) keeps the list at the size it uses.
+void remember_surface(const std::shared_ptr<SurfaceState>& s) {
+    static std::size_t swept_size = 0;
+    auto& list = g().surfaces;
+    if (list.size() >= 2 * std::max<std::size_t>(swept_size, 512)) {
+        std::erase_if(list, [](const std::weak_ptr<SurfaceState>& w) { return w.expired(); });
+        swept_size = list.size();
+    }
+    list.push_back(s);
 }
 
 // A change of the screen mode takes video memory away from everyone: primaries and
@@ -605,7 +620,7 @@ DdResult DdDisplay::create_surface(const SurfaceDesc& desc, SurfaceRef* out) {
         s->has_key = true;
         s->key = desc.src_key;
     }
-    g().surfaces.push_back(s);
+    remember_surface(s);
     *out = std::make_shared<DdSurface>(std::move(s));
     return DD_OK;
 }

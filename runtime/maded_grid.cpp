@@ -53,10 +53,41 @@ bool tile_copy_in(pf::DdSurface* surface, const void* in) {
     return true;
 }
 
+// Tile surfaces of released slots, kept for the next tiles: loading a field fills
+// thousands of slots, and making a surface costs far more than the copy of its pixels. A
+// spare is handed out only when nothing else holds it any more, and only on the display
+// it was made on.
+struct SpareTiles {
+    std::vector<pf::SurfaceRef> surfaces;
+    pf::DdDisplay* display = nullptr;
+};
+SpareTiles spare_tiles;
+
+void keep_spare_tile(pf::SurfaceRef surface) {
+    if (!surface || surface->width() != MAP_CELL_W || surface->height() != MAP_CELL_H) return;
+    if (spare_tiles.display != field_get_ddraw()) {
+        spare_tiles.surfaces.clear();
+        spare_tiles.display = field_get_ddraw();
+    }
+    if (spare_tiles.surfaces.size() < static_cast<std::size_t>(kTileSlots)) spare_tiles.surfaces.push_back(std::move(surface));
+}
+
+// A spare surface no one else holds, or a new one.
+pf::SurfaceRef take_tile_surface() {
+    if (spare_tiles.display != field_get_ddraw()) spare_tiles.surfaces.clear();
+    auto& list = spare_tiles.surfaces;
+    while (!list.empty()) {
+        pf::SurfaceRef s = std::move(list.back());
+        list.pop_back();
+        if (s.use_count() == 1 && s->is_lost() == pf::DD_OK) return s;
+    }
+    return surf_create_sysmem(field_get_ddraw(), MAP_CELL_W, MAP_CELL_H);
+}
+
 // Fills a free slot with the pixels. The slot becomes used only once its surface exists
 // and holds them, so no later step meets a used slot without a picture.
 bool tile_fill_free_slot(TileSlot& slot, const void* pixels) {
-    pf::SurfaceRef surface = surf_create_sysmem(field_get_ddraw(), MAP_CELL_W, MAP_CELL_H);
+    pf::SurfaceRef surface = take_tile_surface();
     if (!surface || !tile_copy_in(surface.get(), pixels)) return false;
     std::uint16_t first = 0;
     std::memcpy(&first, pixels, 2);
@@ -143,12 +174,14 @@ void maded_tiles_init() {
 
 void maded_tile_release(int slot) {
     if (!slot_in_pool(slot)) return;
+    if (slot > 0) keep_spare_tile(std::move(tile_slots[slot].surface));
     tile_slots[slot].surface.reset();
     tile_slots[slot].used = 0;
 }
 
 void maded_tiles_free_all() {
     for (int i = 0; i < kTileSlots; ++i) maded_tile_release(i);
+    spare_tiles = SpareTiles{};
 }
 
 void maded_tiles_free_user() {

@@ -59,6 +59,23 @@ TEST_F(GridTest, a_freed_slot_is_reused_before_a_later_copy) {
     EXPECT_EQ(maded_intern_tile(b.data()), 2);
 }
 
+// Released tiles' surfaces serve later tiles, but never one that something else still
+// holds: its pixels must stay as they were.
+TEST_F(GridTest, a_released_tile_picture_still_held_elsewhere_keeps_its_pixels) {
+    const auto a = tile_pixels(0x1111), b = tile_pixels(0x2222), c = tile_pixels(0x3333), d = tile_pixels(0x4444);
+    maded_put_tile(0, 0, a.data());  // slot 1
+    pf::SurfaceRef held = tile_slots[1].surface;
+    maded_put_tile(0, 1, b.data());  // slot 2
+    maded_grid_reset();
+    maded_put_tile(0, 0, c.data());
+    maded_put_tile(0, 1, d.data());
+    EXPECT_EQ(dd_get_pixel(held.get(), 5, 5), 0x1111);
+    std::int32_t slot = 0;
+    EXPECT_EQ(dd_get_pixel(maded_cell_get_tile(0, 0, slot), 5, 5), 0x3333);
+    EXPECT_EQ(dd_get_pixel(maded_cell_get_tile(0, 1, slot), 5, 5), 0x4444);
+    EXPECT_NE(maded_cell_get_tile(0, 1, slot), held.get());
+}
+
 TEST_F(GridTest, a_full_pool_refuses_with_batang_opt_over) {
     for (int i = 1; i < kTileSlots - 1; ++i) {
         const auto p = tile_pixels(static_cast<std::uint16_t>(i));
