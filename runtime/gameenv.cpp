@@ -3,13 +3,12 @@
 #include <array>
 #include <string>
 
-#include "runtime/regfile.h"
 #include "shell/le_io.h"
 
 namespace {
 
-constexpr const char* kEnvFile = "edit.set";
-constexpr int kEnvValues = 11;
+constexpr std::size_t kEnvValues = 11;
+constexpr std::size_t kEnvKeys = 9;  // the values every file must hold
 
 GameEnv env;
 
@@ -22,17 +21,31 @@ std::array<std::int32_t*, kEnvValues> fields(GameEnv& e) {
 
 GameEnv& gameenv() { return env; }
 
-void gameenv_load_runtime() {
-    env = GameEnv{};
+RegRead gameenv_read_file(GameEnv* out) {
     std::string bytes;
-    if (regfile_load(kEnvFile, &bytes) != RegRead::ok || bytes.size() < kEnvValues * 4) return;
+    const RegRead got = regfile_load(kGameEnvFileName, &bytes);
+    if (got != RegRead::ok) return got;
+    if (bytes.size() < kEnvKeys * 4) return RegRead::refused;
+    GameEnv e = *out;
+    e.attribute_bonus = GameEnv{}.attribute_bonus;
+    e.flee_levels = GameEnv{}.flee_levels;
     media::ByteReader in = regfile_reader(bytes);
-    for (std::int32_t* v : fields(env)) *v = in.i32();
+    for (std::int32_t* v : fields(e)) {
+        if (!in.has(4)) break;
+        *v = in.i32();
+    }
+    *out = e;
+    return RegRead::ok;
 }
+
+void gameenv_load_runtime() { gameenv_read_file(&env); }
 
 int gameenv_save(const GameEnv& e) {
     GameEnv copy = e;
     std::string bytes;
     for (std::int32_t* v : fields(copy)) le_put_i32(bytes, *v);
-    return regfile_write(kEnvFile, bytes) ? 1 : 0;
+    return regfile_write(kGameEnvFileName, bytes) ? 1 : 0;
 }
+
+std::int32_t gameenv_get_attr_bonus() { return env.attribute_bonus; }
+std::int32_t gameenv_get_flee_gap() { return env.flee_levels; }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "media/snd.h"
-#include "runtime/regfile.h"
+#include "shell/le_io.h"
 
 namespace {
 
@@ -15,9 +15,28 @@ struct MainEffect {
 std::array<MainEffect, kMainEffects> effects;
 bool down_armed = true;
 
-constexpr std::int32_t kMaxPath = 300;
-
 }  // namespace
+
+RegRead maineff_read_file(MainEffectNames* names) {
+    MainEffectNames read;
+    const RegRead got = regfile_read_counted(kMainEffectFileName, kMainEffects, [&](media::ByteReader& in, std::int32_t count) {
+        for (std::int32_t i = 0; i < count; ++i)
+            if (!regfile_read_str(in, 0, kMainEffectPathMax, &read[static_cast<std::size_t>(i)])) return false;
+        return true;
+    });
+    if (got == RegRead::ok) *names = std::move(read);
+    return got;
+}
+
+bool maineff_write_file(const MainEffectNames& names) {
+    std::string bytes;
+    le_put_i32(bytes, kMainEffects);
+    for (const std::string& n : names) {
+        if (n.size() > static_cast<std::size_t>(kMainEffectPathMax)) return false;
+        le_put_str(bytes, n);
+    }
+    return regfile_write(kMainEffectFileName, bytes);
+}
 
 void maineff_reset() {
     for (MainEffect& e : effects) e = MainEffect{};
@@ -31,19 +50,8 @@ void maineff_free() {
 }
 
 int maineff_load() {
-    std::array<std::string, kMainEffects> names;
-    const RegRead r = regfile_read_counted("maineff.eff", kMainEffects, [&](media::ByteReader& in, std::int32_t count) {
-        for (std::int32_t i = 0; i < count; ++i) {
-            if (!in.has(4)) return false;
-            const std::int32_t len = in.i32();
-            if (len <= 0) continue;
-            if (len >= kMaxPath || !in.has(static_cast<std::size_t>(len))) return false;
-            const auto* p = in.take(static_cast<std::size_t>(len));
-            names[i].assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len));
-        }
-        return true;
-    });
-    if (r != RegRead::ok) return 0;
+    MainEffectNames names;
+    if (maineff_read_file(&names) != RegRead::ok) return 0;
     maineff_free();
     for (int i = 0; i < kMainEffects; ++i) {
         effects[i].name = names[i];

@@ -10,7 +10,7 @@
 #include "platform/clock.h"
 #include "platform/wnd.h"
 #include "runtime/present.h"
-#include "runtime/regfile.h"
+#include "runtime/mainspr.h"
 
 namespace {
 
@@ -78,18 +78,12 @@ pf::SurfaceRef make_arrow(pf::DdDisplay* dd, std::int32_t* w, std::int32_t* h) {
     return s;
 }
 
+// A missing or refused main_spr.dat leaves every slot without a sprite.
 void read_main_spr(pf::DdDisplay* dd, CreateSurfaceFn create) {
-    std::string bytes;
-    if (regfile_load("main_spr.dat", &bytes) != RegRead::ok) return;
-    media::ByteReader in = regfile_reader(bytes);
-    for (int i = 0; i < kPointerSlots && in.has(4); ++i) {
-        const std::int32_t len = in.i32();
-        if (len <= 0) continue;
-        if (!in.has(static_cast<std::size_t>(len)) || len >= 300) return;  // a damaged entry ends the list
-        const auto* p = in.take(static_cast<std::size_t>(len));
-        const std::string name(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len));
-        ptr.slots[i].row = spr_load(dd, name.c_str(), create);
-    }
+    MainSprNames names;
+    if (mainspr_read_file(&names) != RegRead::ok) return;
+    for (int i = 0; i < kPointerSlots; ++i)
+        if (!names[i].empty()) ptr.slots[i].row = spr_load(dd, names[i].c_str(), create);
 }
 
 void free_slots() {

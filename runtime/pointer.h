@@ -6,16 +6,17 @@
 
 #include "media/surf.h"
 #include "platform/ddraw.h"
+#include "runtime/mainspr.h"
 
-constexpr int kPointerSlots = 20;
+constexpr int kPointerSlots = kMainSprSlots;
 constexpr int kPointerSaveSize = 100;   // the save-under surface is 100 x 100 pixels
 constexpr int kPointerScreenW = 640;
 constexpr int kPointerScreenH = 480;
 constexpr int kPointerArrowSize = 32;   // the drawn default arrow is 32 x 32
 
-// Empties the slots, loads the sprites main_spr.dat names (a missing file or sprite leaves
-// slots empty), makes the save-under and the default arrow, takes the click-mark hotspot
-// and hooks the pointer to the mouse thread. 1, or 0 without a display.
+// Empties the slots, loads the sprites main_spr.dat names (a missing or refused file or a
+// missing sprite leaves slots empty), makes the save-under and the default arrow, takes
+// the click-mark hotspot and hooks the pointer to the mouse thread. 1, or 0 without a display.
 int pointer_init(pf::DdDisplay* dd, CreateSurfaceFn create);
 // Reads main_spr.dat into the slots again (after pointer_init).
 void pointer_load_sprites(pf::DdDisplay* dd, CreateSurfaceFn create);

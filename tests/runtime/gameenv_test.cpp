@@ -30,20 +30,22 @@ TEST_F(GameEnvTest, reads_the_keys_and_numbers_in_their_order) {
     EXPECT_EQ(gameenv().flee_levels, 3);
 }
 
-TEST_F(GameEnvTest, missing_or_short_file_gives_no_keys_and_the_defaults) {
+TEST_F(GameEnvTest, a_file_ending_after_the_keys_keeps_them_and_a_missing_file_keeps_the_values) {
     GameEnv e;
     e.event_key = 57;
+    e.attribute_bonus = 70;
     ASSERT_EQ(gameenv_save(e), 1);
     const std::string whole = *pf::file_read_all("edit.set");
     ASSERT_TRUE(pf::file_write_replace("edit.set", whole.substr(0, whole.size() - 1)));
     gameenv_load_runtime();
-    EXPECT_EQ(gameenv().event_key, 0);
-    EXPECT_EQ(gameenv().help_key, 59);
+    EXPECT_EQ(gameenv().event_key, 57);
+    EXPECT_EQ(gameenv().attribute_bonus, 70);
+    EXPECT_EQ(gameenv().flee_levels, 10);
     ASSERT_TRUE(pf::file_delete("edit.set"));
     gameenv_load_runtime();
-    EXPECT_EQ(gameenv().menu_key, 0);
+    EXPECT_EQ(gameenv().event_key, 57);
     EXPECT_EQ(gameenv().quit_key, 1);
-    EXPECT_EQ(gameenv().attribute_bonus, 50);
+    gameenv() = GameEnv{};
 }
 
 }  // namespace
