@@ -3,6 +3,7 @@
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
 #include "assetedit/sprmk.h"
+#include "assetedit/ssp.h"
 #include "runtime/chr.h"
 #include "runtime/osc.h"
 #include "shell/app_hooks.h"
@@ -26,4 +27,11 @@ void assetedit_install() {
     app_hooks().osced_open_dialog = osced_open_dialog;
     pbox_readers().picture[kPreviewOsc] = osc_load_image;
     pbox_readers().picture[kPreviewSpr] = sprmk_load_preview;
+
+    AppEditorOps selected;
+    selected.open = [](pf::Hwnd owner) { ssp_open(owner); };
+    selected.window = ssp_get_hwnd;
+    selected.close = ssp_close;
+    app_register_editor(AppEditor::ssp, selected);
+    pbox_readers().picture[kPreviewSsp] = ssp_load_preview;
 }

@@ -59,3 +59,19 @@ dialog 167 "캐릭터 에디터"
   control button 1430 572 380 40 18 "Rbutton" hidden disabled
   control defbutton 2257 488 406 124 24 "확인"
 end
+
+# The selected sprite editor. Its two 320 x 200 pictures are drawn 10 and 340 pixels
+# right of and 30 below the window's top-left corner (the client points 7, 8 and 337, 8).
+dialog 204 "선택 Sprite Edit"
+  units pixels
+  size 664 282
+  style popup caption minimizebox visible
+  control radio 1579 7 214 150 18 "원래 그림"
+  control radio 1580 337 214 150 18 "선택시 그림"
+  control static -1 7 246 60 16 "화일이름"
+  control edit 1584 70 244 260 20 "" readonly border
+  control button 1581 337 244 72 24 "새로하기"
+  control button 1582 413 244 72 24 "저장"
+  control button 1583 489 244 72 24 "불러오기"
+  control defbutton 1585 585 244 72 24 "확인"
+end
