@@ -21,6 +21,7 @@
 #include "shell/app_dispatch.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
+#include "tests/assetedit/editor_fixture.h"
 #include "tests/runtime/clip_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
@@ -29,14 +30,10 @@ namespace {
 
 std::string g_reloaded;
 
-class Motion : public cliptest::ProjectTest {
+class Motion : public assettest::EditorTest {
 protected:
     void SetUp() override {
-        ProjectTest::SetUp();
-        std::string err;
-        pf::res_clear();
-        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &err)) << err;
-        dd_check_display16(pf::kNoWindow);
+        EditorTest::SetUp();
         motion_ed = MotionEditor{};
         motion_pic = MotionPicture{};
         motion_editor_hooks() = MotionEditorHooks{};
@@ -47,40 +44,25 @@ protected:
         clip_free_all();
         motion_ed = MotionEditor{};
         motion_pic = MotionPicture{};
-        ProjectTest::TearDown();
+        EditorTest::TearDown();
     }
 
     // Opens the editor; body runs with dialog 167 up, then the editor is closed (its
     // changes dropped).
     void with_editor(const std::function<void(pf::Hwnd)>& body) {
-        bool ran = false;
-        testkit::when_window(kMotionDialogCaption, [&](pf::Hwnd d) {
-            ran = true;
-            body(d);
-            if (motion_get_dialog()) {
-                motion_ed.changed = 0;
-                pf::act_click_id(d, kMotionOk);
-            }
+        const int opened = run_editor(kMotionDialogCaption, [] { return motion_open(0); }, body, [](pf::Hwnd d) {
+            if (!motion_get_dialog()) return;
+            motion_ed.changed = 0;
+            pf::act_click_id(d, kMotionOk);
         });
-        ASSERT_EQ(motion_open(0), 1);
-        EXPECT_TRUE(ran);
+        ASSERT_EQ(opened, 1);
         EXPECT_EQ(motion_get_hwnd(), pf::kNoWindow);
         EXPECT_EQ(motion_get_dialog(), pf::kNoWindow);
     }
 
     // A 24-bit BMP of w x h, black with a red block over [x0, x1) x [y0, y1).
     std::string write_bmp(const std::string& name, int w, int h, int x0, int y0, int x1, int y1) {
-        testkit::BmpPicture b;
-        b.width = w;
-        b.height = h;
-        b.bits = 24;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
-                b.rgb.push_back({static_cast<std::uint8_t>(in ? 255 : 0), 0, 0});
-            }
-        write_file(name, testkit::bmp_file_bytes(b));
-        return name;
+        return EditorTest::write_bmp(name, w, h, {{x0, y0, x1, y1}});
     }
     void write_file(const std::string& name, const std::string& bytes) {
         std::FILE* f = std::fopen((project() / name).c_str(), "wb");
@@ -90,17 +72,7 @@ protected:
     }
 
     // Drags the left button over the picture window between two client points.
-    void drag_picture(pf::Point from, pf::Point to) {
-        const pf::Hwnd w = motion_get_hwnd();
-        pf::set_active_window(w);
-        const pf::Point a = pf::client_to_screen(w, from), b = pf::client_to_screen(w, to);
-        pf::inject_mouse_move(a);
-        pf::inject_mouse_button(a, 0, true);
-        testkit::pump();  // the press takes the mouse before it moves on
-        pf::inject_mouse_move(b);
-        pf::inject_mouse_button(b, 0, false);
-        testkit::pump();
-    }
+    void drag_picture(pf::Point from, pf::Point to) { drag_left(motion_get_hwnd(), from, to); }
 
     // Puts a w x h frame of one colour into slot i (on the dialog's display when open).
     static void put_frame(int i, int w, int h, std::uint16_t colour = 0xF800) {

@@ -13,7 +13,7 @@
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
 #include "tests/media/surface_pixels.h"
-#include "tests/runtime/clip_fixture.h"
+#include "tests/assetedit/editor_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 
 namespace {
@@ -34,18 +34,18 @@ testkit::Spr10FrameLayout frame(int w, int h, int seed, int dx = 0, int dy = 0) 
     return f;
 }
 
-class Sprmk : public cliptest::ProjectTest {
+class Sprmk : public assettest::EditorTest {
 protected:
     void SetUp() override {
-        ProjectTest::SetUp();
+        EditorTest::SetUp();
         sprmk_ed = SprmkComposer{};
-        ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
-        dd->set_cooperative_level(0, pf::DDSCL_NORMAL);
+        dd = make_display();
     }
     void TearDown() override {
         sprmk_ed = SprmkComposer{};
         dd.reset();
-        ProjectTest::TearDown();
+        uninstall();
+        EditorTest::TearDown();
     }
     std::string put(const std::string& name, const std::string& bytes) {
         pf::file_write_replace(name, bytes);
@@ -190,10 +190,6 @@ namespace {
 TEST_F(Sprmk, the_installer_wires_the_sprite_preview_of_the_file_box) {
     assetedit_install();
     EXPECT_EQ(pbox_readers().picture[kPreviewSpr], &sprmk_load_preview);
-    for (int type : {kPreviewChr, kPreviewOsc, kPreviewSpr}) pbox_readers().picture[static_cast<std::size_t>(type)] = nullptr;
-    app_register_editor(AppEditor::motion, AppEditorOps{});
-    app_register_editor(AppEditor::osced, AppEditorOps{});
-    app_hooks() = AppHooks{};
 }
 
 }  // namespace

@@ -21,64 +21,34 @@
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
 #include "tests/media/surface_pixels.h"
-#include "tests/runtime/clip_fixture.h"
+#include "tests/assetedit/editor_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
 
 namespace {
 
-class Ssp : public cliptest::ProjectTest {
+class Ssp : public assettest::EditorTest {
 protected:
     void SetUp() override {
-        ProjectTest::SetUp();
-        std::string err;
-        pf::res_clear();
-        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &err)) << err;
-        dd_check_display16(pf::kNoWindow);
+        EditorTest::SetUp();
         ssp_ed = SelectedSprite{};
         ssp_pic = PicWindow{};
     }
     void TearDown() override {
         ssp_ed = SelectedSprite{};
         ssp_pic = PicWindow{};
-        app_register_editor(AppEditor::ssp, AppEditorOps{});
-        pbox_readers().picture[kPreviewSsp] = nullptr;
-        ProjectTest::TearDown();
+        uninstall();
+        EditorTest::TearDown();
     }
 
     // Opens the editor; body runs with dialog 204 up, then "확인" closes both windows.
     void with_editor(const std::function<void(pf::Hwnd)>& body) {
-        bool ran = false;
-        testkit::when_window(kSspDialogCaption, [&](pf::Hwnd d) {
-            ran = true;
-            body(d);
+        const int opened = run_editor(kSspDialogCaption, [] { return ssp_open(0); }, body, [](pf::Hwnd d) {
             if (ssp_get_dialog()) pf::act_click_id(d, kSspOk);
         });
-        ASSERT_EQ(ssp_open(0), 1);
-        EXPECT_TRUE(ran);
+        ASSERT_EQ(opened, 1);
         EXPECT_EQ(ssp_get_hwnd(), pf::kNoWindow);
         EXPECT_EQ(ssp_get_dialog(), pf::kNoWindow);
-    }
-
-    // A 24-bit BMP of w x h: black, with blocks of colour.
-    struct Block {
-        int x0, y0, x1, y1;
-        std::uint8_t red;
-    };
-    std::string write_bmp(const std::string& name, int w, int h, std::initializer_list<Block> blocks) {
-        testkit::BmpPicture b;
-        b.width = w;
-        b.height = h;
-        b.bits = 24;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                std::uint8_t r = 0;
-                for (const Block& k : blocks)
-                    if (x >= k.x0 && x < k.x1 && y >= k.y0 && y < k.y1) r = k.red;
-                b.rgb.push_back({r, 0, 0});
-            }
-        pf::file_write_replace(name, testkit::bmp_file_bytes(b));
-        return name;
     }
 
     // Cuts the band (picture pixels) into the target as a release of the mouse does.
@@ -86,8 +56,6 @@ protected:
         ssp_pic.band = band;
         return ssp_cut_picture();
     }
-    static std::string last_box_text() { return testkit::boxes().empty() ? "" : testkit::boxes().back().text; }
-    static std::string full(const std::string& rel) { return std::string(start_folder) + "/" + rel; }
 };
 
 TEST_F(Ssp, two_pictures_cut_from_a_bmp_save_as_218_bytes_and_load_back) {
@@ -95,15 +63,7 @@ TEST_F(Ssp, two_pictures_cut_from_a_bmp_save_as_218_bytes_and_load_back) {
     with_editor([&](pf::Hwnd d) {
         ASSERT_EQ(ssp_set_picture(bmp.c_str()), 1);
         // A band dragged over the picture window cuts into the ticked target.
-        const pf::Hwnd w = ssp_get_hwnd();
-        pf::set_active_window(w);
-        const pf::Point a = pf::client_to_screen(w, {0, 0}), b = pf::client_to_screen(w, {15, 10});
-        pf::inject_mouse_move(a);
-        pf::inject_mouse_button(a, 0, true);
-        testkit::pump();
-        pf::inject_mouse_move(b);
-        pf::inject_mouse_button(b, 0, false);
-        testkit::pump();
+        drag_left(ssp_get_hwnd(), {0, 0}, {15, 10});
         ASSERT_TRUE(ssp_ed.normal);
         EXPECT_EQ(ssp_ed.normal->width(), 10);  // trimmed to the block
         EXPECT_EQ(ssp_ed.normal->height(), 4);
@@ -225,18 +185,12 @@ TEST_F(Ssp, the_main_menu_opens_it_the_toolbar_closes_it_and_the_box_previews_th
     f.normal = {3, 2, {1, 2, 3, 4, 5, 6}};
     f.selected = {2, 2, {7, 8, 9, 10}};
     ASSERT_EQ(sspfile_write("p.ssp", f), 1);
-    pf::DisplayRef dd;
-    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
-    dd->set_cooperative_level(0, pf::DDSCL_NORMAL);
+    pf::DisplayRef dd = make_display();
     pf::SurfaceRef s = ssp_load_preview(dd.get(), "p.ssp");
     ASSERT_TRUE(s);
     EXPECT_EQ(mediatest::surface_pixels(s.get()), f.normal.pixels);
     pf::file_write_replace("x.ssp", "SPR1.00 not a selected sprite");
     EXPECT_FALSE(ssp_load_preview(dd.get(), "x.ssp"));
-    for (int type : {kPreviewChr, kPreviewOsc, kPreviewSpr}) pbox_readers().picture[static_cast<std::size_t>(type)] = nullptr;
-    app_register_editor(AppEditor::motion, AppEditorOps{});
-    app_register_editor(AppEditor::osced, AppEditorOps{});
-    app_hooks() = AppHooks{};
 }
 
 }  // namespace
