@@ -9,6 +9,7 @@
 #include "platform/cp949.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
+#include "runtime/fchar_battle.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
 #include "runtime/npcev.h"
@@ -325,7 +326,14 @@ int place(Placement how, int instance, std::int32_t x, std::int32_t y) {
     c.party_member = t.kind == kCharKindPlayer ? 1 : 0;
 
     if (player_rules && !field_has_player()) field_set_player(instance);
-    if (player_rules && field_model.game_running) fchar_init_level_stats(instance);
+    // A character placed during a play gets its magic and skills and its level values.
+    if (player_rules && field_model.game_running) {
+        fchar_fill_element_magic(instance);
+        fchar_fill_job_skills(instance);
+        fchar_reset_magic_skill_slots(instance);
+        fchar_enable_base_magic_skills(instance);
+        fchar_init_level_stats(instance);
+    }
     return instance;
 }
 

@@ -355,9 +355,11 @@ void chartype_clear_party_kind(int type) {
 
 void fchar_script_move_files(const char* text) {
     const std::vector<std::string> words = split_words(text, kMoveWords);
+    bool sent = false;
     for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
         const int instance = find_by_name(words[i].c_str());
         if (instance < 0) continue;
+        sent = true;
         smo_preview.count = 0;
         smo_read(words[i + 1].c_str());
         Fchar& c = fchar_table[instance];
@@ -367,6 +369,8 @@ void fchar_script_move_files(const char* text) {
         game_options().input_enabled = 0;
     }
     fchar_script_moves_running = 1;
+    // With no one on the field to walk, the walk is over at once and the script goes on.
+    if (!sent) fchar_script_moves_check_done();
 }
 
 void fchar_script_set_level(const char* name, int level) {

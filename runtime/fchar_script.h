@@ -96,7 +96,8 @@ void chartype_set_party_kind(int type);
 void chartype_clear_party_kind(int type);
 // Reads up to 5 "name file" pairs (blank-separated words of up to 199 bytes) and sends
 // each named character along its move file; the game's input is switched off and the
-// script walk starts (fchar_script_moves_running). A name without an instance is skipped; a file that cannot be read
+// script walk starts (fchar_script_moves_running). A name without an instance is skipped
+// (a line naming no one on the field ends its walk at once); a file that cannot be read
 // gives an empty path.
 void fchar_script_move_files(const char* text);
 // Raises the character to level number level (>= 1); nothing for an unknown name.

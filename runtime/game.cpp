@@ -851,6 +851,8 @@ int load_field_in_play(const char* path, bool place, std::int32_t x, std::int32_
         return 0;
     }
     field_sync_visit_state();
+    // Characters hidden everywhere stay hidden on every field entered.
+    if (session.progress) fchar_hide_listed_on_load(*session.progress);
     fobj_apply_saved_presence();
     fobj_init_runtime();
     fobj_build_active_list();

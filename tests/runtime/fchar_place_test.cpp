@@ -170,6 +170,23 @@ TEST_F(PlaceTest, instances_are_found_by_index_and_by_name) {
     EXPECT_EQ(fchar_table[changed].replaced, 1);
 }
 
+TEST_F(PlaceTest, a_character_placed_during_a_play_gets_fresh_slots_and_its_base_magic) {
+    CharType& t = chartype_table[npc];
+    t.magic[0].name = "fire";
+    t.magic[1].name = "ice";
+    t.base_magic[0] = "ice";
+    fchar_table[0].magic[0] = {1, "old", nullptr};  // what the free record held
+    field_model.game_running = 1;
+    const int i = place(npc, 10, 10);
+    ASSERT_EQ(i, 0);
+    const Fchar& c = fchar_table[i];
+    ASSERT_NE(c.magic[0].name, nullptr);
+    EXPECT_STREQ(c.magic[0].name, "fire");
+    EXPECT_EQ(c.magic[0].enabled, 0);
+    EXPECT_EQ(c.magic[1].enabled, 1);
+    EXPECT_EQ(fchar_get_level(i), 3);
+}
+
 TEST_F(PlaceTest, a_full_table_is_refused_with_a_beep) {
     field_model.game_running = 1;
     for (int i = 0; i < kFcharCount; ++i) ASSERT_EQ(place(npc, 10, 10), i);
@@ -265,6 +282,14 @@ TEST_F(LevelTest, set_level_refuses_lower_levels_and_rows_outside_the_table) {
     EXPECT_EQ(effects, 0);
     EXPECT_EQ(fchar_set_level(i, 98), 1);
     EXPECT_EQ(effects, 1);
+}
+
+TEST_F(LevelTest, a_negative_weapon_kind_is_held_by_no_one) {
+    fchar_table[i].worn[4] = 2;  // a worn item whose kind the inventory cannot tell (-1)
+    EXPECT_EQ(fchar_has_weapon_group(i, -1), 0);
+    fchar_level_hooks().worn_weapon_kind = [](int slot) { return slot == 2 ? 5 : -1; };
+    EXPECT_EQ(fchar_has_weapon_group(i, 5), 1);
+    EXPECT_EQ(fchar_has_weapon_group(i, -1), 0);
 }
 
 TEST_F(LevelTest, start_levels_give_their_row_and_one_over_99_is_refused) {

@@ -209,6 +209,7 @@ TEST_F(ScriptCharTest, placing_a_party_member_gives_its_start_level_gold_and_equ
     mate.equipment[2] = "sword.itm";  // no such file
     mate.equipment[12] = "potion.itm";  // carried, not worn
     mate.abilities[1][kAbilityGold] = 75;
+    testkit::answer_message(pf::IDOK);  // the missing job file's box (the job skills of a placement in play)
     testkit::answer_message(pf::IDOK);  // the missing item file's box
     const int i = fchar_script_place("mate.chp", 50, 60, "down");
     ASSERT_GE(i, 0);

@@ -41,6 +41,11 @@
 #include "runtime/talk.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
+#include "runtime/gameenv.h"
+#include "runtime/maineff.h"
+#include "media/snd.h"
+#include "shell/le_io.h"
+#include "platform/file.h"
 #include "runtime/party_gold.h"
 #include "runtime/sinreg.h"
 #include "runtime/fchar_level.h"
@@ -224,6 +229,92 @@ TEST_F(GameTest, a_field_change_into_a_damaged_file_leaves_the_field_and_every_c
     EXPECT_EQ(refused_change.changed, 0);
     EXPECT_EQ(refused_change.field, "field1.mad");
     ASSERT_FALSE(testkit::boxes().empty());
+}
+
+// A key that is not the environment's menu key, then the menu key; a level gained.
+struct MenuAndLevel {
+    int menus_after_other_key = -1, menus_after_menu_key = -1, level_sounds = -1, input = -1;
+};
+MenuAndLevel menu_and_level;
+int menus_run = 0;
+
+int level_up_voices() {
+    for (const SoundNameRow& row : snd_names)
+        if (std::string(row.name.data()) == "sample\\step.wav") return snd_voices_playing(row.buffer_index);
+    return -1;
+}
+
+TEST_F(GameTest, the_in_game_menu_opens_on_the_menu_key_alone_and_a_level_gained_plays_its_effect) {
+    open_sample();
+    std::string effects;
+    le_put_i32(effects, 9);
+    for (int i = 0; i < 9; ++i) le_put_str(effects, i == kEffLevelUp ? "sample\\step.wav" : "");
+    ASSERT_TRUE(pf::file_write_replace("maineff.eff", effects));
+    game_options().input_enabled = 0;  // left so by an earlier play
+    menus_run = 0;
+    menu_and_level = MenuAndLevel{};
+    game_hooks().gmenu_run = [](pf::DdDisplay*, pf::DdSurface*, pf::DdSurface*) {
+        ++menus_run;
+        return 0;
+    };
+    game_hooks().after_frame = [](int frame) {
+        if (frame == 0) {
+            menu_and_level.input = game_options().input_enabled;
+            gameenv().menu_key = pf::SC_TAB;
+            pf::input_key(pf::SC_SPACE, true);
+        } else if (frame == 2) {
+            pf::input_key(pf::SC_SPACE, false);
+            menu_and_level.menus_after_other_key = menus_run;
+            pf::input_key(pf::SC_TAB, true);
+        } else if (frame == 4) {
+            pf::input_key(pf::SC_TAB, false);
+            menu_and_level.menus_after_menu_key = menus_run;
+            fchar_set_level(field_get_player(), 3);
+            menu_and_level.level_sounds = level_up_voices();
+            game_request_quit();
+        }
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(menu_and_level.input, 1);
+    EXPECT_EQ(menu_and_level.menus_after_other_key, 0);
+    EXPECT_EQ(menu_and_level.menus_after_menu_key, 1);
+    EXPECT_EQ(menu_and_level.level_sounds, 1);
+}
+
+// The villager hidden everywhere on the first frame, then field 2 and back to field 1.
+struct HiddenVillager {
+    std::string field_back;
+    int shown_back = -1;
+};
+HiddenVillager hidden_villager;
+
+int villager() {
+    for (int i = 0; i < kFcharCount; ++i)
+        if (fchar_table[i].used && fchar_table[i].name && std::string(fchar_table[i].name).find("villager") != std::string::npos)
+            return i;
+    return -1;
+}
+
+TEST_F(GameTest, a_character_hidden_everywhere_stays_hidden_when_its_field_is_entered_again) {
+    open_sample();
+    hidden_villager = HiddenVillager{};
+    game_hooks().after_frame = [](int frame) {
+        Fchar* hero = fchar_at(field_get_player());
+        if (frame == 0) {
+            progress_hide_char_everywhere(*game_progress(), fchar_table[villager()].name);
+            hero->x = 640;
+        } else if (frame == 2) {
+            hero->x = -1;
+        } else if (frame == 4) {
+            hidden_villager.field_back = mad_get_path();
+            const int v = villager();
+            hidden_villager.shown_back = v >= 0 ? fchar_table[v].shown : -2;
+            game_request_quit();
+        }
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(hidden_villager.field_back, "field1.mad");
+    EXPECT_EQ(hidden_villager.shown_back, 0);
 }
 
 int ailing_in_play = -1;

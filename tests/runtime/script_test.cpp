@@ -2,6 +2,9 @@
 // the area trigger modes and conditions, the wait modes' steps, the frame rules ("통과"),
 // the pre-run executor and a script run from the editor into a whole test play.
 #include "runtime/script.h"
+#include "runtime/game_motion.h"
+#include "runtime/fmotion.h"
+#include "runtime/fmove.h"
 #include "runtime/sinreg.h"
 
 #include <gtest/gtest.h>
@@ -830,6 +833,25 @@ TEST_F(ScriptSampleTest, a_pre_run_script_places_a_character_and_walks_it_in_the
     EXPECT_EQ(walk_play.path_index, 1);
     EXPECT_EQ(walk_play.waiting_walk, 1);
     EXPECT_TRUE(testkit::boxes().empty());
+}
+
+int frames_to_the_end = 0;
+
+TEST_F(ScriptSampleTest, a_charmove_naming_no_one_on_the_field_moves_nothing_and_the_script_goes_on) {
+    open_sample();
+    make_field_window();
+    game_motion_install();
+    frames_to_the_end = 0;
+    game_hooks().after_frame = [](int frame) {
+        frames_to_the_end = frame + 1;
+        if (frame > 100) game_request_quit();
+    };
+    write_script("nobody.scr", {"RUN", "charmove nobody walk.smo", "GAME_END"});
+    EXPECT_EQ(scr_run_from_editor("nobody.scr"), 1);
+    EXPECT_LT(frames_to_the_end, 20);
+    EXPECT_EQ(game_options().input_enabled, 1);
+    fmotion_hooks_reset();
+    move_hooks_reset();
 }
 
 struct SpritePlayLog {
