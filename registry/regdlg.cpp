@@ -1,11 +1,17 @@
 #include "registry/regdlg.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "media/dlgi.h"
 #include "media/msg.h"
+#include "media/sprbox.h"
 #include "platform/msg.h"
 #include "platform/wnd.h"
+#include "shell/app_state.h"
+#include "shell/edu.h"
 
 namespace {
 
@@ -64,4 +70,34 @@ void regdlg_list_picker_command(pf::Hwnd dlg, int command, int list_id, int pick
     *picked = text.data();
     *was_picked = true;
     pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
+}
+
+int regdlg_scroll_target(pf::Wparam wp, int position, int low, int high, int page, bool track) {
+    int p = position;
+    switch (pf::loword(wp)) {
+        case pf::SB_LINEUP: --p; break;
+        case pf::SB_LINEDOWN: ++p; break;
+        case pf::SB_PAGEUP: p -= page; break;
+        case pf::SB_PAGEDOWN: p += page; break;
+        case pf::SB_TOP: p = low; break;
+        case pf::SB_BOTTOM: p = high; break;
+        case pf::SB_THUMBPOSITION: p = static_cast<std::int16_t>(pf::hiword(wp)); break;
+        case pf::SB_THUMBTRACK:
+            if (!track) return -1;
+            p = static_cast<std::int16_t>(pf::hiword(wp));
+            break;
+        default: return -1;
+    }
+    return std::clamp(p, low, high);
+}
+
+bool regdlg_choose_sprite(pf::Hwnd owner, std::string* path, int max_bytes) {
+    std::array<char, kFileNameBufSize> chosen{};
+    if (!sprbox_open(owner, chosen.data(), nullptr, 0, kSprBoxTemplate)) return false;
+    std::array<char, kPathBufSize> relative{};
+    if (!edu_make_relative_path(chosen.data(), relative.data(), static_cast<int>(relative.size())) || !relative[0] ||
+        std::strlen(relative.data()) > static_cast<std::size_t>(max_bytes))
+        return false;
+    *path = relative.data();
+    return true;
 }

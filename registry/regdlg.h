@@ -28,3 +28,12 @@ int regdlg_combo_delete_keep_place(pf::Hwnd dlg, int id, bool to_last = true);
 // closes it without a pick; other commands do nothing.
 void regdlg_list_picker_command(pf::Hwnd dlg, int command, int list_id, int pick_id, int close_id,
                                 std::string* picked, bool* was_picked);
+// The position a list dialog's scroll bar asks for with a WM_VSCROLL request: a line step
+// moves by 1, a page step by page, top and bottom go to low and high, a thumb position
+// (and thumb tracking, when track is set) to the position it carries; clamped to
+// low..high. -1 for a request that moves nothing (the end of a scroll, tracking without track).
+int regdlg_scroll_target(pf::Wparam wp, int position, int low, int high, int page, bool track);
+// Runs the sprite file box over owner in the current folder; true with the chosen file's
+// path relative to the project folder (at most max_bytes) in *path; false, *path
+// untouched, when the box was cancelled or the file lies outside the project folder.
+bool regdlg_choose_sprite(pf::Hwnd owner, std::string* path, int max_bytes);

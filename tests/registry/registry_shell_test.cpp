@@ -5,7 +5,9 @@
 #include "platform/ctl.h"
 #include "registry/baseitem_dlg.h"
 #include "registry/jobreg_dlg.h"
+#include "registry/magicreg_dlg.h"
 #include "registry/maxval_dlg.h"
+#include "registry/msprite_dlg.h"
 #include "registry/mugi_dlg.h"
 #include "registry/sinreg_dlg.h"
 #include "runtime/item.h"
@@ -22,7 +24,8 @@ namespace {
 class RegistryShellTest : public regtest::RegistryTest {
 protected:
     void TearDown() override {
-        for (AppEditor e : {AppEditor::sinreg, AppEditor::maxval, AppEditor::baseitem, AppEditor::mugi, AppEditor::jobreg})
+        for (AppEditor e : {AppEditor::sinreg, AppEditor::maxval, AppEditor::baseitem, AppEditor::mugi, AppEditor::jobreg,
+                            AppEditor::magicreg, AppEditor::msprite})
             app_register_editor(e, {});
         app_hooks() = AppHooks{};
         RegistryTest::TearDown();
@@ -54,6 +57,8 @@ TEST_F(RegistryShellTest, start_up_reads_the_ability_list_and_the_strip_opens_an
         {kCmdBaseItems, kBtnBaseItems, "기본적으로 가지고 시작하는 ITEM", baseitem_get_hwnd},
         {kCmdWeaponKinds, kBtnWeaponKinds, "무기종류등록", mugi_get_hwnd},
         {kCmdJobs, kBtnJobs, "직업종류 등록", jobreg_get_hwnd},
+        {kCmdMagicReg, kBtnMagic, "마법등록", magicreg_get_hwnd},
+        {kCmdMagicSprite, kBtnMagicSprite, "마법사용시 효과 스프라이트 등록", msprite_get_hwnd},
     };
     for (const Case& c : cases) {
         bool seen = false;
