@@ -158,7 +158,8 @@ WindowRec* wnd_find(Hwnd hwnd) {
 bool model_is_headless() { return host().is_headless(); }
 
 void wnd_resize_store(WindowRec& w) {
-    if (!is_top_level(w)) return;
+    // A minimised window keeps its picture for the restore (its client size reads 0 meanwhile).
+    if (!is_top_level(w) || w.minimized) return;
     Point cs = client_size(w);
     if (cs.x == w.store_w && cs.y == w.store_h) return;
     std::vector<std::uint16_t> fresh(static_cast<std::size_t>(cs.x) * static_cast<std::size_t>(cs.y), 0);
@@ -637,7 +638,7 @@ bool set_window_pos(Hwnd hwnd, Hwnd insert_after, int x, int y, int width, int h
     if (sized) wnd_resize_store(*w);
     if (moved) send_message(hwnd, WM_MOVE, 0, make_lparam(r.left, r.top));
     if (sized) {
-        if ((w = wnd_find(hwnd))) send_message(hwnd, WM_SIZE, SIZE_RESTORED, size_lparam(*w));
+        if ((w = wnd_find(hwnd)) && !w->minimized) send_message(hwnd, WM_SIZE, SIZE_RESTORED, size_lparam(*w));
     }
     if (flags & SWP_SHOWWINDOW) show_window(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
     if (flags & SWP_HIDEWINDOW) show_window(hwnd, SW_HIDE);
@@ -789,8 +790,10 @@ ScrollInfo* bar_of(Hwnd hwnd, int bar) {
 
 int max_pos(const ScrollInfo& s) { return std::max(s.min, s.max - std::max(s.page - 1, 0)); }
 
+// A scroll bar shown or hidden changes the client area; a minimised window has none, so it
+// hears of the change when it is restored.
 void refit(Hwnd hwnd) {
-    if (WindowRec* w = wnd_find(hwnd)) {
+    if (WindowRec* w = wnd_find(hwnd); w && !w->minimized) {
         Point before{w->store_w, w->store_h};
         wnd_resize_store(*w);
         if (before.x != w->store_w || before.y != w->store_h)

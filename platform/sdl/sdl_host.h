@@ -85,6 +85,8 @@ public:
     // pixels (empty when the window has none), and SDL's id for it (0 when none).
     Rect native_rect(Hwnd window) const;
     std::uint32_t native_window_id(Hwnd window) const;
+    // True while the host holds a model window's native window minimised on the desktop.
+    bool native_minimised(Hwnd window) const;
     // How many floating native windows (menus, lists, tooltips, host boxes) are up.
     int floating_count() const;
     // True once the person closed the SDL window (the programs then close their main window).

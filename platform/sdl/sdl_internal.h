@@ -104,7 +104,8 @@ struct SdlNative {
     std::uint32_t hwnd = 0;      // the model's window (0 for floating parts)
     Rect rect;                   // model screen pixels, as last applied or reported
     bool shown = false;
-    bool minimised = false;
+    bool minimised = false;      // on the desktop, as last asked or reported
+    bool model_iconic = false;   // the model's minimised state at the last sync
     bool dirty = true;           // the desktop lost its pixels (shown, exposed, sized)
     std::string title;           // CP949, as last applied
     SdlFrameParts parts;

@@ -142,18 +142,23 @@ void sync_top_levels(SdlHost::Impl& impl) {
         if (!n) continue;
         n->seen_frame = impl.frame;
         sync_title(*n, get_window_text(h));
-        if (iconic) {
-            if (!n->minimised && n->shown) SDL_MinimizeWindow(n->window);
-            n->minimised = n->shown;
-            continue;
+        // Only a change of the model's state is passed on: a minimise or restore that the
+        // desktop reported reaches the model one action later, and must not be undone
+        // meanwhile from the model's older state.
+        if (iconic != n->model_iconic) {
+            n->model_iconic = iconic;
+            if (iconic && n->shown && !n->minimised) {
+                SDL_MinimizeWindow(n->window);
+                n->minimised = true;
+            } else if (!iconic && n->minimised) {
+                SDL_RestoreWindow(n->window);
+                n->minimised = false;
+                n->dirty = true;
+            }
         }
+        if (iconic) continue;
         place(impl, *n, r);
         if (auto p = impl.frame_parts.find(h); p != impl.frame_parts.end()) n->parts = p->second;
-        if (n->minimised) {
-            SDL_RestoreWindow(n->window);
-            n->minimised = false;
-            n->dirty = true;
-        }
         if (!n->shown) {
             SDL_ShowWindow(n->window);
             n->shown = true;
@@ -398,6 +403,11 @@ Rect SdlHost::native_rect(Hwnd window) const {
 std::uint32_t SdlHost::native_window_id(Hwnd window) const {
     auto it = impl_->natives.find(window);
     return it == impl_->natives.end() ? 0 : it->second->id;
+}
+
+bool SdlHost::native_minimised(Hwnd window) const {
+    auto it = impl_->natives.find(window);
+    return it != impl_->natives.end() && it->second->minimised;
 }
 
 int SdlHost::floating_count() const { return static_cast<int>(impl_->floating.size()); }

@@ -371,3 +371,36 @@ TEST_F(ObjectToolTest, the_one_colour_tool_takes_the_screen_pixel_and_a_move_end
 }
 
 }  // namespace
+
+// Minimising the field window (its caption button, or the main strip passing its own
+// minimise on as size messages) and restoring it keeps the window, its edits and its picture.
+TEST_F(MapEditTest, minimise_and_restore_keep_the_window_its_edits_and_its_picture) {
+    selection = {{0, 0, tile_of(fetest::kRed)}};
+    stroke({{2, 2}});
+    const pf::Point cell = cell_point(2, 2);
+    ASSERT_EQ(screen_pixel(cell.x, cell.y), fetest::kRed);
+    struct Route {
+        const char* name;
+        void (*minimise)(pf::Hwnd);
+        void (*restore)(pf::Hwnd);
+    };
+    const Route routes[] = {
+        {"show_window", [](pf::Hwnd h) { pf::show_window(h, pf::SW_MINIMIZE); },
+         [](pf::Hwnd h) { pf::show_window(h, pf::SW_RESTORE); }},
+        {"size messages", [](pf::Hwnd h) { pf::send_message(h, pf::WM_SIZE, pf::SIZE_MINIMIZED, 0); },
+         [](pf::Hwnd h) { pf::send_message(h, pf::WM_SIZE, pf::SIZE_RESTORED, 0); }},
+    };
+    for (const Route& r : routes) {
+        r.minimise(window_);
+        testkit::pump();
+        ASSERT_TRUE(pf::is_window(window_)) << r.name;
+        EXPECT_TRUE(pf::is_iconic(window_)) << r.name;
+        r.restore(window_);
+        testkit::pump();
+        ASSERT_TRUE(pf::is_window(window_)) << r.name;
+        EXPECT_FALSE(pf::is_iconic(window_)) << r.name;
+        EXPECT_EQ(maded_is_dirty(), 1) << r.name;
+        EXPECT_EQ(slot_at(2, 2), slot_of(fetest::kRed)) << r.name;
+        EXPECT_EQ(screen_pixel(cell.x, cell.y), fetest::kRed) << r.name;
+    }
+}

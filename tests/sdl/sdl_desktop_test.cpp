@@ -200,6 +200,60 @@ TEST_F(SdlDesktopTest, the_desktops_moves_sizes_focus_and_close_reach_the_model)
     }
 }
 
+// A window that answers its size messages as the field editor does: a restore or
+// minimise request it hears is carried out on itself, and every size refreshes its scroll
+// bar and its status bar.
+pf::Lresult sizing_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
+    if (msg == pf::WM_SIZE) {
+        for (const pf::Hwnd c : pf::get_children(h)) pf::send_message(c, pf::WM_SIZE, 0, 0);
+        pf::show_scroll_bar(h, pf::SB_HORZ, true);
+        if (wp == pf::SIZE_RESTORED && pf::is_iconic(h)) pf::show_window(h, pf::SW_RESTORE);
+        if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(h)) pf::show_window(h, pf::SW_MINIMIZE);
+        return 0;
+    }
+    return pf::def_window_proc(h, msg, wp, lp);
+}
+
+TEST_F(SdlDesktopTest, minimise_by_the_caption_button_or_the_desktop_and_restore_keep_the_window) {
+    start();
+    if (!pf::class_exists("sizewin")) pf::register_class(pf::WndClass{"sizewin", &sizing_proc, 0, 0});
+    const pf::Hwnd w = pf::create_window(0, "sizewin", "마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_HSCROLL | pf::WS_VISIBLE,
+                                         pf::Rect{100, 80, 500, 380}, pf::kNoWindow);
+    pf::create_status_bar(w, pf::WS_CHILD | pf::WS_VISIBLE | pf::CCS_BOTTOM, "", 7);
+    run_frames(2);
+    const pf::Rect r = pf::get_window_rect(w);
+    const pf::Point minimise_button{r.right - 4 - 24, r.top + 4 + 9};
+    SDL_Event restored{};
+    restored.type = SDL_WINDOWEVENT;
+    restored.window.windowID = host_->native_window_id(w);
+    restored.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_Event minimised = restored;
+    minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    for (const char* route : {"caption button", "desktop"}) {
+        SCOPED_TRACE(route);
+        if (route[0] == 'c')
+            click(minimise_button);
+        else
+            push_now(minimised);
+        run_frames(2);
+        ASSERT_TRUE(pf::is_window(w));
+        EXPECT_TRUE(pf::is_iconic(w));
+        EXPECT_TRUE(host_->native_minimised(w));
+        // The window manager restores it: the model follows a frame later, and the host
+        // never minimises it again meanwhile.
+        SDL_PushEvent(&restored);
+        for (int frame = 0; frame < 3; ++frame) {
+            run_frames(1);
+            EXPECT_FALSE(host_->native_minimised(w)) << frame;
+        }
+        ASSERT_TRUE(pf::is_window(w));
+        EXPECT_FALSE(pf::is_iconic(w));
+        EXPECT_FALSE(host_->native_minimised(w));
+        EXPECT_EQ(pf::get_window_rect(w), r);
+    }
+    pf::destroy_window(w);
+}
+
 TEST_F(SdlDesktopTest, moving_to_another_title_switches_the_open_menu) {
     start();
     run_frames(2);
