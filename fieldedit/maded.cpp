@@ -819,8 +819,11 @@ void maded_clear() {
     field_repaint();
 }
 
-void maded_ask_save_at_exit() {
-    if (!maded.window || !maded.dirty) return;
-    if (pf::message_box(maded.window, kSaveQuestion, kEndCaption, pf::MB_YESNO) == pf::IDYES) save_field();
+int maded_ask_save_at_exit() {
+    if (!maded.window || !maded.dirty) return 1;
+    if (pf::message_box(maded.window, kSaveQuestion, kEndCaption, pf::MB_YESNO) == pf::IDYES &&
+        save_field() == SaveResult::stopped)
+        return 0;  // the edits stay, and so does the program
     maded.dirty = 0;
+    return 1;
 }

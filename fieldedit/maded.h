@@ -164,4 +164,6 @@ int maded_save_as();
 void maded_clear();
 // At shutdown: asks "맵마당 데이타를 저장할까요?" (Yes/No) when the field changed and saves
 // on Yes; the field counts as unchanged afterwards, so that closing asks nothing more.
-void maded_ask_save_at_exit();
+// 1 to go on; 0 when a Yes was not saved (box cancelled or write failed): the field stays
+// changed and the shutdown stops.
+int maded_ask_save_at_exit();

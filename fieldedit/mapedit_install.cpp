@@ -12,7 +12,7 @@ void mapedit_install() {
     source.window = mapsrc_get_hwnd;
     source.close = mapsrc_close;
     app_register_editor(AppEditor::mapsrc, source);
-    app_hooks().mapsrc_ask_save = [] { mapsrc_ask_save(); };
+    app_hooks().mapsrc_ask_save = mapsrc_ask_save;
     app_hooks().mapsrc_set_changed = mapsrc_set_changed;
     mapsrc_hooks().paint_open = mappaint_open;
 

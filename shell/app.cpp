@@ -29,6 +29,7 @@ int display_16bit = 0;
 constexpr const char* kNot16BitText = "이프로그램은 65536칼라모드 에서만 사용가능합니다.";
 constexpr const char* kExitText = "에디터를 종료합니다.";
 constexpr const char* kExitCaption = "에디터 종료";
+constexpr const char* kExitStoppedText = "저장하지 못해 에디터를 종료하지 않습니다.";
 constexpr std::size_t kFlagBytes = 4;
 
 // Each open editor window gets the minimise or restore the main strip got; the map
@@ -54,23 +55,31 @@ void call(void (*fn)()) {
     if (fn) fn();
 }
 
-// The shutdown order: lists freed, state files written (hwnd.dat before any editor
-// closes, so it records what was open), the field and the map source offered for saving,
-// then the editors closed one by one and the sprite tool asked to close.
-void close_everything() {
+// A save question at shutdown: false when the person said Yes and the save did not
+// happen (the box cancelled, the write failed).
+bool saved_or_declined(int (*ask)()) { return !ask || ask() != 0; }
+
+// The shutdown order: the field and the map source offered for saving (a save that does
+// not happen stops the shutdown there, with nothing freed and the edits kept: false), the
+// lists freed, state files written (hwnd.dat before any editor closes, so it records what
+// was open), then the editors closed one by one and the sprite tool asked to close.
+bool close_everything() {
     AppHooks& h = app_hooks();
+    if (!saved_or_declined(h.maded_ask_save) || !saved_or_declined(h.mapsrc_ask_save)) {
+        msg_show_owned(main_window, kExitStoppedText);
+        return false;
+    }
+    if (h.mapsrc_set_changed) h.mapsrc_set_changed(0);
     call(h.maineff_free);
     call(h.talked_list_free);
     edu_save_dir(view16i_folder, kView16iDirFile);
     app_save_open_editors();
-    call(h.maded_ask_save);
-    call(h.mapsrc_ask_save);
-    if (h.mapsrc_set_changed) h.mapsrc_set_changed(0);
     for (AppEditor e : {AppEditor::maded, AppEditor::mapsrc, AppEditor::osced, AppEditor::chared, AppEditor::itemimg}) {
         const pf::Hwnd w = app_editor_window(e);
         if (w) pf::send_message(w, pf::WM_CLOSE, 0, 0);
     }
     if (const pf::Hwnd sprite = app_find_window(kSpriteEditorTitle)) pf::post_message(sprite, pf::WM_CLOSE, 0, 0);
+    return true;
 }
 
 void on_create(pf::Hwnd hwnd) {
@@ -194,7 +203,7 @@ pf::Lresult mainwnd_proc(pf::Hwnd hwnd, std::uint32_t msg, pf::Wparam wp, pf::Lp
             if (wp == pf::SIZE_MINIMIZED || wp == pf::SIZE_RESTORED) pass_size_to_editors(wp);
             break;
         case pf::WM_CLOSE:
-            close_everything();
+            if (!close_everything()) return 0;  // stays open with the unsaved work
             break;
         case pf::WM_DESTROY:
             if (hwnd == main_window) main_window = pf::kNoWindow;

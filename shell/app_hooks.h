@@ -67,10 +67,11 @@ struct AppHooks {
     // Field editor: asks "마당을 끝낼까요?" over owner and closes on yes; 1 when it closed.
     int (*maded_confirm_close)(pf::Hwnd owner) = nullptr;
     // Field editor, at shutdown before the editors close: offers to save a changed field
-    // (Yes/No), after which closing it asks nothing more.
-    void (*maded_ask_save)() = nullptr;
-    // Map source editor: offers to save a changed map source; sets its changed flag.
-    void (*mapsrc_ask_save)() = nullptr;
+    // (Yes/No), after which closing it asks nothing more; 0 when a Yes was not saved.
+    int (*maded_ask_save)() = nullptr;
+    // Map source editor: offers to save a changed map source; sets its changed flag; 0
+    // when a Yes was not saved.
+    int (*mapsrc_ask_save)() = nullptr;
     void (*mapsrc_set_changed)(int changed) = nullptr;
     // Object editor: its image window alone, and its dialog alone (the start-up reopening).
     void (*osced_create_window)() = nullptr;

@@ -237,3 +237,25 @@ TEST_F(FieldFileTest, closing_a_changed_field_asks_to_save) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Yes at shutdown whose write fails says so and keeps the field changed, so that the
+// shutdown stops with nothing lost.
+TEST_F(FieldFileTest, a_failed_save_at_exit_is_reported_and_keeps_the_edits) {
+    open();
+    paint_cell(1, 1, kRed);
+    maded_set_dirty(1);
+    std::filesystem::create_directory(abs("locked.mad"));  // a folder where the file would go
+    maded_set_path(abs("locked.mad").c_str());
+    testkit::answer_message(pf::IDYES);
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(maded_ask_save_at_exit(), 0);
+    EXPECT_TRUE(said("마당화일을 저장할수 없읍니다."));
+    EXPECT_EQ(maded_is_dirty(), 1);
+    // A No lets the shutdown go on.
+    testkit::answer_message(pf::IDNO);
+    EXPECT_EQ(maded_ask_save_at_exit(), 1);
+}
+
+}  // namespace

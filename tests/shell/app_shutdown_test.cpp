@@ -24,7 +24,10 @@ TEST_F(AppTest, shutdown_writes_the_record_before_any_editor_closes) {
     shelltest::fake_editor(AppEditor::itemimg, "itemimg");
     app_hooks().maineff_free = [] { events().push_back("maineff_free"); };
     app_hooks().talked_list_free = [] { events().push_back("talked_list_free"); };
-    app_hooks().mapsrc_ask_save = [] { events().push_back("mapsrc_ask_save"); };
+    app_hooks().mapsrc_ask_save = [] {
+        events().push_back("mapsrc_ask_save");
+        return 1;
+    };
     app_hooks().mapsrc_set_changed = [](int c) { events().push_back("mapsrc_set_changed " + std::to_string(c)); };
     ASSERT_TRUE(enter());
     for (int c : {kCmdMapEditor, kCmdObjectEditor, kCmdCharEditor, kCmdItemImage}) app_dispatch_command(main_window, c, 0);
@@ -42,8 +45,8 @@ TEST_F(AppTest, shutdown_writes_the_record_before_any_editor_closes) {
     });
     events().clear();
     pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
-    EXPECT_EQ(events(), (std::vector<std::string>{"maineff_free", "talked_list_free", "mapsrc_ask_save",
-                                                  "mapsrc_set_changed 0", "wm_close maded", "wm_close mapsrc",
+    EXPECT_EQ(events(), (std::vector<std::string>{"mapsrc_ask_save", "mapsrc_set_changed 0", "maineff_free",
+                                                  "talked_list_free", "wm_close maded", "wm_close mapsrc",
                                                   "wm_close osced", "wm_close chared", "wm_close itemimg"}));
     const std::string expected("\1\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\1\0\0\0", 20);
     EXPECT_EQ(record_when_field_closed, expected);
@@ -72,6 +75,36 @@ TEST_F(AppTest, exit_asks_first_and_cancel_keeps_everything) {
     EXPECT_EQ(app_message_loop(), 0);
     EXPECT_EQ(main_window, pf::kNoWindow);
     EXPECT_EQ(testkit::boxes().size(), 2u);
+}
+
+// A save at shutdown that does not happen (the field's or the map source's) says so and
+// stops the shutdown before anything is freed or closed.
+TEST_F(AppTest, a_save_at_exit_that_fails_keeps_the_program_and_its_editors_open) {
+    shelltest::fake_big_editors();
+    app_hooks().maineff_free = [] { events().push_back("maineff_free"); };
+    using Ask = int (*)();
+    const Ask fails = [] { return 0; };
+    const Ask saves = [] { return 1; };
+    for (const auto& [field, source] : {std::pair{fails, saves}, std::pair{saves, fails}}) {
+        ASSERT_TRUE(enter());
+        app_dispatch_command(main_window, kCmdMapEditor, 0);
+        app_hooks().maded_ask_save = field;
+        app_hooks().mapsrc_ask_save = source;
+        events().clear();
+        const auto boxes = testkit::boxes().size();
+        testkit::answer_message(pf::IDOK);
+        pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+        ASSERT_TRUE(pf::is_window(main_window));
+        EXPECT_TRUE(events().empty()) << "nothing freed, no editor closed";
+        EXPECT_NE(shelltest::fake_window(AppEditor::mapsrc), pf::kNoWindow);
+        ASSERT_EQ(testkit::boxes().size(), boxes + 1);
+        EXPECT_EQ(testkit::boxes().back().text, "저장하지 못해 에디터를 종료하지 않습니다.");
+        // The next exit, with the save done, ends the program.
+        app_hooks().maded_ask_save = app_hooks().mapsrc_ask_save = saves;
+        pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+        EXPECT_FALSE(pf::is_window(main_window));
+    }
+    app_hooks().maded_ask_save = app_hooks().mapsrc_ask_save = nullptr;
 }
 
 TEST_F(AppTest, close_box_asks_nothing) {
