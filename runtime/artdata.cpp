@@ -129,3 +129,12 @@ std::string artspr_bytes(const SkillSprites& sprites, int count) {
 bool artspr_write(std::string_view path, const SkillSprites& sprites, int count) {
     return regfile_write(path, artspr_bytes(sprites, count));
 }
+
+SkillSprites& skill_sprite_table() {
+    static SkillSprites table;
+    return table;
+}
+
+int artspr_load(const char* path) {
+    return path && artspr_read(path, &skill_sprite_table()) == RegRead::ok ? 1 : 0;
+}

@@ -81,3 +81,10 @@ std::string artspr_bytes(const SkillSprites& sprites, int count);
 
 // Writes artspr_bytes through a temporary file; true when written.
 bool artspr_write(std::string_view path, const SkillSprites& sprites, int count);
+
+// The skill effect sprites of the running program: empty at start, filled by test play's
+// start (artspr_load) and by the skill effect sprite dialog, read by the battle.
+SkillSprites& skill_sprite_table();
+// Reads the file over skill_sprite_table() (not emptied first): 1 when read, 0 for a
+// missing or refused file (the table as it was).
+int artspr_load(const char* path);

@@ -24,6 +24,7 @@
 #include "runtime/clip.h"
 #include "runtime/depth.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/artdata.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_change.h"
 #include "runtime/fchar_draw.h"
@@ -185,6 +186,9 @@ void start_parts(pf::Hwnd window) {
     option_load_byu();
     fx16_init();
     mabep_load();
+    call(hooks.skill_load);
+    if (field_hooks().battle_list_load) field_hooks().battle_list_load(mad_get_path());
+    artspr_load(kArtsprFileName);
     msprite_clear();
     msprite_load();
     snd_start(window, 320, 240, 300, 640);
@@ -229,6 +233,7 @@ void stop_parts() {
     mugi_free();
     jobreg_free();
     mabep_free();
+    call(hooks.skill_free);
     call(hooks.msglog_free);
     font_free();
     snd_stop();
@@ -566,6 +571,7 @@ int game_main_loop(pf::Hwnd window) {
         return 0;
     }
     fchar_init_party_stats();
+    call(hooks.wskill_init_groups);
     pointer_init(session.dd.get(), dd_create_offscreen_cb);
     kbd_init(window);
     if (!mouse_init(window)) msg_show_owned(window, "dx mouse not enable!");

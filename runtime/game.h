@@ -49,6 +49,9 @@ struct GameHooks {
     // ---- battle ----
     int (*battle_encounter_due)(std::uint32_t tick) = nullptr;  // 1 when a random battle is due
     std::int32_t (*battle_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back) = nullptr;
+    void (*skill_load)() = nullptr;          // the skill catalogue, at the play's start
+    void (*wskill_init_groups)() = nullptr;  // the weapon skills' groups, once the loop starts
+    void (*skill_free)() = nullptr;          // at the play's end
     // ---- characters ----
     // Moves the player and the other characters (edges and move points change fields);
     // game_motion_install fills it with the character motion and its collisions.

@@ -9,27 +9,11 @@
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/jobreg.h"
-#include "tests/runtime/regfile_fixture.h"
+#include "tests/battle/battle_fixture.h"
 
 namespace {
 
-class SkillWeaponsTest : public regtest::RegFileTest {
-protected:
-    void SetUp() override {
-        RegFileTest::SetUp();
-        skill_weapons_clear();
-        jobreg_hooks() = JobregHooks{};
-        battle_install_hooks();
-    }
-    void TearDown() override {
-        skill_weapons_clear();
-        jobreg_hooks() = JobregHooks{};
-        fchar_battle_hooks_reset();
-        fchar_table_init();
-        chartype_table_init();
-        RegFileTest::TearDown();
-    }
-};
+class SkillWeaponsTest : public battletest::BattleTest {};
 
 TEST_F(SkillWeaponsTest, a_job_with_more_than_ten_weapon_kinds_passes_only_the_first_ten) {
     JobDef job{"Master", 2, {}};

@@ -1,0 +1,47 @@
+// A project folder for the battle's tests, with every hook table the battle fills put
+// back and the battle's static state emptied afterwards.
+#pragma once
+#include "battle/battle_hooks.h"
+#include "battle/battle_sides.h"
+#include "battle/skill.h"
+#include "battle/skill_weapons.h"
+#include "runtime/chartype.h"
+#include "runtime/fchar.h"
+#include "runtime/fchar_battle.h"
+#include "runtime/fchar_level.h"
+#include "runtime/game.h"
+#include "runtime/jobreg.h"
+#include "runtime/mabep.h"
+#include "tests/runtime/regfile_fixture.h"
+
+namespace battletest {
+
+inline void reset_battle_world() {
+    skill_free();
+    skill_hooks_reset();
+    skill_weapons_clear();
+    skill_sprite_table() = SkillSprites{};
+    battle_state() = BattleState{};
+    jobreg_hooks() = JobregHooks{};
+    fchar_battle_hooks_reset();
+    fchar_level_hooks_reset();
+    mabep_hooks_reset();
+    game_hooks_reset();
+    fchar_table_init();
+    chartype_table_init();
+}
+
+class BattleTest : public regtest::RegFileTest {
+protected:
+    void SetUp() override {
+        RegFileTest::SetUp();
+        reset_battle_world();
+        battle_install_hooks();
+    }
+    void TearDown() override {
+        reset_battle_world();
+        RegFileTest::TearDown();
+    }
+};
+
+}  // namespace battletest
