@@ -31,6 +31,8 @@
 #include "fieldedit/fieldedit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapcom.h"
+#include "fieldedit/maded_hooks.h"
+#include "fieldedit/objpanel_dlg.h"
 #include "fieldedit/mapsrc.h"
 #include "fieldedit/maded_play.h"
 #include "platform/dinput.h"
@@ -351,6 +353,19 @@ int shot_result(int loop_code) {
 }
 #endif
 
+// The object editor and the field editor's object panel reach each other here, above
+// both rooms: a saved object reloads the entries that hold it, the panel's edit tool opens
+// an object in the editor, and the editor's object exchange goes through the panel.
+void connect_objects_and_panel() {
+    OscedHooks& osced_side = osced_hooks();
+    osced_side.objpanel_on_object_saved = objpanel_on_object_saved;
+    osced_side.objpanel_get_path = objpanel_get_path;
+    osced_side.objpanel_replace = objpanel_replace;
+    osced_side.objpanel_delete = objpanel_delete;
+    osced_side.fobj_panel_object_unused = fobj_panel_object_unused;
+    maded_hooks().osced_open_file = osced_open_file;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -392,6 +407,7 @@ int main(int argc, char** argv) {
     assetedit_install();
     fieldedit_install();
     maded_play_install();
+    connect_objects_and_panel();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST

@@ -90,6 +90,13 @@ struct OscedHooks {
     // After every saved object file (path as chosen); the field editor's object panel
     // refreshes the slots that use it. Default: nothing.
     void (*objpanel_on_object_saved)(const char* path) = nullptr;
+    // The field's object panel for the object exchange: an entry's path (null when
+    // empty), a used entry given another file with its placements kept, an entry
+    // emptied, and whether no placement uses an entry. Defaults: nothing, an empty panel.
+    const char* (*objpanel_get_path)(int page, int slot) = nullptr;
+    void (*objpanel_replace)(int page, int slot, const char* path) = nullptr;
+    void (*objpanel_delete)(int page, int slot) = nullptr;
+    int (*fobj_panel_object_unused)(int page, int slot) = nullptr;
 };
 OscedHooks& osced_hooks();
 

@@ -1,10 +1,12 @@
 #include "fieldedit/fieldedit.h"
 
+#include "fieldedit/fobj_edit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapedit_install.h"
 #include "fieldedit/maded_map.h"
 #include "fieldedit/maded_objdraw.h"
 #include "fieldedit/maded_undo.h"
+#include "fieldedit/objpanel_dlg.h"
 #include "shell/app_hooks.h"
 
 void fieldedit_install() {
@@ -15,4 +17,6 @@ void fieldedit_install() {
     maded_undo_install();
     maded_map_install();
     maded_objdraw_install();
+    objpanel_install();
+    fobj_edit_install();
 }

@@ -71,6 +71,9 @@ struct MadedHooks {
     // The movement values and event dialogs of a placement; default nothing.
     void (*fobj_move_values_open)(pf::Hwnd window, int placement) = nullptr;
     void (*fobj_event_dialog_open)(pf::Hwnd window, int placement) = nullptr;
+    // The common keyword picker of the event dialog: the chosen keyword, null for none.
+    // Default: none (the dialog beeps).
+    const char* (*ckey_pick)() = nullptr;
     // The object file being edited in the panel (null for none, the default), and the
     // object editor opening a file.
     const char* (*edited_object_path)() = nullptr;

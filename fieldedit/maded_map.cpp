@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "fieldedit/fobj_edit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
 #include "fieldedit/maded_undo.h"
@@ -700,24 +701,14 @@ void maded_whole_copy_paste_at(pf::Hwnd window, int row, int col) {
     if (!maded_whole_copy_has_data()) return;
     const CopyBuffers& b = buffers();
     paste_cells(window, b.whole, row, col, false);
+    // New placements of the same panel objects; events, texts and movement stay behind.
     for (const WholeCopyObject& e : b.objects) {
-        if (!e.used || !e.def || e.source < 0 || !fobj_table[e.source].used) continue;
-        const auto free_record = std::find_if(fobj_table.begin(), fobj_table.end(),
-                                              [](const FieldObject& o) { return !o.used; });
-        if (free_record == fobj_table.end()) {
+        if (!e.used) continue;
+        if (fobj_find_free() < 0) {
             msg_beep();
             break;
         }
-        // A new placement of the same panel object; events, texts and movement stay behind.
-        FieldObject placed;
-        placed.slot = static_cast<std::int32_t>(free_record - fobj_table.begin());
-        placed.used = 1;
-        placed.x = col * MAP_CELL_W + e.x;
-        placed.y = row * MAP_CELL_H + e.y;
-        placed.panel_page = e.page;
-        placed.panel_slot = e.slot;
-        placed.def = e.def;
-        *free_record = std::move(placed);
+        fobj_place_pasted(col * MAP_CELL_W + e.x, row * MAP_CELL_H + e.y, e.page, e.slot, e.def, e.source);
     }
     maded_set_dirty(1);
 }

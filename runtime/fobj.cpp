@@ -10,12 +10,15 @@
 
 std::array<FieldObject, kFobjCount> fobj_table;
 
+void fobj_reset_one(int index) {
+    if (index < 0 || index >= kFobjCount) return;
+    fobj_table[index] = FieldObject{};
+    fobj_table[index].slot = index;
+    fobj_table[index].slot_again = index;
+}
+
 void fobj_reset_all() {
-    for (int i = 0; i < kFobjCount; ++i) {
-        fobj_table[i] = FieldObject{};
-        fobj_table[i].slot = i;
-        fobj_table[i].slot_again = i;
-    }
+    for (int i = 0; i < kFobjCount; ++i) fobj_reset_one(i);
 }
 
 int fobj_count() {

@@ -61,6 +61,8 @@ extern std::array<FieldObject, kFobjCount> fobj_table;
 // Every placement free with its defaults (slot set, no definition, event none, texts
 // dropped).
 void fobj_reset_all();
+// One placement back to those defaults; nothing for an index outside the table.
+void fobj_reset_one(int index);
 // The number of used placements.
 int fobj_count();
 
