@@ -1,9 +1,11 @@
-// One frame of test play on a full-size field (120 x 120 cells) with 100 characters in
-// view and N object placements (two by two cells, casting shadows) spread over the field,
-// beside one full-screen memcpy of a 640 x 480 16-bit picture: the frame should stay
-// within 20 memcpys, and grow no faster than the placements from 500 to 2000. The field
-// drawing alone (map layer and depth-sorted objects and characters) is measured as well.
-// Both count the allocations made inside the measured frames; there should be none.
+// One frame of test play on a full-size field (120 x 120 cells) with C characters in view
+// (0, 50, 100) and N object placements (two by two cells, casting shadows) spread over the
+// field, beside one full-screen memcpy of a 640 x 480 16-bit picture. The frame runs
+// through the hooks test play installs (the character motion and the depth-sorted field
+// drawing). Goals: at most 10 memcpys at 2000 placements and 100 characters, and the frame
+// at 2000 placements within 1.5 times the frame at 500. The field drawing alone (map layer
+// and depth-sorted objects and characters) is measured as well. Both count the
+// allocations made inside the measured frames; there should be none.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -60,7 +62,6 @@ struct World : benchkit::SamplePlay {
         make_field();
         make_object();
         make_characters();
-        depth_install_game_hooks();
     }
     void make_field() {
         fsize_set(kCols, kRows);
@@ -92,6 +93,7 @@ struct World : benchkit::SamplePlay {
         }
         object.frames.push_back(std::move(f));
     }
+    std::vector<int> others;  // the other characters' instances, all in view
     // The player in the middle of the field and 99 others around it, all in view.
     void make_characters() {
         Fchar& player = fchar_table[static_cast<std::size_t>(field_get_player())];
@@ -107,8 +109,16 @@ struct World : benchkit::SamplePlay {
             c.y = player.y - 200 + (placed * 37) % 420;
             c.layer = placed % 3;
             fchar_table[static_cast<std::size_t>(i)] = c;
+            others.push_back(i);
             ++placed;
         }
+        fchar_build_active_list();
+    }
+    // n characters on the field: the player and the first n - 1 others (none for 0).
+    void show_characters(int n) {
+        fchar_table[static_cast<std::size_t>(field_get_player())].shown = n > 0 ? 1 : 0;
+        for (std::size_t k = 0; k < others.size(); ++k)
+            fchar_table[static_cast<std::size_t>(others[k])].shown = static_cast<int>(k) + 1 < n ? 1 : 0;
         fchar_build_active_list();
     }
     // n placements spread evenly over the field.
@@ -152,20 +162,21 @@ void measure_frames(int) {
 void BM_full_screen_memcpy(benchmark::State& state) { benchkit::full_screen_memcpy(state); }
 BENCHMARK(BM_full_screen_memcpy);
 
-void BM_game_frame_100_characters(benchmark::State& state) {
+void BM_game_frame(benchmark::State& state) {
     World& w = world();
     if (!w.ready) {
         state.SkipWithError("the sample project did not open");
         return;
     }
     w.place_objects(static_cast<int>(state.range(0)));
+    w.show_characters(static_cast<int>(state.range(1)));
     frame_state = &state;
     game_hooks().after_frame = measure_frames;
     game_run_test_play(w.window);
     game_hooks().after_frame = nullptr;
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_game_frame_100_characters)->Arg(500)->Arg(1000)->Arg(2000)->Complexity();
+BENCHMARK(BM_game_frame)->ArgNames({"placements", "characters"})->ArgsProduct({{500, 1000, 2000}, {0, 50, 100}});
 
 pf::SurfaceRef drawing_surface;
 
@@ -176,6 +187,7 @@ void BM_field_drawing_100_characters(benchmark::State& state) {
         return;
     }
     w.place_objects(static_cast<int>(state.range(0)));
+    w.show_characters(kCharacters);
     drawing_surface = dd_create_offscreen(field_get_ddraw(), 640, 480);
     std::int32_t px = 0, py = 0;
     fchar_get_pos(field_get_player(), px, py);

@@ -1,6 +1,6 @@
 // The sample project opened for a benchmark of test play: a headless host, the project
 // written by the sample maker into a temporary folder, its first field loaded with the hero
-// placed as the player, and a field window for the play. The program must be built with
+// placed as the player, a field window for the play, and the hooks test play installs. The program must be built with
 // QV_MAKE_SAMPLE_PROGRAM naming the sample maker.
 #pragma once
 #include <cstdint>
@@ -13,10 +13,13 @@
 #include "platform/wnd.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
+#include "runtime/depth.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/game.h"
+#include "runtime/game_motion.h"
 #include "runtime/mad.h"
+#include "runtime/sinreg.h"
 #include "runtime/maded_grid.h"
 #include "shell/app_state.h"
 #include "tests/testkit/testkit.h"
@@ -39,6 +42,7 @@ struct SamplePlay {
         pf::file_set_project_folder(folder.path().string());
         pf::file_set_current_folder(folder.path().string());
         app_fill_start_folder();
+        sinreg_load();  // the ability names, which the program reads at its start
         field_set_ddraw(surf_create_dd(pf::kNoWindow));
         maded_grid_init();
         chartype_table_init();
@@ -48,6 +52,10 @@ struct SamplePlay {
         window = pf::create_window(0, "qv-bench-field", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
                                    pf::Rect{0, 0, 700, 520}, 0);
         ready = mad_load("field1.mad") == 1 && game_place_env_player() == 1;
+        // The frame runs through what test play from the field editor installs: the
+        // character motion with its collisions and the depth-sorted field drawing.
+        game_motion_install();
+        depth_install_game_hooks();
     }
 };
 

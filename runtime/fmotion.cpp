@@ -1,9 +1,9 @@
 #include "runtime/fmotion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "media/kbd.h"
 #include "media/mouse.h"
@@ -298,17 +298,19 @@ int fchar_npc_choose_path_point(int instance) {
         default: return false;
         }
     };
-    std::vector<int> candidates;
+    // At most one candidate a path point; a fixed table, as this runs in every frame.
+    std::array<int, kFcharPathPoints> candidates{};
+    unsigned found = 0;
     const bool at_start = at.x == c->path[0].x && at.y == c->path[0].y;
     if (!at_start)
         for (int i = 0; i < count; ++i)
-            if (i != cursor && in_line(c->path[i]) && ahead(c->path[i])) candidates.push_back(i);
-    if (candidates.empty())
+            if (i != cursor && in_line(c->path[i]) && ahead(c->path[i])) candidates[found++] = i;
+    if (found == 0)
         for (int i = 0; i < count; ++i)
-            if (in_line(c->path[i])) candidates.push_back(i);
-    if (candidates.empty()) return 1;
+            if (in_line(c->path[i])) candidates[found++] = i;
+    if (found == 0) return 1;
     const int r = g_hooks.random ? g_hooks.random() : std::rand();
-    const int pick = candidates[static_cast<unsigned>(r) % candidates.size()];
+    const int pick = candidates[static_cast<unsigned>(r) % found];
     const int direction = fchar_dir_from_step(c->path[pick].x - at.x, c->path[pick].y - at.y);
     if (direction < 0) return 1;
     const int clip = fchar_walk_clip(instance, direction);
