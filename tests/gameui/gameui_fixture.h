@@ -47,3 +47,58 @@ protected:
 };
 
 }  // namespace uitest
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameui/gscreen.h"
+#include "gameui/widget_button.h"
+#include "gameui/widget_list.h"
+#include "platform/file.h"
+
+namespace uitest {
+
+// One widget of a screen file to write: its class made ready, its file and position.
+struct PlacedWidget {
+    std::unique_ptr<Widget> widget;
+    std::string file;
+    pf::Point at;
+};
+
+// A button named name of w x h, all six images one colour.
+inline PlacedWidget button(pf::DdDisplay* dd, const std::string& name, const std::string& file, pf::Point at, int w,
+                           int h, std::uint16_t colour) {
+    auto b = std::make_unique<ButtonWidget>();
+    for (int i = 0; i < 6; ++i) b->widget_set_image_surface(i, solid(dd, w, h, colour));
+    b->widget_set_name(name.c_str());
+    return {std::move(b), file, at};
+}
+
+// A list named name with 16 x 16 bar images, its bar at (100, 0) and a 96 x 82 text area.
+inline PlacedWidget list(pf::DdDisplay* dd, const std::string& name, const std::string& file, pf::Point at) {
+    auto l = std::make_unique<ListWidget>();
+    for (int i = 0; i < 6; ++i) l->widget_set_image_surface(i, solid(dd, 16, 16, static_cast<std::uint16_t>(0x300 + i)));
+    l->bar_rect = {100, 0, 0, 0};
+    l->length = 60;
+    l->text_rect = {0, 0, 96, 82};
+    l->widget_set_name(name.c_str());
+    l->widget_layout(nullptr);
+    return {std::move(l), file, at};
+}
+
+// Writes the widgets' files and the screen file into the folder (made as needed), the
+// screen with a background of bg_w x bg_h in one colour (none when 0).
+inline bool write_screen(pf::DdDisplay* dd, const std::string& folder, const std::string& file,
+                         std::vector<PlacedWidget> placed, int bg_w, int bg_h, std::uint16_t bg = 0x0841) {
+    if (!pf::file_is_folder(folder)) pf::file_create_folder(folder);
+    GameScreen s;
+    if (bg_w > 0) s.gscreen_set_background(solid(dd, bg_w, bg_h, bg));
+    for (PlacedWidget& p : placed) {
+        if (!p.widget->widget_save((folder + "\\" + p.file).c_str())) return false;
+        s.gscreen_add_widget(std::move(p.widget), p.file.c_str(), p.at);
+    }
+    return s.gscreen_save((folder + "\\" + file).c_str()) == (bg_w > 0 ? 1 : 0);
+}
+
+}  // namespace uitest
