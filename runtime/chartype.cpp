@@ -1,5 +1,6 @@
 #include "runtime/chartype.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -54,11 +55,35 @@ std::unique_ptr<CharType> read_type(const char* package_path, const std::string&
     return t;
 }
 
-// Puts a read type into record i, freeing what the record held.
+// Each clip of the type being replaced and the new type's clip in its place: the clip of
+// the same keyword, the motion-match clip of the same form; -1 when there is none. The new
+// clips were read before the old ones are freed, so no index stands for both.
+ChartypeClipMoves clip_moves(const CharType& from, const CharType& to) {
+    ChartypeClipMoves moves;
+    for (const CharKeyword& k : from.keywords) {
+        if (k.clip < 0) continue;
+        const auto same = std::find_if(to.keywords.begin(), to.keywords.end(),
+                                       [&k](const CharKeyword& n) { return n.keyword == k.keyword; });
+        moves.emplace_back(k.clip, same == to.keywords.end() ? -1 : same->clip);
+    }
+    for (const CharMotionMatch& m : from.motion_matches) {
+        if (m.clip < 0) continue;
+        const auto same = std::find_if(to.motion_matches.begin(), to.motion_matches.end(),
+                                       [&m](const CharMotionMatch& n) { return n.form == m.form; });
+        moves.emplace_back(m.clip, same == to.motion_matches.end() ? -1 : same->clip);
+    }
+    return moves;
+}
+
+// Puts a read type into record i, freeing what the record held; the instances placed
+// with the old type move onto the new type's clips.
 void install(int i, std::unique_ptr<CharType> t) {
+    const bool replacing = chartype_table[i].used != 0;
+    const ChartypeClipMoves moves = replacing ? clip_moves(chartype_table[i], *t) : ChartypeClipMoves{};
     chartype_release(chartype_table[i]);
     chartype_table[i] = std::move(*t);
     chartype_selected = i;
+    if (replacing && g_hooks.fchar_move_type_clips) g_hooks.fchar_move_type_clips(i, moves);
 }
 
 bool name_fits(const char* name) { return name && *name && std::strlen(name) <= CHAR_NAME_KEY_MAX; }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -102,9 +103,16 @@ extern const std::array<const char*, 8> WALK_KEYWORDS;
 
 // What the types ask of the field characters and the field editor (filled by their
 // owners; each default does what the system does without them).
+// Where the clips of a type being replaced go: (old clip, new clip or -1 when the new
+// type has none in its place).
+using ChartypeClipMoves = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
 struct ChartypeHooks {
     // Rebinds the instances of a replaced type to its name. Default: nothing.
     void (*fchar_bind_type_names)() = nullptr;
+    // Moves the instances of type off the replaced type's clips onto the new ones.
+    // Default: nothing.
+    void (*fchar_move_type_clips)(int type, const ChartypeClipMoves& moves) = nullptr;
     // Empties the character tool's list; 1 when the tool is open. Default: 0 (closed).
     int (*chartool_list_clear)() = nullptr;
     // Adds a name to the open character tool's list and selects it. Default: nothing.

@@ -136,6 +136,7 @@ void fchar_table_init() {
     fchar_free_face_surface();
     npcev_init();
     chartype_hooks().fchar_bind_type_names = fchar_bind_type_names;
+    chartype_hooks().fchar_move_type_clips = fchar_move_type_clips;
 }
 
 void fchar_release_all() {
@@ -370,6 +371,26 @@ void fchar_remove_outside_field() {
     for (int i = 0; i < kFcharCount; ++i) {
         const Fchar& c = fchar_table[i];
         if (c.used && !fchar_type_spot_in_field(c.type, c.placed_x, c.placed_y)) fchar_remove(i);
+    }
+}
+
+void fchar_move_type_clips(int type, const ChartypeClipMoves& moves) {
+    const CharType* t = chartype_used(type);
+    if (!t) return;
+    const auto moved = [&moves](std::int32_t clip) {
+        for (const auto& [from, to] : moves)
+            if (from == clip) return to;
+        return clip;
+    };
+    for (Fchar& c : fchar_table) {
+        if (!c.used || c.type != type) continue;
+        c.start_clip = moved(c.start_clip);
+        if (c.start_clip < 0) c.start_clip = start_clip_of(*t);
+        c.timeout_clip = moved(c.timeout_clip);
+        const std::int32_t clip = moved(c.clip);
+        c.clip = clip < 0 ? c.start_clip : clip;
+        const int frames = c.clip >= 0 && c.clip < CLIP_TABLE_SIZE ? clip_table[c.clip].frame_count : 0;
+        if (c.frame < 0 || c.frame >= frames) c.frame = 0;
     }
 }
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ddraw.h"
 
@@ -196,6 +198,9 @@ int fchar_type_spot_in_field(int type, std::int32_t x, std::int32_t y);
 void fchar_remove_outside_field();
 // Every used instance's name points at its type's name again.
 void fchar_bind_type_names();
+// Moves the instances of a replaced type onto its new clips (a clip the new type has no
+// place for becomes the start clip).
+void fchar_move_type_clips(int type, const std::vector<std::pair<std::int32_t, std::int32_t>>& moves);
 
 // ---- accessors that read the type ----------------------------------------------------
 // The type's element 0..5; 6 for an index outside or a free record.

@@ -366,12 +366,14 @@ void fchar_update_all(int player, int clip_state, std::int32_t now, int view_x, 
             fchar_follow_path(player, now, view_x, view_y);
         }
     }
+    // A walk towards a clicked point holds the walk for the party as a held key does.
+    const int party_state = walk_target_steering() ? kClipHeld : clip_state;
     for (int i = 0; i < kFcharCount; ++i) {
         const Fchar& c = fchar_table[i];
         if (i == player || !c.used) continue;
         if (c.path_index >= 1) fchar_follow_path(i, now, view_x, view_y);
         else if (!c.party_member) fchar_npc_animate(i, now, view_x, view_y);
-        else if (c.following) fchar_step_by_keyword(i, clip_state, now, view_x, view_y);
+        else if (c.following) fchar_step_by_keyword(i, party_state, now, view_x, view_y);
     }
 }
 

@@ -194,19 +194,21 @@ void write_characters(ByteWriter& w) {
     std::int32_t chars = 0;
     for (const Fchar& c : fchar_table) {
         if (!c.used || c.party_member || c.replaced) continue;
+        // A character that cannot be written is left out with its message; the ones
+        // after it are still written.
         if (!c.name || !c.name[0]) {
             msg_beep();
             msg_show(kCharNoName);
-            break;
+            continue;
         }
         const char* clip = clip_get_name(c.start_clip);
         if (!clip) {
             msg_show(kCharNoClip);
-            break;
+            continue;
         }
         if (!clip[0]) {
             msg_show(kCharClipNameEmpty);
-            break;
+            continue;
         }
         put_lstr(w, c.name);
         w.i32(c.placed_x);

@@ -541,6 +541,37 @@ TEST_F(PlaceTest, removing_all_of_a_type_frees_the_type) {
     EXPECT_EQ(chartype_table[player].used, 1);
 }
 
+TEST_F(PlaceTest, a_type_registered_again_keeps_its_characters_on_live_clips_and_in_the_saved_field) {
+    const int a = place(npc, 100, 100);
+    const int b = place(npc, 140, 100);
+    ASSERT_GE(b, 0);
+    ASSERT_EQ(chartype_register("npc.chp", "npc.chp"), 1);
+    ASSERT_EQ(chartype_find("npc.chp"), npc);  // the same record, new clips
+    for (int i : {a, b}) {
+        SCOPED_TRACE(i);
+        const Fchar& c = fchar_table[i];
+        ASSERT_GE(c.clip, 0);
+        EXPECT_EQ(clip_table[c.clip].used, 1);
+        EXPECT_EQ(c.start_clip, chartype_table[npc].keywords.front().clip);
+    }
+    ASSERT_EQ(mad_write("two.mad"), 1);
+    fchar_table_init();
+    ASSERT_EQ(mad_load("two.mad"), 1);
+    EXPECT_EQ(fchar_count_used(), 2);
+}
+
+TEST_F(PlaceTest, a_character_the_field_save_cannot_write_leaves_out_itself_alone) {
+    place(npc, 100, 100);
+    const int broken = place(npc, 120, 100);
+    place(npc, 140, 100);
+    fchar_table[broken].start_clip = -1;  // its clip is gone
+    testkit::answer_message(pf::IDOK);    // "Anim FileNo is Empty"
+    ASSERT_EQ(mad_write("three.mad"), 1);
+    fchar_table_init();
+    ASSERT_EQ(mad_load("three.mad"), 1);
+    EXPECT_EQ(fchar_count_used(), 2);
+}
+
 TEST_F(PlaceTest, the_screen_box_is_the_box_less_the_view_origin) {
     const int i = place(npc, 100, 200);
     std::int32_t box[4] = {}, screen[4] = {};

@@ -142,6 +142,23 @@ TEST_F(MotionTest, the_following_party_member_walks_with_the_player_and_others_s
     EXPECT_EQ(fchar_table[2].x, 900);
 }
 
+TEST_F(MotionTest, the_following_party_member_walks_with_the_player_towards_a_clicked_point) {
+    make_clip(3, kStep, 0, 4, kChrEndRepeat, kStandClip);  // the walk ends on the stand clip
+    player_at(1000, 1000);
+    place(1, 0, 960, 1000, 3);
+    fchar_table[1].party_member = fchar_table[1].following = 1;
+    pf::Point foot;
+    ASSERT_EQ(fchar_player_foot_point(foot), 1);
+    walk_target_start(1, foot, pf::Point{foot.x + 400, foot.y});
+    for (int f = 1; f <= 3; ++f) {
+        walk_target_steer();
+        frame(f * 16);
+    }
+    EXPECT_GT(fchar_table[0].x, 1000);
+    EXPECT_EQ(fchar_table[1].clip, 3);
+    EXPECT_EQ(fchar_table[1].x, 960 + 3 * kStep);
+}
+
 TEST_F(MotionTest, a_back_and_forth_clip_runs_its_frames_up_and_down) {
     make_clip(30, 0, 0, 4, kChrEndPingPong);
     clip_table[30].linked = 1;
