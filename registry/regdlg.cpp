@@ -31,7 +31,33 @@ void regdlg_say_kept(const char* file) {
     msg_show((std::string(file) + " 화일을 읽을 수 없었으므로 저장하지 않았읍니다.").c_str());
 }
 
+bool regdlg_write_unless_refused(bool read_refused, const char* file, const std::function<bool()>& write) {
+    if (read_refused) {
+        regdlg_say_kept(file);
+        return false;
+    }
+    if (!write()) {
+        regdlg_say_not_written(file);
+        return false;
+    }
+    return true;
+}
+
 int regdlg_ask_save() { return msg_ask("바뀐 내용을 저장하지 않았읍니다. 저장할까요?"); }
+
+bool regdlg_project_path(const char* chosen, std::string* stored) {
+    std::array<char, kPathBufSize> relative{};
+    if (!edu_make_relative_path(chosen, relative.data(), static_cast<int>(relative.size()))) {
+        msg_beep();
+        return false;
+    }
+    *stored = relative.data();
+    return true;
+}
+
+void regdlg_show_rows(pf::Hwnd dlg, int first_id, int rows, const std::string* texts) {
+    for (int i = 0; i < rows; ++i) dlgi_set_text(dlg, first_id + i, texts[i].c_str());
+}
 
 std::vector<std::string> regdlg_combo_items(pf::Hwnd dlg, int id) {
     std::vector<std::string> items;

@@ -2,6 +2,7 @@
 // they could not read, report a failed write and ask before dropping edits, and the list
 // operations on their combo boxes.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,17 @@ void regdlg_say_unreadable(const char* file);
 void regdlg_say_not_written(const char* file);
 // Says that file is kept as it was because its read was refused.
 void regdlg_say_kept(const char* file);
+// Writes file through write unless its read was refused: true when written; otherwise
+// false after saying the file was kept (refused read) or not written (write failed).
+bool regdlg_write_unless_refused(bool read_refused, const char* file, const std::function<bool()>& write);
 // Asks whether to save the changes before they are dropped; 1 for yes.
 int regdlg_ask_save();
+// A path chosen in a file box as the project stores it (relative to the project folder)
+// into *stored: true; a path outside the project folder is refused with a beep (false,
+// *stored untouched).
+bool regdlg_project_path(const char* chosen, std::string* stored);
+// Shows texts[0..rows-1] in the controls first_id .. first_id + rows - 1, one a row.
+void regdlg_show_rows(pf::Hwnd dlg, int first_id, int rows, const std::string* texts);
 // The entries of a combo box, in order.
 std::vector<std::string> regdlg_combo_items(pf::Hwnd dlg, int id);
 // Empties a combo box and adds the texts in order; selects the first when any.

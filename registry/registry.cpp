@@ -1,12 +1,16 @@
 #include "registry/registry.h"
 
 #include "registry/baseitem_dlg.h"
+#include "registry/gameenv_dlg.h"
+#include "registry/helpf_dlg.h"
 #include "registry/jobreg_dlg.h"
 #include "registry/magicreg_dlg.h"
 #include "registry/maxval_dlg.h"
 #include "registry/mugi_dlg.h"
 #include "registry/msprite_dlg.h"
 #include "registry/sinreg_dlg.h"
+#include "registry/sndreg_dlg.h"
+#include "registry/sprreg_dlg.h"
 #include "runtime/item.h"
 #include "runtime/sinreg.h"
 #include "shell/app_hooks.h"
@@ -17,6 +21,18 @@ RegistrySettings& registry_settings() {
     return settings;
 }
 
+namespace {
+
+// The game environment, help pictures, main sound effects and pointer sprites.
+void install_game_settings() {
+    app_register_editor(AppEditor::gameenv, {gameenv_open, gameenv_get_hwnd, gameenv_close});
+    app_register_editor(AppEditor::helpf, {helpf_open, helpf_get_hwnd, helpf_close});
+    app_register_editor(AppEditor::sndreg, {sndreg_open, sndreg_get_hwnd, sndreg_close});
+    app_register_editor(AppEditor::sprreg, {sprreg_open, sprreg_get_hwnd, sprreg_close});
+}
+
+}  // namespace
+
 void registry_install() {
     app_register_editor(AppEditor::sinreg, {sinreg_open, sinreg_get_hwnd, sinreg_close});
     app_register_editor(AppEditor::maxval, {maxval_open, maxval_get_hwnd, maxval_close});
@@ -25,6 +41,7 @@ void registry_install() {
     app_register_editor(AppEditor::jobreg, {jobreg_open, jobreg_get_hwnd, jobreg_close});
     app_register_editor(AppEditor::magicreg, {magicreg_open, magicreg_get_hwnd, magicreg_close});
     app_register_editor(AppEditor::msprite, {msprite_open, msprite_get_hwnd, msprite_close});
+    install_game_settings();
     app_hooks().sinreg_clear = sinreg_clear;
     app_hooks().sinreg_load = [] { sinreg_load(); };
     pbox_readers().item = item_load_preview;

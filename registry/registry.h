@@ -15,5 +15,7 @@ struct RegistrySettings {
 // The settings in force (the program may change them before a dialog opens).
 RegistrySettings& registry_settings();
 
-// Fills the shell's registry entries and its ability-list hooks.
+// Fills the shell's registry entries (abilities, maximum stats, starting items, weapon
+// kinds, jobs, magic, magic effect sprites, game environment, help files, sound effects, pointer sprites) and its
+// ability-list hooks.
 void registry_install();

@@ -4,12 +4,16 @@
 
 #include "platform/ctl.h"
 #include "registry/baseitem_dlg.h"
+#include "registry/gameenv_dlg.h"
+#include "registry/helpf_dlg.h"
 #include "registry/jobreg_dlg.h"
 #include "registry/magicreg_dlg.h"
 #include "registry/maxval_dlg.h"
 #include "registry/msprite_dlg.h"
 #include "registry/mugi_dlg.h"
 #include "registry/sinreg_dlg.h"
+#include "registry/sndreg_dlg.h"
+#include "registry/sprreg_dlg.h"
 #include "runtime/item.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
@@ -25,13 +29,13 @@ class RegistryShellTest : public regtest::RegistryTest {
 protected:
     void TearDown() override {
         for (AppEditor e : {AppEditor::sinreg, AppEditor::maxval, AppEditor::baseitem, AppEditor::mugi, AppEditor::jobreg,
-                            AppEditor::magicreg, AppEditor::msprite})
+                            AppEditor::magicreg, AppEditor::msprite,
+                            AppEditor::gameenv, AppEditor::helpf, AppEditor::sndreg, AppEditor::sprreg})
             app_register_editor(e, {});
         app_hooks() = AppHooks{};
         RegistryTest::TearDown();
     }
-    static bool pressed(int command) {
-        const pf::Hwnd bar = toolbar_get_bar2();
+    static bool pressed(int command, pf::Hwnd bar = toolbar_get_bar2()) {
         const auto state = pf::send_message(bar, pf::TB_GETSTATE, static_cast<pf::Wparam>(command), 0);
         return state >= 0 && (state & pf::TBSTATE_CHECKED) != 0;
     }
@@ -75,6 +79,45 @@ TEST_F(RegistryShellTest, start_up_reads_the_ability_list_and_the_strip_opens_an
     }
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(get("maxval.dat"), regtest::i32(9999) + regtest::i32(50));
+}
+
+TEST_F(RegistryShellTest, the_game_settings_open_from_their_menus_and_close_from_their_buttons) {
+    registry_install();
+    int code = 0;
+    ASSERT_TRUE(app_enter(0, pf::SW_SHOWNORMAL, &code));
+    struct Case {
+        int menu, button, toolbar;
+        const char* caption;
+        pf::Hwnd (*window)();
+        bool beeps_when_open;
+    };
+    const Case cases[] = {
+        {kCmdHelpFiles, kBtnHelpFiles, kCmdToolbar2, "도움말화일(.16i)", helpf_get_hwnd, false},
+        {kCmdSoundReg, kBtnSound, kCmdToolbar2, "효과음(WAV) 등록", sndreg_get_hwnd, false},
+        {kCmdSpriteReg, kBtnSpriteReg, kCmdToolbar2, "스프라이트 등록", sprreg_get_hwnd, false},
+        {kCmdGameEnv, kBtnGameEnv, kCmdToolbar3, "게임 환경", gameenv_get_hwnd, true},
+    };
+    for (const Case& c : cases) {
+        app_dispatch_command(main_window, static_cast<pf::Wparam>(c.toolbar), 0);
+        const pf::Hwnd bar = c.toolbar == kCmdToolbar2 ? toolbar_get_bar2() : toolbar_get_bar3();
+        bool seen = false;
+        testkit::when_window(c.caption, [&](pf::Hwnd dlg) {
+            seen = true;
+            EXPECT_EQ(c.window(), dlg);
+            const std::size_t beeps = pf::beep_log().size();
+            app_dispatch_command(main_window, static_cast<pf::Wparam>(c.menu), 0);  // open already
+            EXPECT_EQ(pf::beep_log().size(), beeps + (c.beeps_when_open ? 1u : 0u)) << c.menu;
+            pf::act_toolbar_click(bar, c.button);
+        });
+        app_dispatch_command(main_window, static_cast<pf::Wparam>(c.menu), 0);
+        EXPECT_TRUE(seen) << c.menu;
+        EXPECT_EQ(c.window(), pf::kNoWindow) << c.menu;
+        EXPECT_FALSE(pressed(c.button, bar)) << c.button;
+    }
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(get("edit.set").size(), 44u);
+    EXPECT_EQ(get("hfile.set"), regtest::i32(0));
+    EXPECT_EQ(get("maineff.eff"), "<missing>");  // closed without "저장"
 }
 
 }  // namespace
