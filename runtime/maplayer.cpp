@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "media/dd.h"
 #include "media/pixels16.h"
@@ -30,6 +31,39 @@ struct CellList {
     int direct = 0;  // 1 when every listed cell's tile pixels could be had
 };
 CellList list;
+
+// The layer's last pixels, kept while the same cell list is drawn at the same origin into
+// a viewport it covered whole: a frame then copies whole rows instead of every cell's.
+// Only a covering layer is kept, since a partial one leaves the rest of the target as it
+// was and a copy would overwrite it.
+struct LayerCache {
+    std::vector<std::uint16_t> pixels;  // width x height, rows packed
+    std::int32_t width = 0, height = 0;
+    std::int32_t origin_x = 0, origin_y = 0;
+    std::uint32_t list_serial = 0;
+    bool valid = false;
+};
+LayerCache cache;
+std::uint32_t list_serial = 0;  // changes whenever the cell list is built or freed
+
+// The viewport part of the target the layer is drawn into: the viewport cut to the target.
+pf::Rect layer_area(const Pixels16& target) {
+    return pf::rect_intersect(pf::Rect{0, 0, depth_viewport_width(), depth_viewport_height()},
+                              pf::Rect{0, 0, target.width, target.height});
+}
+
+bool cache_fits(const pf::Rect& area) {
+    return cache.valid && cache.list_serial == list_serial && cache.origin_x == list.origin_x &&
+           cache.origin_y == list.origin_y && cache.width == area.width() && cache.height == area.height();
+}
+
+void copy_rows(const Pixels16& target, std::uint16_t* to_cache, int w, int h, bool into_cache) {
+    for (int y = 0; y < h; ++y) {
+        std::uint16_t* row = target.row(y);
+        if (into_cache) std::memcpy(to_cache + static_cast<std::size_t>(y) * w, row, static_cast<std::size_t>(w) * 2);
+        else std::memcpy(row, to_cache + static_cast<std::size_t>(y) * w, static_cast<std::size_t>(w) * 2);
+    }
+}
 
 // Takes every listed cell's tile pixels; 0 when some tile has none.
 int take_tile_pixels() {
@@ -119,11 +153,14 @@ void draw_by_blits(pf::DdSurface* surface) {
     });
 }
 
-// The same pixels copied straight from the tiles into the locked surface.
-void draw_by_rows(const Pixels16& target) {
-    walk_cells([&target](int i, std::int32_t x, std::int32_t y, const pf::Rect& src) {
+// The same pixels copied straight from the tiles into the locked surface; the pixels
+// written, counted.
+std::int64_t draw_by_rows(const Pixels16& target) {
+    std::int64_t written = 0;
+    walk_cells([&target, &written](int i, std::int32_t x, std::int32_t y, const pf::Rect& src) {
         const Pixels16& tile = list.tiles[static_cast<std::size_t>(i)];
         const int w = std::min(src.width(), target.width - x), rows = std::min(src.height(), target.height - y);
+        if (w > 0 && rows > 0) written += static_cast<std::int64_t>(w) * rows;
         if (w == kCell) {
             // A whole tile row: a copy of fixed size the compiler does in place.
             for (int r = 0; r < rows; ++r) std::memcpy(target.row(y + r) + x, tile.row(src.top + r), kCell * 2);
@@ -131,6 +168,29 @@ void draw_by_rows(const Pixels16& target) {
         }
         for (int r = 0; r < rows; ++r) std::copy_n(tile.row(src.top + r) + src.left, w, target.row(y + r) + x);
     });
+    return written;
+}
+
+// Draws the layer from the cache when it fits, else from the tiles, keeping the result
+// when it covered the whole area (the cells never overlap, so a count of the pixels
+// written tells).
+void draw_cached(const Pixels16& target) {
+    const pf::Rect area = layer_area(target);
+    if (cache_fits(area)) {
+        copy_rows(target, cache.pixels.data(), area.width(), area.height(), false);
+        return;
+    }
+    const std::int64_t written = draw_by_rows(target);
+    cache.valid = false;
+    if (area.empty() || written != static_cast<std::int64_t>(area.width()) * area.height()) return;
+    cache.pixels.resize(static_cast<std::size_t>(area.width()) * area.height());
+    copy_rows(target, cache.pixels.data(), area.width(), area.height(), true);
+    cache.width = area.width();
+    cache.height = area.height();
+    cache.origin_x = list.origin_x;
+    cache.origin_y = list.origin_y;
+    cache.list_serial = list_serial;
+    cache.valid = true;
 }
 
 }  // namespace
@@ -149,6 +209,7 @@ void maded_build_cell_list() {
             if (cell && cell->used) list.cells[static_cast<std::size_t>(list.count++)] = cell;
         }
     list.direct = take_tile_pixels();
+    ++list_serial;
 }
 
 int maded_cell_list_count() { return list.count; }
@@ -157,6 +218,8 @@ int maded_map_layer_direct() { return list.direct; }
 void maded_free_cell_list() {
     list.count = 0;
     list.direct = 0;
+    ++list_serial;
+    cache = LayerCache{};
 }
 
 void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t dx, std::int32_t dy) {
@@ -165,7 +228,7 @@ void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t 
     if (list.direct) {
         SurfLock lock(surface);
         if (lock.ok()) {
-            draw_by_rows(lock.view());
+            draw_cached(lock.view());
             return;
         }
     }

@@ -404,6 +404,42 @@ TEST_F(MapLayerTest, the_layer_copied_from_the_tiles_draws_the_same_pixels_as_bl
     EXPECT_EQ(p[400 * 640], kBack);  // below the viewport nothing is drawn
 }
 
+// The layer is kept between frames while nothing it shows changes; every frame must still
+// show what drawing every cell shows.
+TEST_F(MapLayerTest, the_kept_layer_shows_what_the_cells_show_as_the_view_moves_and_cells_change) {
+    make_field(60, 45);
+    const struct View {
+        std::int32_t x, y;
+    } views[] = {{0, 0}, {0, 0}, {16, 3}, {16, 3}, {0, 0}, {313, 11}, {313, 11}};
+    for (const View v : views) {
+        SCOPED_TRACE(v.x * 1000 + v.y);
+        game_camera().view_x = v.x;
+        game_camera().view_y = v.y;
+        EXPECT_EQ(draw(false), draw(true));
+    }
+    // A cell painted between two plays: the list is built again at the next play's start.
+    maded_put_tile(1, 20, rttest::tile_pixels(0x0F0F).data());
+    maded_build_cell_list();
+    EXPECT_EQ(draw(false), draw(true));
+    EXPECT_EQ(draw(false)[16 * 640 + 7], 0x0F0F);  // view (313, 11): cell (1, 20) at x 7, y 5..20
+    // A smaller viewport is drawn, and kept, on its own.
+    depth_set_viewport(640, 384);
+    EXPECT_EQ(draw(false), draw(true));
+    EXPECT_EQ(draw(false)[400 * 640], kBack);
+}
+
+TEST_F(MapLayerTest, a_layer_that_leaves_part_of_the_screen_is_never_copied_over_it) {
+    make_field(40, 30);  // exactly the screen
+    game_camera().view_x = 0;
+    depth_set_viewport(700, 480);  // wider than the field: the right edge is not drawn
+    pf::SurfaceRef first = solid_surface(700, 480, kBack);
+    field_draw_map_layer(first.get(), nullptr, 0, 0);
+    pf::SurfaceRef second = solid_surface(700, 480, 0x1234);
+    field_draw_map_layer(second.get(), nullptr, 0, 0);
+    EXPECT_EQ(pixel(second.get(), 650, 10), 0x1234);
+    EXPECT_EQ(pixel(second.get(), 10, 10), pixel(first.get(), 10, 10));
+}
+
 TEST_F(MapLayerTest, map_movement_moves_the_layer_at_half_the_view_speed) {
     make_field(80, 40);
     field_model.map_movement.enabled = 1;
