@@ -1,10 +1,14 @@
 #include "assetedit/asset_install.h"
 
+#include "assetedit/bsp.h"
+#include "assetedit/bsped.h"
+
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
 #include "assetedit/sprmk.h"
 #include "assetedit/ssp.h"
 #include "runtime/chr.h"
+#include "fieldedit/animbox.h"
 #include "runtime/osc.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
@@ -34,4 +38,16 @@ void assetedit_install() {
     selected.close = ssp_close;
     app_register_editor(AppEditor::ssp, selected);
     pbox_readers().picture[kPreviewSsp] = ssp_load_preview;
+
+    AppEditorOps black;
+    black.open = [](pf::Hwnd owner) { bsped_open(owner); };
+    black.window = bsped_get_hwnd;
+    black.close = bsped_close;
+    app_register_editor(AppEditor::bsped, black);
+    pbox_readers().picture[kPreviewBsp] = bsped_load_preview;
+    AnimBoxHooks& box = animbox_hooks();
+    box.bsp_load = bsp_load;
+    box.bsp_is_fullscreen = bsp_is_fullscreen;
+    box.bsp_play = bsp_play;
+    box.load_preview = sprmk_load_preview;
 }

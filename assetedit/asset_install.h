@@ -2,7 +2,8 @@
 // their editor entries and the preview readers of their files.
 #pragma once
 
-// Registers the motion editor's, the object editor's and the selected sprite editor's
-// entries, the object editor's start-up hooks, and the clip, object, "SPR1.0" sprite and
-// selected sprite previews of the picture file box.
+// Registers the motion editor's, the object editor's, the selected sprite editor's and
+// the black sprite editor's entries, the object editor's start-up hooks, the clip,
+// object, "SPR1.0" sprite, selected sprite and black sprite previews of the picture file
+// box, and the black sprite player of the field editor's box-zoom presentation.
 void assetedit_install();

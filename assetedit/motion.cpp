@@ -105,17 +105,6 @@ void show_fields() {
     show_link_name();
 }
 
-// Blits a frame picture at its place on the work surface, cut to the surface.
-void blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, int w, int h) {
-    pf::Rect src{0, 0, w, h};
-    if (x < 0) src.left = -x;
-    if (y < 0) src.top = -y;
-    if (x + w > MOTION_WORK_W) src.right = MOTION_WORK_W - x;
-    if (y + h > MOTION_WORK_H) src.bottom = MOTION_WORK_H - y;
-    if (src.empty()) return;
-    work->blt_fast(std::max(x, 0), std::max(y, 0), pic, &src, pf::DDBLTFAST_SRCCOLORKEY | pf::DDBLTFAST_WAIT);
-}
-
 }  // namespace
 
 MotionEditorHooks& motion_editor_hooks() {
@@ -412,7 +401,7 @@ void motion_draw_work() {
     if (!f.picture) return;
     std::int32_t l, t, r, b;
     motion_frame_rect(&l, &t, &r, &b);
-    blit_clipped(work, f.picture.get(), l, t, f.width, f.height);
+    picwnd_blit_clipped(work, f.picture.get(), l, t, f.width, f.height);
     if (motion_ed.show_outline) dd_draw_rect(work, l, t, r, b, std_colours[kStdWhite]);
     if (f.box[0] != MOTION_NO_RECT) dd_draw_rect(work, f.box[0], f.box[1], f.box[2], f.box[3], std_colours[kStdGreen]);
 }

@@ -210,3 +210,14 @@ pf::DdDisplay* picwnd_editor_display(pf::DisplayRef& dd) {
     dd = own;
     return own.get();
 }
+
+void picwnd_blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, int w, int h) {
+    if (!work || !pic) return;
+    pf::Rect src{0, 0, w, h};
+    if (x < 0) src.left = -x;
+    if (y < 0) src.top = -y;
+    if (x + w > work->width()) src.right = work->width() - x;
+    if (y + h > work->height()) src.bottom = work->height() - y;
+    if (src.empty()) return;
+    work->blt_fast(std::max(x, 0), std::max(y, 0), pic, &src, pf::DDBLTFAST_SRCCOLORKEY | pf::DDBLTFAST_WAIT);
+}

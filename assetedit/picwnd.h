@@ -92,3 +92,5 @@ std::vector<std::uint16_t> picwnd_surface_pixels(pf::DdSurface* surface, int w, 
 // The display an editor's pictures are made on: dd when it is set, else a new display
 // (normal cooperative level) kept in dd; null when none can be made.
 pf::DdDisplay* picwnd_editor_display(pf::DisplayRef& dd);
+// Blits a w x h picture keyed with colour 0 at (x, y) of work, cut to work's size.
+void picwnd_blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, int w, int h);

@@ -36,3 +36,20 @@ bool playwait_frame(std::uint32_t since, int interval) {
     }
     return false;
 }
+
+bool playwait_until(std::uint32_t due) {
+    for (;;) {
+        pf::Msg m;
+        while (pf::peek_message(&m, pf::PM_REMOVE)) {
+            if (m.message == pf::WM_QUIT) {
+                pf::post_quit(static_cast<int>(m.wparam));
+                return false;
+            }
+            pf::translate_message(m);
+            pf::dispatch_message(m);
+        }
+        const std::int32_t left = static_cast<std::int32_t>(due - pf::tick_count());
+        if (left <= 0) return true;
+        pf::sleep_ms(static_cast<std::uint32_t>(left < 10 ? left : 10));
+    }
+}

@@ -75,3 +75,61 @@ dialog 204 "선택 Sprite Edit"
   control button 1583 489 244 72 24 "불러오기"
   control defbutton 1585 585 244 72 24 "확인"
 end
+
+# The black sprite editor. The button beside the sprite's name opens the sprite composer.
+dialog 215 "Black Sprite 등록"
+  units pixels
+  size 424 182
+  style popup caption visible
+  control button 1785 6 8 70 22 "B-SPr1"
+  control edit 1788 80 9 270 20 "" readonly border
+  control button 1800 354 8 64 22 "만들기..."
+  control button 1787 6 36 70 22 "효과음1"
+  control edit 1789 80 37 200 20 "" readonly border
+  control edit 1790 284 37 40 20 "-1" border
+  control static -1 328 40 92 16 "번 프레임에출력"
+  control button 1794 6 64 70 22 "효과음2"
+  control edit 1793 80 65 200 20 "" readonly border
+  control edit 1795 284 65 40 20 "-1" border
+  control static -1 328 68 92 16 "번 프레임에출력"
+  control button 1797 6 92 70 22 "효과음3"
+  control edit 1796 80 93 200 20 "" readonly border
+  control edit 1798 284 93 40 20 "-1" border
+  control static -1 328 96 92 16 "번 프레임에출력"
+  control check 1799 6 122 120 18 "전화면출력"
+  control button 1791 6 150 96 24 "저장"
+  control button 1792 110 150 96 24 "불러오기"
+  control button 1552 214 150 96 24 "새로하기"
+  control defbutton 1553 318 150 100 24 "취소"
+end
+
+# The sprite composer. Its 640 x 480 canvas is drawn 150 pixels right of and 30 below the
+# window's top-left corner (the client point 147, 8); the controls stand at its left.
+dialog 211 "Sprite 만들기"
+  units pixels
+  size 792 496
+  style popup caption minimizebox visible
+  control static -1 4 8 64 16 "전체"
+  control edit 2111 70 6 70 20 "0" readonly border
+  control static -1 4 32 64 16 "현재"
+  control edit 2112 70 30 70 20 "0" readonly border
+  control static -1 4 56 64 16 "초당프레임"
+  control edit 2113 70 54 70 20 "0" border
+  control check 2114 4 82 136 18 "제자리에서"
+  control check 2115 4 102 136 18 "특수효과 밑에"
+  control check 2116 4 122 136 18 "앞그림과 같음"
+  control check 2117 4 142 136 18 "격자"
+  control button 2118 4 168 66 22 "처음"
+  control button 2119 74 168 66 22 "REV"
+  control button 2120 4 194 66 22 "FF"
+  control button 2121 74 194 66 22 "끝"
+  control button 2122 4 222 66 22 "&Play"
+  control button 2123 74 222 66 22 "DEL"
+  control button 2124 4 256 136 22 "새로하기"
+  control button 2125 4 282 136 22 "저장"
+  control button 2126 4 308 136 22 "불러오기"
+  control button 2127 4 334 136 22 ".SPR 합치기"
+  control group -1 4 364 136 44 "화일이름"
+  control static 2129 10 382 124 18 ""
+  control defbutton 2128 4 464 136 26 "확인"
+end

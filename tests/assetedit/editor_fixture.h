@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "fieldedit/animbox.h"
 #include "media/dd.h"
 #include "platform/file.h"
 #include "platform/inject.h"
@@ -92,6 +93,7 @@ protected:
         for (int e = 0; e < static_cast<int>(AppEditor::count); ++e)
             app_register_editor(static_cast<AppEditor>(e), AppEditorOps{});
         app_hooks() = AppHooks{};
+        animbox_hooks() = AnimBoxHooks{};
         for (int type : {kPreviewOsc, kPreviewChr, kPreviewSsp, kPreviewSpr, kPreviewBsp})
             pbox_readers().picture[static_cast<std::size_t>(type)] = nullptr;
     }

@@ -4,12 +4,19 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "assetedit/asset_install.h"
+#include "assetedit/bsped.h"
 #include "assetedit/sprmk.h"
 #include "media/dd.h"
+#include "platform/clock.h"
+#include "platform/ctl.h"
+#include "platform/dlg.h"
 #include "platform/file.h"
+#include "platform/msgbox.h"
+#include "platform/wnd.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
 #include "tests/media/surface_pixels.h"
@@ -190,6 +197,128 @@ namespace {
 TEST_F(Sprmk, the_installer_wires_the_sprite_preview_of_the_file_box) {
     assetedit_install();
     EXPECT_EQ(pbox_readers().picture[kPreviewSpr], &sprmk_load_preview);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the composer from the black sprite editor's button; body runs with dialog 211 up.
+void with_composer(const std::function<void(pf::Hwnd)>& body) {
+    testkit::when_window(kBspedDialogCaption, [&](pf::Hwnd d) {
+        testkit::when_window(kSprmkDialogCaption, [&](pf::Hwnd c) {
+            body(c);
+            if (sprmk_get_dialog()) pf::act_click_id(c, kSprmkOk);
+        });
+        pf::act_click_id(d, kBspedCompose);
+        EXPECT_EQ(sprmk_get_hwnd(), pf::kNoWindow);
+        if (bsped_get_hwnd()) pf::act_click_id(d, kBspedCancel);
+    });
+    bsped_open(0);
+}
+
+TEST_F(Sprmk, two_frames_cut_from_a_bmp_save_read_back_and_play_as_a_black_sprite) {
+    assetedit_install();
+    const std::string bmp = write_bmp("walk.bmp", 60, 30, {{2, 2, 12, 8, 255}, {30, 4, 36, 24, 128}});
+    std::vector<std::uint16_t> first, second;
+    std::string named;
+    testkit::when_window(kBspedDialogCaption, [&](pf::Hwnd b) {
+        testkit::when_window(kSprmkDialogCaption, [&](pf::Hwnd d) {
+            ASSERT_EQ(sprmk_set_picture(bmp.c_str()), 1);
+            const std::size_t beeps = pf::beep_log().size();
+            ASSERT_TRUE(pf::act_click_id(d, kSprmkPlay));  // fewer than two frames: a beep
+            ASSERT_TRUE(pf::act_click_id(d, kSprmkSamePrevious));  // never on frame 0
+            EXPECT_EQ(pf::beep_log().size(), beeps + 2);
+            drag_left(sprmk_get_hwnd(), {0, 0}, {20, 12});
+            ASSERT_TRUE(sprmk_ed.frames[0].picture);
+            EXPECT_EQ(sprmk_ed.frames[0].width, 10);
+            EXPECT_EQ(sprmk_ed.frames[0].x, 320 - 5);  // centred on the canvas
+            EXPECT_EQ(sprmk_ed.frames[0].y, 240 - 3);
+            ASSERT_TRUE(pf::act_click_id(d, kSprmkFf));
+            drag_left(sprmk_get_hwnd(), {28, 0}, {40, 28});
+            EXPECT_EQ(pf::get_dlg_item_text(d, kSprmkCount), "2");
+            EXPECT_EQ(sprmk_ed.frames[1].height, 20);
+            // The left button drags the current frame on the canvas.
+            const pf::Rect w = pf::get_window_rect(d);
+            const pf::Point grip = pf::screen_to_client(d, {w.left + kSprmkCanvasDx + 320, w.top + kSprmkCanvasDy + 240});
+            drag_left(d, grip, {grip.x + 7, grip.y - 4});
+            EXPECT_EQ(sprmk_ed.frames[1].x, 320 - 3 + 7);
+            EXPECT_EQ(sprmk_ed.frames[1].y, 240 - 10 - 4);
+            pf::set_dlg_item_text(d, kSprmkFps, "10");
+            first = mediatest::surface_pixels(sprmk_ed.frames[0].picture.get());
+            second = mediatest::surface_pixels(sprmk_ed.frames[1].picture.get());
+            testkit::answer_save(full("walk.spr"));
+            ASSERT_TRUE(pf::act_click_id(d, kSprmkSave));
+            EXPECT_EQ(pf::get_dlg_item_text(d, kSprmkFileName), "walk.spr");
+            pf::act_click_id(d, kSprmkOk);
+        });
+        pf::act_click_id(b, kBspedCompose);
+        named = bsped_ed.sprite.sprite;
+        pf::act_click_id(b, kBspedCancel);
+    });
+    ASSERT_EQ(bsped_open(0), 1);
+    EXPECT_EQ(named, "walk.spr");  // the composer's file became the black sprite's
+
+    ASSERT_EQ(sprmk_read("walk.spr"), 1);
+    ASSERT_EQ(sprmk_count_frames(), 2);
+    EXPECT_EQ(sprmk_ed.fps, 10);
+    EXPECT_EQ(mediatest::surface_pixels(sprmk_ed.frames[0].picture.get()), first);
+    EXPECT_EQ(mediatest::surface_pixels(sprmk_ed.frames[1].picture.get()), second);
+    EXPECT_EQ(sprmk_ed.frames[1].x, 324);
+
+    BlackSprite b;
+    b.sprite = named;
+    b.full_screen = 1;
+    ASSERT_EQ(bsp_write("walk.bsp", b), 1);
+    pf::SurfaceRef s = bsped_load_preview(dd.get(), "walk.bsp");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(mediatest::surface_pixels(s.get()), first);
+    pf::SurfaceRef target = dd_create_offscreen(dd.get(), 640, 480);
+    ASSERT_EQ(bsp_load("walk.bsp"), 1);
+    const std::uint32_t start = pf::tick_count();
+    bsp_play(dd.get(), target.get(), nullptr);
+    EXPECT_EQ(pf::tick_count() - start, 200u);  // two frames of 100 ms
+    EXPECT_EQ(dd_get_pixel(target.get(), 324, 230), second[0]);  // the last frame at its place
+}
+
+TEST_F(Sprmk, delete_and_new_ask_first_and_oversized_cuts_are_refused) {
+    with_composer([&](pf::Hwnd d) {
+        const struct {
+            int w, h, placed;
+            const char* message;
+        } cuts[] = {
+            {641, 10, 0, "가로크기가 제한범위를 벗어났읍니다."},
+            {10, 481, 0, "세로크기가 제한범위를 벗어났읍니다."},
+            {640, 480, 1, nullptr},
+        };
+        for (const auto& k : cuts) {
+            if (k.message) testkit::answer_message(pf::IDOK);
+            pf::SurfaceRef piece = dd_create_offscreen(sprmk_ed.dd.get(), k.w, k.h);
+            EXPECT_EQ(sprmk_place_frame(d, piece.get(), k.w, k.h), k.placed);
+            if (k.message) {
+                EXPECT_EQ(last_box_text(), k.message);
+            }
+        }
+        pf::SurfaceRef small = dd_create_offscreen(sprmk_ed.dd.get(), 4, 4);
+        testkit::answer_message(pf::IDNO);
+        EXPECT_EQ(sprmk_place_frame(d, small.get(), 4, 4), 0);
+        EXPECT_EQ(last_box_text(), "테이타가 이미존재합니다\n복사할까요?");
+        ASSERT_TRUE(pf::act_click_id(d, kSprmkFf));
+        EXPECT_EQ(sprmk_place_frame(d, small.get(), 4, 4), 1);
+        ASSERT_TRUE(pf::act_click_id(d, kSprmkFirst));
+        testkit::answer_message(pf::IDNO);
+        ASSERT_TRUE(pf::act_click_id(d, kSprmkDel));
+        EXPECT_EQ(sprmk_count_frames(), 2);
+        testkit::answer_message(pf::IDYES);
+        ASSERT_TRUE(pf::act_click_id(d, kSprmkDel));
+        EXPECT_EQ(last_box_text(), "삭제할까요?");
+        EXPECT_EQ(sprmk_count_frames(), 1);
+        EXPECT_EQ(sprmk_ed.frames[0].width, 4);
+        testkit::answer_message(pf::IDYES);
+        ASSERT_TRUE(pf::act_click_id(d, kSprmkNew));
+        EXPECT_EQ(last_box_text(), "새로할까요?");
+        EXPECT_EQ(sprmk_count_frames(), 0);
+    });
 }
 
 }  // namespace
