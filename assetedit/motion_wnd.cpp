@@ -27,8 +27,6 @@ constexpr int kWavCheck = 1049;
 
 pf::Point screen_of(pf::Hwnd h, pf::Lparam lp) { return pf::client_to_screen(h, {pf::lparam_x(lp), pf::lparam_y(lp)}); }
 
-PicWindowParts picture_parts() { return motion_pic.parts(); }
-
 int cut_frame() { return motion_cut_frame(); }
 
 void close_dialog();
@@ -37,27 +35,6 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
     switch (msg) {
         case pf::WM_CREATE:
             toolbar_check_bar1(1, kBtnMotion);
-            return 0;
-        case pf::WM_PAINT:
-            picwnd_paint_state(motion_pic);
-            pf::validate_window(h);
-            return 0;
-        case pf::WM_HSCROLL:
-        case pf::WM_VSCROLL:
-            picwnd_on_scroll(h, msg, wp, picture_parts(), 1);
-            return 0;
-        case pf::WM_LBUTTONDOWN:
-        case pf::WM_MOUSEMOVE:
-        case pf::WM_LBUTTONUP:
-            picwnd_band_mouse(motion_pic, msg, lp, cut_frame);
-            return 0;
-        case pf::WM_COMMAND:
-            if (pf::loword(wp) == kMotionCmdLoadPicture) motion_load_picture();
-            else if (pf::loword(wp) == kMotionCmdEnd) pf::send_message(h, pf::WM_CLOSE, 0, 0);
-            return 0;
-        case pf::WM_SIZE:
-            picwnd_on_size(h, wp, picture_parts(), 1, motion_ed.dialog);
-            if (motion_pic.ready) edu_send_paint(h);
             return 0;
         case pf::WM_CLOSE:
             // A changed clip is asked about before anything closes.
@@ -68,6 +45,9 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             picwnd_close(motion_pic);
             return pf::def_window_proc(h, msg, wp, lp);
         default:
+            if (motion_pic.window == h &&
+                picwnd_common_message(motion_pic, motion_ed.dialog, msg, wp, lp, cut_frame, motion_load_picture))
+                return 0;
             return pf::def_window_proc(h, msg, wp, lp);
     }
 }
@@ -350,11 +330,8 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
 
 int motion_open(pf::Hwnd owner) {
     if (motion_pic.window) return 0;
-    const pf::Hwnd w = childwnd_open_char(owner, picture_proc, kMotionMenu, kMotionPictureCaption);
-    if (!w) return 0;
-    picwnd_init(motion_pic, w);
-    pf::dialog_box(kMotionDialog, 0, dialog_proc);
-    return 1;
+    return picwnd_run_editor(motion_pic, childwnd_open_char(owner, picture_proc, kMotionMenu, kMotionPictureCaption),
+                             kMotionDialog, dialog_proc);
 }
 
 void motion_close() {

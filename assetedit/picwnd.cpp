@@ -221,3 +221,44 @@ void picwnd_blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, 
     if (src.empty()) return;
     work->blt_fast(std::max(x, 0), std::max(y, 0), pic, &src, pf::DDBLTFAST_SRCCOLORKEY | pf::DDBLTFAST_WAIT);
 }
+
+bool picwnd_common_message(PicWindow& p, pf::Hwnd dialog, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp,
+                           int (*cut)(), void (*load)()) {
+    const pf::Hwnd h = p.window;
+    switch (msg) {
+        case pf::WM_PAINT:
+            picwnd_paint_state(p);
+            if (h) pf::validate_window(h);
+            return true;
+        case pf::WM_HSCROLL:
+        case pf::WM_VSCROLL:
+            picwnd_on_scroll(h, msg, wp, p.parts(), 1);
+            return true;
+        case pf::WM_LBUTTONDOWN:
+        case pf::WM_MOUSEMOVE:
+        case pf::WM_LBUTTONUP:
+            return picwnd_band_mouse(p, msg, lp, cut);
+        case pf::WM_COMMAND:
+            if (pf::loword(wp) == 40059 && load) load();
+            else if (pf::loword(wp) == 40060 && h) pf::send_message(h, pf::WM_CLOSE, 0, 0);
+            return true;
+        case pf::WM_SIZE:
+            picwnd_on_size(h, wp, p.parts(), 1, dialog);
+            if (p.ready) edu_send_paint(h);
+            return true;
+        default:
+            return false;
+    }
+}
+
+int picwnd_run_editor(PicWindow& p, pf::Hwnd window, int dialog_id, pf::DlgProc proc) {
+    if (!window) return 0;
+    picwnd_init(p, window);
+    pf::dialog_box(dialog_id, 0, proc);
+    return 1;
+}
+
+void picwnd_dialog_on_size(pf::Hwnd dialog, pf::Wparam wp) {
+    if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(dialog)) pf::show_window(dialog, pf::SW_MINIMIZE);
+    if (wp == pf::SIZE_RESTORED && pf::is_iconic(dialog)) pf::show_window(dialog, pf::SW_RESTORE);
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ddraw.h"
+#include "platform/dlg.h"
 #include "platform/msg.h"
 #include "platform/types.h"
 #include "platform/wnd.h"
@@ -94,3 +95,14 @@ std::vector<std::uint16_t> picwnd_surface_pixels(pf::DdSurface* surface, int w, 
 pf::DdDisplay* picwnd_editor_display(pf::DisplayRef& dd);
 // Blits a w x h picture keyed with colour 0 at (x, y) of work, cut to work's size.
 void picwnd_blit_clipped(pf::DdSurface* work, pf::DdSurface* pic, int x, int y, int w, int h);
+// The messages every picture window handles alike: paint, scroll, the rubber band (cut
+// is called on a release with an area), menu 151's commands (40059 calls load, 40060
+// closes the window) and WM_SIZE (the dialog minimises and restores with it). True when
+// msg was one of them (the procedure returns 0).
+bool picwnd_common_message(PicWindow& p, pf::Hwnd dialog, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp,
+                           int (*cut)(), void (*load)());
+// Takes a just-opened picture window (0 when it could not be opened: returns 0), and runs
+// the editor's dialog modally without owner beside it; 1 once the dialog has ended.
+int picwnd_run_editor(PicWindow& p, pf::Hwnd window, int dialog_id, pf::DlgProc proc);
+// An editor dialog's WM_SIZE: it minimises and restores itself.
+void picwnd_dialog_on_size(pf::Hwnd dialog, pf::Wparam wp);

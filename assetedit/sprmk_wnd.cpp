@@ -63,36 +63,14 @@ void load_picture() {
 void close_dialog();
 
 pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
-    switch (msg) {
-        case pf::WM_PAINT:
-            picwnd_paint_state(sprmk_pic);
-            pf::validate_window(h);
-            return 0;
-        case pf::WM_HSCROLL:
-        case pf::WM_VSCROLL:
-            picwnd_on_scroll(h, msg, wp, sprmk_pic.parts(), 1);
-            return 0;
-        case pf::WM_LBUTTONDOWN:
-        case pf::WM_MOUSEMOVE:
-        case pf::WM_LBUTTONUP:
-            picwnd_band_mouse(sprmk_pic, msg, lp, cut_frame);
-            return 0;
-        case pf::WM_COMMAND:
-            if (pf::loword(wp) == kSprmkCmdLoadPicture) load_picture();
-            else if (pf::loword(wp) == kSprmkCmdEnd) pf::send_message(h, pf::WM_CLOSE, 0, 0);
-            return 0;
-        case pf::WM_SIZE:
-            picwnd_on_size(h, wp, sprmk_pic.parts(), 1, sprmk_ed.dialog);
-            if (sprmk_pic.ready) edu_send_paint(h);
-            return 0;
-        case pf::WM_CLOSE:
-            close_dialog();
-            ret_save_window(kChildSprite, h);
-            picwnd_close(sprmk_pic);
-            return pf::def_window_proc(h, msg, wp, lp);
-        default:
-            return pf::def_window_proc(h, msg, wp, lp);
+    if (msg == pf::WM_CLOSE) {
+        close_dialog();
+        ret_save_window(kChildSprite, h);
+        picwnd_close(sprmk_pic);
+    } else if (sprmk_pic.window == h && picwnd_common_message(sprmk_pic, sprmk_ed.dialog, msg, wp, lp, cut_frame, load_picture)) {
+        return 0;
     }
+    return pf::def_window_proc(h, msg, wp, lp);
 }
 
 // ---- dialog 211 ----------------------------------------------------------------------
@@ -293,8 +271,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             if (sprmk_ed.dialog == d && !sprmk_ed.playing) on_mouse(d, msg, lp);
             return 1;
         case pf::WM_SIZE:
-            if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(d)) pf::show_window(d, pf::SW_MINIMIZE);
-            if (wp == pf::SIZE_RESTORED && pf::is_iconic(d)) pf::show_window(d, pf::SW_RESTORE);
+            picwnd_dialog_on_size(d, wp);
             return 1;
         case pf::WM_CLOSE:
             if (sprmk_ed.dialog == d) {
@@ -399,11 +376,8 @@ int sprmk_play() {
 
 int sprmk_open(pf::Hwnd owner) {
     if (sprmk_pic.window) return 0;
-    const pf::Hwnd w = childwnd_open_sprite(owner, picture_proc, kSprmkMenu, kSprmkPictureCaption);
-    if (!w) return 0;
-    picwnd_init(sprmk_pic, w);
-    pf::dialog_box(kSprmkDialog, 0, dialog_proc);
-    return 1;
+    return picwnd_run_editor(sprmk_pic, childwnd_open_sprite(owner, picture_proc, kSprmkMenu, kSprmkPictureCaption),
+                             kSprmkDialog, dialog_proc);
 }
 
 void sprmk_close() {

@@ -47,27 +47,6 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
         case pf::WM_CREATE:
             toolbar_check_bar3(1, kBtnSelectedSprite);
             return 0;
-        case pf::WM_PAINT:
-            picwnd_paint_state(ssp_pic);
-            pf::validate_window(h);
-            return 0;
-        case pf::WM_HSCROLL:
-        case pf::WM_VSCROLL:
-            picwnd_on_scroll(h, msg, wp, ssp_pic.parts(), 1);
-            return 0;
-        case pf::WM_LBUTTONDOWN:
-        case pf::WM_MOUSEMOVE:
-        case pf::WM_LBUTTONUP:
-            picwnd_band_mouse(ssp_pic, msg, lp, ssp_cut_picture);
-            return 0;
-        case pf::WM_COMMAND:
-            if (pf::loword(wp) == kSspCmdLoadPicture) load_picture();
-            else if (pf::loword(wp) == kSspCmdEnd) pf::send_message(h, pf::WM_CLOSE, 0, 0);
-            return 0;
-        case pf::WM_SIZE:
-            picwnd_on_size(h, wp, ssp_pic.parts(), 1, ssp_ed.dialog);
-            if (ssp_pic.ready) edu_send_paint(h);
-            return 0;
         case pf::WM_CLOSE:
             toolbar_check_bar3(0, kBtnSelectedSprite);
             if (ssp_ed.dialog) pf::send_message(ssp_ed.dialog, pf::WM_CLOSE, 0, 0);
@@ -75,6 +54,8 @@ pf::Lresult picture_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lpara
             picwnd_close(ssp_pic);
             return pf::def_window_proc(h, msg, wp, lp);
         default:
+            if (ssp_pic.window == h && picwnd_common_message(ssp_pic, ssp_ed.dialog, msg, wp, lp, ssp_cut_picture, load_picture))
+                return 0;
             return pf::def_window_proc(h, msg, wp, lp);
     }
 }
@@ -122,8 +103,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             if (ssp_ed.dialog == d) on_command(pf::loword(wp));
             return 1;
         case pf::WM_SIZE:
-            if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(d)) pf::show_window(d, pf::SW_MINIMIZE);
-            if (wp == pf::SIZE_RESTORED && pf::is_iconic(d)) pf::show_window(d, pf::SW_RESTORE);
+            picwnd_dialog_on_size(d, wp);
             return 1;
         case pf::WM_CLOSE:
             if (ssp_ed.dialog == d) close_dialog();
@@ -137,11 +117,8 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
 
 int ssp_open(pf::Hwnd owner) {
     if (ssp_pic.window) return 0;
-    const pf::Hwnd w = childwnd_open_sspr(owner, picture_proc, kSspMenu, kSspPictureCaption);
-    if (!w) return 0;
-    picwnd_init(ssp_pic, w);
-    pf::dialog_box(kSspDialog, 0, dialog_proc);
-    return 1;
+    return picwnd_run_editor(ssp_pic, childwnd_open_sspr(owner, picture_proc, kSspMenu, kSspPictureCaption), kSspDialog,
+                             dialog_proc);
 }
 
 void ssp_close() {
