@@ -1,5 +1,6 @@
 #include "registry/registry.h"
 
+#include "registry/artspr_dlg.h"
 #include "registry/baseitem_dlg.h"
 #include "registry/gameenv_dlg.h"
 #include "registry/helpf_dlg.h"
@@ -11,6 +12,7 @@
 #include "registry/sinreg_dlg.h"
 #include "registry/sndreg_dlg.h"
 #include "registry/sprreg_dlg.h"
+#include "registry/skillreg_dlg.h"
 #include "runtime/item.h"
 #include "runtime/sinreg.h"
 #include "shell/app_hooks.h"
@@ -31,6 +33,11 @@ void install_game_settings() {
     app_register_editor(AppEditor::sprreg, {sprreg_open, sprreg_get_hwnd, sprreg_close});
 }
 
+// The skill registry names abilities and weapon kinds through their pickers.
+void open_skill_registry(pf::Hwnd owner) {
+    skillreg_open(owner, 0, sinreg_pick_ability, sinreg_get_picked_ability, mugi_pick_kind, mugi_get_picked_kind);
+}
+
 }  // namespace
 
 void registry_install() {
@@ -41,6 +48,8 @@ void registry_install() {
     app_register_editor(AppEditor::jobreg, {jobreg_open, jobreg_get_hwnd, jobreg_close});
     app_register_editor(AppEditor::magicreg, {magicreg_open, magicreg_get_hwnd, magicreg_close});
     app_register_editor(AppEditor::msprite, {msprite_open, msprite_get_hwnd, msprite_close});
+    app_register_editor(AppEditor::skillreg, {open_skill_registry, skillreg_get_hwnd, skillreg_close});
+    app_register_editor(AppEditor::artspr, {[](pf::Hwnd) { artspr_open(0); }, artspr_get_hwnd, artspr_close});
     install_game_settings();
     app_hooks().sinreg_clear = sinreg_clear;
     app_hooks().sinreg_load = [] { sinreg_load(); };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ctl.h"
+#include "registry/artspr_dlg.h"
 #include "registry/baseitem_dlg.h"
 #include "registry/gameenv_dlg.h"
 #include "registry/helpf_dlg.h"
@@ -12,6 +13,7 @@
 #include "registry/msprite_dlg.h"
 #include "registry/mugi_dlg.h"
 #include "registry/sinreg_dlg.h"
+#include "registry/skillreg_dlg.h"
 #include "registry/sndreg_dlg.h"
 #include "registry/sprreg_dlg.h"
 #include "runtime/item.h"
@@ -29,7 +31,7 @@ class RegistryShellTest : public regtest::RegistryTest {
 protected:
     void TearDown() override {
         for (AppEditor e : {AppEditor::sinreg, AppEditor::maxval, AppEditor::baseitem, AppEditor::mugi, AppEditor::jobreg,
-                            AppEditor::magicreg, AppEditor::msprite,
+                            AppEditor::magicreg, AppEditor::msprite, AppEditor::skillreg, AppEditor::artspr,
                             AppEditor::gameenv, AppEditor::helpf, AppEditor::sndreg, AppEditor::sprreg})
             app_register_editor(e, {});
         app_hooks() = AppHooks{};
@@ -63,6 +65,8 @@ TEST_F(RegistryShellTest, start_up_reads_the_ability_list_and_the_strip_opens_an
         {kCmdJobs, kBtnJobs, "직업종류 등록", jobreg_get_hwnd},
         {kCmdMagicReg, kBtnMagic, "마법등록", magicreg_get_hwnd},
         {kCmdMagicSprite, kBtnMagicSprite, "마법사용시 효과 스프라이트 등록", msprite_get_hwnd},
+        {kCmdSkillReg, kBtnSkill, "기술등록", skillreg_get_hwnd},
+        {kCmdSkillSprite, kBtnSkillSprite, "기술 사용시 효과 스프라이트 등록", artspr_get_hwnd},
     };
     for (const Case& c : cases) {
         bool seen = false;
