@@ -77,7 +77,7 @@ end
 # and a play button. The tenth row and the scroll bar are hidden.
 dialog 178 "효과음(WAV) 등록"
   units pixels
-  size 660 400
+  size 660 376
   style popup caption sysmenu visible
   font 9 "굴림"
   control static -1 226 8 200 18 "효과음이름"
@@ -132,9 +132,9 @@ dialog 178 "효과음(WAV) 등록"
   control button 1809 540 320 30 24 "X" hidden
   control button 1819 574 320 50 24 "재생" hidden
   control scrollbar 1823 630 32 18 312 "" vert hidden
-  control button 1820 356 362 80 26 "저장"
-  control button 1821 444 362 80 26 "RESET"
-  control defbutton 1822 532 362 80 26 "취소"
+  control button 1820 356 336 80 26 "저장"
+  control button 1821 444 336 80 26 "RESET"
+  control defbutton 1822 532 336 80 26 "취소"
 end
 
 # The pointer sprites: one row a pointer, status icon or click mark, each with its sprite
