@@ -8,6 +8,8 @@
 // `--play-shot FILE` with it starts test play there, saves the screen as FILE-before.png,
 // walks the player and saves the screen as FILE; `--play-walk DIR FRAMES` chooses the walk
 // (left, right, up, down or none; right for 40 frames without it).
+// `--panel-shot FILE` with it frames the placement under the pointer and opens the object
+// panel, saving the screen each time (FILE-hover.png, FILE), then ends.
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
@@ -24,6 +26,7 @@
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/headless/responder.h"
+#include "platform/inject.h"
 #include "platform/host.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
@@ -32,15 +35,19 @@
 #include "fieldedit/maded.h"
 #include "fieldedit/mapcom.h"
 #include "fieldedit/maded_hooks.h"
+#include "fieldedit/maded_view.h"
 #include "fieldedit/objpanel_dlg.h"
 #include "fieldedit/mapsrc.h"
 #include "fieldedit/maded_play.h"
 #include "platform/dinput.h"
+#include "runtime/fobj.h"
 #include "runtime/game.h"
+#include "runtime/osc.h"
 #include "registry/registry.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/edu.h"
+#include "shell/toolbar.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -60,6 +67,7 @@ struct Options {
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
+    std::string panel_shot;  // --panel-shot FILE: the --field's hovered placement and object panel
     std::string play_walk = "right";  // --play-walk DIR FRAMES
     int play_walk_frames = 40;
     int width = 0;
@@ -74,6 +82,7 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
+        else if (std::strcmp(argv[i], "--panel-shot") == 0 && i + 1 < argc) o.panel_shot = argv[++i];
         else if (std::strcmp(argv[i], "--play-walk") == 0 && i + 2 < argc) {
             o.play_walk = argv[++i];
             o.play_walk_frames = std::atoi(argv[++i]);
@@ -344,6 +353,60 @@ void arm_play_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x510B, 50, play_shot_timer);
 }
 
+// The object shots of the field editor: the delete tool's yellow frame round the placement
+// under the pointer, saved as FILE-hover.png; then the object panel opened from the map
+// tools with its thumbnails and its first entry current, saved as FILE (code 0 when both
+// were saved). The steps run on a timer, which keeps firing inside the panel's dialog.
+int panel_shot_code = 9;
+bool panel_hover_saved = false;
+
+void panel_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    ++shot.frames;
+    const pf::Hwnd field = field_get_editor_hwnd();
+    if (!field || shot.frames > 80) {
+        pf::kill_timer(main_window, id);
+        pf::post_quit(panel_shot_code);
+        return;
+    }
+    if (shot.frames == 3) {
+        maded.map_tool = kToolObjectDelete;
+        const pf::Point client = pf::client_to_screen(field, {0, 0});
+        const int top = pf::get_window_rect(toolbar_get_field()).bottom;
+        // Over the first placement of the field, two cells into it.
+        for (const FieldObject& o : fobj_table)
+            if (o.used && o.def && o.x >= 0 && o.y >= 0) {
+                pf::inject_mouse_move({client.x + o.x + 20, top + o.y + 20});
+                break;
+            }
+    } else if (shot.frames == 6) {
+        panel_hover_saved = shot.sdl->save_screenshot(shot_path_with("-hover"));
+        std::fprintf(stderr, "editor: hover shot %s\n", panel_hover_saved ? "saved" : "failed");
+    } else if (shot.frames == 7) {
+        objpanel_select(0, 0);
+        objpanel_dialog_open(field);  // returns when a later tick closes it
+        pf::kill_timer(main_window, id);
+        pf::post_quit(panel_shot_code);
+    } else if (shot.frames == 12 && objpanel_dialog_window()) {
+        const pf::Hwnd panel = objpanel_dialog_window();
+        const pf::Rect r = pf::get_window_rect(panel);
+        pf::move_window(panel, 40, 100, r.width(), r.height());
+        pf::send_message(panel, pf::WM_PAINT, 0, 0);
+    } else if (shot.frames == 15 && objpanel_dialog_window()) {
+        const bool saved = shot.sdl->save_screenshot(shot.path);
+        std::fprintf(stderr, "editor: object panel shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+        panel_shot_code = saved && panel_hover_saved ? 0 : 9;
+        pf::act_click_id(objpanel_dialog_window(), kObjPanelClose);
+    }
+}
+
+void arm_panel_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x510C, 50, panel_shot_timer);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -381,7 +444,7 @@ int main(int argc, char** argv) {
             so.height = o.height;
         }
         const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() ||
-                              !o.map_shot.empty() || !o.play_shot.empty();
+                              !o.map_shot.empty() || !o.play_shot.empty() || !o.panel_shot.empty();
         so.software = shooting;
         so.audio = !shooting;
         so.timing = o.timing;
@@ -447,6 +510,12 @@ int main(int argc, char** argv) {
     if (sdl && !o.map_shot.empty()) {
         arm_map_shot(sdl, o.map_shot);
         return app_message_loop();
+    }
+    if (sdl && !o.panel_shot.empty()) {
+        arm_panel_shot(sdl, o.panel_shot);
+        app_message_loop();
+        maded.dirty = 0;
+        return panel_shot_code;
     }
     if (sdl && !o.play_shot.empty()) {
         play_walk_key = walk_key_of(o.play_walk);

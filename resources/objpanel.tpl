@@ -18,7 +18,7 @@ dialog 166 "오브젝트 판넬"
   control static 1433 214 74 90 16 "투  명  도 :"
   control edit 1177 310 72 60 20 "" readonly
   control static -1 422 12 140 16 "현재 오브젝트"
-  control group -1 412 28 156 166 ""
+  control group -1 412 26 150 144 ""
   control group -1 8 168 584 326 "선택가능한 오브젝트"
 end
 

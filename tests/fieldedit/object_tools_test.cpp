@@ -12,6 +12,7 @@
 #include "fieldedit/maded_map.h"
 #include "fieldedit/mapsrc.h"
 #include "fieldedit/objpanel_dlg.h"
+#include "platform/png.h"
 #include "runtime/mad.h"
 #include "tests/fieldedit/objpanel_fixture.h"
 
@@ -162,5 +163,27 @@ TEST_F(ObjectToolsTest, an_object_registered_placed_moved_hidden_deleted_exchang
     for (const std::string& t : box_texts())
         if (t != "선택영역을 삭제할까요?" && t != kObjPanelExchangeQuestion) ADD_FAILURE() << testkit::utf8(t);
 }
+
+#ifdef QV_EDITOR_PROGRAM
+
+// The program's object shots: the delete tool's yellow frame round a placement of the
+// sample's first field, and the object panel over it with the sample's objects.
+TEST_F(ObjectToolsTest, the_program_shows_the_hovered_placement_framed_and_the_object_panel) {
+    { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string("\1", 1) << std::string(19, '\0'); }
+    const std::string png = (project() / "panel.png").string();
+    ASSERT_EQ(fetest::run_editor(project(), "--field field1.mad --panel-shot '" + png + "'"), 0);
+    if (const char* dir = std::getenv("QV_SHOTS"))
+        std::system(("cp '" + png + "' '" + (project() / "panel-hover.png").string() + "' '" + dir + "/'").c_str());
+    for (const char* name : {"panel.png", "panel-hover.png"}) {
+        std::int32_t width = 0, height = 0;
+        std::vector<std::uint8_t> rgb;
+        ASSERT_TRUE(pf::png_load_rgb((project() / name).string(), &width, &height, &rgb)) << name;
+        int yellow = 0;
+        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) yellow += rgb[i] > 240 && rgb[i + 1] > 240 && rgb[i + 2] < 20;
+        EXPECT_GT(yellow, 60) << name;  // the hover frame; the current entry's frame
+    }
+}
+
+#endif
 
 }  // namespace
