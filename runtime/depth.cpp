@@ -217,8 +217,9 @@ void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0,
         const std::int32_t key = y0 + kCell - 8 * (r & ~1);  // rows 2k and 2k + 1 share a key
         for (int c = 0; c < f.cols; ++c) {
             const OscCell& cell = cell_at(f, r, c);
-            // A cell that is not drawn casts no shadow either.
-            if (!cell.tile || !cell_drawn_at_run_time(cell)) continue;
+            // Every cell with a picture casts its strip, whatever its key mode: a cell
+            // that is not drawn (modes 2 and 3) still shades the ground.
+            if (!cell.tile) continue;
             const std::int32_t left = x0 + kCell * c + 8 * r;
             pf::Rect *dst = nullptr, *src = nullptr;
             if (!depth_rects_take({left, b - 8, left + kCell, b}, {0, 0, kCell, kCell}, dst, src)) return;

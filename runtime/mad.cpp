@@ -84,7 +84,13 @@ void write_env(ByteWriter& w) {
     put_lstr(w, env.player_package);
 }
 
-void write_points(ByteWriter& w) {
+// A move point's left shares its word with the inner flag and keeps 16 bits of it.
+bool move_left_fits(const MovePoint& p) { return p.rect.left >= 0 && p.rect.left <= 0xFFFF; }
+
+// False (nothing usable written) when a move point's left does not fit its 16 bits.
+bool write_points(ByteWriter& w) {
+    for (const MovePoint& p : field_model.moves)
+        if (p.used && !move_left_fits(p)) return false;
     std::int32_t n = 0;
     for (const ArrivalPoint& p : field_model.arrivals) n += p.used ? 1 : 0;
     w.i32(n);
@@ -106,6 +112,7 @@ void write_points(ByteWriter& w) {
         put_lstr(w, p.target_field);
         put_lstr(w, p.target_arrival);
     }
+    return true;
 }
 
 // False when a tile's pixels cannot be read back from its surface.
@@ -443,18 +450,8 @@ bool read_cells(MadPass& p) {
     std::int32_t n = 0;
     if (!get_count(p.in, kGridRows * kGridCols, n)) return false;
     if (!p.in.has(static_cast<std::size_t>(n) * 12)) return false;
-    // Cells the file does not list show the blank tile inside the field and are unused
-    // outside it, so that a field read back is written again as it was.
-    if (p.apply) {
-        std::int32_t width = 0, height = 0;
-        fsize_get(width, height);
-        for (int row = 0; row < kGridRows; ++row)
-            for (int col = 0; col < kGridCols; ++col)
-                if (row >= height || col >= width) {
-                    maded_cell(row, col)->used = 0;
-                    maded_cell(row, col)->surface.reset();
-                }
-    }
+    // Cells the file does not list keep the blank tile the clearing gave every cell, the
+    // cells outside the field size among them.
     for (std::int32_t i = 0; i < n; ++i) {
         const std::int32_t row = p.in.i32();
         const std::int32_t col = p.in.i32();
@@ -750,14 +747,14 @@ int mad_write(const char* path) {
     fsize_get(width, height);
     w.i32(width);
     w.i32(height);
-    write_points(w);
+    const bool points_ok = write_points(w);
     w.i32(field_model.pixel_width);
     w.i32(field_model.pixel_height);
     w.i32(field_model.shadow.direction);
     w.i32(field_model.shadow.size);
     stairs_write_mad(w);
     w.u16(field_model.background);
-    const bool tiles_ok = write_tiles(w);
+    const bool tiles_ok = points_ok && write_tiles(w);
     if (tiles_ok) {
         write_cells(w);
         write_panel(w);

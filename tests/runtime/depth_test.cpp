@@ -324,6 +324,21 @@ TEST_F(DepthTest, the_shadow_switch_hides_ground_shadows) {
     }
 }
 
+TEST_F(DepthTest, cells_that_are_not_drawn_still_cast_their_shadow_strips) {
+    for (std::uint8_t key : {kOscKeyAlways, kOscKeyAuto}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        TestObject o(2, 1, {1, 1}, kRed, key);
+        o.def.shadow = 1;
+        draw_object(o, 100, 100);
+        depth_draw(back.get());
+        EXPECT_EQ(pixel(back.get(), 108, 108), kBack);                    // the cell itself is not drawn
+        EXPECT_EQ(pixel(back.get(), 118, 125), fx16_shadow_tab[kBack]);   // its strip is
+    }
+}
+
 TEST_F(DepthTest, party_members_show_only_when_following_or_playing) {
     const int clip = make_clip(16, 16, {kBlue});
     Fchar& member = place(0, clip, 100, 100);
