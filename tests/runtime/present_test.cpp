@@ -11,6 +11,7 @@
 #include "media/surf.h"
 #include "platform/wnd.h"
 #include "runtime/maineff.h"
+#include "platform/file.h"
 #include "runtime/pointer.h"
 #include "runtime/present.h"
 #include "shell/le_io.h"
@@ -159,6 +160,26 @@ TEST_F(Presenter, pointer_sprite_larger_than_the_save_under_is_cut) {
     EXPECT_EQ(changed_in(p, pf::Rect{0, r.bottom, r.right, 480}, kBack), 0);
     pointer_restore_background(back.get());
     EXPECT_EQ(changed_in(pixels(back.get()), pf::Rect{0, 0, 640, 480}, kBack), 0);
+}
+
+TEST_F(Presenter, a_short_pointer_list_loads_no_sprite) {
+    std::filesystem::create_directories(project() / "sprite");
+    {
+        std::FILE* f = std::fopen((project() / "sprite" / "arrow.spr").c_str(), "wb");
+        const std::string bytes = testkit::sprite_file_bytes(testkit::simple_sprite(1, 20, 20));
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    MainSprNames names;
+    names[0] = "sprite\\arrow.spr";
+    ASSERT_TRUE(mainspr_write_file(names));
+    start();
+    EXPECT_GE(pointer_sprite_row(0), 0);
+    pointer_free();
+    const std::string whole = *pf::file_read_all(kMainSprFileName);
+    ASSERT_TRUE(pf::file_write_replace(kMainSprFileName, whole.substr(0, whole.size() - 4)));  // 19 entries
+    start();
+    EXPECT_EQ(pointer_sprite_row(0), -1);
 }
 
 TEST_F(Presenter, copy_to_a_screen_that_stays_lost_gives_up_after_bounded_retries) {
