@@ -12,6 +12,8 @@
 // panel, saving the screen each time (FILE-hover.png, FILE), then ends.
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
+// `--sprite-editors-shot FILE` shows the selected sprite editor, the sprite composer and
+// the black sprite editor filled from the sample (FILE, FILE-composer.png, FILE-bsp.png).
 // `--timing` prints once, on standard error, when the first frame was shown.
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +51,7 @@
 #include "shell/edu.h"
 #include "shell/toolbar.h"
 #ifdef QV_HAVE_SDL_HOST
+#include "apps/sprite_editors_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
 
@@ -64,6 +67,7 @@ struct Options {
     std::string shot;
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     std::string object_shot;
+    std::string sprite_editors_shot;  // --sprite-editors-shot FILE
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
@@ -94,6 +98,8 @@ Options parse(int argc, char** argv) {
             o.map_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--object-shot") == 0 && i + 1 < argc) {
             o.object_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
+            o.sprite_editors_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -444,7 +450,8 @@ int main(int argc, char** argv) {
             so.height = o.height;
         }
         const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() ||
-                              !o.map_shot.empty() || !o.play_shot.empty() || !o.panel_shot.empty();
+                              !o.map_shot.empty() || !o.play_shot.empty() || !o.panel_shot.empty() ||
+                              !o.sprite_editors_shot.empty();
         so.software = shooting;
         so.audio = !shooting;
         so.timing = o.timing;
@@ -516,6 +523,10 @@ int main(int argc, char** argv) {
         app_message_loop();
         maded.dirty = 0;
         return panel_shot_code;
+    }
+    if (sdl && !o.sprite_editors_shot.empty()) {
+        arm_sprite_editors_shot(sdl, o.sprite_editors_shot);
+        return app_message_loop();
     }
     if (sdl && !o.play_shot.empty()) {
         play_walk_key = walk_key_of(o.play_walk);

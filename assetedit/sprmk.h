@@ -109,6 +109,9 @@ pf::Hwnd sprmk_get_dialog();
 int sprmk_place_frame(pf::Hwnd owner, pf::DdSurface* picture, int w, int h);
 // Loads a BMP into the picture window; 1, or 0 when it does not load.
 int sprmk_set_picture(const char* path);
+// Cuts the band (picture pixels, edges inclusive) out of the picture window's BMP as the
+// rubber band does and places it into the current frame; 1 when placed.
+int sprmk_cut_band(const std::array<std::int32_t, 4>& band);
 // Draws the canvas (grid, merged frame beneath or over the current frame) and blits it
 // into dialog 211.
 void sprmk_show_canvas();

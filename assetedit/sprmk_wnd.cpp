@@ -11,6 +11,7 @@
 #include "media/msg.h"
 #include "media/text.h"
 #include "platform/clock.h"
+#include "platform/cp949.h"
 #include "platform/dlg.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
@@ -142,8 +143,7 @@ void save() {
     }
     char relative[kPathBufSize] = {};
     edu_strip_start_folder(name, relative);
-    std::memset(sprmk_ed.path, 0, sizeof sprmk_ed.path);
-    std::strncpy(sprmk_ed.path, relative[0] ? relative : name, sizeof sprmk_ed.path - 1);
+    pf::cp949_copy_cut(sprmk_ed.path, sizeof sprmk_ed.path, relative[0] ? relative : name);
 }
 
 void load(bool merge) {
@@ -327,6 +327,11 @@ int sprmk_place_frame(pf::Hwnd owner, pf::DdSurface* picture, int w, int h) {
 }
 
 int sprmk_set_picture(const char* path) { return picwnd_set_picture(sprmk_pic, path); }
+
+int sprmk_cut_band(const std::array<std::int32_t, 4>& band) {
+    sprmk_pic.band = band;
+    return cut_frame();
+}
 
 void sprmk_show_canvas() {
     SprmkComposer& e = sprmk_ed;
