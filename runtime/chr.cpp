@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/coord.h"
 #include "media/dd.h"
 #include "media/le_bytes.h"
 #include "media/msg.h"
@@ -50,8 +51,8 @@ bool read_picture(media::ByteReader& in, ChrFrame& f) {
 }
 
 ChrError parse_frame(media::ByteReader& in, ChrFrame& f) {
-    f.x = in.i32();
-    f.y = in.i32();
+    f.x = coord_hold(in.i32());
+    f.y = coord_hold(in.i32());
     f.w = in.i32();
     f.h = in.i32();
     if (!in.ok()) return ChrError::truncated;

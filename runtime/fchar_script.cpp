@@ -17,6 +17,7 @@
 #include "runtime/fchar_equip.h"
 #include "runtime/fchar_level.h"
 #include "runtime/field.h"
+#include "runtime/coord.h"
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
@@ -584,8 +585,8 @@ int smo_read(const char* path) {
     const std::int32_t n = in.i32();
     if (!in.ok() || n < 0 || n > kSmoPreviewPoints || !in.has(8 * static_cast<std::size_t>(n))) return 0;
     for (int i = 0; i < n; ++i) {
-        smo_preview.points[i].x = in.i32();
-        smo_preview.points[i].y = in.i32();
+        smo_preview.points[i].x = coord_hold(in.i32());
+        smo_preview.points[i].y = coord_hold(in.i32());
     }
     smo_preview.count = n;
     return 1;

@@ -14,6 +14,7 @@
 #include "media/spr.h"
 #include "platform/file.h"
 #include "runtime/chartype.h"
+#include "runtime/coord.h"
 #include "runtime/clip.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
@@ -547,12 +548,15 @@ struct CharRecord {
 
 bool get_char_record(ByteReader& in, CharRecord& r) {
     if (!get_lstr(in, r.name, kAnyText) || !in.has(8)) return false;
-    r.x = in.i32();
-    r.y = in.i32();
+    r.x = coord_hold(in.i32());
+    r.y = coord_hold(in.i32());
     if (!get_lstr(in, r.clip, kAnyText) || !get_count(in, kFcharPathPoints, r.points) ||
         !in.has(static_cast<std::size_t>(r.points) * 8))
         return false;
-    for (std::int32_t i = 0; i < r.points; ++i) r.path[i] = {in.i32(), in.i32()};
+    for (std::int32_t i = 0; i < r.points; ++i) {
+        const std::int32_t x = coord_hold(in.i32());
+        r.path[i] = {x, coord_hold(in.i32())};
+    }
     return true;
 }
 

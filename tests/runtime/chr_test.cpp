@@ -9,6 +9,7 @@
 #include "media/dd.h"
 #include "platform/ddraw.h"
 #include "platform/msgbox.h"
+#include "runtime/coord.h"
 #include "runtime/chr.h"
 #include "tests/runtime/clip_fixture.h"
 #include "tests/testkit/testkit.h"
@@ -111,6 +112,18 @@ TEST(ChrFile, reads_back_what_it_wrote) {
         EXPECT_EQ(back.frames[i].sound, c.frames[i].sound) << i;
         EXPECT_EQ(back.frames[i].x, c.frames[i].x) << i;
     }
+}
+
+TEST(ChrFile, frame_offsets_are_held_to_what_a_field_can_use) {
+    ChrClip c = cliptest::clip(3, "", 7, 37);
+    c.frames[0].x = INT32_MAX;
+    c.frames[0].y = INT32_MIN;
+    c.frames[1].x = -20;
+    ChrClip back;
+    ASSERT_EQ(parse(bytes_of(c), back), ChrError::none);
+    EXPECT_EQ(back.frames[0].x, kCoordLimit);
+    EXPECT_EQ(back.frames[0].y, -kCoordLimit);
+    EXPECT_EQ(back.frames[1].x, -20);
 }
 
 TEST(ChrFile, refuses_damaged_files_without_reading_past_them) {

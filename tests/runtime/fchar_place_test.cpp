@@ -9,6 +9,7 @@
 #include "platform/ctl.h"
 #include "platform/file.h"
 #include "platform/wnd.h"
+#include "runtime/coord.h"
 #include "runtime/chartype.h"
 #include "runtime/chr.h"
 #include "runtime/clip.h"
@@ -570,6 +571,26 @@ TEST_F(PlaceTest, a_character_the_field_save_cannot_write_leaves_out_itself_alon
     fchar_table_init();
     ASSERT_EQ(mad_load("three.mad"), 1);
     EXPECT_EQ(fchar_count_used(), 2);
+}
+
+TEST_F(PlaceTest, character_positions_and_paths_read_from_a_field_are_held_to_what_it_can_use) {
+    const int i = place(npc, 100, 100);
+    Fchar& c = fchar_table[i];
+    c.placed_x = INT32_MAX;
+    c.placed_y = INT32_MIN;
+    c.path_count = 2;
+    c.path[0] = {INT32_MIN, 5};
+    c.path[1] = {7, INT32_MAX};
+    ASSERT_EQ(mad_write("far.mad"), 1);
+    fchar_table_init();
+    ASSERT_EQ(mad_load("far.mad"), 1);
+    const Fchar& back = fchar_table[0];
+    ASSERT_EQ(back.used, 1);
+    EXPECT_EQ(back.placed_x, kCoordLimit);
+    EXPECT_EQ(back.placed_y, -kCoordLimit);
+    EXPECT_EQ(back.path[0].x, -kCoordLimit);
+    EXPECT_EQ(back.path[0].y, 5);
+    EXPECT_EQ(back.path[1].y, kCoordLimit);
 }
 
 TEST_F(PlaceTest, the_screen_box_is_the_box_less_the_view_origin) {

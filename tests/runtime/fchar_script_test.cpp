@@ -1,8 +1,11 @@
 // What scripts do with field characters: placing, turning, showing, hiding, actions,
 // control, removal, the party, move files, levels and the view glide.
+#include "runtime/coord.h"
 #include "runtime/fchar_script.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <cstdio>
 #include <filesystem>
@@ -492,7 +495,7 @@ TEST_F(ScriptCharTest, a_four_point_move_file_is_36_bytes_and_reads_back) {
     ASSERT_EQ(smo_read("walk.smo"), 1);
     ASSERT_EQ(smo_preview.count, 4);
     EXPECT_EQ(smo_preview.points[2].y, -5);
-    EXPECT_EQ(smo_preview.points[3].x, 100000);
+    EXPECT_EQ(smo_preview.points[3].x, kCoordLimit);  // held to what a field can use
 }
 
 TEST_F(ScriptCharTest, refuses_move_files_past_the_path_or_cut_short) {
@@ -507,6 +510,7 @@ TEST_F(ScriptCharTest, refuses_move_files_past_the_path_or_cut_short) {
     over.push_back({3, 4});
     const Case cases[] = {
         {"a full path", smo_bytes(kFcharPathPoints, full), 1, kFcharPathPoints},
+        {"the widest points", smo_bytes(2, {{INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX}}), 1, 2},
         {"no points", smo_bytes(0, {}), 1, 0},
         {"more points than a path holds", smo_bytes(kFcharPathPoints + 1, over), 0, 0},
         {"a huge count", smo_bytes(0x7fffffff, {{1, 2}}), 0, 0},
@@ -521,6 +525,10 @@ TEST_F(ScriptCharTest, refuses_move_files_past_the_path_or_cut_short) {
         write_file("bad.smo", c.bytes);
         EXPECT_EQ(smo_read("bad.smo"), c.ok);
         EXPECT_EQ(smo_preview.count, c.count);
+        for (int i = 0; i < smo_preview.count; ++i) {
+            EXPECT_LE(std::abs(smo_preview.points[i].x), kCoordLimit);
+            EXPECT_LE(std::abs(smo_preview.points[i].y), kCoordLimit);
+        }
     }
     smo_preview.count = 7;
     EXPECT_EQ(smo_read("missing.smo"), 0);
