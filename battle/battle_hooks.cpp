@@ -1,5 +1,7 @@
 #include "battle/battle_hooks.h"
 
+#include "battle/battle_list.h"
+#include "battle/battle_menu.h"
 #include "battle/battle_sides.h"
 #include "battle/skill.h"
 #include "battle/skill_weapons.h"
@@ -7,7 +9,22 @@
 #include "runtime/fchar_level.h"
 #include "runtime/game.h"
 #include "runtime/jobreg.h"
+#include "runtime/field.h"
 #include "runtime/mabep.h"
+#include "runtime/script.h"
+
+namespace {
+
+// The game loop asks this every frame while no script runs: a field with a list whose
+// interval has passed marks the coming battle as the field's own, with no script file.
+int field_encounter_due(std::uint32_t now_ms) {
+    if (!battle_map_has_list() || !battle_encounter_due(now_ms)) return 0;
+    battle_mark_field();
+    battle_clear_file();
+    return 1;
+}
+
+}  // namespace
 
 void battle_install_hooks() {
     jobreg_hooks().skill_weapons_add = skill_weapons_add;
@@ -16,10 +33,19 @@ void battle_install_hooks() {
     fb.skill_usable_build = skill_usable_build;
     fb.skill_usable_get = skill_usable_get;
     fb.skill_get_ki_cost = skill_get_ki_cost;
+    fb.battle_add_ally = battle_add_ally;
+    fb.battle_keep_sprite = battle_keep_sprite;
+    fb.battle_menu_add_ally_magic = battle_menu_add_ally_magic;
+    fb.battle_menu_add_enemy_magic = battle_menu_add_enemy_magic;
+    fb.battle_menu_add_skill = battle_menu_add_skill;
+    field_hooks().battle_list_load = battle_load_map_list;
+    scr_hooks().battle_mark_script = battle_mark_script;
+    scr_hooks().battle_set_file = battle_set_file;
     fchar_level_hooks().skill_weapon_group = wskill_get_group;
     mabep_hooks().battle_get_halve_flag = battle_get_halve_flag;
     GameHooks& game = game_hooks();
     game.skill_load = skill_load;
     game.wskill_init_groups = wskill_init_groups;
     game.skill_free = skill_free;
+    game.battle_encounter_due = field_encounter_due;
 }

@@ -40,6 +40,12 @@ struct BattlePoseSprite {
 
 // One side (up to 8 members in slots 0..count-1).
 struct BattleSide {
+    BattleSide() {
+        instance.fill(-1);
+        pose_sprite.fill(-1);
+        pose_instance.fill(-1);
+        for (auto& marks : status_marks) marks.fill(-1);
+    }
     std::int32_t count = 0;
     std::array<std::string, kBattleSlots> name;  // character package name, lower-cased; empty = free
     std::array<std::int32_t, kBattleSlots> instance{};        // field character, -1 none
@@ -112,6 +118,11 @@ struct BattleMenu {
 };
 
 struct BattleState {
+    BattleState() {
+        enemy_sacrifice.fill(-1);
+        ally_sacrifice.fill(-1);
+        kept.fill(-1);
+    }
     BattleSide enemies, allies;
     std::array<std::int32_t, kBattleSlots> effect_key{};      // 11 x (slot + 1)
     std::array<std::int32_t, kBattleSlots> enemy_sacrifice{}; // -1 none
@@ -141,3 +152,66 @@ std::int32_t battle_get_halve_flag(int instance);
 void battle_set_halve_flag(int instance);
 void battle_add_guard(int instance);
 void battle_mark_own_loss(int instance);
+
+// ---- before the battle -------------------------------------------------------------------
+// Every slot of both sides emptied (instance -1, pose words -1, marks reset), both counts
+// and the allies-from-party flag 0.
+void battle_reset_sides();
+// Reads the .JEN into the battle file and the sides (after battle_reset_sides): 1, or 0
+// when it is missing or refused. The first 8 pairs fill the sides without gaps.
+int battle_read_jen(const char* path);
+// Binds the named members to field characters (placing missing ones at (-1000, -1000),
+// hidden), drops those that cannot be bound, counts the sides, loads the poses and arms
+// the HP end.
+void battle_bind_sides();
+// The nine pose sprites of every bound member; enemies' sprites mirrored once.
+void battle_load_poses();
+// How many enemy pose slots hold the sprite.
+int battle_count_enemy_pose_uses(std::int32_t sprite);
+// The battle file's background with the standing points: 1, or 0 after its message.
+int battle_load_background(pf::DdDisplay* dd);
+// "sprite\jmenu.spr" with every frame's picture and box and the thumb centred on the
+// track: 1, or 0 when it does not load.
+int battle_load_menu(pf::DdDisplay* dd, CreateSurfaceFn create);
+// The unit records of both sides (the last step of set-up).
+void battle_build_units();
+// The whole set-up: 1, or 0 after its message, with nothing left placed or loaded. When the
+// battle has music of its own, *saved_music receives the field music's file (else it is
+// left alone).
+int battle_setup(pf::DdDisplay* dd, std::string* saved_music);
+
+// ---- after the battle --------------------------------------------------------------------
+// Removes the characters placed for the battle (with their types) and unloads the poses.
+void battle_release_sides();
+void battle_unload_poses();
+// Unloads the menu sprite.
+void battle_free_menu();
+// Releases the background and empties the background and music names.
+void battle_file_free();
+// The end of a battle in order: sides, menu, kept sprites, the field music again when one
+// was saved, the battle file, the override.
+void battle_release(const std::string& saved_music);
+
+// ---- sprites the battle loaded ------------------------------------------------------------
+// Keeps a sprite to free at the end (nothing for one below 0, one kept already or a full
+// list).
+void battle_keep_sprite(std::int32_t sprite);
+int battle_is_kept_sprite(std::int32_t sprite);
+// Empties the list / unloads every kept sprite (the list stays until the next battle).
+void battle_clear_kept_sprites();
+void battle_free_kept_sprites();
+// Loads and keeps an effect sprite and makes it current; an empty path, or one that does
+// not load, leaves no current effect sprite (-1).
+void battle_load_effect_sprite(const char* path);
+
+// ---- poses --------------------------------------------------------------------------------
+// 1 when every member shows its standard, tired, down or asleep pose, or its dying pose
+// at its last frame.
+int battle_poses_at_rest();
+// Stops every playing instance of each enemy's current pose.
+void battle_stop_enemy_sprites();
+
+// ---- the allies -----------------------------------------------------------------------------
+// The package name, lower-cased, into the first empty ally slot unless an ally has it
+// already; nothing when all 8 are taken.
+void battle_add_ally(const char* name);

@@ -275,8 +275,10 @@ int chp_write(const char* path, const ChpPackageData& package) {
     for (const ChpKeywordData& k : package.keywords)
         if (!text_fits(k.keyword) || !text_fits(k.chr)) return 0;
     if (package.equipment.size() > static_cast<std::size_t>(CHAR_EQUIP_SLOTS)) return 0;
-    for (const std::string& item : package.equipment)
-        if (item.size() > static_cast<std::size_t>(CHAR_SLOT_TEXT_MAX)) return 0;
+    if (package.poses.size() > static_cast<std::size_t>(CHAR_POSE_SLOTS)) return 0;
+    for (const std::vector<std::string>* list : {&package.equipment, &package.poses})
+        for (const std::string& text : *list)
+            if (text.size() > static_cast<std::size_t>(CHAR_SLOT_TEXT_MAX)) return 0;
     std::string out;
     le_put_str(out, kMagic);
     std::string person;
@@ -314,13 +316,18 @@ int chp_write(const char* path, const ChpPackageData& package) {
     std::string faces;
     le_put_i32(faces, 0);
     put_sized_section(out, faces);
-    if (!package.equipment.empty()) {
+    if (!package.equipment.empty() || !package.poses.empty()) {
         // The face picture, sprite, item, base and level-gain sections stand empty before it.
         for (int section = 6; section < 13; ++section) out.push_back(0);
         std::string items;
         for (int i = 0; i < CHAR_EQUIP_SLOTS; ++i)
             le_put_str(items, i < static_cast<int>(package.equipment.size()) ? package.equipment[i] : std::string());
         put_sized_section(out, items);
+    }
+    if (!package.poses.empty()) {
+        out.push_back(1);
+        le_put_i32(out, static_cast<std::int32_t>(package.poses.size()));
+        for (const std::string& pose : package.poses) le_put_str(out, pose);
     }
     return pf::file_write_replace(path, out) ? 1 : 0;
 }

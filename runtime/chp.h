@@ -66,6 +66,7 @@ struct ChpPackageData {
     std::vector<std::int32_t> abilities;  // 99 x ability_count values, row by row (missing: 0)
     std::vector<ChpKeywordData> keywords;
     std::vector<std::string> equipment;  // item files (at most 18); none: the sections after the faces are left out
+    std::vector<std::string> poses;      // battle pose sprites 0..8 (at most 9); none: no pose section
 };
 // Writes the package to path through a temporary file; 1, or 0 when a count or text is
 // past its limit or the file cannot be written (an old file stays as it was).

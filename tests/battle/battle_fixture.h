@@ -2,6 +2,8 @@
 // back and the battle's static state emptied afterwards.
 #pragma once
 #include "battle/battle_hooks.h"
+#include "battle/battle_list.h"
+#include "battle/battle_menu.h"
 #include "battle/battle_sides.h"
 #include "battle/skill.h"
 #include "battle/skill_weapons.h"
@@ -11,7 +13,9 @@
 #include "runtime/fchar_level.h"
 #include "runtime/game.h"
 #include "runtime/jobreg.h"
+#include "runtime/field.h"
 #include "runtime/mabep.h"
+#include "runtime/script.h"
 #include "tests/runtime/regfile_fixture.h"
 
 namespace battletest {
@@ -27,6 +31,13 @@ inline void reset_battle_world() {
     fchar_level_hooks_reset();
     mabep_hooks_reset();
     game_hooks_reset();
+    field_hooks_reset();
+    scr_hooks_reset();
+    battle_map_list() = BattleMapList{};
+    battle_list_hooks_reset();
+    battle_menu_lists() = BattleMenuLists{};
+    battle_clear_file();
+    battle_mark_field();
     fchar_table_init();
     chartype_table_init();
 }
