@@ -14,6 +14,9 @@
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--sprite-editors-shot FILE` shows the selected sprite editor, the sprite composer and
 // the black sprite editor filled from the sample (FILE, FILE-composer.png, FILE-bsp.png).
+// `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
+// each with the developer code, names three entries and saves the screen as
+// FILE-magic.png and FILE-skill.png, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +48,9 @@
 #include "runtime/fobj.h"
 #include "runtime/game.h"
 #include "runtime/osc.h"
+#include "registry/magicreg_dlg.h"
 #include "registry/registry.h"
+#include "registry/skillreg_dlg.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/edu.h"
@@ -72,6 +77,7 @@ struct Options {
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
     std::string panel_shot;  // --panel-shot FILE: the --field's hovered placement and object panel
+    std::string registry_shot;  // --registry-shot FILE: the magic and skill registries with entries
     std::string play_walk = "right";  // --play-walk DIR FRAMES
     int play_walk_frames = 40;
     int width = 0;
@@ -87,6 +93,7 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
         else if (std::strcmp(argv[i], "--panel-shot") == 0 && i + 1 < argc) o.panel_shot = argv[++i];
+        else if (std::strcmp(argv[i], "--registry-shot") == 0 && i + 1 < argc) o.registry_shot = argv[++i];
         else if (std::strcmp(argv[i], "--play-walk") == 0 && i + 2 < argc) {
             o.play_walk = argv[++i];
             o.play_walk_frames = std::atoi(argv[++i]);
@@ -413,6 +420,86 @@ void arm_panel_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x510C, 50, panel_shot_timer);
 }
 
+// The registries' shot: the magic registry opened from the main menu, unlocked, three
+// spells of the fire attribute typed in (the third for everyone), saved as FILE-magic.png;
+// then the skill registry the same way with three skills, saved as FILE-skill.png (code 0
+// when both were saved). The steps run on a timer, which keeps firing inside the dialogs.
+int registry_shot_code = 10;
+bool magic_shot_saved = false;
+
+void type_into(pf::Hwnd dlg, int id, const char* text) {
+    pf::set_dlg_item_text(dlg, id, "");
+    pf::act_type(pf::get_dlg_item(dlg, id), text);
+}
+
+void fill_magic_registry(pf::Hwnd dlg) {
+    type_into(dlg, kMagicCodeEdit, registry_settings().skill_magic_code.c_str());
+    pf::act_pick(pf::get_dlg_item(dlg, kMagicAttrList), 3);
+    const char* names[] = {"파이어", "파이어볼", "블레이즈"};
+    const char* mp[] = {"10", "25", "40"};
+    const char* ap[] = {"50", "60", "80"};
+    for (int r = 0; r < kMagicregRows; ++r) {
+        type_into(dlg, magicreg_name_id(r), names[r]);
+        type_into(dlg, magicreg_mp_id(r), mp[r]);
+        type_into(dlg, magicreg_ap_id(r), ap[r]);
+        type_into(dlg, magicreg_amount_id(r, 0), r == 2 ? "-120" : "-50");
+    }
+    pf::act_click_id(dlg, magicreg_target_id(2, MagicTargetBox::everyone));
+}
+
+void fill_skill_registry(pf::Hwnd dlg) {
+    type_into(dlg, kSkillregCodeEdit, registry_settings().skill_magic_code.c_str());
+    const char* names[] = {"베기", "찌르기", "회전베기"};
+    const char* ki[] = {"5", "8", "15"};
+    for (int r = 0; r < kSkillregRows; ++r) {
+        type_into(dlg, skillreg_name_id(r), names[r]);
+        type_into(dlg, skillreg_ki_id(r), ki[r]);
+        type_into(dlg, skillreg_amount_id(r, 0), r == 2 ? "90" : "30");
+        type_into(dlg, skillreg_ap_id(r), r == 2 ? "70" : "40");
+    }
+    pf::act_click_id(dlg, skillreg_target_id(2, SkillTargetBox::everyone));
+}
+
+// Saves the screen as FILE with the suffix, then closes the dialog; true when saved.
+bool save_registry_shot(pf::Hwnd dlg, const char* suffix) {
+    shot.sdl->draw_frame();
+    const std::string path = shot_path_with(suffix);
+    const bool saved = shot.sdl->save_screenshot(path);
+    std::fprintf(stderr, "editor: registry shot %s %s\n", path.c_str(), saved ? "saved" : "failed");
+    pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
+    return saved;
+}
+
+void registry_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    ++shot.frames;
+    const pf::Hwnd magic = magicreg_get_hwnd(), skill = skillreg_get_hwnd();
+    if (shot.frames == 3) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        pf::post_message(main_window, pf::WM_COMMAND, kCmdMagicReg, 0);
+    } else if (shot.frames == 6 && magic) {
+        fill_magic_registry(magic);
+    } else if (shot.frames == 9 && magic) {
+        magic_shot_saved = save_registry_shot(magic, "-magic");
+    } else if (shot.frames == 11) {
+        pf::post_message(main_window, pf::WM_COMMAND, kCmdSkillReg, 0);
+    } else if (shot.frames == 14 && skill) {
+        fill_skill_registry(skill);
+    } else if (shot.frames == 17 && skill) {
+        registry_shot_code = save_registry_shot(skill, "-skill") && magic_shot_saved ? 0 : 10;
+    } else if (shot.frames > 19) {
+        pf::kill_timer(main_window, id);
+        pf::post_quit(registry_shot_code);
+    }
+}
+
+void arm_registry_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x510D, 50, registry_shot_timer);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -451,7 +538,7 @@ int main(int argc, char** argv) {
         }
         const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() ||
                               !o.map_shot.empty() || !o.play_shot.empty() || !o.panel_shot.empty() ||
-                              !o.sprite_editors_shot.empty();
+                              !o.sprite_editors_shot.empty() || !o.registry_shot.empty();
         so.software = shooting;
         so.audio = !shooting;
         so.timing = o.timing;
@@ -526,6 +613,10 @@ int main(int argc, char** argv) {
     }
     if (sdl && !o.sprite_editors_shot.empty()) {
         arm_sprite_editors_shot(sdl, o.sprite_editors_shot);
+        return app_message_loop();
+    }
+    if (sdl && !o.registry_shot.empty()) {
+        arm_registry_shot(sdl, o.registry_shot);
         return app_message_loop();
     }
     if (sdl && !o.play_shot.empty()) {
