@@ -26,8 +26,8 @@ MotionPicture motion_pic;
 
 namespace {
 
-constexpr const char* kChrFilter = "캐릭터 화일 *.CHR\0*.chr\0";
-constexpr const char* kChrFilterSave = "캐릭터화일 *.CHR\0*.chr\0";
+constexpr char kChrFilter[] = "캐릭터 화일 *.CHR\0*.chr\0";
+constexpr char kChrFilterSave[] = "캐릭터화일 *.CHR\0*.chr\0";
 
 MotionFrame& current_frame() { return motion_ed.frames[static_cast<std::size_t>(motion_ed.current)]; }
 

@@ -30,8 +30,8 @@ namespace {
 
 OscedHooks g_hooks;
 
-constexpr const char* kSaveFilter = "오브젝트화일 *.OSC";
-constexpr const char* kLoadFilter = "오브젝트 화일 *.OSC";
+constexpr char kSaveFilter[] = "오브젝트화일 *.OSC";
+constexpr char kLoadFilter[] = "오브젝트 화일 *.OSC";
 constexpr const char* kCaptionNew = "OBJECT EDIT - NEW";
 constexpr const char* kAskSave = "오브젝트가 변경되었읍니다. 저장할까요?";
 

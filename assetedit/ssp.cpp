@@ -21,7 +21,7 @@ PicWindow ssp_pic;
 
 namespace {
 
-constexpr const char* kSspFilter = "선택 스프라이트 *.SSP\0*.ssp\0";
+constexpr char kSspFilter[] = "선택 스프라이트 *.SSP\0*.ssp\0";
 constexpr const char* kSspBoxTitle = "선택 스프라이트 저장";
 constexpr const char* kExistsCaption = "Sprites";
 

@@ -58,11 +58,11 @@ constexpr const char* kOptimiseQuestion = "최적화에 의한 맵/오브젝트�
 constexpr const char* kOptimiseCaption = "확인메시지";
 constexpr const char* kOptimiseDone = "최적화 완료!";
 constexpr const char* kCheckDone = "검사 완료";
-constexpr const char* kLoadFilter = "맵마당 로드 *.MAD\0*.mad\0\0";
+constexpr char kLoadFilter[] = "맵마당 로드 *.MAD\0*.mad\0\0";
 constexpr const char* kLoadTitle = "맵마당 화일 로드";
-constexpr const char* kSaveFilter = "맵마당 저장 *.MAD\0*.mad\0\0";
+constexpr char kSaveFilter[] = "맵마당 저장 *.MAD\0*.mad\0\0";
 constexpr const char* kSaveTitle = "맵마당 화일 저장";
-constexpr const char* kClipFilter = "캐릭터 화일 *.CHR\0*.chr\0\0";
+constexpr char kClipFilter[] = "캐릭터 화일 *.CHR\0*.chr\0\0";
 constexpr const char* kClipTitle = "캐릭터 화일 로드";
 
 // The menu's seven tool items in mode order, and the toolbar's five tool buttons.

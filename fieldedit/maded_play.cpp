@@ -28,7 +28,7 @@ void forget_path() {
     maded_set_dirty(1);
 }
 
-constexpr const char* kScriptFilter = "스크립터 화일 *.SCR\0*.scr\0\0";
+constexpr char kScriptFilter[] = "스크립터 화일 *.SCR\0*.scr\0\0";
 constexpr const char* kScriptTitle = "스크립터 실행";
 char script_folder[kPathBufSize] = {};  // where the script box starts (the project folder first)
 

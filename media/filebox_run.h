@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/commdlg.h"
 #include "platform/dlg.h"
 #include "platform/types.h"
 
@@ -18,7 +19,7 @@ inline constexpr int kFileBoxSelectionBytes = 300;
 // One kind of box: its filter (pairs of zero-terminated texts ending with an empty one),
 // title, default extension and hook procedure.
 struct FileBoxKind {
-    const char* filter = nullptr;
+    pf::FileFilter filter;
     const char* title = nullptr;
     const char* default_ext = nullptr;
     pf::DlgProc hook = nullptr;

@@ -61,7 +61,7 @@ std::intptr_t ex_hook(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam l
     return wav_hook(ex_box, h, msg, wp, lp);
 }
 
-constexpr const char* kWavFilter = "Wave files(*.wav;)\0*.wav;\0\0";
+constexpr char kWavFilter[] = "Wave files(*.wav;)\0*.wav;\0\0";
 constexpr const char* kWavTitle = "WAV음악화일 선택 - 미리듣기";
 
 int run(WavBoxState& s, pf::DlgProc hook, pf::Hwnd owner, char* path_buf, const char* initial_folder,

@@ -156,21 +156,73 @@ bool file_box_select(Hwnd box, const std::string& path) {
     return true;
 }
 
-std::vector<std::pair<std::string, std::string>> file_filter_pairs(const char* filter) {
-    std::vector<std::pair<std::string, std::string>> out;
-    // Bounded walk: a filter without its final empty string stops after 64 pairs.
-    for (int n = 0; filter && *filter && n < 64; ++n) {
-        std::string desc = filter;
-        filter += desc.size() + 1;
-        if (!*filter) {
-            out.emplace_back(desc, std::string{});
-            break;
+namespace {
+
+// The next zero-terminated piece of text from pos, or to its end; pos moves past it.
+std::string_view next_piece(std::string_view text, std::size_t& pos) {
+    if (pos >= text.size()) return {};
+    std::size_t end = text.find('\0', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view piece = text.substr(pos, end - pos);
+    pos = end + 1;
+    return piece;
+}
+
+// The words of a description that are patterns ("Image files(*.pcx;*.bmp;)" names
+// *.pcx and *.bmp), joined with ';'.
+std::string patterns_named_in(std::string_view desc) {
+    constexpr std::string_view kBetween = " \t()[];,";
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < desc.size()) {
+        std::size_t end = desc.find_first_of(kBetween, pos);
+        if (end == std::string_view::npos) end = desc.size();
+        const std::string_view word = desc.substr(pos, end - pos);
+        if (word.find_first_of("*?") != std::string_view::npos) {
+            if (!out.empty()) out += ';';
+            out += word;
         }
-        std::string pattern = filter;
-        filter += pattern.size() + 1;
-        out.emplace_back(desc, pattern);
+        pos = end + 1;
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> file_filter_pairs(FileFilter filter) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string_view text = filter.text();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::string_view desc = next_piece(text, pos);
+        if (desc.empty()) break;
+        std::string pattern(next_piece(text, pos));
+        if (pattern.empty()) pattern = patterns_named_in(desc);
+        out.emplace_back(std::string(desc), std::move(pattern));
+    }
+    return out;
+}
+
+std::vector<std::string> file_filter_patterns(const std::string& pattern) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= pattern.size()) {
+        std::size_t end = pattern.find(';', start);
+        if (end == std::string::npos) end = pattern.size();
+        std::string one = pattern.substr(start, end - start);
+        one.erase(0, one.find_first_not_of(' '));
+        one.erase(one.find_last_not_of(' ') + 1);
+        if (!one.empty()) parts.push_back(one);
+        start = end + 1;
+    }
+    if (parts.empty()) parts.push_back("*");
+    return parts;
+}
+
+bool file_filter_lists(const std::string& pattern, std::string_view name) {
+    for (const std::string& p : file_filter_patterns(pattern))
+        if (file_name_matches(p, name)) return true;
+    return false;
 }
 
 bool choose_font(Hwnd owner, LogFont* font, std::uint32_t flags) {

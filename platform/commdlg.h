@@ -11,7 +11,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,11 +34,28 @@ constexpr std::uint32_t CDM_GETSPEC = WM_USER + 100, CDM_GETFILEPATH = WM_USER +
 constexpr std::uint32_t CF_SCREENFONTS = 0x1, CF_INITTOLOGFONTSTRUCT = 0x40, CF_EFFECTS = 0x100;
 constexpr std::uint32_t CC_RGBINIT = 0x1, CC_FULLOPEN = 0x2;
 
+// A filter text as callers write it, pairs of zero-terminated description and pattern
+// ("그림 *.BMP\0*.bmp\0\0"), with its length: a text that lacks its closing empty string,
+// or its pattern, is read only to its end. Made from a character array (a literal keeps
+// its length), never from a bare pointer.
+class FileFilter {
+public:
+    constexpr FileFilter() = default;
+    constexpr FileFilter(std::nullptr_t) {}
+    template <std::size_t N>
+    constexpr FileFilter(const char (&text)[N]) : text_(text, N - 1) {}
+    constexpr explicit FileFilter(std::string_view text) : text_(text) {}
+    constexpr std::string_view text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
 struct FileBoxRequest {
     Hwnd owner = kNoWindow;
     std::string title;
     // Description and pattern pairs, as callers write them: "그림 *.BMP\0*.bmp\0\0".
-    const char* filter = nullptr;
+    FileFilter filter;
     int filter_index = 1;
     std::string initial_folder;
     std::string file_name;       // the name the box starts with
@@ -69,8 +88,16 @@ FileBoxResult save_file_box(const FileBoxRequest& request);
 // Moves a running box's selection to path: the hook hears CDN_SELCHANGE and paints. For
 // the host that runs the box. False when box is no running file box.
 bool file_box_select(Hwnd box, const std::string& path);
-// The pairs of a filter text: (description, pattern) until the empty string.
-std::vector<std::pair<std::string, std::string>> file_filter_pairs(const char* filter);
+// The pairs of a filter text: (description, pattern) until the empty string or the
+// text's end. A description without its pattern takes the words of the description that
+// hold '*' or '?' ("이미지화일 *.BMP" lists *.BMP), joined with ';'.
+std::vector<std::pair<std::string, std::string>> file_filter_pairs(FileFilter filter);
+// The names a pattern of a pair lists: its ';'-separated parts, spaces trimmed; "*" when
+// it has none.
+std::vector<std::string> file_filter_patterns(const std::string& pattern);
+// True when a file name is listed under a pair's pattern (any part matches, without
+// regard to case).
+bool file_filter_lists(const std::string& pattern, std::string_view name);
 
 // The font box: starts from *font (with CF_INITTOLOGFONTSTRUCT), fills it on OK with the
 // face, height, weight and italic chosen (width, escapement and the rest cleared, charset

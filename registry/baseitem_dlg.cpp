@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kFilter = "Item화일 *.ITM\0*.itm\0\0";
+constexpr char kFilter[] = "Item화일 *.ITM\0*.itm\0\0";
 constexpr const char* kBoxTitle = "Item화일 선택";
 constexpr const char* kSavedText = "기본 아이템을 저장하였읍니다.";
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/commdlg.h"
 #include "platform/ddraw.h"
 #include "platform/msg.h"
 #include "platform/types.h"
@@ -143,10 +144,10 @@ void edu_load_dir(char* folder, const char* name);
 // The plain open box: file_name (kFileNameBufSize bytes) receives the choice; folder
 // (kPathBufSize bytes) is where it starts and, after a choice, the chosen file's folder.
 // 1 chosen, 0 cancelled (folder unchanged). The working folder is start_folder afterwards.
-int edu_choose_open_file(pf::Hwnd owner, char* file_name, const char* filter, const char* title,
+int edu_choose_open_file(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title,
                          const char* default_ext, int multi_select, char* folder);
 // The plain save box, as the open box (asks before replacing a file).
-int edu_choose_save_file(pf::Hwnd owner, char* file_name, const char* filter, const char* title,
+int edu_choose_save_file(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title,
                          const char* default_ext, char* folder);
 // Empties the listing table, rewinds it and fills it with the names matching the
 // wildcard pattern (files and folders, at most kListedMax).

@@ -95,7 +95,7 @@ Listing& listing() {
     return l;
 }
 
-int run_plain_box(pf::Hwnd owner, char* file_name, const char* filter, const char* title, const char* default_ext,
+int run_plain_box(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title, const char* default_ext,
                   std::uint32_t flags, char* folder, bool save) {
     pf::FileBoxRequest req;
     req.owner = owner;
@@ -255,14 +255,14 @@ void edu_load_dir(char* folder, const char* name) {
     edu_get_current_dir(folder);
 }
 
-int edu_choose_open_file(pf::Hwnd owner, char* file_name, const char* filter, const char* title,
+int edu_choose_open_file(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title,
                          const char* default_ext, int multi_select, char* folder) {
     std::uint32_t flags = pf::OFN_FILEMUSTEXIST;
     if (multi_select == 1) flags |= pf::OFN_ALLOWMULTISELECT;
     return run_plain_box(owner, file_name, filter, title, default_ext, flags, folder, false);
 }
 
-int edu_choose_save_file(pf::Hwnd owner, char* file_name, const char* filter, const char* title,
+int edu_choose_save_file(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title,
                          const char* default_ext, char* folder) {
     return run_plain_box(owner, file_name, filter, title, default_ext,
                          pf::OFN_FILEMUSTEXIST | pf::OFN_OVERWRITEPROMPT, folder, true);

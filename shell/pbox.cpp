@@ -303,7 +303,7 @@ const char* pbox_item_name() { return item_name.data(); }
 const char* pbox_item_description() { return item_desc.data(); }
 const char* pbox_item_kind() { return item_kind.data(); }
 
-int pbox_open(pf::Hwnd owner, char* file_name, const char* filter, const char* title, const char* default_ext,
+int pbox_open(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title, const char* default_ext,
               char* folder, int type) {
     pf::FileBoxRequest req;
     req.owner = owner;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/commdlg.h"
 #include "platform/ddraw.h"
 #include "platform/msg.h"
 #include "platform/types.h"
@@ -80,7 +81,7 @@ struct PreviewSlot {
 // caller, receives the chosen path. folder: kPathBufSize bytes, the starting folder; after
 // a choice the chosen file's folder (no trailing separator), unchanged when cancelled.
 // type: a PreviewType. 1 when a file was chosen, else 0.
-int pbox_open(pf::Hwnd owner, char* file_name, const char* filter, const char* title, const char* default_ext,
+int pbox_open(pf::Hwnd owner, char* file_name, pf::FileFilter filter, const char* title, const char* default_ext,
               char* folder, int type);
 
 // Nulls the 20 slots (at start-up).

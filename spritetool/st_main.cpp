@@ -639,7 +639,7 @@ int st_ret_read(pf::Hwnd window, const std::string& folder, std::array<std::stri
     return 1;
 }
 
-int st_save_box(pf::Hwnd owner, char* path, const char* filter, const char* title, const char* ext, char* folder) {
+int st_save_box(pf::Hwnd owner, char* path, pf::FileFilter filter, const char* title, const char* ext, char* folder) {
     pf::FileBoxRequest r;
     r.owner = owner;
     r.title = title;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/commdlg.h"
 #include "platform/ddraw.h"
 #include "platform/menu.h"
 #include "platform/msg.h"
@@ -120,7 +121,7 @@ int st_ret_read(pf::Hwnd window, const std::string& folder, std::array<std::stri
 // The save box with the proposed path (500 bytes in/out) and the folder (260 bytes in/out,
 // the chosen file's folder on OK); asks before replacing a file. The start folder is the
 // current folder afterwards. 1 for OK, 0 cancelled.
-int st_save_box(pf::Hwnd owner, char* path, const char* filter, const char* title, const char* ext, char* folder);
+int st_save_box(pf::Hwnd owner, char* path, pf::FileFilter filter, const char* title, const char* ext, char* folder);
 
 // Posts WM_CLOSE to the main window.
 void st_close_main_window();

@@ -29,6 +29,8 @@ namespace {
 constexpr int kHostFileArea = 420;
 constexpr int kHostFileAreaGap = 6;
 constexpr int kHostFileAreaMin = 200;
+// The control of a caller's template that marks where the standard file controls go.
+constexpr int kStandardControlsPlace = 1119;
 
 std::string& remembered_folder() {
     static std::string f;  // UTF-8, the folder the last box ended in
@@ -57,20 +59,8 @@ void list_folder(SdlFileBox& b) {
     b.entries.clear();
     b.selected = -1;
     std::error_code ec;
-    std::vector<std::string> patterns;
-    if (b.filter >= 0 && b.filter < static_cast<int>(b.filters.size())) {
-        std::string pat = b.filters[static_cast<std::size_t>(b.filter)].second;
-        std::size_t start = 0;
-        while (start <= pat.size()) {
-            std::size_t end = pat.find(';', start);
-            if (end == std::string::npos) end = pat.size();
-            std::string one = pat.substr(start, end - start);
-            one.erase(0, one.find_first_not_of(' '));
-            if (!one.empty()) patterns.push_back(one);
-            start = end + 1;
-        }
-    }
-    if (patterns.empty()) patterns.push_back("*");
+    const std::string pattern =
+        b.filter >= 0 && b.filter < static_cast<int>(b.filters.size()) ? b.filters[static_cast<std::size_t>(b.filter)].second : "";
     for (fs::directory_iterator it(b.folder, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -78,9 +68,7 @@ void list_folder(SdlFileBox& b) {
         const bool dir = it->is_directory(ec);
         if (!dir) {
             const std::string cp = sdltext_from_utf8(name);
-            const bool match = std::any_of(patterns.begin(), patterns.end(),
-                                           [&](const std::string& p) { return file_name_matches(p, cp); });
-            if (!match) continue;
+            if (!file_filter_lists(pattern, cp)) continue;
         }
         sdl_note_text(name);
         b.entries.push_back(SdlFileEntry{name, dir});
@@ -170,6 +158,11 @@ void make_room_beside_template(Hwnd box) {
 // Beside a template, the columns right of it; otherwise the largest band around the
 // controls of the hook dialog.
 Rect free_area(Hwnd box, const Rect& client) {
+    for (const Hwnd part : get_children(box)) {
+        if (ctl_kind(part) != CtlKind::none || !is_window_visible(part)) continue;
+        if (const Hwnd place = get_dlg_item(part, kStandardControlsPlace); place && is_window_visible(place))
+            return get_window_rect(place);
+    }
     if (const Hwnd part = template_part(box)) {
         return Rect{get_window_rect(part).right + kHostFileAreaGap, client.top, client.right, client.bottom};
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "platform/msgbox.h"
@@ -146,6 +147,66 @@ TEST_F(CommDlgTest, an_answer_of_the_wrong_kind_fails_and_stays_queued) {
     EXPECT_NONFATAL_FAILURE(pf::open_file_box(req), "the next answer is for a message box");
     EXPECT_EQ(pf::responder_pending(), 1);
     EXPECT_EQ(pf::message_box(0, "t", "c", pf::MB_OK), pf::IDOK);
+}
+
+}  // namespace
+
+namespace {
+
+// The filters the programs pass, as they write them (some with their pattern, some
+// without, some without the closing empty string), against a folder of mixed names: each
+// lists what it names and nothing else.
+TEST(FileFilterTest, every_filter_of_the_programs_lists_what_it_names) {
+    const std::vector<std::string> folder = {"a.bmp", "B.BMP", "c.osc", "D.OSC", "e.map", "f.mco", "g.mad",
+                                             "h.chr", "i.itm", "j.16i", "k.scr", "l.spr", "m.wav", "n.pcx",
+                                             "o.ssp", "p.vtt", "q.txt", "bmp", "r.bmp.txt"};
+    struct Case {
+        pf::FileFilter filter;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"이미지화일 *.BMP", {"a.bmp", "B.BMP"}},
+        {"이미지화일 *.BMP\0*.bmp\0", {"a.bmp", "B.BMP"}},
+        {"오브젝트화일 *.OSC", {"c.osc", "D.OSC"}},
+        {"오브젝트 화일 *.OSC", {"c.osc", "D.OSC"}},
+        {"맵화일 로드 *.MAP", {"e.map"}},
+        {"맵조합 로드 *.MCO", {"f.mco"}},
+        {"맵마당 로드 *.MAD\0*.mad\0\0", {"g.mad"}},
+        {"캐릭터 화일 *.CHR\0*.chr\0", {"h.chr"}},
+        {"Item화일 *.ITM\0*.itm\0\0", {"i.itm"}},
+        {"이미지화일 *.16I\0*.16i\0", {"j.16i"}},
+        {"스크립터 화일 *.SCR\0*.scr\0\0", {"k.scr"}},
+        {"Sprite화일(*.spr;)\0*.spr;\0\0", {"l.spr"}},
+        {"Wave files(*.wav;)\0*.wav;\0\0", {"m.wav"}},
+        {"Image files(*.pcx;*.bmp;*.16i;)\0*.pcx;*.bmp;*.16i;\0\0", {"a.bmp", "B.BMP", "j.16i", "n.pcx"}},
+        {"Image files(*.pcx;*.bmp;*.16i;)", {"a.bmp", "B.BMP", "j.16i", "n.pcx"}},
+        {"선택 스프라이트 *.SSP\0*.ssp\0", {"o.ssp"}},
+        {"대화화일 *.VTT\0*.VTT\0\0", {"p.vtt"}},
+    };
+    for (const Case& c : cases) {
+        const auto pairs = pf::file_filter_pairs(c.filter);
+        ASSERT_EQ(pairs.size(), 1u) << c.filter.text();
+        std::vector<std::string> listed;
+        for (const std::string& name : folder)
+            if (pf::file_filter_lists(pairs[0].second, name)) listed.push_back(name);
+        EXPECT_EQ(listed, c.listed) << c.filter.text();
+    }
+}
+
+TEST(FileFilterTest, a_filter_is_read_only_to_its_end) {
+    // What lies after the caller's text is not read: the text is the first 18 bytes here.
+    const char buffer[] = "오브젝트화일 *.OSC\0*.bmp\0\0";
+    const pf::FileFilter cut{std::string_view(buffer, std::strlen(buffer))};
+    EXPECT_EQ(pf::file_filter_pairs(cut),
+              (std::vector<std::pair<std::string, std::string>>{{"오브젝트화일 *.OSC", "*.OSC"}}));
+    // Several pairs, the last without its pattern or closing string; a description that
+    // names no pattern lists everything.
+    EXPECT_EQ(pf::file_filter_pairs("그림 *.bmp\0*.bmp\0모든 파일\0*.*\0소리 *.wav"),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"그림 *.bmp", "*.bmp"}, {"모든 파일", "*.*"}, {"소리 *.wav", "*.wav"}}));
+    EXPECT_TRUE(pf::file_filter_lists(pf::file_filter_pairs("모든 파일")[0].second, "x.any"));
+    EXPECT_TRUE(pf::file_filter_pairs(nullptr).empty());
+    EXPECT_TRUE(pf::file_filter_pairs("").empty());
 }
 
 }  // namespace

@@ -280,3 +280,87 @@ TEST_F(SdlMenuBoxTest, font_and_colour_boxes_cancelled_with_esc_keep_the_callers
 }
 
 }  // namespace
+
+namespace {
+
+// A caller's template as the picture-preview boxes have it: the place of the standard
+// controls (1119) at its left, the preview and item fields to its right and below.
+constexpr const char* kPlacedTemplate = R"(dialog 254 ""
+  units pixels
+  size 672 264
+  style child visible
+  control static 1119 10 0 444 220 ""
+  control static -1 512 8 80 16 "미리보기"
+  control edit 2078 460 190 200 20 "" readonly border
+  control edit 2079 120 230 320 20 "" readonly border
+  control button 1549 10 230 100 20 "아이템도움말" flat
+end
+)";
+
+pf::Hwnd g_hook = pf::kNoWindow;
+std::string g_selected;
+
+std::intptr_t placed_hook(pf::Hwnd h, std::uint32_t msg, pf::Wparam, pf::Lparam lp) {
+    if (msg == pf::WM_INITDIALOG) g_hook = h;
+    if (msg == pf::WM_NOTIFY && reinterpret_cast<const pf::NmHdr*>(lp)->code == pf::CDN_SELCHANGE) {
+        char path[512] = {};
+        pf::send_message(pf::get_parent(h), pf::CDM_GETFILEPATH, sizeof path, reinterpret_cast<pf::Lparam>(path));
+        g_selected = path;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The standard controls stand where the caller's template places them: its file list
+// shows the folder's file, and a click on it reaches the caller's hook.
+TEST_F(SdlMenuBoxTest, a_box_with_a_template_shows_its_file_list_where_the_template_places_it) {
+    std::string err;
+    ASSERT_TRUE(pf::res_load_text(kPlacedTemplate, "placed.tpl", &err)) << err;
+    testkit::TempFolder folder;
+    folder.write("potion.itm", "x");
+    folder.write("other.txt", "y");
+    g_hook = pf::kNoWindow;
+    g_selected.clear();
+    pf::FileBoxRequest r;
+    r.owner = win_;
+    r.title = "Item화일 선택";
+    r.filter = "Item화일 *.ITM\0*.itm\0\0";
+    r.initial_folder = folder.path().string();
+    r.flags = pf::OFN_EXPLORER | pf::OFN_ENABLEHOOK | pf::OFN_ENABLETEMPLATE;
+    r.template_id = 254;
+    r.hook = &placed_hook;
+    host_->keep_frames(true);
+    for (int i = 0; i < 3; ++i) host_->queue_frame_step([] {});
+    int ink = 0;
+    pf::Rect place;
+    host_->queue_frame_step([&] {
+        place = pf::get_window_rect(pf::get_dlg_item(g_hook, 1119));
+        for (int y = place.top + 30; y < place.top + 60; ++y)
+            for (int x = place.left + 8; x < place.left + 200; ++x) {
+                const pf::ColorRef c = host_->frame_pixel(x, y);
+                ink += pf::colorref_r(c) < 110 && pf::colorref_g(c) < 110 && pf::colorref_b(c) < 110;
+            }
+        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/filebox-placed.png");
+    });
+    // The list's first row, then the box's close box.
+    for (const Uint32 type : {Uint32{SDL_MOUSEMOTION}, Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+        host_->queue_frame_step([this, type, &place] {
+            SDL_Event e = mouse_event(type, {place.left + 40, place.top + 8 + host_->field_height() + 7});
+            SDL_PushEvent(&e);
+        });
+    }
+    for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+    for (const Uint32 type : {Uint32{SDL_MOUSEMOTION}, Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+        host_->queue_frame_step([this, type] {
+            const pf::Rect box = pf::get_window_rect(pf::get_parent(g_hook));
+            SDL_Event e = mouse_event(type, {box.right - 12, box.top + 3 + pf::kCaptionHeight / 2});
+            SDL_PushEvent(&e);
+        });
+    }
+    const pf::FileBoxResult res = pf::open_file_box(r);
+    EXPECT_FALSE(res.ok);
+    EXPECT_GT(ink, 20) << "the file's name is drawn in the template's place";
+    EXPECT_EQ(g_selected, testkit::system_path((folder.path() / "potion.itm").string()));
+    pf::res_clear();
+}
