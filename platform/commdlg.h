@@ -10,6 +10,7 @@
 // WM_DESTROY when the box closes.
 #pragma once
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstddef>
 #include <string>
@@ -36,14 +37,18 @@ constexpr std::uint32_t CC_RGBINIT = 0x1, CC_FULLOPEN = 0x2;
 
 // A filter text as callers write it, pairs of zero-terminated description and pattern
 // ("그림 *.BMP\0*.bmp\0\0"), with its length: a text that lacks its closing empty string,
-// or its pattern, is read only to its end. Made from a character array (a literal keeps
-// its length), never from a bare pointer.
+// or its pattern, is read only to its end. A character array (a literal) keeps its whole
+// length; a bare pointer gives no length, so only its first string, the description, is
+// read (its patterns then come from the description).
 class FileFilter {
 public:
     constexpr FileFilter() = default;
     constexpr FileFilter(std::nullptr_t) {}
     template <std::size_t N>
     constexpr FileFilter(const char (&text)[N]) : text_(text, N - 1) {}
+    template <typename Pointer>
+        requires std::same_as<Pointer, const char*> || std::same_as<Pointer, char*>
+    constexpr FileFilter(const Pointer& text) : text_(text ? std::string_view(text) : std::string_view()) {}
     constexpr explicit FileFilter(std::string_view text) : text_(text) {}
     constexpr std::string_view text() const { return text_; }
 

@@ -199,6 +199,9 @@ TEST(FileFilterTest, a_filter_is_read_only_to_its_end) {
     const pf::FileFilter cut{std::string_view(buffer, std::strlen(buffer))};
     EXPECT_EQ(pf::file_filter_pairs(cut),
               (std::vector<std::pair<std::string, std::string>>{{"오브젝트화일 *.OSC", "*.OSC"}}));
+    // A bare pointer has no length: its first string alone is read.
+    const char* pointer = buffer;
+    EXPECT_EQ(pf::file_filter_pairs(pointer), pf::file_filter_pairs(cut));
     // Several pairs, the last without its pattern or closing string; a description that
     // names no pattern lists everything.
     EXPECT_EQ(pf::file_filter_pairs("그림 *.bmp\0*.bmp\0모든 파일\0*.*\0소리 *.wav"),
