@@ -6,6 +6,7 @@
 #include "fieldedit/maded_map.h"
 #include "fieldedit/maded_objdraw.h"
 #include "fieldedit/maded_undo.h"
+#include "fieldedit/movept.h"
 #include "fieldedit/objpanel_dlg.h"
 #include "shell/app_hooks.h"
 
@@ -19,4 +20,5 @@ void fieldedit_install() {
     maded_objdraw_install();
     objpanel_install();
     fobj_edit_install();
+    movept_install();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/flink_move.h"
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
@@ -43,6 +44,8 @@ void game_motion_install() {
     m.scroll_left = [](int dx) { game_scroll_left(dx); };
     m.scroll_up = [](int dy) { game_scroll_up(dy); };
     m.load_at_edge = load_at_edge;
+    m.check_move_points = flink_check_move_points;
+    m.jump = flink_jump;
     m.frame_key = game_get_last_key;
     FmotionHooks& h = fmotion_hooks();
     h.input_disabled = input_disabled;

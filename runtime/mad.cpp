@@ -106,7 +106,7 @@ bool write_points(ByteWriter& w) {
     w.i32(n);
     for (const MovePoint& p : field_model.moves) {
         if (!p.used) continue;
-        w.u32((static_cast<std::uint32_t>(p.inner) << 16) | (static_cast<std::uint32_t>(p.rect.left) & 0xFFFFu));
+        w.u32((p.inner ? 0x10000u : 0u) | (static_cast<std::uint32_t>(p.rect.left) & 0xFFFFu));
         w.i32(p.rect.top);
         w.i32(p.rect.right);
         w.i32(p.rect.bottom);
@@ -373,16 +373,23 @@ bool read_size(MadPass& p) {
     return true;
 }
 
-bool read_points(MadPass& p) {
+// The arrival section into a table of 50 (entries 0..n-1); false when it does not fit.
+bool read_arrival_section(ByteReader& in, std::array<ArrivalPoint, kFieldPoints>* out) {
     std::int32_t n = 0;
-    if (!get_count(p.in, kFieldPoints, n)) return false;
+    if (!get_count(in, kFieldPoints, n)) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         ArrivalPoint a;
         a.used = 1;
-        if (!get_rect(p.in, a.rect) || !get_lstr(p.in, a.name, kPathText) || !get_lstr(p.in, a.keyword, kPathText))
+        if (!get_rect(in, a.rect) || !get_lstr(in, a.name, kPathText) || !get_lstr(in, a.keyword, kPathText))
             return false;
-        if (p.apply) field_model.arrivals[i] = std::move(a);
+        if (out) (*out)[static_cast<std::size_t>(i)] = std::move(a);
     }
+    return true;
+}
+
+bool read_points(MadPass& p) {
+    std::int32_t n = 0;
+    if (!read_arrival_section(p.in, p.apply ? &field_model.arrivals : nullptr)) return false;
     if (!get_count(p.in, kFieldPoints, n)) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         MovePoint m;
@@ -820,6 +827,17 @@ int mad_load(const char* path) {
     if (!field_model.game_running) field_draw_minimap();
     call(field_hooks().minimap_redraw);
     call(field_hooks().repaint);
+    return 1;
+}
+
+int mad_read_arrivals(const char* path, std::array<ArrivalPoint, kFieldPoints>& out) {
+    out = {};
+    std::optional<std::string> bytes = path && *path ? pf::file_read_all(path) : std::nullopt;
+    if (!bytes || !has_magic(*bytes)) return 0;
+    MadPass p{ByteReader(sections_of(*bytes)), false, nullptr};
+    std::array<ArrivalPoint, kFieldPoints> read{};
+    if (!read_env(p) || !p.in.skip(8) || !read_arrival_section(p.in, &read)) return 0;
+    out = std::move(read);
     return 1;
 }
 

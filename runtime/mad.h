@@ -9,7 +9,10 @@
 // magic or a count, length, row, column or slot that does not fit its table or the
 // bytes left is refused with the field as it was.
 #pragma once
+#include <array>
 #include <cstdint>
+
+#include "runtime/field.h"
 
 // Writes the current field to path (a temporary file renamed over the old one). 1, or 0
 // with a message when the file cannot be written (an old file stays as it was).
@@ -25,3 +28,7 @@ int mad_check(const char* path);
 // The size in cells of another field file: 1 with width and height, 0 when the file
 // cannot be opened, has another magic or ends before its size.
 int mad_read_size(const char* path, std::int32_t& height, std::int32_t& width);
+// The arrival points of another field file into out (entries 0..n-1, the rest free): 1,
+// or 0 with out empty when the file cannot be opened, has another magic or its sections
+// up to the arrival points do not fit (counts, lengths, the file's end).
+int mad_read_arrivals(const char* path, std::array<ArrivalPoint, kFieldPoints>& out);
