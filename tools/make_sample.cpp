@@ -8,7 +8,9 @@
 // and left edges: the first with a stair, a stone wall, the villager and animated objects
 // (banners, a fire bowl, a chest that gives a potion, a bird crossing the sky), the second
 // wider than the screen; made with the runtime's clip, package, object, item and field
-// writers.
+// writers; and the first field's random battle (skills, battle file, background, battle
+// list, menu sprite, nine pose sprites each for the hero and a slime enemy) made with the
+// battle's writers.
 // Usage: make_sample <project folder>. Files that exist already are left alone.
 #include <algorithm>
 #include <array>
@@ -18,12 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_sides.h"
+#include "battle/jbp.h"
+#include "battle/jen.h"
+#include "battle/mje.h"
 #include "media/img16i.h"
 #include "media/le_bytes.h"
 #include "media/surf.h"
 #include "platform/dinput.h"
 #include "platform/file.h"
 #include "platform/host.h"
+#include "runtime/artdata.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
 #include "runtime/chp.h"
@@ -238,6 +245,14 @@ struct WalkerPlan {
 constexpr WalkerPlan kHero{"hero", kHeroPackage, "주인공", "전사", kCharKindPlayer, true, 1};
 constexpr WalkerPlan kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
 
+// The nine battle pose sprites of a character (standard, guard, hit, tired, dying, attack,
+// item use, down, asleep), written by write_battle_sample.
+std::vector<std::string> battle_pose_files(const char* who) {
+    std::vector<std::string> files;
+    for (int k = 0; k < 9; ++k) files.push_back(std::string("battle\\") + who + "_pose" + std::to_string(k) + ".spr");
+    return files;
+}
+
 // A stand clip and the eight walk clips (each linked back to the stand clip) and the
 // package; the hero's has the party kind, so that it can be the player.
 bool write_walker(const Sheet& s, const WalkerPlan& walker) {
@@ -263,6 +278,7 @@ bool write_walker(const Sheet& s, const WalkerPlan& walker) {
         package.equipment.assign(CHAR_EQUIP_SLOTS, "");
         package.equipment[0] = kCapItem;
         package.equipment[4] = kSwordItem;
+        package.poses = battle_pose_files("hero");
     }
     for (const WalkClip& w : kWalkClips) {
         ChrClip clip;
@@ -753,6 +769,242 @@ void clear_field_tables() {
 // One field of cols x rows cells: grass (or sand) with a path across at rows 14..16
 // towards the linked edge and a ring of trees elsewhere along the border; the first field
 // is furnished.
+// ---- the sample battle ------------------------------------------------------------------
+
+constexpr const char* kSlimePackage = "enemy\\slime.chp";
+constexpr const char* kSlimeStand = "enemy\\stand.chr";
+constexpr const char* kBattleFile = "battle\\slime.jen";
+constexpr const char* kBattleBackground = "battle\\meadow.jbp";
+constexpr const char* kHitSprite = "battle\\hit.spr";
+constexpr int kPoseW = 40, kPoseH = 48;
+
+// The first field's random battles come every 15 seconds.
+void set_first_field_battles() {
+    field_model.env.battle_interval_s = 15;
+    field_model.env.battle_interval_ms = 15000;
+}
+
+// A w x h picture filled by colour_at(x, y) (0 is transparent).
+template <typename ColourAt>
+pf::SurfaceRef drawn_surface(pf::DdDisplay* dd, int w, int h, ColourAt colour_at) {
+    pf::SurfaceRef surface = surf_create_cleared(dd, w, h);
+    if (!surface) return nullptr;
+    SurfLock lock(surface.get());
+    if (!lock.ok()) return nullptr;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) lock.view().row(y)[x] = colour_at(x, y);
+    return surface;
+}
+
+// Writes a sprite of the given frame pictures, each placed at its rectangle; the first
+// frame's corner is the sprite's origin.
+bool write_frames(const char* path, const std::vector<std::pair<pf::SurfaceRef, pf::Rect>>& frames, int speed) {
+    st_frames_init();
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        StFrame* frame = st_frame_at(static_cast<int>(f));
+        if (!frame || !frames[f].first) return false;
+        frame->used = 1;
+        frame->base.picture = frames[f].first;
+        frame->base.rect = frames[f].second;
+    }
+    st_sprite.speed = speed;
+    st_sprite.abs_x = frames.empty() ? 0 : frames[0].second.left;
+    st_sprite.abs_y = frames.empty() ? 0 : frames[0].second.top;
+    const bool ok = st_spr_write(path) == 1;
+    st_frames_free();
+    return ok;
+}
+
+// A figure in a pose: body and head in the character's colour, the arm and the stance by
+// pose; the second frame moves a little.
+std::uint16_t pose_pixel(Rgb body, int pose, int frame, int x, int y) {
+    const int lean = pose == 2 ? -3 : pose == 5 ? 4 + frame * 3 : pose == 3 ? 1 : 0;
+    const int top = pose == 4 || pose == 7 ? 30 : pose == 8 ? 34 : 4 + (pose == 3 ? 4 : 0);
+    const bool lying = pose == 4 || pose == 7 || pose == 8;
+    if (lying) {
+        if (y >= top && y < top + 12 && x >= 2 && x < 38) return to565(x < 10 ? kSkin : body);
+        if (pose == 8 && frame == 1 && y >= top - 8 && y < top - 4 && x >= 30 && x < 34) return to565(Rgb{255, 255, 255});
+        return 0;
+    }
+    const int cx = 20 + lean;
+    if (y >= top && y < top + 10 && x >= cx - 5 && x < cx + 5) return to565(kSkin);            // head
+    if (y >= top + 10 && y < 40 && x >= cx - 8 && x < cx + 8) return to565(body);              // body
+    if (y >= 40 && y < 48 && ((x >= cx - 7 && x < cx - 2) || (x >= cx + 2 && x < cx + 7)))
+        return to565(kTrousers);                                                              // legs
+    const bool guard = pose == 1 && x >= cx + 8 && x < cx + 12 && y >= top + 8 && y < 40;      // shield
+    const bool strike = pose == 5 && y >= top + 12 && y < top + 15 && x >= cx + 8 && x < 40;   // blade
+    const bool item = pose == 6 && y >= top + 6 - frame * 2 && y < top + 11 - frame * 2 && x >= cx + 8 && x < cx + 13;
+    if (guard) return to565(Rgb{150, 150, 160});
+    if (strike) return to565(Rgb{230, 230, 240});
+    if (item) return to565(Rgb{220, 60, 60});
+    if (pose == 2 && frame == 0 && (x + y) % 5 == 0 && y < 40) return to565(Rgb{255, 240, 120});  // hit flash
+    return 0;
+}
+
+bool write_poses(pf::DdDisplay* dd, const char* who, Rgb body) {
+    bool ok = true;
+    const std::vector<std::string> files = battle_pose_files(who);
+    for (int pose = 0; pose < 9; ++pose) {
+        std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+        for (int f = 0; f < 2; ++f)
+            frames.push_back({drawn_surface(dd, kPoseW, kPoseH,
+                                            [&](int x, int y) { return pose_pixel(body, pose, f, x, y); }),
+                              pf::Rect{0, 0, kPoseW, kPoseH}});
+        if (!pf::file_exists(files[static_cast<std::size_t>(pose)]))
+            ok = write_frames(files[static_cast<std::size_t>(pose)].c_str(), frames, 6) && ok;
+    }
+    return ok;
+}
+
+// The enemy: a green slime-coloured fighter with a stand clip and its nine poses.
+bool write_slime() {
+    bool ok = pf::file_create_folder("enemy") || pf::file_is_folder("enemy");
+    ChrClip stand;
+    stand.fps = 2;
+    stand.end_mode = kChrEndRepeat;
+    ChrFrame f;
+    f.x = -kPoseW / 2;
+    f.y = -kPoseH;
+    f.w = kPoseW;
+    f.h = kPoseH;
+    for (int y = 0; y < kPoseH; ++y)
+        for (int x = 0; x < kPoseW; ++x) f.pixels.push_back(pose_pixel(Rgb{60, 170, 80}, 0, 0, x, y));
+    stand.frames.push_back(f);
+    ok = chr_write(kSlimeStand, stand) == 1 && ok;
+    ChpPackageData slime;
+    slime.name = "슬라임";
+    slime.race = "마물";
+    slime.job = "전사";
+    slime.kind = static_cast<std::uint8_t>(kCharKindMonster);
+    slime.ability_count = 12;
+    for (int level = 0; level < 99; ++level)
+        for (int c = 0; c < slime.ability_count; ++c) slime.abilities.push_back(c < 2 ? 60 + level * 8 : 8 + level);
+    slime.keywords.push_back({"STAND", 0, 0, kSlimeStand});
+    slime.poses = battle_pose_files("slime");
+    return chp_write(kSlimePackage, slime) == 1 && ok;
+}
+
+// The battle menu sprite: frame 0 the panel along the bottom of the screen (drawn onto the
+// background), then the buttons, list area, scroll bar and status fields at their places.
+bool write_battle_menu(pf::DdDisplay* dd) {
+    const Rgb panel{40, 44, 70}, edge{150, 160, 200}, button{80, 90, 140}, lit{200, 180, 90};
+    auto box = [&](int w, int h, Rgb fill) {
+        return drawn_surface(dd, w, h, [=](int x, int y) {
+            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            return to565(border ? edge : fill);
+        });
+    };
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+    frames.push_back({drawn_surface(dd, 640, 480,
+                                    [&](int x, int y) -> std::uint16_t {
+                                        if (y < 380) return 0;
+                                        return to565(y == 380 || x == 0 || x == 639 ? edge : panel);
+                                    }),
+                      pf::Rect{0, 0, 640, 480}});
+    auto add = [&](pf::SurfaceRef picture, int x, int y) {
+        const int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+        frames.push_back({picture, pf::Rect{x, y, x + w, y + h}});
+    };
+    for (int i = 0; i < 3; ++i) add(box(60, 22, button), 10, 388 + 28 * i);   // 1..3 list buttons
+    for (int i = 0; i < 3; ++i) add(box(60, 22, lit), 10, 388 + 28 * i);      // 4..6 the active list
+    add(box(70, 26, panel), 560, 440);                                         // 7 flee cover
+    add(box(70, 26, button), 560, 440);                                        // 8 flee
+    add(box(70, 26, lit), 560, 440);                                           // 9 pressed flee
+    add(box(20, 20, button), 480, 390);                                        // 10
+    add(box(20, 20, button), 480, 414);                                        // 11
+    add(box(20, 20, panel), 504, 390);                                         // 12 toggle
+    add(box(20, 20, lit), 504, 390);                                           // 13
+    add(box(14, 12, button), 296, 388);                                        // 14 up
+    add(box(14, 12, button), 296, 460);                                        // 15 down
+    add(box(14, 60, panel), 296, 400);                                         // 16 track
+    add(box(14, 16, button), 296, 400);                                        // 17 thumb
+    add(box(14, 16, lit), 296, 400);                                           // 18 dragged thumb
+    add(box(210, 72, Rgb{30, 30, 50}), 80, 394);                               // 19 list area
+    const int fields[6][2] = {{330, 392}, {330, 414}, {420, 392}, {420, 414}, {330, 436}, {420, 436}};
+    for (const auto& xy : fields) add(box(84, 18, Rgb{30, 30, 50}), xy[0], xy[1]);  // 20..25 status
+    return write_frames(kJmenuPath, frames, 10);
+}
+
+// A meadow under a sky: enemies stand on the left, allies on the right.
+bool write_battle_background() {
+    JbpFile jbp;
+    jbp.pixels.resize(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const Rgb c = y < 200 ? Rgb{static_cast<std::uint8_t>(90 + y / 4), static_cast<std::uint8_t>(140 + y / 4), 230}
+                                  : Rgb{50, static_cast<std::uint8_t>(130 + ((x / 8 + y / 6) % 3) * 10), 60};
+            jbp.pixels[static_cast<std::size_t>(y * 640 + x)] = to565(c);
+        }
+    for (int i = 0; i < 8; ++i) {
+        jbp.enemy_points[static_cast<std::size_t>(i)] = {90 + (i % 2) * 70, 230 + (i / 2) * 36};
+        jbp.ally_points[static_cast<std::size_t>(i)] = {500 - (i % 2) * 70, 230 + (i / 2) * 36};
+    }
+    return jbp_write(kBattleBackground, jbp);
+}
+
+// Skills for the sample's weapon kinds, their effect sprites, and the basic attack's flash.
+bool write_skills(pf::DdDisplay* dd) {
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> flash;
+    for (int f = 0; f < 3; ++f) {
+        const int r = 6 + f * 6;
+        flash.push_back({drawn_surface(dd, 40, 40,
+                                       [=](int x, int y) -> std::uint16_t {
+                                           const int dx = x - 20, dy = y - 20;
+                                           return dx * dx + dy * dy < r * r ? to565(Rgb{255, 230, 120}) : 0;
+                                       }),
+                         pf::Rect{0, 0, 40, 40}});
+    }
+    bool ok = pf::file_exists(kHitSprite) || write_frames(kHitSprite, flash, 12);
+    auto skill = [](const char* name, std::int32_t ki, const char* weapon, std::int32_t ap) {
+        SkillDef s;
+        s.name = name;
+        s.kiCost = ki;
+        s.weapon = weapon;
+        s.apCost = ap;
+        s.amount[0] = -30;
+        s.abilityName[0] = "체력";
+        return s;
+    };
+    std::vector<SkillDef> skills = {skill("강검", 10, "검(劍)", 30), skill("비도", 8, "도(刀)", 20),
+                                    skill("투창", 12, "창(槍)", 30), skill("연사", 6, "궁(弓)", 20)};
+    skills[3].oneTarget = 0;  // every enemy
+    if (!pf::file_exists(kArtdataFileName)) ok = artdata_write(kArtdataFileName, skills) && ok;
+    SkillSprites sprites;
+    for (std::size_t i = 0; i < skills.size(); ++i) sprites.skill[i] = kHitSprite;
+    sprites.basic = kHitSprite;
+    if (!pf::file_exists(kArtsprFileName))
+        ok = artspr_write(kArtsprFileName, sprites, static_cast<int>(skills.size())) && ok;
+    return ok;
+}
+
+// The first field's battle: two slimes against the party on the meadow, its battle list.
+bool write_battle_files() {
+    JenFile jen;
+    jen.background = kBattleBackground;
+    jen.enemy[0] = jen.enemy[1] = kSlimePackage;
+    jen.ally[0] = kHeroPackage;
+    jen.allies_from_party = 1;
+    jen.rewards[0] = kPotionItem;
+    jen.gold = 30;
+    bool ok = pf::file_exists(kBattleFile) || jen_write(kBattleFile, jen);
+    MjeSlots list;
+    list[0] = kBattleFile;
+    const std::string mje = mje_path_for_field(kFirstField);
+    return (pf::file_exists(mje) || mje_write(mje, list)) && ok;
+}
+
+bool write_battle_sample(pf::DdDisplay* dd) {
+    bool ok = pf::file_create_folder("battle") || pf::file_is_folder("battle");
+    ok = (pf::file_create_folder("sprite") || pf::file_is_folder("sprite")) && ok;
+    ok = write_poses(dd, "hero", kShirt) && ok;
+    ok = write_poses(dd, "slime", Rgb{60, 170, 80}) && ok;
+    if (!pf::file_exists(kSlimePackage)) ok = write_slime() && ok;
+    if (!pf::file_exists(kJmenuPath)) ok = write_battle_menu(dd) && ok;
+    if (!pf::file_exists(kBattleBackground)) ok = write_battle_background() && ok;
+    ok = write_skills(dd) && ok;
+    return write_battle_files() && ok;
+}
+
 bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, const char* left_link,
                  const char* right_link) {
     maded_grid_init();
@@ -774,6 +1026,7 @@ bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, c
     field_model.links.left = left_link;
     field_model.links.right = right_link;
     field_model.env.player_package = kHeroPackage;
+    if (first) set_first_field_battles();
     ArrivalPoint& start = field_model.arrivals[0];
     start.used = 1;
     start.rect = FieldRect{304, 224, 336, 256};
@@ -869,6 +1122,7 @@ int main(int argc, char** argv) {
     }
     st_frames_free();
     ok = write_game_sample(sheet, dd) && ok;
+    ok = write_battle_sample(dd.get()) && ok;
     ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
     return ok ? 0 : 1;
