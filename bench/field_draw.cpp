@@ -92,6 +92,7 @@ struct World : benchkit::SamplePlay {
             f.cells.push_back(c);
         }
         object.frames.push_back(std::move(f));
+        osc_build_rows(object);  // as a loaded object has
     }
     std::vector<int> others;  // the other characters' instances, all in view
     // The player in the middle of the field and 99 others around it, all in view.

@@ -117,8 +117,9 @@ void copy_pixels(const Pixels16& d, int x, int y, const Pixels16& s, const pf::R
 
 // One entry of the first set.
 void draw_entry(const Pixels16& target, const DrawEntry& e) {
-    Pixels16 src;
-    if (!e.surface || !e.dst || !e.src || !source_view(e.surface, src)) return;
+    Pixels16 src = e.pixels;
+    if (!e.dst || !e.src) return;
+    if (!src.bits && (!e.surface || !source_view(e.surface, src))) return;
     if (e.shadow) {
         if (shadows_on) fx16_buf_shadow(target, *e.dst, src, e.src, Fx16Lean::field);
         return;
@@ -206,6 +207,28 @@ bool cell_drawn_at_run_time(const OscCell& cell) {
     return cell.key_colour == kOscKeyBlack || cell.key_colour == kOscKeyOpaque;
 }
 
+// Row r of a frame's row pictures, or an empty view when the frame has none.
+Pixels16 row_picture(const OscFrame& f, int r) {
+    Pixels16 v;
+    if (f.row_pixels.empty()) return v;
+    const int w = kCell * f.cols;
+    v.bits = const_cast<std::uint16_t*>(f.row_pixels.data()) + static_cast<std::size_t>(r) * w * kCell;
+    v.pitch = w * 2;
+    v.width = w;
+    v.height = kCell;
+    return v;
+}
+
+// An entry being widened over the next cells of its row: with row pictures, neighbouring
+// cells that draw alike go into one entry, which draws the same pixels as one entry a
+// cell (they never overlap and follow each other in the list's order).
+struct RowRun {
+    pf::Rect* dst = nullptr;  // the entry's rectangles, from the pool
+    pf::Rect* src = nullptr;
+    int next_col = -1;  // the column that would widen it
+    int keyed = -1;
+};
+
 void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0, std::int32_t y0,
                        std::int32_t box_top) {
     const std::int32_t w = kCell * f.cols, h = kCell * f.rows;
@@ -215,20 +238,35 @@ void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0,
     for (int r = 0; r < f.rows; ++r) {
         const std::int32_t b = y0 + kCell - 8 * r;
         const std::int32_t key = y0 + kCell - 8 * (r & ~1);  // rows 2k and 2k + 1 share a key
+        const Pixels16 picture = row_picture(f, r);
+        RowRun run;
         for (int c = 0; c < f.cols; ++c) {
             const OscCell& cell = cell_at(f, r, c);
             // Every cell with a picture casts its strip, whatever its key mode: a cell
             // that is not drawn (modes 2 and 3) still shades the ground.
-            if (!cell.tile) continue;
+            if (!cell.tile) {
+                run = RowRun{};
+                continue;
+            }
+            if (run.dst && run.next_col == c) {
+                run.dst->right += kCell;
+                run.src->right += kCell;
+                ++run.next_col;
+                continue;
+            }
             const std::int32_t left = x0 + kCell * c + 8 * r;
+            const std::int32_t src_left = picture.bits ? kCell * c : 0;
             pf::Rect *dst = nullptr, *src = nullptr;
-            if (!depth_rects_take({left, b - 8, left + kCell, b}, {0, 0, kCell, kCell}, dst, src)) return;
+            if (!depth_rects_take({left, b - 8, left + kCell, b}, {src_left, 0, src_left + kCell, kCell}, dst, src))
+                return;
             DrawEntry* e = depth_add(depth_lists, row_list(f, r / 2));
             if (!e) {
                 depth_rects_give_back();
+                run = RowRun{};
                 continue;
             }
-            *e = DrawEntry{1, 1, f.effect, src, dst, cell.tile, key};
+            *e = DrawEntry{1, 1, f.effect, src, dst, cell.tile, key, picture};
+            if (picture.bits) run = RowRun{dst, src, c + 1, 1};
         }
     }
 }
@@ -242,23 +280,50 @@ void draw_cells(const OscObject* def, int frame, std::int32_t view_x, std::int32
     std::int32_t y0 = y + (f.rows - 1) * kCell - view_y;
     if (def->header.kind == kOscAnimation) y0 += f.y_offset;
     add_shadow_strips(*def, f, x0, y0, y - view_y);
-    for (int r = 0; r < f.rows; ++r)
+    for (int r = 0; r < f.rows; ++r) {
+        const Pixels16 picture = row_picture(f, r);
+        RowRun run;
         for (int c = 0; c < f.cols; ++c) {
             const OscCell& cell = cell_at(f, r, c);
             const pf::Rect whole{x0 + kCell * c, y0 - kCell * r, x0 + kCell * c + kCell, y0 - kCell * r + kCell};
-            if (outside_viewport(whole)) continue;
+            if (outside_viewport(whole)) {
+                run = RowRun{};
+                continue;
+            }
             pf::Rect *dst = nullptr, *src = nullptr;
             if (!depth_rects_take(whole, {0, 0, kCell, kCell}, dst, src)) return;  // pool spent
             const bool blocks = cell.event == kOscEventWall && block_list_add(placement, dst);
             clip_to_viewport(*dst, *src);
             if (sounds && cell.sound_slot >= 0) snd_play(cell.sound_slot, 0);
             // Other key modes block and sound but are not drawn.
-            DrawEntry* e = cell.tile && cell_drawn_at_run_time(cell) ? depth_add(depth_lists, row_list(f, r)) : nullptr;
-            if (e)
-                *e = DrawEntry{cell.key_colour == kOscKeyBlack ? 1 : 0, 0, f.effect, src, dst, cell.tile, whole.bottom};
-            else if (!blocks)
-                depth_rects_give_back();
+            const bool drawn = cell.tile && cell_drawn_at_run_time(cell);
+            const int keyed = cell.key_colour == kOscKeyBlack ? 1 : 0;
+            if (drawn && run.dst && run.next_col == c && run.keyed == keyed) {
+                run.dst->right = dst->right;
+                run.src->right = kCell * c + src->right;
+                ++run.next_col;
+                if (!blocks) depth_rects_give_back();
+                continue;
+            }
+            run = RowRun{};
+            DrawEntry* e = drawn ? depth_add(depth_lists, row_list(f, r)) : nullptr;
+            if (!e) {
+                if (!blocks) depth_rects_give_back();
+                continue;
+            }
+            if (picture.bits) {
+                // The entry widens later, so a wall cell's own rectangle stays the block's.
+                if (blocks && !depth_rects_take(*dst, *src, dst, src)) {
+                    --depth_lists.lists[static_cast<std::size_t>(row_list(f, r))].count;
+                    return;  // pool spent
+                }
+                src->left += kCell * c;
+                src->right += kCell * c;
+                run = RowRun{dst, src, c + 1, keyed};
+            }
+            *e = DrawEntry{keyed, 0, f.effect, src, dst, cell.tile, whole.bottom, picture};
         }
+    }
 }
 
 // The play's active placements in list order, each moved, cut into the lists (with its

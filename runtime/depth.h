@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "media/pixels16.h"
 #include "platform/ddraw.h"
 #include "platform/types.h"
 
@@ -33,6 +34,9 @@ struct DrawEntry {
     const pf::Rect* dst = nullptr;      // on the drawing surface
     pf::DdSurface* surface = nullptr;   // an object tile or a character band
     std::int32_t depth_key = 0;         // lower edge of the unclipped destination
+    // When set, the source pixels themselves (an object row's picture, for a run of cells
+    // drawn in one piece) in place of the surface's.
+    Pixels16 pixels{};
 };
 
 struct DepthList {

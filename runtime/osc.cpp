@@ -357,7 +357,31 @@ OscObject* osc_load(pf::DdDisplay* dd, const char* path) {
         obj->moving = file.step_x != 0 || file.step_y != 0 ? 1 : 0;
     }
     obj->shadow = file.shadow;
+    osc_build_rows(*obj);
     return obj.release();
+}
+
+void osc_build_rows(OscObject& object) {
+    for (OscFrame& f : object.frames) {
+        f.row_pixels.clear();
+        if (f.rows <= 0 || f.cols <= 0 || static_cast<std::size_t>(f.rows) * f.cols > f.cells.size()) continue;
+        const std::size_t row_width = static_cast<std::size_t>(f.cols) * kCell;
+        std::vector<std::uint16_t> pixels(row_width * kCell * static_cast<std::size_t>(f.rows), 0);
+        bool whole = true;
+        for (int r = 0; whole && r < f.rows; ++r)
+            for (int c = 0; whole && c < f.cols; ++c) {
+                pf::DdSurface* tile = f.cells[static_cast<std::size_t>(r * f.cols + c)].tile;
+                if (!tile) continue;
+                Pixels16 v;
+                if (!dd_surface_view(tile, v) || v.width < kCell || v.height < kCell) {
+                    whole = false;
+                    break;
+                }
+                std::uint16_t* to = pixels.data() + static_cast<std::size_t>(r) * row_width * kCell + c * kCell;
+                for (int y = 0; y < kCell; ++y) std::memcpy(to + y * row_width, v.row(y), kCell * 2);
+            }
+        if (whole) f.row_pixels = std::move(pixels);
+    }
 }
 
 void osc_load_sounds(OscObject* object) {

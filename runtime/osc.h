@@ -138,6 +138,10 @@ struct OscFrame {
     std::int32_t effect = 0;
     std::vector<std::int32_t> levels;  // bottom row first
     std::vector<OscCell> cells;        // bottom row first
+    // Each row's cell pictures side by side (cols * 16 x 16 pixels a row, bottom row
+    // first, 0 where a cell has no tile), so that the field drawing copies and shades a run
+    // of cells in one piece; made by osc_build_rows, empty when not made.
+    std::vector<std::uint16_t> row_pixels;
 };
 
 struct OscObject {
@@ -153,6 +157,9 @@ struct OscObject {
 // sound registered (snd_register). The caller owns it and frees it with osc_free; null
 // when the file does not open or is refused (osc_parse), or a tile surface cannot be made.
 OscObject* osc_load(pf::DdDisplay* dd, const char* path);
+// Makes every frame's row pictures from its cells' tiles (osc_load does); a frame whose
+// tiles cannot all be read keeps none and is drawn cell by cell.
+void osc_build_rows(OscObject& object);
 // Registers every cell's WAV again and keeps the new slot; cells without one are skipped.
 void osc_load_sounds(OscObject* object);
 // Releases the cells' sound slots, the tiles and the object; null is ignored.

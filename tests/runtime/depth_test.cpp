@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "media/dd.h"
@@ -378,6 +379,67 @@ TEST_F(DepthTest, characters_outside_the_view_make_no_entries) {
     place(2, clip, 100, 530);
     fchar_build_draw_list(depth_lists, back.get(), 0, 0);
     for (const DepthList& l : depth_lists.lists) EXPECT_EQ(l.count, 0);
+}
+
+// Objects whose frames have row pictures draw a row's neighbouring cells in one entry; the
+// picture must be the one drawing every cell by itself gives, with the same walls.
+TEST_F(DepthTest, row_pictures_draw_the_same_pixels_and_walls_as_cell_by_cell) {
+    constexpr int kRows = 3, kCols = 4;
+    std::vector<pf::SurfaceRef> tiles;
+    const auto patterned = [&](int seed) {
+        pf::SurfaceRef t = solid_surface(16, 16, 0);
+        SurfLock lock(t.get());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                lock.view().row(y)[x] = (x * 3 + y + seed) % 7 == 0 ? 0 : static_cast<std::uint16_t>(0x0841 * seed + x * 33 + y * 7);
+        tiles.push_back(t);
+        return t.get();
+    };
+    const std::uint8_t keys[] = {kOscKeyBlack, kOscKeyBlack, kOscKeyOpaque, kOscKeyOpaque, kOscKeyAlways};
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (int n = 0; n < 3; ++n) {
+        auto o = std::make_unique<TestObject>(kRows, kCols, std::vector<std::int32_t>{1, 2, 3}, kRed);
+        o->def.shadow = 1;
+        for (int i = 0; i < kRows * kCols; ++i) {
+            OscCell& c = o->frame().cells[static_cast<std::size_t>(i)];
+            c.tile = i == 5 + n ? nullptr : patterned(i + 11 * n);
+            c.key_colour = keys[(i + n) % 5];
+            c.event = i % 3 == 0 ? kOscEventWall : kOscEventNone;
+        }
+        objects.push_back(std::move(o));
+    }
+    objects[1]->frame().effect = (1 << 16) | 7;  // darkened
+    objects[2]->frame().effect = 9;              // blended
+    struct Place {
+        int object, x, y;
+    };
+    const Place places[] = {{0, -20, 100}, {1, 610, 200}, {2, 300, -30}, {0, 200, 450}, {1, 100, 300}, {2, 120, 310}};
+    const auto draw_scene = [&](bool rows) {
+        for (auto& o : objects) {
+            if (rows) osc_build_rows(o->def);
+            else o->frame().row_pixels.clear();
+        }
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        block_list_clear();
+        for (std::size_t i = 0; i < std::size(places); ++i)
+            fobj_draw_cells(back.get(), &objects[static_cast<std::size_t>(places[i].object)]->def, 0, 0, 0, places[i].x,
+                            places[i].y, static_cast<int>(i));
+        std::vector<pf::Rect> walls;
+        for (int i = 0; i < block_list_count; ++i) walls.push_back(*block_list[static_cast<std::size_t>(i)].rect);
+        int entries = 0;
+        for (const DepthList& l : depth_lists.lists) entries += l.count;
+        depth_draw(back.get());
+        return std::make_tuple(mediatest::surface_pixels(back.get()), walls, entries);
+    };
+    const auto [cell_pixels, cell_walls, cell_entries] = draw_scene(false);
+    const auto [row_pixels, row_walls, row_entries] = draw_scene(true);
+    EXPECT_TRUE(cell_pixels == row_pixels);
+    EXPECT_EQ(cell_walls, row_walls);
+    EXPECT_LT(row_entries, cell_entries);
+    field_shadows_off();
+    EXPECT_TRUE(std::get<0>(draw_scene(false)) == std::get<0>(draw_scene(true)));
 }
 
 // ---- the map layer ----------------------------------------------------------------------
