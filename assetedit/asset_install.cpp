@@ -1,6 +1,8 @@
 #include "assetedit/asset_install.h"
 
+#include "assetedit/bmpconv.h"
 #include "assetedit/bsp.h"
+#include "assetedit/grpitem.h"
 #include "assetedit/bsped.h"
 
 #include "assetedit/motion.h"
@@ -12,6 +14,16 @@
 #include "runtime/osc.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
+
+namespace {
+
+// The group item dialog and the BMP to 16i converter.
+void install_item_tools() {
+    app_register_editor(AppEditor::grpitem, {[](pf::Hwnd) { grpitem_open(); }, grpitem_get_hwnd, grpitem_close});
+    app_hooks().bmpconv_run = bmpconv_run;
+}
+
+}  // namespace
 
 void assetedit_install() {
     AppEditorOps motion;
@@ -50,4 +62,5 @@ void assetedit_install() {
     box.bsp_is_fullscreen = bsp_is_fullscreen;
     box.bsp_play = bsp_play;
     box.load_preview = sprmk_load_preview;
+    install_item_tools();
 }

@@ -112,18 +112,41 @@ void store_free_catalogue() {
     store_catalogue.picture.reset();
 }
 
-int store_read_item_group(const char* path) {
-    store_clear_entries();
-    std::vector<StoreEntry> entries;
-    const RegRead got = regfile_read_counted(path ? path : "", kStoreEntries, [&](media::ByteReader& r, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            StoreEntry e;
-            if (!regfile_read_str(r, 0, 4096, &e.file)) return false;
-            e.file = pf::cp949_lower(e.file);
-            entries.push_back(std::move(e));
-        }
+RegRead stm_read_file(const char* path, int max_count, int max_len, std::vector<std::string>* paths) {
+    std::vector<std::string> read;
+    const RegRead got = regfile_read_counted(path ? path : "", max_count, [&](media::ByteReader& r, std::int32_t n) {
+        read.resize(static_cast<std::size_t>(n));
+        for (std::string& p : read)
+            if (!regfile_read_str(r, 0, max_len, &p)) return false;
         return true;
     });
+    if (got == RegRead::ok) *paths = std::move(read);
+    return got;
+}
+
+std::string stm_file_bytes(const std::vector<std::string>& lines) {
+    std::vector<std::string> named;
+    for (const std::string& l : lines)
+        if (!l.empty()) named.push_back(l);
+    std::string bytes;
+    regfile_put_str_list(bytes, named);
+    return bytes;
+}
+
+bool stm_write(const char* path, const std::vector<std::string>& lines) {
+    return path && *path && regfile_write(path, stm_file_bytes(lines));
+}
+
+int store_read_item_group(const char* path) {
+    store_clear_entries();
+    std::vector<std::string> files;
+    const RegRead got = stm_read_file(path, kStoreEntries, 4096, &files);
+    std::vector<StoreEntry> entries;
+    for (const std::string& f : files) {
+        StoreEntry e;
+        e.file = pf::cp949_lower(f);
+        entries.push_back(std::move(e));
+    }
     if (got != RegRead::ok) return 0;
     store_catalogue.entries = std::move(entries);
     store_resolve_catalogue();

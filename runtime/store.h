@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ddraw.h"
+#include "runtime/regfile.h"
 
 inline constexpr int kStoreEntries = 200;           // catalogue entries
 inline constexpr int kStorePictureSize = 72;         // pixels of the item picture
@@ -51,6 +52,22 @@ struct StoreHooks {
 };
 StoreHooks& store_hooks();
 void store_hooks_reset();
+
+// ---- item group files (.STM) -------------------------------------------------------------
+// An item group: int32 count, then count item file paths (int32 length, the bytes, no
+// terminator), relative to the project folder. The store reads it to sell; the group item
+// dialog writes it.
+inline constexpr int kStmEditorLines = 100;   // lines of the group item dialog
+inline constexpr int kStmPathMax = 299;       // bytes of a path the dialog keeps
+// Reads path into paths (cleared first; kept as they are on anything but ok): missing;
+// refused for a count outside 0..max_count, a length outside 0..max_len or a short file.
+// The paths keep their letters as stored.
+RegRead stm_read_file(const char* path, int max_count, int max_len, std::vector<std::string>* paths);
+// The bytes of a group of the non-empty lines, in order.
+std::string stm_file_bytes(const std::vector<std::string>& lines);
+// Writes the non-empty lines to path through a temporary file; false (the old file kept)
+// when it could not be written.
+bool stm_write(const char* path, const std::vector<std::string>& lines);
 
 // ---- catalogue ---------------------------------------------------------------------------
 // Makes the picture surface (72 x 72 on the presenter's display) and empties the catalogue.
