@@ -1,5 +1,6 @@
 #include "fieldedit/fieldedit.h"
 
+#include "fieldedit/area_edit.h"
 #include "fieldedit/fobj_edit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapedit_install.h"
@@ -21,4 +22,5 @@ void fieldedit_install() {
     objpanel_install();
     fobj_edit_install();
     movept_install();
+    area_edit_install();
 }

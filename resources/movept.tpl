@@ -1,5 +1,6 @@
-# The field editor's point mode: its tool dialog, the move point and arrival point
-# dialogs and the list of a target field's arrival names. Sizes in pixels.
+# The field editor's point and area modes: the point tool dialog, the move point and
+# arrival point dialogs, the list of a target field's arrival names and the script area
+# dialog. Sizes in pixels.
 
 dialog 187 "필드(FIELD) 에디터"
   units pixels
@@ -65,4 +66,29 @@ dialog 190 "도작지점 이름들"
   control edit 1325 56 245 200 20 "" readonly
   control scrollbar 1294 262 10 16 256 "" vert
   control defbutton 1485 190 276 90 26 "확인"
+end
+
+# A script area of the field.
+dialog 229 "지역 스크립터"
+  units pixels
+  size 420 300
+  style popup caption sysmenu visible modalframe
+  control edit 1904 12 12 280 20 "" readonly
+  control button 1902 300 10 100 24 "스크립이름"
+  control static 1906 12 44 40 16 "순번"
+  control edit 1905 56 42 60 20 ""
+  control static 1549 12 76 120 16 "순번에 관계없이"
+  control autoradio 2034 12 96 90 18 "Non" group
+  control autoradio 2035 106 96 110 18 "1번만 출력"
+  control autoradio 2036 220 96 110 18 "계속 출력"
+  control group 1550 8 124 400 110 "오브젝트선실행시"
+  control static 1552 16 146 120 16 "오브키워드"
+  control button 2374 140 144 30 20 "X"
+  control edit 2375 176 144 220 20 "" limit=299
+  control static 1551 16 180 120 16 "스크립터화일선실행"
+  control button 1584 140 178 30 20 "..."
+  control button 2376 140 202 30 20 "X"
+  control edit 2377 176 178 220 20 "" limit=299
+  control button 1903 12 250 90 26 "삭제"
+  control defbutton 1901 310 250 90 26 "확인"
 end
