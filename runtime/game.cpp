@@ -511,6 +511,45 @@ void game_switch_player(int instance) {
     if (had_spot) fchar_set_pos_facing_step(instance, x, y, step_x, step_y);
 }
 
+namespace {
+
+// A play that went to other fields gives the editor back the field it was editing, as it
+// stood at the start (its path, its edits and their undo steps): the last field's own
+// characters go, the party stays, and everyone is back at the start.
+struct EditedField {
+    bool kept = false;
+    std::string path, bytes;
+    std::array<FcharPoint, kFcharCount> party_start{};  // the placed positions the play may move
+};
+
+EditedField keep_edited_field() {
+    EditedField e;
+    e.path = field_model.path;
+    e.kept = mad_field_bytes(e.bytes) != 0;
+    for (int i = 0; i < kFcharCount; ++i) e.party_start[i] = {fchar_table[i].placed_x, fchar_table[i].placed_y};
+    return e;
+}
+
+void return_to_edited_field(const EditedField& e) {
+    maded_free_field_chars();
+    for (int i = 0; i < kFcharCount; ++i)
+        if (fchar_table[i].used) {
+            fchar_table[i].placed_x = e.party_start[i].x;
+            fchar_table[i].placed_y = e.party_start[i].y;
+        }
+    FieldHooks& h = field_hooks();
+    void (*const undo_reset)() = h.undo_reset;
+    h.undo_reset = nullptr;  // the same field: its undo steps still hold
+    const int back = mad_load_bytes(e.path.c_str(), e.bytes);
+    h.undo_reset = undo_reset;
+    if (!back) return;
+    fchar_build_active_list();
+    fchar_reset_all_to_start();
+    session.field_changed = 0;
+}
+
+}  // namespace
+
 int game_run_test_play(pf::Hwnd window) {
     if (fobj_count() == 0 && cells_with_pictures() == 0 && fchar_count_used() == 0) {
         msg_beep();
@@ -522,6 +561,8 @@ int game_run_test_play(pf::Hwnd window) {
         return 0;
     }
     fobj_backup_run_state();
+    // The edited field as it stands, to come back to should the play leave it.
+    const EditedField edited = keep_edited_field();
     std::int32_t cols = 0, rows = 0;
     fsize_get(cols, rows);
     camera = GameCamera{};
@@ -534,11 +575,12 @@ int game_run_test_play(pf::Hwnd window) {
     session.running = 1;
     field_model.game_running = 1;
     game_main_loop(window);
+    if (session.field_changed && edited.kept) return_to_edited_field(edited);
     stop_parts();
     give_window_back(window, saved);
-    // The field the play ended on holds the play's state (the party, moved characters):
-    // it has no file of its own, so the next Save asks for a name instead of writing
-    // over the field file the play loaded.
+    // Without the edited field to come back to, the field the play ended on holds the
+    // play's state: it has no file of its own, so the next Save asks for a name instead
+    // of writing over the field file the play loaded.
     if (session.field_changed) {
         field_model.path.clear();
         call(hooks.editor_forget_path);

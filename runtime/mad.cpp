@@ -749,7 +749,7 @@ void call(void (*hook)()) {
 
 }  // namespace
 
-int mad_write(const char* path) {
+int mad_field_bytes(std::string& out) {
     maded_discard_unused_tiles();
     ByteWriter w;
     w.bytes(kMagic, kMagicSize);
@@ -776,9 +776,15 @@ int mad_write(const char* path) {
         write_object_events(w);
         write_areas(w);
     }
+    if (!tiles_ok) return 0;
     const auto& bytes = w.data();
-    if (!path || !tiles_ok ||
-        !pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    out.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return 1;
+}
+
+int mad_write(const char* path) {
+    std::string bytes;
+    if (!path || !mad_field_bytes(bytes) || !pf::file_write_replace(path, bytes)) {
         msg_show(kCannotWrite);
         return 0;
     }
@@ -803,12 +809,16 @@ int mad_load(const char* path) {
         field_model.path.clear();
         return 0;
     }
-    if (!has_magic(*bytes)) {
+    return mad_load_bytes(path, *bytes);
+}
+
+int mad_load_bytes(const char* path, const std::string& file) {
+    if (!has_magic(file)) {
         msg_show(kNotFieldFile);
         return 0;
     }
     StagedPanel staged;
-    MadPass check{ByteReader(sections_of(*bytes)), false, &staged.table};
+    MadPass check{ByteReader(sections_of(file)), false, &staged.table};
     if (!read_sections(check)) {
         msg_show(kNotFieldFile);
         return 0;
@@ -819,7 +829,7 @@ int mad_load(const char* path) {
     field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
-    MadPass fill{ByteReader(sections_of(*bytes)), true, &objpanel_table};
+    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table};
     read_sections(fill);
     fobj_apply_pending_all();
 

@@ -11,16 +11,22 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "runtime/field.h"
 
 // Writes the current field to path (a temporary file renamed over the old one). 1, or 0
 // with a message when the file cannot be written (an old file stays as it was).
 int mad_write(const char* path);
+// The bytes mad_write writes for the current field (the tiles no cell uses let go first):
+// 1, or 0 when a tile's pixels cannot be read or a move point's left does not fit.
+int mad_field_bytes(std::string& out);
 // Reads a field file into the field tables. 1 when read; 0 when the file cannot be
 // opened (the current path is cleared), has another magic or does not hold a whole
 // field (both with a message; the field tables unchanged).
 int mad_load(const char* path);
+// mad_load of bytes already read; path becomes the current path.
+int mad_load_bytes(const char* path, const std::string& bytes);
 // Checks a field file as mad_load would read it, changing nothing: 1 when it would load;
 // 0 when it cannot be opened (silently), has another magic or does not hold a whole field
 // (both with mad_load's message).

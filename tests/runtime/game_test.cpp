@@ -317,6 +317,39 @@ TEST_F(GameTest, a_character_hidden_everywhere_stays_hidden_when_its_field_is_en
     EXPECT_EQ(hidden_villager.shown_back, 0);
 }
 
+std::string field_at_the_end;
+
+TEST_F(GameTest, a_play_that_ends_on_another_field_gives_the_editor_back_its_own_with_its_edits) {
+    open_sample();
+    maded_put_tile(2, 2, rttest::tile_pixels(0x1234).data());  // an edit not saved
+    std::int32_t painted = -1;
+    maded_cell_get_tile(2, 2, painted);
+    const int hero = field_get_player();
+    std::int32_t hero_x = 0, hero_y = 0;
+    fchar_get_pos(hero, hero_x, hero_y);
+    const int characters = fchar_count_used();
+    field_at_the_end.clear();
+    game_hooks().after_frame = [](int frame) {
+        if (frame == 0) fchar_at(field_get_player())->x = 640;
+        if (frame == 3) {
+            field_at_the_end = mad_get_path();
+            game_request_quit();
+        }
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(field_at_the_end, "field2.mad");
+    EXPECT_STREQ(mad_get_path(), "field1.mad");
+    std::int32_t tile = -1;
+    maded_cell_get_tile(2, 2, tile);
+    EXPECT_EQ(tile, painted);
+    EXPECT_EQ(fchar_count_used(), characters);
+    EXPECT_GE(villager(), 0);
+    std::int32_t x = 0, y = 0;
+    fchar_get_pos(field_get_player(), x, y);
+    EXPECT_EQ(x, hero_x);
+    EXPECT_EQ(y, hero_y);
+}
+
 int ailing_in_play = -1;
 
 TEST_F(GameTest, a_play_starts_the_party_cured_and_gives_the_edited_tables_back) {
@@ -449,8 +482,8 @@ TEST_F(GameTest, sample_play_changes_fields_through_its_links_and_ends_on_the_qu
     EXPECT_EQ(game_get_window(), 0u);
     EXPECT_TRUE(std::filesystem::exists(project() / "config.set"));
     EXPECT_TRUE(std::filesystem::exists(project() / "game.byu"));
-    // The field the play ended on is not the file it was loaded from any more.
-    EXPECT_STREQ(mad_get_path(), "");
+    // The editor holds the field it was editing, with its path.
+    EXPECT_STREQ(mad_get_path(), "field1.mad");
 }
 
 TEST_F(GameTest, a_presenter_that_cannot_be_set_up_ends_the_play_with_its_message) {
