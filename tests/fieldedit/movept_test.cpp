@@ -18,6 +18,7 @@
 #include "runtime/game.h"
 #include "runtime/mad.h"
 #include "runtime/sinreg.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/fieldedit/fe_fixture.h"
 
 namespace {
@@ -197,11 +198,7 @@ protected:
         FieldEditTest::SetUp();
         game_hooks_reset();
         game_set_speed(100);
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        app_fill_start_folder();
-        sinreg_load();  // the ability names, which the program reads at its start
+        rttest::make_sample_project(project());
         fieldedit_install();
         maded_play_install();
         open();
@@ -215,6 +212,7 @@ protected:
         app_hooks().mapsrc_set_changed = nullptr;
         mapsrc_hooks() = MapSrcHooks{};
         maded_paste_source() = MapPasteSource{};
+        sinreg_clear();
         FieldEditTest::TearDown();
     }
 };
@@ -258,11 +256,12 @@ TEST_F(SampleMoveTest, test_play_steps_on_a_move_point_and_arrives_on_the_second
     };
     pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdRun, 0);
     EXPECT_EQ(walk.field, "field2.mad") << walk.frames << " frames";
-    // The editor holds the field the play ended on (60 x 40 cells), without a file name.
+    // The editor holds the field it was editing (40 x 30 cells), with its file name.
     std::int32_t w = 0, h = 0;
     fsize_get(w, h);
-    EXPECT_EQ(w, 60);
-    EXPECT_STREQ(mad_get_path(), "");
+    EXPECT_EQ(w, 40);
+    EXPECT_STREQ(mad_get_path(), "field1.mad");
+    EXPECT_EQ(field_model.moves[0].used, 1);
 }
 
 }  // namespace
