@@ -54,6 +54,7 @@
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/edu.h"
+#include "storyedit/story_install.h"
 #include "shell/toolbar.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "apps/sprite_editors_shot.h"
@@ -562,6 +563,7 @@ int main(int argc, char** argv) {
     battle_install_hooks();
     registry_install();
     assetedit_install();
+    storyedit_install();
     fieldedit_install();
     maded_play_install();
     connect_objects_and_panel();

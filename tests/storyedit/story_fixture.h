@@ -1,0 +1,52 @@
+// The base of the story editors' tests: a project folder that is start_folder, the
+// program's templates loaded, a 16-bit display checked, and pictures made in code.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "media/dd.h"
+#include "platform/file.h"
+#include "platform/restpl.h"
+#include "shell/app_hooks.h"
+#include "shell/pbox.h"
+#include "tests/runtime/clip_fixture.h"
+#include "tests/testkit/sprite_writer.h"
+#include "tests/testkit/ui.h"
+
+namespace storytest {
+
+class StoryTest : public cliptest::ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        std::string err;
+        pf::res_clear();
+        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &err)) << err;
+        dd_check_display16(pf::kNoWindow);
+    }
+    void TearDown() override {
+        app_register_editor(AppEditor::gmenued, AppEditorOps{});
+        app_register_editor(AppEditor::menued, AppEditorOps{});
+        pbox_readers().picture[kPreviewMnu] = nullptr;
+        ProjectTest::TearDown();
+    }
+    // A project file as the file boxes hand it out.
+    static std::string full(const std::string& rel) { return std::string(start_folder) + "/" + rel; }
+    static std::string last_box_text() { return testkit::boxes().empty() ? "" : testkit::boxes().back().text; }
+    // A 24-bit BMP of w x h whose pixel (x, y) has the colour colour(x, y) (r, g, b).
+    static std::string write_bmp(const std::string& name, int w, int h,
+                                 const std::function<std::array<std::uint8_t, 3>(int, int)>& colour) {
+        testkit::BmpPicture b;
+        b.width = w;
+        b.height = h;
+        b.bits = 24;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) b.rgb.push_back(colour(x, y));
+        pf::file_write_replace(name, testkit::bmp_file_bytes(b));
+        return name;
+    }
+};
+
+}  // namespace storytest
