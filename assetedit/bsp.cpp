@@ -7,6 +7,7 @@
 #include "assetedit/playwait.h"
 #include "media/dd.h"
 #include "media/le_bytes.h"
+#include "media/pic_file.h"
 #include "media/sprplay.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -69,16 +70,13 @@ std::vector<std::uint8_t> bsp_encode(const BlackSprite& sprite) {
 }
 
 BspError bsp_read(const char* path, BlackSprite& out) {
-    const std::optional<std::string> bytes = pf::file_read_all(path ? path : "");
-    if (!bytes) return BspError::missing;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    return bsp_decode(std::span<const std::uint8_t>(data, bytes->size()), out);
+    std::vector<std::uint8_t> bytes;
+    if (!path || !media::pic_read_whole(path, bytes)) return BspError::missing;
+    return bsp_decode(bytes, out);
 }
 
 int bsp_write(const char* path, const BlackSprite& sprite) {
-    if (!path || !*path) return 0;
-    const std::vector<std::uint8_t> b = bsp_encode(sprite);
-    return pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size())) ? 1 : 0;
+    return path && *path && media::pic_write_replace(path, bsp_encode(sprite)) ? 1 : 0;
 }
 
 int bsp_load(const char* path) {

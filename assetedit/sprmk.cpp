@@ -11,6 +11,7 @@
 #include "assetedit/picwnd.h"
 #include "media/dd.h"
 #include "media/msg.h"
+#include "media/pic_file.h"
 #include "media/sprplay_image.h"
 #include "platform/cp949.h"
 #include "platform/file.h"
@@ -173,7 +174,7 @@ int sprmk_write(const char* path) {
     image.frames = frames.records;
     image.merged = merged.records;
     const std::vector<std::uint8_t> out = sprplay_encode(image);
-    return pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size())) ? 1 : 0;
+    return media::pic_write_replace(path, out) ? 1 : 0;
 }
 
 int sprmk_read(const char* path) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "media/le_bytes.h"
+#include "media/pic_file.h"
 #include "platform/file.h"
 #include "shell/app_state.h"
 
@@ -61,16 +62,13 @@ std::vector<std::uint8_t> gmn_encode(const GmenuFiles& files) {
 }
 
 GmnError gmn_read(const char* path, GmenuFiles& out) {
-    const std::optional<std::string> bytes = pf::file_read_all(path ? path : "");
-    if (!bytes) return GmnError::missing;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    return gmn_decode(std::span<const std::uint8_t>(data, bytes->size()), out);
+    std::vector<std::uint8_t> bytes;
+    if (!path || !media::pic_read_whole(path, bytes)) return GmnError::missing;
+    return gmn_decode(bytes, out);
 }
 
 int gmn_write(const char* path, const GmenuFiles& files) {
-    if (!path || !*path) return 0;
-    const std::vector<std::uint8_t> b = gmn_encode(files);
-    return pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size())) ? 1 : 0;
+    return path && *path && media::pic_write_replace(path, gmn_encode(files)) ? 1 : 0;
 }
 
 int gmn_load() {

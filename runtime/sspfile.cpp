@@ -7,6 +7,7 @@
 
 #include "media/dd.h"
 #include "media/le_bytes.h"
+#include "media/pic_file.h"
 #include "platform/file.h"
 #include "runtime/chr.h"
 
@@ -57,16 +58,13 @@ std::vector<std::uint8_t> sspfile_encode(const SspFile& file) {
 }
 
 SspError sspfile_read(const char* path, SspFile& out, bool first_only) {
-    const std::optional<std::string> bytes = pf::file_read_all(path ? path : "");
-    if (!bytes) return SspError::missing;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    return sspfile_decode(std::span<const std::uint8_t>(data, bytes->size()), out, first_only);
+    std::vector<std::uint8_t> bytes;
+    if (!path || !media::pic_read_whole(path, bytes)) return SspError::missing;
+    return sspfile_decode(bytes, out, first_only);
 }
 
 int sspfile_write(const char* path, const SspFile& file) {
-    if (!path || !*path) return 0;
-    const std::vector<std::uint8_t> b = sspfile_encode(file);
-    return pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size())) ? 1 : 0;
+    return path && *path && media::pic_write_replace(path, sspfile_encode(file)) ? 1 : 0;
 }
 
 pf::SurfaceRef sspfile_surface(pf::DdDisplay* dd, const SspPicture& picture) {

@@ -5,6 +5,7 @@
 
 #include "media/dd.h"
 #include "media/le_bytes.h"
+#include "media/pic_file.h"
 #include "platform/file.h"
 #include "runtime/chr.h"
 
@@ -144,16 +145,13 @@ MenError men_decode(std::span<const std::uint8_t> bytes, MenuBook& book) {
 }
 
 int men_write(const char* path, const MenuBook& book) {
-    if (!path || !*path) return 0;
-    const std::vector<std::uint8_t> b = men_encode(book);
-    return pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(b.data()), b.size())) ? 1 : 0;
+    return path && *path && media::pic_write_replace(path, men_encode(book)) ? 1 : 0;
 }
 
 MenError men_read(const char* path, MenuBook& book) {
-    const std::optional<std::string> bytes = pf::file_read_all(path ? path : "");
-    if (!bytes) return MenError::missing;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    return men_decode(std::span<const std::uint8_t>(data, bytes->size()), book);
+    std::vector<std::uint8_t> bytes;
+    if (!path || !media::pic_read_whole(path, bytes)) return MenError::missing;
+    return men_decode(bytes, book);
 }
 
 std::vector<std::uint8_t> mnu_encode(const MenuBook& book, MnuError* error) {

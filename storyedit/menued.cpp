@@ -9,6 +9,7 @@
 #include "media/bmp.h"
 #include "media/dd.h"
 #include "media/msg.h"
+#include "media/pic_file.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
@@ -389,7 +390,7 @@ int mnu_write(pf::Hwnd owner, const char* path) {
         msg_show_owned(owner, "Anim save Error");
         return 0;
     }
-    if (!path || !pf::file_write_replace(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    if (!path || !media::pic_write_replace(path, bytes)) {
         msg_show_owned(owner, "화일을 열수 없읍니다.");
         return 0;
     }
