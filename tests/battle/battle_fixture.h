@@ -7,6 +7,7 @@
 #include "battle/battle_sides.h"
 #include "battle/skill.h"
 #include "battle/skill_weapons.h"
+#include "media/spr.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
@@ -40,6 +41,18 @@ inline void reset_battle_world() {
     battle_mark_field();
     fchar_table_init();
     chartype_table_init();
+}
+
+// Sprite objects and field characters in use, to show that a battle left none behind.
+inline int sprites_in_use() {
+    int n = 0;
+    for (int row = 0; row < SPRITE_OBJECT_ROWS; ++row) n += spr_obj_used(row);
+    return n;
+}
+inline int characters_in_use() {
+    int n = 0;
+    for (int i = 0; i < 100; ++i) n += fchar_at(i) && fchar_at(i)->used ? 1 : 0;
+    return n;
 }
 
 class BattleTest : public regtest::RegFileTest {

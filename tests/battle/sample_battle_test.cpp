@@ -18,6 +18,9 @@
 
 namespace {
 
+using battletest::characters_in_use;
+using battletest::sprites_in_use;
+
 class SampleBattleTest : public battletest::BattleTest {
 protected:
     void SetUp() override {
@@ -40,16 +43,6 @@ protected:
         field_set_ddraw(nullptr);
         field_model_clear();
         BattleTest::TearDown();
-    }
-    static int sprites_in_use() {
-        int n = 0;
-        for (int row = 0; row < SPRITE_OBJECT_ROWS; ++row) n += spr_obj_used(row);
-        return n;
-    }
-    static int characters_in_use() {
-        int n = 0;
-        for (int i = 0; i < 100; ++i) n += fchar_at(i)->used;
-        return n;
     }
     pf::DisplayRef dd;
 };

@@ -140,16 +140,6 @@ protected:
         first_box = testkit::boxes().size();
         return texts;
     }
-    static int sprites_in_use() {
-        int n = 0;
-        for (int row = 0; row < SPRITE_OBJECT_ROWS; ++row) n += spr_obj_used(row);
-        return n;
-    }
-    static int characters_in_use() {
-        int n = 0;
-        for (int i = 0; i < 100; ++i) n += fchar_at(i) && fchar_at(i)->used ? 1 : 0;
-        return n;
-    }
 
     pf::DisplayRef dd;
     std::string saved_music;

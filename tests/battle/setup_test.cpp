@@ -11,6 +11,8 @@
 namespace {
 
 using battletest::SetupTest;
+using battletest::characters_in_use;
+using battletest::sprites_in_use;
 using battletest::kPoseW;
 using battletest::kPoseH;
 

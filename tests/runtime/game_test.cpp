@@ -21,6 +21,7 @@
 #include "platform/menu.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
+#include "runtime/artdata.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
@@ -923,6 +924,38 @@ TEST_F(GameTest, the_hero_walks_to_the_sample_guard_and_reads_his_talk_in_the_ta
     EXPECT_EQ(guard_talk.pages[1], (std::vector<std::string>{"고맙습니다, 경비병님."}));
     EXPECT_EQ(guard_talk.sides[1], kTboxMe);
     EXPECT_EQ(guard_talk.pages[2], (std::vector<std::string>{"조심해서 가게."}));  // his other talk
+}
+
+struct SkillsInPlay {
+    int loads = 0, groups = 0, frees = 0, frees_during = -1;
+    std::string basic, list_path;
+} skills_in_play;
+
+TEST_F(GameTest, a_play_loads_the_skills_and_their_sprites_and_the_battle_list_and_frees_the_skills_at_its_end) {
+    open_sample();
+    SkillSprites sprites;
+    sprites.basic = "battle\\flash.spr";
+    ASSERT_TRUE(artspr_write(kArtsprFileName, sprites, 0));
+    skill_sprite_table() = SkillSprites{};
+    skills_in_play = SkillsInPlay{};
+    game_hooks().skill_load = [] { ++skills_in_play.loads; };
+    game_hooks().wskill_init_groups = [] { ++skills_in_play.groups; };
+    game_hooks().skill_free = [] { ++skills_in_play.frees; };
+    field_hooks().battle_list_load = [](const char* path) { skills_in_play.list_path = path; };
+    game_hooks().after_frame = [](int) {
+        skills_in_play.frees_during = skills_in_play.frees;
+        skills_in_play.basic = skill_sprite_table().basic;
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    field_hooks_reset();
+    EXPECT_EQ(skills_in_play.loads, 1);
+    EXPECT_EQ(skills_in_play.groups, 1);
+    EXPECT_EQ(skills_in_play.frees_during, 0);
+    EXPECT_EQ(skills_in_play.frees, 1);
+    EXPECT_EQ(skills_in_play.basic, "battle\\flash.spr");
+    EXPECT_EQ(skills_in_play.list_path, "field1.mad");
+    skill_sprite_table() = SkillSprites{};
 }
 
 }  // namespace
