@@ -87,6 +87,8 @@ public:
     std::uint32_t native_window_id(Hwnd window) const;
     // True while the host holds a model window's native window minimised on the desktop.
     bool native_minimised(Hwnd window) const;
+    // How often the host asked the desktop to raise (and focus) one of the model's windows.
+    int raise_requests() const;
     // How many floating native windows (menus, lists, tooltips, host boxes) are up.
     int floating_count() const;
     // True once the person closed the SDL window (the programs then close their main window).

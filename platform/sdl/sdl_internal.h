@@ -135,6 +135,8 @@ struct SdlHost::Impl {
     std::unordered_map<std::uint32_t, SdlFrameParts> frame_parts;  // by model window, this frame
     bool app_focused = true;           // the desktop's focus is in one of the program's windows
     std::uint32_t synced_active = 0;   // the model's active window the desktop last raised
+    int desktop_focus_pending = 0;     // desktop focus changes not yet handed to the model
+    int raise_requests = 0;            // how often the desktop was asked to raise a window
     std::vector<unsigned char> last_draw_data;  // what the last rendered frame drew
     bool content_changed = false;      // a texture got new pixels this frame
     bool close_menus = false;          // Esc: the next frame closes the open menus

@@ -180,10 +180,15 @@ void sync_top_levels(SdlHost::Impl& impl) {
 // went to the window it activates itself).
 bool raise_active(SdlHost::Impl& impl) {
     const Hwnd active = get_active_window();
+    // The desktop moved the focus and the model has not heard of it yet: raising the
+    // model's older choice now would take the focus back, and the two would trade it for
+    // ever.
+    if (impl.desktop_focus_pending > 0) return false;
     if (active == impl.synced_active) return false;
     SdlNative* n = native_of(impl, active);
     if (!n || !n->shown || n->minimised) return false;
     impl.synced_active = active;
+    ++impl.raise_requests;
     SDL_RaiseWindow(n->window);
     return true;
 }
@@ -218,7 +223,12 @@ void sync_floating(SdlHost::Impl& impl, bool raise) {
             n.shown = true;
             n.dirty = true;
         } else if (raise) {
-            SDL_RaiseWindow(n.window);
+            // Mapped again, it stands above the window just raised. SDL_RaiseWindow would
+            // also ask the desktop to activate it, and the desktop, which cannot focus such
+            // a window, then hands the focus to another of the program's windows.
+            SDL_HideWindow(n.window);
+            SDL_ShowWindow(n.window);
+            n.dirty = true;
         }
         present(impl, n);
     }
@@ -302,7 +312,9 @@ void sdl_native_window_event(SdlHost::Impl& impl, const SDL_WindowEvent& e) {
             // The desktop focused the window: the model activates it, or, while a modal
             // box disables it, the box comes forward instead.
             impl.synced_active = h;
+            ++impl.desktop_focus_pending;
             host.post_action([h, &impl] {
+                --impl.desktop_focus_pending;
                 if (!is_window(h)) return;
                 if (is_window_enabled(h)) {
                     if (get_active_window() != h) set_active_window(h);
@@ -409,6 +421,8 @@ bool SdlHost::native_minimised(Hwnd window) const {
     auto it = impl_->natives.find(window);
     return it != impl_->natives.end() && it->second->minimised;
 }
+
+int SdlHost::raise_requests() const { return impl_->raise_requests; }
 
 int SdlHost::floating_count() const { return static_cast<int>(impl_->floating.size()); }
 

@@ -254,6 +254,32 @@ TEST_F(SdlDesktopTest, minimise_by_the_caption_button_or_the_desktop_and_restore
     pf::destroy_window(w);
 }
 
+// The desktop moves the focus to a window while the model's active window is another: the
+// model follows it, and the host does not raise its older choice meanwhile (the two would
+// trade the focus for ever). A window the program itself activates is raised once.
+TEST_F(SdlDesktopTest, the_desktops_focus_is_followed_without_a_tug_of_war) {
+    start();
+    const pf::Hwnd other = pf::create_window(0, "deskwin", "둘째", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                             pf::Rect{520, 60, 820, 300}, pf::kNoWindow);
+    pf::set_active_window(win_);
+    run_frames(2);
+    const int raised = host_->raise_requests();
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    for (int round = 0; round < 3; ++round) {
+        e.window.windowID = host_->native_window_id(round % 2 ? win_ : other);
+        SDL_PushEvent(&e);
+        run_frames(2);
+        EXPECT_EQ(pf::get_active_window(), round % 2 ? win_ : other) << round;
+    }
+    EXPECT_EQ(host_->raise_requests(), raised);
+    pf::set_active_window(win_);
+    run_frames(2);
+    EXPECT_EQ(host_->raise_requests(), raised + 1);
+    pf::destroy_window(other);
+}
+
 TEST_F(SdlDesktopTest, moving_to_another_title_switches_the_open_menu) {
     start();
     run_frames(2);
