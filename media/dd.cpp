@@ -132,7 +132,7 @@ pf::SurfaceRef dd_create_offscreen(pf::DdDisplay* dd, int width, int height) {
     pf::SurfaceRef s = create_sysmem_surface(dd, width, height);
     if (!s) s = create_sysmem_surface(dd, width, height);
     if (!s) return nullptr;
-    dd_clear(s.get());
+    // A new surface's pixels are 0 already (the platform's promise): no clearing blit.
     const pf::ColorKey key{0, 0};
     if (s->set_color_key(pf::DDCKEY_SRCBLT, &key) != pf::DD_OK) msg_show("not keycolor");
     return s;

@@ -220,9 +220,8 @@ pf::SurfaceRef surf_create_sysmem(pf::DdDisplay* dd, int width, int height) {
 }
 
 pf::SurfaceRef surf_create_cleared(pf::DdDisplay* dd, int width, int height) {
-    pf::SurfaceRef s = surf_create_sysmem(dd, width, height);
-    if (s) surf_clear(s.get());
-    return s;
+    // A new surface's pixels are 0 already (the platform's promise): no clearing blit.
+    return surf_create_sysmem(dd, width, height);
 }
 
 pf::DdResult surf_clear(pf::DdSurface* surface) {

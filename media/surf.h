@@ -91,7 +91,7 @@ pf::ClipperRef surf_create_clipper(pf::Hwnd window, pf::DdDisplay* dd, pf::DdSur
 pf::SurfaceRef surf_create_offscreen(pf::DdDisplay* dd, int width, int height);
 // An off-screen surface in system memory, keyed with colour 0 when possible; not cleared.
 pf::SurfaceRef surf_create_sysmem(pf::DdDisplay* dd, int width, int height);
-// surf_create_sysmem, then cleared to 0.
+// surf_create_sysmem: every pixel 0.
 pf::SurfaceRef surf_create_cleared(pf::DdDisplay* dd, int width, int height);
 // Fills the whole surface with colour 0; the display's result.
 pf::DdResult surf_clear(pf::DdSurface* surface);

@@ -727,6 +727,21 @@ DdResult DdSurface::unlock() {
     return unlock_locked(*state_);
 }
 
+DdResult DdSurface::write_pixels(const Rect& rect, const std::uint16_t* pixels, std::int32_t pitch_bytes) {
+    if (!pixels || pitch_bytes <= 0) return DDERR_INVALIDPARAMS;
+    std::lock_guard lock(g().mutex);
+    SurfaceState& s = *state_;
+    if (s.is_primary() || !s.injected.empty()) return DDERR_UNSUPPORTED;
+    if (s.lost) return DDERR_SURFACELOST;
+    if (s.locked) return DDERR_SURFACEBUSY;
+    if (!rect_sane(rect) || !rect_inside(rect, s.width, s.height)) return DDERR_INVALIDRECT;
+    const std::size_t row_bytes = static_cast<std::size_t>(rect.width()) * 2;
+    auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
+    for (std::int32_t y = rect.top; y < rect.bottom; ++y, from += pitch_bytes)
+        std::memcpy(s.memory.get() + static_cast<std::ptrdiff_t>(y) * (s.pitch / 2) + rect.left, from, row_bytes);
+    return DD_OK;
+}
+
 bool DdSurface::is_locked() const {
     std::lock_guard lock(g().mutex);
     return state_->locked;

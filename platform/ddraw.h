@@ -268,7 +268,8 @@ public:
     // (neither: video memory when there is room, else system). DD_OK and *out;
     // DDERR_NOCOOPERATIVELEVELSET before set_cooperative_level; DDERR_INVALIDPARAMS for a
     // bad description or a size <= 0 or > 16384; DDERR_OUTOFVIDEOMEMORY when video memory
-    // was asked and is used up; DDERR_OUTOFMEMORY when the pixels cannot be had.
+    // was asked and is used up; DDERR_OUTOFMEMORY when the pixels cannot be had. Every
+    // pixel of a new off-screen surface is 0, the row padding included.
     DdResult create_surface(const SurfaceDesc& desc, SurfaceRef* out);
 
     // Makes an unbound clipper. DD_OK.
@@ -315,6 +316,14 @@ public:
     DdResult unlock();
     // True while locked (by lock or by a drawing context).
     bool is_locked() const;
+    // The quick way to fill a rectangle of an off-screen surface from memory, as a lock,
+    // copy and unlock would: rows of rect.width() pixels, pitch_bytes apart in pixels. DD_OK
+    // when written; otherwise nothing is written and nothing else changes (no injected
+    // fault is used up): DDERR_UNSUPPORTED for a primary surface or a surface with a fault
+    // waiting, DDERR_SURFACELOST, DDERR_SURFACEBUSY while locked, DDERR_INVALIDRECT for a
+    // rectangle not inside, DDERR_INVALIDPARAMS for null pixels. Callers that must get
+    // through take the lock path on any failure.
+    DdResult write_pixels(const Rect& rect, const std::uint16_t* pixels, std::int32_t pitch_bytes);
 
     // Blits src (src_rect, null whole) into dst_rect (null whole), stretching when the
     // sizes differ. Flags: DDBLT_COLORFILL (fx->fill_color, no source), DDBLT_KEYSRC,

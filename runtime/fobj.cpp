@@ -12,7 +12,10 @@ std::array<FieldObject, kFobjCount> fobj_table;
 
 void fobj_reset_one(int index) {
     if (index < 0 || index >= kFobjCount) return;
-    fobj_table[index] = FieldObject{};
+    // Assigned from one blank record, so the texts keep their storage (a field load
+    // resets all 2000 records).
+    static const FieldObject kBlank{};
+    fobj_table[index] = kBlank;
     fobj_table[index].slot = index;
     fobj_table[index].slot_again = index;
 }

@@ -43,6 +43,11 @@ bool tile_holds(pf::DdSurface* surface, const std::uint16_t* pixels) {
 }
 
 bool tile_copy_in(pf::DdSurface* surface, const void* in) {
+    // The quick copy serves a plain surface; a busy, lost or faulted one goes the lock's
+    // way with its waits and retries.
+    const pf::Rect whole{0, 0, MAP_CELL_W, MAP_CELL_H};
+    if (surface && surface->write_pixels(whole, static_cast<const std::uint16_t*>(in), MAP_CELL_W * 2) == pf::DD_OK)
+        return true;
     std::uint16_t* bits = nullptr;
     std::int32_t pitch = 0;
     if (!surf_lock_bits(surface, bits, pitch)) return false;
@@ -63,8 +68,9 @@ struct SpareTiles {
 };
 SpareTiles spare_tiles;
 
+// Every surface a slot holds is a 16 x 16 tile made or handed out here.
 void keep_spare_tile(pf::SurfaceRef surface) {
-    if (!surface || surface->width() != MAP_CELL_W || surface->height() != MAP_CELL_H) return;
+    if (!surface) return;
     if (spare_tiles.display != field_get_ddraw()) {
         spare_tiles.surfaces.clear();
         spare_tiles.display = field_get_ddraw();

@@ -78,6 +78,50 @@ TEST_F(DdTest, lock_pitch_on_odd_width_is_wider_than_the_row_and_stays_put) {
     EXPECT_EQ(s->pitch(), 30);
 }
 
+TEST_F(DdTest, a_new_surface_starts_with_every_pixel_0_even_in_memory_used_before) {
+    for (std::uint32_t memory : {pf::DDSCAPS_SYSTEMMEMORY, pf::DDSCAPS_VIDEOMEMORY}) {
+        for (int round = 0; round < 3; ++round) {
+            auto used = make(33, 17, memory);
+            ASSERT_TRUE(used);
+            paint(*used, Rows(17, std::vector<std::uint16_t>(33, 0xFFFF)));
+            used.reset();
+            auto fresh = make(33, 17, memory);
+            ASSERT_TRUE(fresh);
+            EXPECT_EQ(rows(*fresh), Rows(17, std::vector<std::uint16_t>(33, 0))) << memory << " " << round;
+        }
+    }
+}
+
+TEST_F(DdTest, write_pixels_fills_its_rectangle_or_changes_nothing) {
+    pf::dd_desktop().row_padding_bytes = 6;
+    auto s = make(5, 4);
+    const std::uint16_t src[] = {1, 2, 3, 99, 4, 5, 6, 99};  // two rows of three, pitch 4 pixels
+    ASSERT_EQ(s->write_pixels(pf::Rect{1, 2, 4, 4}, src, 8), pf::DD_OK);
+    Rows want(4, std::vector<std::uint16_t>(5, 0));
+    want[2] = {0, 1, 2, 3, 0};
+    want[3] = {0, 4, 5, 6, 0};
+    EXPECT_EQ(rows(*s), want);
+    pf::LockedRect lr;
+    ASSERT_EQ(s->lock(nullptr, pf::DDLOCK_WAIT, &lr), pf::DD_OK);
+    EXPECT_EQ(s->write_pixels(pf::Rect{0, 0, 1, 1}, src, 8), pf::DDERR_SURFACEBUSY);
+    ASSERT_EQ(s->unlock(), pf::DD_OK);
+    EXPECT_EQ(s->write_pixels(pf::Rect{3, 0, 6, 2}, src, 8), pf::DDERR_INVALIDRECT);
+    EXPECT_EQ(s->write_pixels(pf::Rect{0, 0, 1, 1}, nullptr, 8), pf::DDERR_INVALIDPARAMS);
+    s->test_inject(pf::DDERR_OUTOFMEMORY, 1);
+    EXPECT_EQ(s->write_pixels(pf::Rect{0, 0, 1, 1}, src, 8), pf::DDERR_UNSUPPORTED);
+    EXPECT_EQ(s->lock(nullptr, pf::DDLOCK_WAIT, &lr), pf::DDERR_OUTOFMEMORY);  // the fault still waits
+    s->test_lose();
+    EXPECT_EQ(s->write_pixels(pf::Rect{0, 0, 1, 1}, src, 8), pf::DDERR_SURFACELOST);
+    ASSERT_EQ(s->restore(), pf::DD_OK);
+    EXPECT_EQ(rows(*s), want);
+    pf::SurfaceRef primary;
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS;
+    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+    ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+    EXPECT_EQ(primary->write_pixels(pf::Rect{0, 0, 1, 1}, src, 8), pf::DDERR_UNSUPPORTED);
+}
+
 TEST_F(DdTest, lock_state_gives_distinct_results) {
     auto s = make(4, 4);
     pf::LockedRect lr;
