@@ -36,6 +36,7 @@
 #include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "battle/battle_hooks.h"
+#include "gameui/gameui_hooks.h"
 #include "fieldedit/fieldedit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapcom.h"
@@ -560,6 +561,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Every room that the main strip reaches fills its entries before the start-up.
+    gameui_install_hooks();
     battle_install_hooks();
     registry_install();
     assetedit_install();

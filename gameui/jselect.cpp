@@ -23,6 +23,7 @@ struct JselectState {
     pf::SurfaceRef backdrop;
     std::array<char, kJselectResult> result{};
     std::vector<InvCursedEntry> items;
+    JselectHooks hooks;
 };
 JselectState js;
 
@@ -47,7 +48,7 @@ void run_loop(char* out) {
     screen.gscreen_draw_background(pf::kNoWindow, js.backdrop.get());
     screen.backdrop = js.backdrop.get();
     char chosen[kJselectResult] = {};
-    while (true) {
+    for (int frame = 0;; ++frame) {
         app_pump_messages();
         kbd_poll();
         const int key = kbd_pop();
@@ -57,6 +58,7 @@ void run_loop(char* out) {
         m.x = p.x;
         m.y = p.y;
         const int finished = jselect_step(present_get_back(), m, chosen);
+        if (js.hooks.frame_drawn) js.hooks.frame_drawn(frame);
         present_frame_basic(pf::tick_count());
         if (key == kScanEsc || finished) break;
     }
@@ -65,6 +67,7 @@ void run_loop(char* out) {
 
 }  // namespace
 
+JselectHooks& jselect_hooks() { return js.hooks; }
 void jselect_arm() { js.armed = 1; }
 int jselect_armed() { return js.armed; }
 const std::vector<InvCursedEntry>& jselect_list() { return js.items; }

@@ -46,3 +46,10 @@ void jselect_clear_list();
 const std::vector<InvCursedEntry>& jselect_list();
 // The open screen (null when none), for the owners' tests and shots.
 GameScreen* jselect_screen();
+
+// Calls made for tests and screenshots; each default does nothing.
+struct JselectHooks {
+    // After each frame is drawn (before it is presented), with its number.
+    void (*frame_drawn)(int frame) = nullptr;
+};
+JselectHooks& jselect_hooks();

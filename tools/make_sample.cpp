@@ -24,11 +24,15 @@
 #include "battle/jbp.h"
 #include "battle/jen.h"
 #include "battle/mje.h"
+#include "gameui/gscreen.h"
+#include "gameui/widget_button.h"
+#include "gameui/widget_list.h"
 #include "media/img16i.h"
 #include "media/le_bytes.h"
 #include "media/surf.h"
 #include "platform/dinput.h"
 #include "platform/file.h"
+#include "platform/gdi.h"
 #include "platform/host.h"
 #include "runtime/artdata.h"
 #include "runtime/baseitem.h"
@@ -590,27 +594,30 @@ constexpr Rgb kGuardShirt{110, 60, 150};
 constexpr pf::Point kGuardAt{200, 256};
 constexpr std::int32_t kEventKey = 0x39;  // Space
 
-bool write_guard(const Sheet& hero) {
+// A standing NPC: the hero's sheet in another shirt colour, one stand clip and a package.
+bool write_standing_npc(const Sheet& hero, Rgb shirt, const char* package, const char* stand_clip, const char* name) {
     Sheet s = hero;
     for (Rgb& c : s)
-        if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = kGuardShirt;
+        if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = shirt;
     bool ok = pf::file_create_folder("npc") || pf::file_is_folder("npc");
     ChrClip stand;
     stand.fps = 2;
     stand.end_mode = kChrEndRepeat;
     stand.frames.push_back(walker_frame(s, 0, true));
-    ok = chr_write(kGuardStand, stand) == 1 && ok;
-    ChpPackageData guard;
-    guard.name = "경비병";
-    guard.race = "인간";
-    guard.job = "전사";
-    guard.kind = static_cast<std::uint8_t>(kCharKindNpc);
-    guard.ability_count = 12;
+    ok = chr_write(stand_clip, stand) == 1 && ok;
+    ChpPackageData npc;
+    npc.name = name;
+    npc.race = "인간";
+    npc.job = "전사";
+    npc.kind = static_cast<std::uint8_t>(kCharKindNpc);
+    npc.ability_count = 12;
     for (int level = 0; level < 99; ++level)
-        for (int c = 0; c < guard.ability_count; ++c) guard.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
-    guard.keywords.push_back({"STAND", 0, 0, kGuardStand});
-    return chp_write(kGuardPackage, guard) == 1 && ok;
+        for (int c = 0; c < npc.ability_count; ++c) npc.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
+    npc.keywords.push_back({"STAND", 0, 0, stand_clip});
+    return chp_write(package, npc) == 1 && ok;
 }
+
+bool write_guard(const Sheet& hero) { return write_standing_npc(hero, kGuardShirt, kGuardPackage, kGuardStand, "경비병"); }
 
 TalkFile talk_of(const std::vector<std::pair<int, std::string>>& lines) {
     TalkFile f;
@@ -665,18 +672,220 @@ bool write_talks(pf::DdDisplay* dd) {
     return ok;
 }
 
-// The guard on the first field with his NPC event naming his talk table.
-bool place_guard() {
-    if (!chartype_register(kGuardPackage, kGuardPackage)) return false;
-    chartype_selected = chartype_find(kGuardPackage);
-    const int guard = fchar_place_selected(kGuardAt.x, kGuardAt.y);
+// An NPC of the package at the point on the first field, its NPC event naming its talk table.
+bool place_talking_npc(const char* package, pf::Point at, const char* table) {
+    if (!chartype_register(package, package)) return false;
+    chartype_selected = chartype_find(package);
+    const int npc = fchar_place_selected(at.x, at.y);
     const int event = npcev_find_free();
-    if (guard < 0 || event < 0) return false;
+    if (npc < 0 || event < 0) return false;
     NpcEvent& e = npcev_table[static_cast<std::size_t>(event)];
     e.used = 1;
-    e.talk_file = kGuardTable;
-    fchar_table[static_cast<std::size_t>(guard)].npc_event = event;
+    e.talk_file = table;
+    fchar_table[static_cast<std::size_t>(npc)].npc_event = event;
     return true;
+}
+
+// The guard on the first field with his NPC event naming his talk table.
+bool place_guard() { return place_talking_npc(kGuardPackage, kGuardAt, kGuardTable); }
+
+// ---- the merchant, his store and the curse list --------------------------------------
+// A merchant stands above the start; his talk opens the store ("@상점") on an item group
+// of a cursed ring and the chest's potion, and after a purchase offers to lift a curse
+// ("JEJU_PULDA") from the party's cursed items.
+constexpr const char* kMerchantPackage = "npc\\merchant.chp";
+constexpr const char* kMerchantStand = "npc\\merchant_stand.chr";
+constexpr const char* kMerchantTable = "talk\\merchant.vtt";
+constexpr const char* kMerchantTalk = "talk\\merchant1.vtk";
+constexpr const char* kRingItem = "item\\ring.itm";
+constexpr const char* kShopGroup = "item\\shop.stm";
+constexpr Rgb kMerchantShirt{40, 150, 90};
+constexpr pf::Point kMerchantAt{272, 192};
+
+bool write_merchant(const Sheet& hero) {
+    return write_standing_npc(hero, kMerchantShirt, kMerchantPackage, kMerchantStand, "상인");
+}
+
+// The cursed ring (cheap enough for the hero's starting gold) and the store's item group.
+bool write_store_items() {
+    bool ok = true;
+    if (!pf::file_exists(kRingItem)) {
+        ItemRecord ring = editor_item("저주반지", kClassGeneral, 5, "끼면 빠지지 않는 반지");
+        ring.cursed = 1;
+        const auto band = [](int x, int y) {
+            const int r = x * x + y * y;
+            return r < 500 && r > 260;
+        };
+        ok = item_save(kRingItem, ring, item_picture(Rgb{220, 190, 60}, band)) && ok;
+    }
+    std::string group;
+    le_put_i32(group, 2);
+    le_put_str(group, kRingItem);
+    le_put_str(group, kPotionItem);
+    return write_if_missing(kShopGroup, group) && ok;
+}
+
+bool write_merchant_talks() {
+    bool ok = pf::file_create_folder("talk") || pf::file_is_folder("talk");
+    TalkTable table;
+    table.kind = kTalkKindPlain;
+    table.first_talk = kMerchantTalk;
+    table.random_count = 1;
+    table.random_talks[0] = kMerchantTalk;
+    ok = talk_write_vtt(kMerchantTable, table) == 1 && ok;
+    const std::string store = std::string("@상점 ") + kShopGroup + " talk\\merchant_bye.vtk talk\\merchant_thanks.vtk talk\\merchant_bye.vtk";
+    ok = talk_write_vtk(kMerchantTalk, talk_of({{1, "어서 오시오. 좋은 물건이 있소."},
+                                                 {1, store},
+                                                 {1, "저주받은 물건이 있으면 풀어 드리지요."},
+                                                 {1, "JEJU_PULDA"},
+                                                 {1, "또 오시오."}})) == 1 &&
+         ok;
+    ok = talk_write_vtk("talk\\merchant_bye.vtk", talk_of({{1, "다음에 또 오시오."}})) == 1 && ok;
+    ok = talk_write_vtk("talk\\merchant_thanks.vtk", talk_of({{1, "고맙소."}})) == 1 && ok;
+    return ok;
+}
+
+bool place_merchant() { return place_talking_npc(kMerchantPackage, kMerchantAt, kMerchantTable); }
+
+// ---- the in-game screens ------------------------------------------------------------
+// The screens of gmf_data, written with the interface's own widget and screen writers on
+// pictures drawn here: the three store screens, the curse list and the battle's turn
+// screen, with the control names the game looks for.
+constexpr const char* kScreenFolder = "gmf_data";
+constexpr Rgb kPanelFill{28, 36, 78}, kPanelEdge{180, 185, 230}, kButtonFill{70, 95, 160}, kButtonDown{40, 55, 110},
+              kButtonDim{85, 85, 95}, kListFill{12, 16, 40}, kArrowFill{150, 160, 210};
+
+// A w x h picture of one colour with a border of another.
+pf::SurfaceRef framed_picture(pf::DdDisplay* dd, int w, int h, Rgb fill, Rgb edge, int border) {
+    pf::SurfaceRef s = surf_create_cleared(dd, w, h);
+    if (SurfLock lock(s.get()); lock.ok())
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool on_edge = x < border || y < border || x >= w - border || y >= h - border;
+                lock.view().row(y)[x] = to565(on_edge ? edge : fill);
+            }
+    return s;
+}
+
+// The text centred across the picture at row y.
+void centred_text(pf::DdSurface* s, const char* text, int y, pf::ColorRef colour) {
+    pf::DcRef dc;
+    pf::Size size;
+    if (pf::dd_get_dc(*s, &dc) == pf::DD_OK) {
+        dc->get_text_extent(text, -1, &size);
+        pf::dd_release_dc(*s, dc);
+    }
+    widget_draw_label(pf::kNoWindow, s, (s->width() - size.cx) / 2, y, text, colour);
+}
+
+// An arrow of the list's bar: a triangle pointing up or down on a light square.
+pf::SurfaceRef arrow_picture(pf::DdDisplay* dd, bool up, bool pressed) {
+    pf::SurfaceRef s = framed_picture(dd, 16, 16, pressed ? kButtonDown : kArrowFill, kPanelEdge, 1);
+    if (SurfLock lock(s.get()); lock.ok())
+        for (int y = 4; y < 12; ++y) {
+            const int half = up ? y - 4 : 11 - y;
+            for (int x = 8 - half; x <= 7 + half; ++x) lock.view().row(y)[x] = to565(kListFill);
+        }
+    return s;
+}
+
+std::unique_ptr<ButtonWidget> sample_button(pf::DdDisplay* dd, const char* name, const char* label, const char* hint) {
+    auto b = std::make_unique<ButtonWidget>();
+    const Rgb fills[] = {kButtonFill, kButtonFill, kButtonDown, kButtonDim};
+    for (int i : {0, 2, 3}) {
+        pf::SurfaceRef pic = framed_picture(dd, 76, 24, fills[i], kPanelEdge, 2);
+        centred_text(pic.get(), label, 5, i == 3 ? pf::rgb(160, 160, 160) : pf::rgb(255, 255, 255));
+        b->widget_set_image_surface(i, pic);
+    }
+    b->widget_set_name(name);
+    b->widget_set_caption(hint);
+    b->select_colour = pf::rgb(255, 255, 255);
+    b->text_colour = pf::rgb(40, 40, 60);
+    return b;
+}
+
+// A list of text_w x text_h with its bar at the right.
+std::unique_ptr<ListWidget> sample_list(pf::DdDisplay* dd, const char* name, int text_w, int text_h) {
+    auto l = std::make_unique<ListWidget>();
+    l->widget_set_image_surface(0, arrow_picture(dd, true, false));
+    l->widget_set_image_surface(1, arrow_picture(dd, true, true));
+    l->widget_set_image_surface(2, arrow_picture(dd, false, false));
+    l->widget_set_image_surface(3, arrow_picture(dd, false, true));
+    l->widget_set_image_surface(4, framed_picture(dd, 16, 16, kButtonFill, kPanelEdge, 1));
+    l->widget_set_image_surface(5, framed_picture(dd, 16, 16, kButtonDown, kPanelEdge, 1));
+    l->widget_set_image_surface(6, framed_picture(dd, text_w + 20, text_h, kListFill, kPanelEdge, 1));
+    l->widget_set_name(name);
+    l->text_rect = pf::Rect{0, 0, text_w, text_h};
+    l->bar_rect = pf::Rect{text_w + 4, 0, 0, 0};
+    l->length = text_h - 32;
+    l->widget_layout(nullptr);
+    return l;
+}
+
+struct SampleWidget {
+    std::unique_ptr<Widget> widget;
+    std::string file;
+    pf::Point at;
+};
+
+// The widgets' files and the screen file on a framed panel of w x h with its title.
+bool write_sample_screen(pf::DdDisplay* dd, const char* file, const char* title, int w, int h,
+                         std::vector<SampleWidget> widgets) {
+    GameScreen screen;
+    pf::SurfaceRef panel = framed_picture(dd, w, h, kPanelFill, kPanelEdge, 3);
+    centred_text(panel.get(), title, 10, pf::rgb(255, 240, 180));
+    screen.gscreen_set_background(panel);
+    bool ok = true;
+    for (SampleWidget& sw : widgets) {
+        ok = sw.widget->widget_save((std::string(kScreenFolder) + "\\" + sw.file).c_str()) == 1 && ok;
+        screen.gscreen_add_widget(std::move(sw.widget), sw.file.c_str(), sw.at);
+    }
+    return screen.gscreen_save((std::string(kScreenFolder) + "\\" + file).c_str()) == 1 && ok;
+}
+
+// A store screen: the list, the item picture's frame, the deal button and the exit button.
+bool write_store_screen(pf::DdDisplay* dd, const char* file, const char* prefix, const char* title, const char* deal,
+                        const char* deal_label, const char* deal_hint) {
+    const std::string p = prefix;
+    auto picture = std::make_unique<PictureWidget>();
+    picture->widget_set_image_surface(0, framed_picture(dd, 80, 80, kListFill, kPanelEdge, 2));
+    picture->widget_set_name("ID_ITEM_PIC");
+    std::vector<SampleWidget> w;
+    w.push_back({sample_list(dd, "IDD_STORE_COMBO", 180, 130), p + "_list.wgt", {12, 36}});
+    w.push_back({std::move(picture), p + "_pic.wgt", {210, 36}});
+    w.push_back({sample_button(dd, deal, deal_label, deal_hint), p + "_deal.wgt", {212, 132}});
+    w.push_back({sample_button(dd, "IDD_STORE_EXIT", "나가기", "상점을 나간다"), p + "_exit.wgt", {212, 172}});
+    return write_sample_screen(dd, file, title, 300, 220, std::move(w));
+}
+
+bool write_game_screens(pf::DdDisplay* dd) {
+    bool ok = pf::file_create_folder(kScreenFolder) || pf::file_is_folder(kScreenFolder);
+    auto missing = [](const char* file) { return !pf::file_exists(std::string(kScreenFolder) + "\\" + file); };
+    if (missing("ssanda.DLG")) ok = write_store_screen(dd, "ssanda.DLG", "buy", "상점 - 사기", "IDD_STORE_SANDA", "사기", "선택한 물건을 산다") && ok;
+    if (missing("bpanda.DLG")) ok = write_store_screen(dd, "bpanda.DLG", "sell", "상점 - 팔기", "IDD_STORE_PANDA", "팔기", "선택한 물건을 판다") && ok;
+    if (missing("jujem.dlg")) ok = write_store_screen(dd, "jujem.dlg", "tavern", "주점", "IDD_SANDA", "사기", "선택한 것을 산다") && ok;
+    if (missing("jselect.dlg")) {
+        std::vector<SampleWidget> w;
+        w.push_back({sample_list(dd, "ID_JEJU_COMBO", 200, 114), "jselect_list.wgt", {18, 36}});
+        w.push_back({sample_button(dd, "ID_JEJU_SELECT", "풀기", "선택한 물건의 저주를 푼다"), "jselect_ok.wgt", {40, 160}});
+        w.push_back({sample_button(dd, "ID_JEJU_EXIT", "나가기", "그냥 나간다"), "jselect_exit.wgt", {144, 160}});
+        ok = write_sample_screen(dd, "jselect.dlg", "저주 풀기", 260, 196, std::move(w)) && ok;
+    }
+    if (missing("turn.dlg")) {
+        std::vector<SampleWidget> w;
+        w.push_back({sample_button(dd, "TURN_COMMAND", "실행", "고른 명령을 실행한다"), "turn_command.wgt", {8, 28}});
+        w.push_back({sample_button(dd, "TURN_PATH", "통과", "이번 차례를 넘긴다"), "turn_path.wgt", {92, 28}});
+        ok = write_sample_screen(dd, "turn.dlg", "차례", 176, 60, std::move(w)) && ok;
+    }
+    return ok;
+}
+
+// The merchant with his talks, the store's items and the in-game screens, where missing.
+bool write_store_sample(const Sheet& hero, pf::DdDisplay* dd) {
+    bool ok = write_store_items();
+    if (!pf::file_exists(kMerchantPackage)) ok = write_merchant(hero) && ok;
+    if (!pf::file_exists(kMerchantTable)) ok = write_merchant_talks() && ok;
+    return write_game_screens(dd) && ok;
 }
 
 // A stone of the wall: grey with darker joints along its lower and left edges.
@@ -741,7 +950,7 @@ bool furnish_first_field() {
     wall.x = kWallAt.x;
     wall.y = kWallAt.y;
     wall.def = objpanel_get_object(0, 0);
-    if (!place_animated_objects() || !place_guard()) return false;
+    if (!place_animated_objects() || !place_guard() || !place_merchant()) return false;
     if (!chartype_register(kVillager.package, kVillager.package)) return false;
     chartype_selected = chartype_find(kVillager.package);
     const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);
@@ -1051,6 +1260,7 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     ok = write_animated_objects() && ok;
     if (!pf::file_exists(kGuardPackage)) ok = write_guard(s) && ok;
     if (!pf::file_exists(kGuardTable)) ok = write_talks(dd.get()) && ok;
+    ok = write_store_sample(s, dd.get()) && ok;
     field_set_ddraw(dd);
     clip_set_display(dd);
     if (!pf::file_exists(kFirstField))

@@ -1,0 +1,17 @@
+#include "gameui/gameui_hooks.h"
+
+#include "gameui/gmenu.h"
+#include "gameui/gstore.h"
+#include "gameui/jselect.h"
+#include "runtime/inv.h"
+#include "runtime/present.h"
+#include "runtime/store.h"
+#include "runtime/talk.h"
+
+void gameui_install_hooks() {
+    store_hooks().run_screen = gstore_run_screen;
+    store_hooks().dim_screen = gmenu_dim_screen;
+    talk_hooks().jselect_arm = jselect_arm;
+    present_hooks().jselect_run = jselect_run;
+    present_hooks().inv_lift_curse_by_name = inv_lift_curse_by_name;
+}

@@ -1,0 +1,89 @@
+// The sample's merchant talk played through the platform model's mouse: the buy screen
+// buys the cursed ring with the starting gold, the talk goes on, and the curse list lifts
+// the ring's curse.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "gameui/gameui_hooks.h"
+#include "gameui/gstore.h"
+#include "gameui/jselect.h"
+#include "media/kbd.h"
+#include "media/mouse.h"
+#include "platform/dinput.h"
+#include "tests/gameui/gameui_fixture.h"
+#include "tests/runtime/talk_fixture.h"
+
+#ifdef QV_MAKE_SAMPLE_PROGRAM
+namespace {
+
+std::vector<std::string> pages;
+
+// A left click at the centre of the named widget of the open screen, one frame pressing
+// and the next releasing, through the mouse device.
+void click_step(GameScreen* screen, const char* name, int step) {
+    if (!screen) return;
+    if (step == 0) {
+        mouse_set_pos(screen->gscreen_widget_centre(pf::kNoWindow, name));
+        pf::input_mouse_button(0, true);
+    } else {
+        pf::input_mouse_button(0, false);
+    }
+    mouse_poll(nullptr);
+}
+
+class SampleStoreTest : public talktest::TalkFixture {
+protected:
+    void SetUp() override {
+        TalkFixture::SetUp();
+        widget_module_reset();
+        const std::string command =
+            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        hero = talktest::add_char("hero\\hero.chp", "주인공");
+        merchant = talktest::add_char("npc\\merchant.chp", "상인");
+        gameui_install_hooks();
+        ASSERT_EQ(kbd_init(0), 1);
+        ASSERT_EQ(mouse_init(0), 1);
+        mouse_handle_stop();  // the test feeds the device's reads itself
+    }
+    void TearDown() override {
+        gstore_hooks() = GstoreHooks{};
+        jselect_hooks() = JselectHooks{};
+        mouse_shutdown();
+        kbd_shutdown();
+        widget_module_reset();
+        TalkFixture::TearDown();
+    }
+    int hero = -1, merchant = -1;
+};
+
+TEST_F(SampleStoreTest, merchant_sells_the_ring_and_lifts_its_curse) {
+    party_gold_add(10);  // the hero's starting gold
+    talk_hooks().page_presented = [](const std::vector<std::string>& lines, int, int) {
+        for (const std::string& l : lines) pages.push_back(l);
+    };
+    pages.clear();
+    gstore_hooks().frame_drawn = [](StoreScreen screen, int frame) {
+        if (screen != StoreScreen::buy) return;
+        if (frame == 1 || frame == 2) click_step(gstore_screen(), kGstoreBuy, frame - 1);
+        // Far enough apart that the second click is no double click (280 ms).
+        if (frame == 40 || frame == 41) click_step(gstore_screen(), kGstoreExit, frame - 40);
+    };
+    jselect_hooks().frame_drawn = [](int frame) {
+        if (frame == 40 || frame == 41) click_step(jselect_screen(), kJselectSelect, frame - 40);
+    };
+    talk_play(dd.get(), primary.get(), back.get(), "talk\\merchant1.vtk", merchant, hero);
+    EXPECT_EQ(inv_count_by_name("저주반지"), 1);
+    EXPECT_EQ(party_gold_get(), 5);
+    EXPECT_EQ(inv_has_cursed_item(), 0);
+    EXPECT_EQ(pages, (std::vector<std::string>{"어서 오시오. 좋은 물건이 있소.", "저주받은 물건이 있으면 풀어 드리지요.",
+                                               "또 오시오."}));
+    EXPECT_EQ(gstore_screen(), nullptr);
+    EXPECT_EQ(jselect_armed(), 0);
+}
+
+}  // namespace
+#endif
