@@ -10,6 +10,9 @@
 #include "gameui/widget_list.h"
 #include "gameui/widget_scroll.h"
 #include "media/bmp.h"
+#include "media/kbd.h"
+#include "media/mouse.h"
+#include "shell/app.h"
 #include "media/le_bytes.h"
 #include "platform/file.h"
 
@@ -201,6 +204,19 @@ int GameScreen::gscreen_save(const char* file) const {
     const auto& d = out.data();
     const bool written = pf::file_write_replace(file, std::string_view(reinterpret_cast<const char*>(d.data()), d.size()));
     return written && rows ? 1 : 0;
+}
+
+MouseInput gscreen_frame_input(int* key) {
+    app_pump_messages();
+    kbd_poll();
+    const int k = kbd_pop();
+    if (key) *key = k;
+    MouseInput m;
+    pf::Point p;
+    mouse_get_event(&p, &m.code, &m.left, &m.right);
+    m.x = p.x;
+    m.y = p.y;
+    return m;
 }
 
 // ---- drawing -----------------------------------------------------------------------------

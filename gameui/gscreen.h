@@ -105,6 +105,10 @@ public:
     pf::DdSurface* backdrop = nullptr;  // not owned
 };
 
+// What an in-game screen's loop takes each frame: the window messages pumped, the keyboard
+// polled and its next scan code (0 none) in key, and the next mouse event with the pointer.
+MouseInput gscreen_frame_input(int* key);
+
 // The RGB colour as a pixel of the surface (565 when a channel sits at shift 11, else 555).
 std::uint16_t gscreen_pixel_of(pf::DdSurface* surface, pf::ColorRef rgb);
 // The rectangle filled with the colour; nothing without a surface.

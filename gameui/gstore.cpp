@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "gameui/gmenu.h"
-#include "media/kbd.h"
 #include "media/mouse.h"
 #include "platform/clock.h"
 #include "runtime/maineff.h"
 #include "runtime/present.h"
-#include "shell/app.h"
 
 namespace {
 
@@ -49,14 +47,8 @@ void run_loop(StoreScreen screen) {
     s.gscreen_draw_background(pf::kNoWindow, store_background());
     s.backdrop = store_background();
     for (int frame = 0;; ++frame) {
-        app_pump_messages();
-        kbd_poll();
-        const int key = kbd_pop();
-        MouseInput m;
-        pf::Point p;
-        mouse_get_event(&p, &m.code, &m.left, &m.right);
-        m.x = p.x;
-        m.y = p.y;
+        int key = 0;
+        const MouseInput m = gscreen_frame_input(&key);
         const std::uint32_t now = pf::tick_count();
         pf::DdSurface* back = present_get_back();
         const int leave = gstore_frame(screen, back, m, now);

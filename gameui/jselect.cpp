@@ -4,14 +4,12 @@
 #include <memory>
 
 #include "gameui/gmenu.h"
-#include "media/kbd.h"
 #include "media/mouse.h"
 #include "media/msg.h"
 #include "media/surf.h"
 #include "platform/clock.h"
 #include "runtime/maineff.h"
 #include "runtime/present.h"
-#include "shell/app.h"
 
 namespace {
 
@@ -49,14 +47,8 @@ void run_loop(char* out) {
     screen.backdrop = js.backdrop.get();
     char chosen[kJselectResult] = {};
     for (int frame = 0;; ++frame) {
-        app_pump_messages();
-        kbd_poll();
-        const int key = kbd_pop();
-        MouseInput m;
-        pf::Point p;
-        mouse_get_event(&p, &m.code, &m.left, &m.right);
-        m.x = p.x;
-        m.y = p.y;
+        int key = 0;
+        const MouseInput m = gscreen_frame_input(&key);
         const int finished = jselect_step(present_get_back(), m, chosen);
         if (js.hooks.frame_drawn) js.hooks.frame_drawn(frame);
         present_frame_basic(pf::tick_count());
