@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,26 @@ TEST_F(SetupTest, a_field_battle_picks_from_the_list_and_runs_twice_in_a_row) {
         EXPECT_EQ(characters_in_use(), before) << round;
         EXPECT_EQ(battle_has_file(), 0);
     }
+}
+
+TEST_F(SetupTest, effect_sprites_are_kept_once_and_freed_at_the_end) {
+    battle_clear_kept_sprites();
+    battle_state().dd = dd.get();
+    battle_load_effect_sprite(pose_path("foe", 0).c_str());
+    const std::int32_t effect = battle_state().effect_sprite;
+    ASSERT_GE(effect, 0);
+    battle_load_effect_sprite(pose_path("foe", 0).c_str());  // the same sprite again
+    battle_keep_sprite(effect);
+    battle_keep_sprite(-1);
+    const auto& kept = battle_state().kept;
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), effect), 1);
+    EXPECT_EQ(std::count_if(kept.begin(), kept.end(), [](std::int32_t k) { return k >= 0; }), 1);
+    EXPECT_EQ(battle_is_kept_sprite(effect), 1);
+    EXPECT_EQ(battle_is_kept_sprite(-1), 0);
+    battle_load_effect_sprite("");
+    EXPECT_EQ(battle_state().effect_sprite, -1);
+    battle_free_kept_sprites();
+    EXPECT_EQ(sprites_in_use(), 0);
 }
 
 }  // namespace
