@@ -1,6 +1,7 @@
 #include "fieldedit/fieldedit.h"
 
 #include "fieldedit/area_edit.h"
+#include "fieldedit/char_edit.h"
 #include "fieldedit/fobj_edit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapedit_install.h"
@@ -23,4 +24,5 @@ void fieldedit_install() {
     fobj_edit_install();
     movept_install();
     area_edit_install();
+    char_edit_install();
 }

@@ -414,6 +414,8 @@ bool read_pixels_shadow(MadPass& p) {
     ShadowSetting shadow;
     shadow.direction = p.in.i32();
     shadow.size = p.in.i32();
+    // A shadow the editor cannot make (direction -1..3, size 0..31) is read as the default.
+    if (shadow.direction < -1 || shadow.direction > 3 || shadow.size < 0 || shadow.size > 31) shadow = ShadowSetting{};
     if (p.apply) {
         field_model.pixel_width = width;
         field_model.pixel_height = height;
