@@ -195,6 +195,11 @@ void clear_units(std::array<BattleUnit, kBattleUnits>& units) {
     }
 }
 
+int fail_before_binding(const char* message) {
+    msg_show(message);
+    return 0;
+}
+
 // What a set-up that failed after binding had placed and loaded.
 int fail_after_binding(const char* message) {
     if (message) msg_show(message);
@@ -225,8 +230,8 @@ int battle_read_jen(const char* path) {
     JenFile jen;
     if (!path || jen_read(path, &jen) != RegRead::ok) return 0;
     BattleState& b = battle_state();
+    b.file = BattleFile{};
     b.file.background_name = jen.background;
-    b.file.background.reset();
     b.file.music = jen.music;
     b.file.gold = jen.gold;
     b.file.allies_from_party = b.allies_from_party = jen.allies_from_party;
@@ -361,12 +366,12 @@ int battle_setup(pf::DdDisplay* dd, std::string* saved_music) {
     if (battle_has_file()) {
         file = battle_get_file();
     } else {
-        if (battle_map_list().count < 1) return msg_show(kNoList), 0;
+        if (battle_map_list().count < 1) return fail_before_binding(kNoList);
         const char* picked = battle_pick_map_file();
-        if (!picked) return msg_show(kEmptyList), 0;
+        if (!picked) return fail_before_binding(kEmptyList);
         file = picked;
     }
-    if (!battle_read_jen(file.c_str())) return msg_show(kWrongJen), 0;
+    if (!battle_read_jen(file.c_str())) return fail_before_binding(kWrongJen);
     battle_bind_sides();
     if (!battle_load_background(dd)) return fail_after_binding(kNoStructure);
     if (!battle_load_menu(dd, surf_create_sysmem)) return fail_after_binding(kNoMenu);
