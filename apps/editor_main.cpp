@@ -28,6 +28,7 @@
 #include "assetedit/motion.h"
 #include "assetedit/objattr.h"
 #include "assetedit/osced.h"
+#include "platform/cp949.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/headless/responder.h"
@@ -86,13 +87,18 @@ struct Options {
     int height = 0;
 };
 
+// A project file named on the command line: the desktop writes it in UTF-8, the program
+// keeps CP949 in memory (text that is not UTF-8 is taken as it stands). Output pictures
+// go to the desktop's own paths and stay as given.
+std::string project_file_arg(const char* arg) { return pf::utf8_to_cp949(arg).value_or(arg); }
+
 Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) o.headless = true;
         else if (std::strcmp(argv[i], "--timing") == 0) o.timing = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
-        else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = argv[++i];
+        else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = project_file_arg(argv[++i]);
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
         else if (std::strcmp(argv[i], "--panel-shot") == 0 && i + 1 < argc) o.panel_shot = argv[++i];
         else if (std::strcmp(argv[i], "--registry-shot") == 0 && i + 1 < argc) o.registry_shot = argv[++i];
@@ -102,7 +108,7 @@ Options parse(int argc, char** argv) {
         }
         else if (std::strcmp(argv[i], "--motion-shot") == 0 && i + 2 < argc) {
             o.motion_shot = argv[++i];
-            o.motion_picture = argv[++i];
+            o.motion_picture = project_file_arg(argv[++i]);
         } else if (std::strcmp(argv[i], "--map-shot") == 0 && i + 1 < argc) {
             o.map_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--object-shot") == 0 && i + 1 < argc) {
@@ -579,7 +585,7 @@ int main(int argc, char** argv) {
         // The field is the thing to look at: the splash goes as a click would take it.
         if (const pf::Hwnd splash = app_splash_window()) pf::post_message(splash, pf::WM_CLOSE, 0, 0);
         if (field_get_editor_hwnd()) maded_load_path(o.field.c_str());
-        else std::fprintf(stderr, "editor: the field editor is not open; %s not loaded\n", o.field.c_str());
+        else std::fprintf(stderr, "editor: the field editor is not open; %s not loaded\n", pf::cp949_to_utf8_lossy(o.field).c_str());
     }
     if (headless) {
         // Nobody can use a headless screen: the start-up is the whole run, and no state

@@ -293,7 +293,16 @@ struct MadPass {
     ByteReader in;
     bool apply = false;      // the second pass: fill the tables, show messages
     ObjPanelTable* panel;    // where the first pass loads the panel's objects
+    // Whether the placements of each panel entry whose object file is missing carry
+    // movement values (bit k: the k-th such entry in panel order): the file does not
+    // say, only the missing object would.
+    std::uint32_t missing_moving = 0;
+    bool panel_loaded = false;  // a later guess of the first pass: the objects are loaded
 };
+
+// Panel entries without an object whose placements' movement is guessed; more are read
+// as not moving.
+constexpr int kGuessedEntries = 8;
 
 // Holds the objects the first pass loaded until the panel takes them (or the file is
 // refused and they are freed).
@@ -482,9 +491,29 @@ bool read_panel(MadPass& p) {
             if (p.in.i32() == 0) continue;
             std::string path;
             if (!get_lstr(p.in, path, kPathText)) return false;
-            if (!p.apply) objpanel_load_into((*p.panel)[page][slot], path.c_str());
+            if (!p.apply && !p.panel_loaded) objpanel_load_into((*p.panel)[page][slot], path.c_str());
         }
     return true;
+}
+
+// The guess for the placements of a panel entry whose object is missing.
+bool guessed_moving(const MadPass& p, int page, int slot) {
+    int k = 0;
+    for (int pg = 0; pg < kPanelPages; ++pg)
+        for (int sl = 0; sl < kPanelSlots; ++sl) {
+            const ObjPanelSlot& e = (*p.panel)[pg][sl];
+            if (!e.used || e.def) continue;
+            if (pg == page && sl == slot) return k < kGuessedEntries && ((p.missing_moving >> k) & 1u) != 0;
+            ++k;
+        }
+    return false;
+}
+
+int missing_objects(const ObjPanelTable& panel) {
+    int n = 0;
+    for (const auto& page : panel)
+        for (const ObjPanelSlot& e : page) n += e.used && !e.def ? 1 : 0;
+    return n;
 }
 
 // Placements go to slots 0..n-1; their count comes back for the object events.
@@ -512,7 +541,8 @@ bool read_placements(MadPass& p, std::int32_t& count) {
     // end of the file reads as 0.
     for (FieldObject& o : read) {
         o.def = (*p.panel)[o.panel_page][o.panel_slot].def.get();
-        if (!objpanel_object_movable(o.def)) continue;
+        const bool moving = o.def ? objpanel_object_movable(o.def) != 0 : guessed_moving(p, o.panel_page, o.panel_slot);
+        if (!moving) continue;
         std::int32_t* values[] = {&o.start_x, &o.start_y, &o.step_x, &o.step_y};
         for (std::int32_t* v : values) *v = p.in.has(4) ? p.in.i32() : 0;
     }
@@ -751,6 +781,28 @@ void call(void (*hook)()) {
 
 }  // namespace
 
+namespace {
+
+// The first pass over a whole file, the objects loaded into staged. When it fails and
+// some panel entries have no object, the movement of their placements is guessed until
+// a guess reads the whole file; the guess that did comes back for the second pass.
+bool check_sections(const std::string& file, StagedPanel& staged, std::uint32_t& guess) {
+    guess = 0;
+    MadPass first{ByteReader(sections_of(file)), false, &staged.table};
+    if (read_sections(first)) return true;
+    const int missing = std::min(missing_objects(staged.table), kGuessedEntries);
+    for (std::uint32_t g = 1; missing > 0 && g < (1u << missing); ++g) {
+        MadPass again{ByteReader(sections_of(file)), false, &staged.table, g, true};
+        if (read_sections(again)) {
+            guess = g;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int mad_field_bytes(std::string& out) {
     maded_discard_unused_tiles();
     ByteWriter w;
@@ -797,8 +849,8 @@ int mad_check(const char* path) {
     std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
     if (!bytes) return 0;
     StagedPanel staged;
-    MadPass check{ByteReader(sections_of(*bytes)), false, &staged.table};
-    if (!has_magic(*bytes) || !read_sections(check)) {
+    std::uint32_t guess = 0;
+    if (!has_magic(*bytes) || !check_sections(*bytes, staged, guess)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -820,8 +872,8 @@ int mad_load_bytes(const char* path, const std::string& file) {
         return 0;
     }
     StagedPanel staged;
-    MadPass check{ByteReader(sections_of(file)), false, &staged.table};
-    if (!read_sections(check)) {
+    std::uint32_t guess = 0;
+    if (!check_sections(file, staged, guess)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -831,7 +883,7 @@ int mad_load_bytes(const char* path, const std::string& file) {
     field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
-    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table};
+    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, guess, true};
     read_sections(fill);
     fobj_apply_pending_all();
 

@@ -49,22 +49,30 @@ TEST_F(FieldEditTest, the_program_shows_a_field_made_by_the_test) {
     field_set_ddraw(nullptr);
     { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string("\1", 1) << std::string(19, '\0'); }
 
-    const std::string shot = (project() / "field.png").string();
-    ASSERT_EQ(fetest::run_editor(project(), "--field shot.mad --shot '" + shot + "'"), 0);
-    if (const char* dir = std::getenv("QV_SHOTS"))
-        std::system(("cp '" + shot + "' '" + (project() / "shot.mad").string() + "' '" + dir + "/'").c_str());
-    Picture p;
-    ASSERT_TRUE(pf::png_load_rgb(shot, &p.width, &p.height, &p.rgb));
-    ASSERT_EQ(p.width, 1024);
-    // The field editor stands below the 83-pixel strip, 640 x 480; its view shows the
-    // 192 x 128 pixels of tiles, a third of each colour less the grid lines.
-    for (int channel = 0; channel < 3; ++channel) {
-        const int n = p.count_pure(channel, 0, 83, 640, 563);
-        EXPECT_GT(n, 192 * 128 / 3 * 3 / 4) << "channel " << channel;
-        EXPECT_LT(n, 192 * 128 / 3 + 200) << "channel " << channel;
+    // The name on the command line is in the desktop's encoding (UTF-8): a Korean name
+    // loads as well as a plain one.
+    const std::string korean = reinterpret_cast<const char*>(u8"마당.mad");
+    std::filesystem::copy_file(project() / "shot.mad", project() / korean);
+    for (const std::string& name : {std::string("shot.mad"), korean}) {
+        SCOPED_TRACE(name);
+        const std::string shot = (project() / "field.png").string();
+        std::filesystem::remove(shot);
+        ASSERT_EQ(fetest::run_editor(project(), "--field '" + name + "' --shot '" + shot + "'"), 0);
+        if (const char* dir = std::getenv("QV_SHOTS"))
+            std::system(("cp '" + shot + "' '" + (project() / "shot.mad").string() + "' '" + dir + "/'").c_str());
+        Picture p;
+        ASSERT_TRUE(pf::png_load_rgb(shot, &p.width, &p.height, &p.rgb));
+        ASSERT_EQ(p.width, 1024);
+        // The field editor stands below the 83-pixel strip, 640 x 480; its view shows the
+        // 192 x 128 pixels of tiles, a third of each colour less the grid lines.
+        for (int channel = 0; channel < 3; ++channel) {
+            const int n = p.count_pure(channel, 0, 83, 640, 563);
+            EXPECT_GT(n, 192 * 128 / 3 * 3 / 4) << "channel " << channel;
+            EXPECT_LT(n, 192 * 128 / 3 + 200) << "channel " << channel;
+        }
+        // Nothing of the field reaches the right half of the screen.
+        EXPECT_EQ(p.count_pure(0, 700, 100, 1024, 700), 0);
     }
-    // Nothing of the field reaches the right half of the screen.
-    EXPECT_EQ(p.count_pure(0, 700, 100, 1024, 700), 0);
     // The field was loaded without a question, and the editor's placement was written.
     EXPECT_TRUE(std::filesystem::exists(project() / kMadedPlacementFile));
 }

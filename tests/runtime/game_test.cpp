@@ -318,6 +318,23 @@ TEST_F(GameTest, a_character_hidden_everywhere_stays_hidden_when_its_field_is_en
     EXPECT_EQ(hidden_villager.shown_back, 0);
 }
 
+TEST_F(GameTest, a_field_whose_object_files_are_missing_opens_with_a_beep_and_keeps_its_entries) {
+    open_sample();
+    const int placed = fobj_count();
+    // A still object, and a moving one, whose placements carry movement values.
+    for (const char* missing : {"obj/banner.osc", "obj/bird.osc"}) {
+        SCOPED_TRACE(missing);
+        const auto kept = project() / (std::string(missing) + ".kept");
+        std::filesystem::rename(project() / missing, kept);
+        const std::size_t beeps = pf::beep_log().size();
+        EXPECT_EQ(mad_load("field1.mad"), 1);
+        EXPECT_GT(pf::beep_log().size(), beeps);
+        EXPECT_EQ(fobj_count(), placed);  // the placements stay, without a definition
+        EXPECT_TRUE(testkit::boxes().empty());
+        std::filesystem::rename(kept, project() / missing);
+    }
+}
+
 std::string field_at_the_end;
 
 TEST_F(GameTest, a_play_that_ends_on_another_field_gives_the_editor_back_its_own_with_its_edits) {
