@@ -92,6 +92,9 @@ struct Options {
 // go to the desktop's own paths and stay as given.
 std::string project_file_arg(const char* arg) { return pf::utf8_to_cp949(arg).value_or(arg); }
 
+// Pictures a shot run saved: a run that saved none ends with a non-zero status.
+int shots_saved = 0;
+
 Options parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -143,6 +146,12 @@ pf::Hwnd top_level_titled(const char* title) {
     return pf::kNoWindow;
 }
 
+bool save_shot(pf::SdlHost* sdl, const std::string& path) {
+    const bool saved = sdl && sdl->save_screenshot(path);
+    shots_saved += saved ? 1 : 0;
+    return saved;
+}
+
 // The shot's path with a suffix before its ".png".
 std::string shot_path_with(const char* suffix) {
     const std::string& p = shot.path;
@@ -161,7 +170,7 @@ void wait_for_exit_question() {
     }
     // One more frame so the question is drawn, then the picture, then the answer.
     shot.sdl->queue_frame_step([] {
-        shot.exit_shot_saved = shot.sdl->save_screenshot(exit_shot_path());
+        shot.exit_shot_saved = save_shot(shot.sdl, exit_shot_path());
         std::fprintf(stderr, "editor: exit question %s %s\n", exit_shot_path().c_str(),
                      shot.exit_shot_saved ? "saved" : "failed");
         if (const pf::Hwnd b = top_level_titled("에디터 종료")) pf::act_click_id(b, pf::IDOK);
@@ -172,7 +181,7 @@ void shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     shot.sdl->draw_frame();
     if (++shot.frames < 4) return;
     pf::kill_timer(main_window, id);
-    const bool saved = shot.sdl->save_screenshot(shot.path);
+    const bool saved = save_shot(shot.sdl, shot.path);
     std::fprintf(stderr, "editor: screenshot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
     if (!saved) {
         pf::post_quit(3);
@@ -218,7 +227,7 @@ void motion_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t
         edu_send_paint(motion_get_hwnd());
         edu_send_paint(motion_get_dialog());
     } else if (m.ticks == 12) {
-        const bool saved = m.sdl->save_screenshot(m.path);
+        const bool saved = save_shot(m.sdl, m.path);
         std::fprintf(stderr, "editor: motion editor %s %s\n", m.path.c_str(), saved ? "saved" : "failed");
         m.result = saved && motion_ed.count == 1 ? 0 : 7;
         pf::kill_timer(main_window, id);
@@ -258,7 +267,7 @@ void object_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t
     }
     if (shot.frames < 8) return;
     pf::kill_timer(main_window, id);
-    const bool saved = shot.sdl->save_screenshot(shot.path);
+    const bool saved = save_shot(shot.sdl, shot.path);
     std::fprintf(stderr, "editor: object editor shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
     if (saved && object_shot_code == 7) object_shot_code = 0;
     pf::post_quit(object_shot_code);
@@ -307,7 +316,7 @@ void map_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     }
     if (shot.frames < 8) return;
     pf::kill_timer(main_window, id);
-    const bool saved = shot.sdl->save_screenshot(shot.path);
+    const bool saved = save_shot(shot.sdl, shot.path);
     std::fprintf(stderr, "editor: map editors shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
     if (saved && map_shot_code == 7) map_shot_code = 0;
     mapsrc_set_changed(0);
@@ -345,7 +354,7 @@ void play_shot_frame(int frame) {
     if (frame == 4) {
         shot.sdl->draw_frame();
         const std::string before = shot_path_with("-before");
-        play_shot_before_saved = shot.sdl->save_screenshot(before);
+        play_shot_before_saved = save_shot(shot.sdl, before);
         std::fprintf(stderr, "editor: test play shot %s %s\n", before.c_str(), play_shot_before_saved ? "saved" : "failed");
     }
     const int last = 5 + std::max(0, play_walk_frames);
@@ -353,7 +362,7 @@ void play_shot_frame(int frame) {
     if (play_walk_key && frame == last) pf::input_key(play_walk_key, false);
     if (frame < last + 15) return;
     shot.sdl->draw_frame();
-    const bool saved = shot.sdl->save_screenshot(shot.path);
+    const bool saved = save_shot(shot.sdl, shot.path);
     std::fprintf(stderr, "editor: test play shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
     play_shot_code = saved && play_shot_before_saved ? 0 : 8;
     game_request_quit();
@@ -401,7 +410,7 @@ void panel_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t)
                 break;
             }
     } else if (shot.frames == 6) {
-        panel_hover_saved = shot.sdl->save_screenshot(shot_path_with("-hover"));
+        panel_hover_saved = save_shot(shot.sdl, shot_path_with("-hover"));
         std::fprintf(stderr, "editor: hover shot %s\n", panel_hover_saved ? "saved" : "failed");
     } else if (shot.frames == 7) {
         objpanel_select(0, 0);
@@ -414,7 +423,7 @@ void panel_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t)
         pf::move_window(panel, 40, 100, r.width(), r.height());
         pf::send_message(panel, pf::WM_PAINT, 0, 0);
     } else if (shot.frames == 15 && objpanel_dialog_window()) {
-        const bool saved = shot.sdl->save_screenshot(shot.path);
+        const bool saved = save_shot(shot.sdl, shot.path);
         std::fprintf(stderr, "editor: object panel shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
         panel_shot_code = saved && panel_hover_saved ? 0 : 9;
         pf::act_click_id(objpanel_dialog_window(), kObjPanelClose);
@@ -472,7 +481,7 @@ void fill_skill_registry(pf::Hwnd dlg) {
 bool save_registry_shot(pf::Hwnd dlg, const char* suffix) {
     shot.sdl->draw_frame();
     const std::string path = shot_path_with(suffix);
-    const bool saved = shot.sdl->save_screenshot(path);
+    const bool saved = save_shot(shot.sdl, path);
     std::fprintf(stderr, "editor: registry shot %s %s\n", path.c_str(), saved ? "saved" : "failed");
     pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
     return saved;
@@ -532,8 +541,12 @@ void connect_objects_and_panel() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const Options o = parse(argc, argv);
+bool is_shot_run(const Options& o) {
+    return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
+           !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty();
+}
+
+int run_program(const Options& o) {
     bool headless = o.headless;
 #ifdef QV_HAVE_SDL_HOST
     pf::SdlHost* sdl = nullptr;
@@ -544,9 +557,7 @@ int main(int argc, char** argv) {
             so.width = o.width;
             so.height = o.height;
         }
-        const bool shooting = !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() ||
-                              !o.map_shot.empty() || !o.play_shot.empty() || !o.panel_shot.empty() ||
-                              !o.sprite_editors_shot.empty() || !o.registry_shot.empty();
+        const bool shooting = is_shot_run(o);
         so.software = shooting;
         so.audio = !shooting;
         so.timing = o.timing;
@@ -637,4 +648,14 @@ int main(int argc, char** argv) {
     }
 #endif
     return app_message_loop();
+}
+
+int main(int argc, char** argv) {
+    const Options o = parse(argc, argv);
+    const int code = run_program(o);
+    if (code == 0 && is_shot_run(o) && shots_saved == 0) {
+        std::fprintf(stderr, "editor: the shot run saved no picture\n");
+        return 11;
+    }
+    return code;
 }

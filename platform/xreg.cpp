@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -83,14 +84,27 @@ bool make_private_folder(const std::string& path) {
     return true;
 }
 
+// The display the programs show on (X's DISPLAY, else Wayland's), as a name part: each
+// display has its own registry, so copies on two displays do not see each other.
+std::string display_part() {
+    const char* d = std::getenv("DISPLAY");
+    if (!d || !*d) d = std::getenv("WAYLAND_DISPLAY");
+    if (!d || !*d) return {};
+    std::string part = "-";
+    for (const char* c = d; *c && part.size() < 64; ++c)
+        part += std::isalnum(static_cast<unsigned char>(*c)) || *c == '.' || *c == '_' ? *c : '_';
+    return part;
+}
+
 std::string default_folder() {
+    const std::string display = display_part();
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     if (xdg && xdg[0] == '/') {
         struct stat st {};
         if (::lstat(xdg, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0)
-            return std::string(xdg) + "/qv-windows";
+            return std::string(xdg) + "/qv-windows" + display;
     }
-    return "/tmp/qv-windows-" + std::to_string(::geteuid());
+    return "/tmp/qv-windows-" + std::to_string(::geteuid()) + display;
 }
 
 // Called with the mutex held.

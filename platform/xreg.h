@@ -27,7 +27,7 @@ struct RemoteWindow {
 };
 
 // The folder of the registry (host path), made and checked on first use: a folder of
-// our own under XDG_RUNTIME_DIR, or /tmp/qv-windows-<uid>. Empty when no safe folder can
+// our own under XDG_RUNTIME_DIR, or /tmp/qv-windows-<uid>, one a display. Empty when no safe folder can
 // be had (then publishing and finding do nothing). In the headless host the registry is
 // off until xreg_set_folder names a folder, so tests running side by side never see
 // each other's windows.

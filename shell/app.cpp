@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "media/dd.h"
@@ -136,6 +137,8 @@ bool app_enter(std::uintptr_t instance, int show_command, int* exit_code) {
     *exit_code = 0;
     if (app_find_title(kMainTitle)) {
         msg_beep();
+        // The running copy is not brought forward: say on the terminal why this one ends.
+        std::fprintf(stderr, "editor: another copy is running on this display; this one ends\n");
         return false;
     }
     fx16_init();

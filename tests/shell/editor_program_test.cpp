@@ -8,6 +8,11 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
 
 #include "platform/png.h"
 #include "tests/testkit/testkit.h"
@@ -75,6 +80,61 @@ TEST_F(EditorProgramTest, shows_the_main_strip_and_asks_before_exit) {
     for (int y = 250; y < 520; ++y)
         for (int x = 300; x < 724; ++x) changed += q.at(x, y) != p.at(x, y);
     EXPECT_GT(changed, 200 * 80);
+}
+
+// The editor on the offscreen driver with the display named; its shell command (the
+// program itself in place of the shell, within a time limit when limited).
+std::string editor_on(const std::filesystem::path& project, const std::filesystem::path& registry,
+                      const std::string& display, const std::string& options, bool limited = true) {
+    return "cd '" + project.string() + "' && DISPLAY='" + display + "' XDG_RUNTIME_DIR='" + registry.string() +
+           "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 exec " +
+           (limited ? "timeout -s KILL 60 '" : "'") + QV_EDITOR_PROGRAM + "' --size 800 600 " + options;
+}
+
+// The exit status and the standard error of a command.
+std::pair<int, std::string> run_with_errors(const std::string& command) {
+    std::string errors;
+    FILE* p = ::popen((command + " 2>&1 >/dev/null").c_str(), "r");
+    if (!p) return {-1, errors};
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, p)) errors += buffer;
+    const int status = ::pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
+}
+
+TEST_F(EditorProgramTest, a_running_copy_stops_a_second_one_on_its_display_alone) {
+    const auto registry = project() / "run";
+    std::filesystem::create_directories(registry);
+    std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
+    { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string(20, '\0'); }
+    // The first copy stays open on display :71 until the test ends it.
+    const std::string first = "{ " + editor_on(project(), registry, ":71", "", false) + "; } >/dev/null 2>&1 & echo $!";
+    FILE* p = ::popen(first.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    int pid = 0;
+    ASSERT_EQ(std::fscanf(p, "%d", &pid), 1);
+    ::pclose(p);
+    const auto entries = [&registry] {
+        int n = 0;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(registry / "qv-windows-_71", ec))
+            n += e.path().extension() == ".win";
+        return n;
+    };
+    for (int i = 0; i < 300 && entries() == 0; ++i) ::usleep(20000);
+    ASSERT_GT(entries(), 0) << "the first copy never published its windows";
+
+    const std::string shot = (project() / "other.png").string();
+    const auto [other_code, other_errors] = run_with_errors(editor_on(project(), registry, ":72", "--shot '" + shot + "'"));
+    EXPECT_EQ(other_code, 0) << other_errors;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+
+    const std::string same_shot = (project() / "same.png").string();
+    const auto [same_code, same_errors] = run_with_errors(editor_on(project(), registry, ":71", "--shot '" + same_shot + "'"));
+    EXPECT_NE(same_code, 0);  // a shot run that saved no picture
+    EXPECT_FALSE(std::filesystem::exists(same_shot));
+    EXPECT_NE(same_errors.find("another copy is running on this display"), std::string::npos) << same_errors;
+    ::kill(pid, SIGKILL);  // the first copy, started by this test
 }
 
 }  // namespace
