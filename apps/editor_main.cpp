@@ -14,6 +14,8 @@
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--sprite-editors-shot FILE` shows the selected sprite editor, the sprite composer and
 // the black sprite editor filled from the sample (FILE, FILE-composer.png, FILE-bsp.png).
+// `--story-menus-shot FILE` shows the game menu editor filled (FILE-gmenu.png) and the
+// menu editor on a selection page with its boxes (FILE).
 // `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.
@@ -60,6 +62,7 @@
 #include "shell/toolbar.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "apps/sprite_editors_shot.h"
+#include "apps/story_menus_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
 
@@ -76,6 +79,7 @@ struct Options {
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     std::string object_shot;
     std::string sprite_editors_shot;  // --sprite-editors-shot FILE
+    std::string story_menus_shot;     // --story-menus-shot FILE
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
@@ -118,6 +122,8 @@ Options parse(int argc, char** argv) {
             o.object_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
             o.sprite_editors_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--story-menus-shot") == 0 && i + 1 < argc) {
+            o.story_menus_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -634,6 +640,10 @@ int run_program(const Options& o) {
     }
     if (sdl && !o.sprite_editors_shot.empty()) {
         arm_sprite_editors_shot(sdl, o.sprite_editors_shot);
+        return app_message_loop();
+    }
+    if (sdl && !o.story_menus_shot.empty()) {
+        arm_story_menus_shot(sdl, o.story_menus_shot);
         return app_message_loop();
     }
     if (sdl && !o.registry_shot.empty()) {

@@ -1,0 +1,113 @@
+#include "apps/story_menus_shot.h"
+
+// Only the sdl host takes screenshots.
+#ifdef QV_HAVE_SDL_HOST
+
+#include <cstdio>
+
+#include "gameui/gmn.h"
+#include "platform/ctl.h"
+#include "platform/dlg.h"
+#include "platform/file.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "shell/app.h"
+#include "shell/app_dispatch.h"
+#include "shell/edu.h"
+#include "storyedit/gmenued.h"
+#include "storyedit/menued.h"
+
+namespace {
+
+struct StoryMenusShot {
+    pf::SdlHost* sdl = nullptr;
+    std::string path;
+    int ticks = 0;
+    int failures = 0;
+};
+StoryMenusShot state;
+
+std::string with_suffix(const char* suffix) {
+    const std::string& p = state.path;
+    const std::size_t dot = p.rfind(".png");
+    return (dot == std::string::npos ? p : p.substr(0, dot)) + suffix + ".png";
+}
+
+void save(const std::string& file, const char* what) {
+    const bool saved = state.sdl->save_screenshot(file);
+    std::fprintf(stderr, "editor: %s %s %s\n", what, file.c_str(), saved ? "saved" : "failed");
+    if (!saved) ++state.failures;
+}
+
+void write_game_menu() {
+    GmenuFiles f;
+    const char* sprites[] = {"gmenu\\status.ssp", "gmenu\\files.ssp", "gmenu\\option.ssp",
+                             "gmenu\\quit.ssp",   "gmenu\\end.ssp",   "gmenu\\goon.ssp"};
+    for (int k = 0; k < GMN_SPRITES; ++k) f.sprites[static_cast<std::size_t>(k)] = sprites[k];
+    f.menus = {"gmenu\\status.mnu", "gmenu\\files.mnu", "gmenu\\option.mnu"};
+    if (!pf::file_is_folder("GMENU")) pf::file_create_folder("GMENU");
+    if (!gmn_write(kGmnPath, f)) ++state.failures;
+}
+
+// A selection page drawn in code: three menu items on colour 0, with a box dragged
+// loosely around each (the boxes shrink to the items).
+void fill_selection_page() {
+    const pf::Hwnd d = menued_get_hwnd();
+    if (!d) {
+        ++state.failures;
+        return;
+    }
+    pf::move_window(d, 0, 90, pf::get_window_rect(d).width(), pf::get_window_rect(d).height());
+    pf::act_click_id(d, kMenuedFf);
+    MenuPage& p = menued_ed.book.pages[1];
+    p.pixels.assign(static_cast<std::size_t>(MEN_W) * MEN_H, 0);
+    for (int item = 0; item < 3; ++item)
+        for (int y = 120 + item * 90; y < 180 + item * 90; ++y)
+            for (int x = 220; x < 420; ++x)
+                p.pixels[static_cast<std::size_t>(y) * MEN_W + x] =
+                    static_cast<std::uint16_t>(((x - 220) / 7 << 11) | ((y - 120 - item * 90) << 5) | (10 + item * 8));
+    p.used = 1;
+    for (int item = 0; item < 3; ++item)
+        if (menued_add_box({200, 100 + item * 90}, {440, 190 + item * 90}) < 0) ++state.failures;
+    edu_send_paint(d);
+}
+
+void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    StoryMenusShot& s = state;
+    s.sdl->draw_frame();
+    switch (++s.ticks) {
+        case 2:
+            if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+            write_game_menu();
+            pf::post_message(main_window, pf::WM_COMMAND, kCmdGameMenuEditor, 0);
+            break;
+        case 6:
+            if (const pf::Hwnd d = gmenued_get_hwnd())
+                pf::move_window(d, 40, 120, pf::get_window_rect(d).width(), pf::get_window_rect(d).height());
+            break;
+        case 9:
+            save(with_suffix("-gmenu"), "game menu editor");
+            if (const pf::Hwnd d = gmenued_get_hwnd()) pf::act_click_id(d, kGmenuedOk);
+            pf::post_message(main_window, pf::WM_COMMAND, kCmdMainMenuEditor, 0);
+            break;
+        case 13: fill_selection_page(); break;
+        case 17:
+            save(s.path, "menu editor");
+            if (const pf::Hwnd d = menued_get_hwnd()) pf::act_click_id(d, kMenuedOk);
+            pf::kill_timer(main_window, id);
+            pf::post_quit(s.failures == 0 ? 0 : 7);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void arm_story_menus_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    state.sdl = sdl;
+    state.path = path;
+    pf::set_timer(main_window, 0x510D, 50, step);
+}
+
+#endif  // QV_HAVE_SDL_HOST
