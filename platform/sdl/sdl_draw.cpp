@@ -311,8 +311,25 @@ void sdl_draw_edge(ImDrawList* dl, ImVec2 min, ImVec2 max, bool sunken) {
     dl->AddRectFilled(ImVec2(r - 1, t + 1), ImVec2(r, b), inner_br);
 }
 
+std::size_t sdl_top_windows_digest() {
+    std::size_t d = 0;
+    auto mix = [&d](std::size_t v) { d ^= v + 0x9E3779B97F4A7C15ull + (d << 6) + (d >> 2); };
+    for (const Hwnd h : get_children(kNoWindow)) {
+        const Rect r = get_window_rect(h);
+        mix(h);
+        mix(static_cast<std::size_t>(is_window_visible(h)) | static_cast<std::size_t>(is_iconic(h)) << 1 |
+            static_cast<std::size_t>(is_window_enabled(h)) << 2);
+        for (const int v : {r.left, r.top, r.right, r.bottom}) mix(static_cast<std::size_t>(static_cast<unsigned>(v)));
+    }
+    return d;
+}
+
 void sdl_draw_model(SdlHost::Impl& impl) {
     impl.hover_client = 0;
+    const std::size_t windows = sdl_top_windows_digest();
+    impl.hover_settled = impl.hover_mouse == impl.mouse && impl.hover_windows == windows;
+    impl.hover_mouse = impl.mouse;
+    impl.hover_windows = windows;
     impl.frame_parts.clear();
     if (impl.close_menus) {
         impl.close_menus = false;

@@ -519,6 +519,20 @@ int device_button(Uint8 sdl_button) {
     }
 }
 
+// Whether a click must wait for a frame: the frames before did not see the pointer where
+// it is and the windows as they are (at most a few frames, so that a click never stays).
+bool click_waits_for_frames(SdlHost::Impl& impl, const SDL_MouseButtonEvent& b) {
+    const bool seen = impl.hover_settled && sdl_screen_point(impl, b.windowID, b.x, b.y) == impl.hover_mouse &&
+                      sdl_top_windows_digest() == impl.hover_windows;
+    if (b.timestamp != impl.held_click_time) {
+        impl.held_click_time = b.timestamp;
+        impl.held_click_frames = 0;
+    }
+    if (seen || impl.held_click_frames >= 3) return false;
+    ++impl.held_click_frames;
+    return true;
+}
+
 bool is_plain_ascii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -611,7 +625,28 @@ void SdlHost::poll_events() {
     Impl& impl = *impl_;
     ImGui::SetCurrentContext(impl.imgui);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    std::vector<SDL_Scancode> went_down;  // keys pressed in this batch
+    auto next_event = [&impl](SDL_Event* out) {
+        if (impl.held_events.empty()) return SDL_PollEvent(out) != 0;
+        *out = impl.held_events.front();
+        impl.held_events.pop_front();
+        return true;
+    };
+    while (next_event(&e)) {
+        if (e.type == SDL_KEYUP && impl.imgui_text_active &&
+            std::find(went_down.begin(), went_down.end(), e.key.keysym.scancode) != went_down.end()) {
+            impl.held_events.push_front(e);
+            force_draw_ = true;
+            break;
+        }
+        if (e.type == SDL_KEYDOWN) went_down.push_back(e.key.keysym.scancode);
+        if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && click_waits_for_frames(impl, e.button)) {
+            // The pointer or the windows moved since the last frames: the frames see them first.
+            impl.mouse = sdl_screen_point(impl, e.button.windowID, e.button.x, e.button.y);
+            impl.held_events.push_front(e);
+            force_draw_ = true;
+            break;
+        }
         last_input_ms_ = SDL_GetTicks64();
         switch (e.type) {
             case SDL_QUIT:

@@ -137,6 +137,19 @@ struct SdlHost::Impl {
     std::uint32_t synced_active = 0;   // the model's active window the desktop last raised
     int desktop_focus_pending = 0;     // desktop focus changes not yet handed to the model
     int raise_requests = 0;            // how often the desktop was asked to raise a window
+    // Events held back for the next pump: a key released in the same batch it went down in
+    // waits until ImGui has drawn a frame with the key down, or the tap would be lost.
+    std::deque<SDL_Event> held_events;
+    // What the last ImGui frame saw when it found hover_client: the pointer and the
+    // model's top-level windows. A click is held back until a frame has seen both as they
+    // are, or it would go by where the pointer and the windows were before.
+    // ImGui finds what is hovered from the windows of the frame before, so the answer holds
+    // once two frames in a row saw the same.
+    Point hover_mouse{-1, -1};
+    std::size_t hover_windows = 0;
+    bool hover_settled = false;
+    std::uint32_t held_click_time = 0;  // the click being held back (its timestamp)
+    int held_click_frames = 0;          // the frames it waited
     std::vector<unsigned char> last_draw_data;  // what the last rendered frame drew
     bool content_changed = false;      // a texture got new pixels this frame
     bool close_menus = false;          // Esc: the next frame closes the open menus
@@ -251,6 +264,9 @@ void sdl_draw_popups(SdlHost::Impl& impl);
 // Whether mouse messages at a window go to the model (windows of the programs' own
 // classes and the controls the host leaves to them), or the host's ImGui takes them.
 bool sdl_model_takes_mouse(std::uint32_t hwnd);
+// A digest of the model's top-level windows (order, place, shown, enabled), to tell when
+// they changed.
+std::size_t sdl_top_windows_digest();
 // Whether a window's class asks for double-click messages.
 bool sdl_model_wants_double_clicks(std::uint32_t hwnd);
 

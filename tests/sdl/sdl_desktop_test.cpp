@@ -24,10 +24,12 @@ namespace {
 
 std::vector<int> g_commands;
 int g_closes = 0;
+int g_presses = 0;
 
 pf::Lresult window_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
     if (msg == pf::WM_COMMAND) g_commands.push_back(pf::loword(wp));
     if (msg == pf::WM_CLOSE) ++g_closes;
+    if (msg == pf::WM_LBUTTONDOWN || msg == pf::WM_RBUTTONDOWN) ++g_presses;
     return pf::def_window_proc(h, msg, wp, lp);
 }
 
@@ -278,6 +280,58 @@ TEST_F(SdlDesktopTest, the_desktops_focus_is_followed_without_a_tug_of_war) {
     run_frames(2);
     EXPECT_EQ(host_->raise_requests(), raised + 1);
     pf::destroy_window(other);
+}
+
+// The first click after a window over another went away (a file box closed), or after the
+// pointer moved into another window, with no frame drawn in between: it reaches the window
+// now under the pointer.
+TEST_F(SdlDesktopTest, the_first_click_after_the_windows_or_the_pointer_moved_reaches_its_window) {
+    start();
+    const pf::Rect r = pf::get_window_rect(win_);
+    const pf::Point inside{r.left + 200, r.bottom - 60};
+    auto press_and_release = [this](pf::Point p, Uint8 button, bool with_motion) {
+        SDL_Event e{};
+        if (with_motion) {
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = host_->sdl_window_id();
+            e.motion.x = p.x;
+            e.motion.y = p.y;
+            SDL_PushEvent(&e);
+        }
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = host_->sdl_window_id();
+        e.button.button = button;
+        e.button.state = SDL_PRESSED;
+        e.button.clicks = 1;
+        e.button.x = p.x;
+        e.button.y = p.y;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+    };
+    for (const Uint8 button : {Uint8{SDL_BUTTON_LEFT}, Uint8{SDL_BUTTON_RIGHT}}) {
+        SCOPED_TRACE(button);
+        // A box over the window, with the pointer resting on it; it goes, and the click follows.
+        const pf::Hwnd box = pf::create_window(0, "deskwin", "상자", pf::WS_POPUP | pf::WS_CAPTION | pf::WS_VISIBLE,
+                                               pf::Rect{r.left + 100, r.top + 100, r.right - 40, r.bottom - 20},
+                                               pf::kNoWindow);
+        move_to(inside);
+        run_frames(2);
+        g_presses = 0;
+        pf::destroy_window(box);
+        press_and_release(inside, button, false);
+        run_frames(3);
+        EXPECT_EQ(g_presses, 1) << "after the box went";
+        // The pointer moves in from outside and clicks in the same moment.
+        move_to({r.right + 50, r.bottom + 50});
+        run_frames(2);
+        g_presses = 0;
+        press_and_release({inside.x - 20, inside.y}, button, true);
+        run_frames(3);
+        EXPECT_EQ(g_presses, 1) << "after the pointer moved in";
+    }
 }
 
 TEST_F(SdlDesktopTest, moving_to_another_title_switches_the_open_menu) {

@@ -364,3 +364,41 @@ TEST_F(SdlMenuBoxTest, a_box_with_a_template_shows_its_file_list_where_the_templ
     EXPECT_EQ(g_selected, testkit::system_path((folder.path() / "potion.itm").string()));
     pf::res_clear();
 }
+
+// Backspace tapped three times, each press and release arriving together between two
+// frames (a quick tap while the program idles), takes three characters off the name.
+TEST_F(SdlMenuBoxTest, quick_backspace_taps_in_the_name_field_each_take_a_character) {
+    testkit::TempFolder folder;
+    pf::FileBoxRequest r;
+    r.owner = win_;
+    r.title = "저장";
+    r.filter = "그림 (*.bmp)\0*.bmp\0\0";
+    r.initial_folder = folder.path().string();
+    r.file_name = "abcdef";
+    const pf::Point s = pf::screen_size();
+    const int left = (s.x - pf::kFileBoxWidth) / 2, top = (s.y - pf::kFileBoxHeight) / 2;
+    const int client_bottom = top + pf::kFileBoxHeight - 3;
+    const int row = host_->field_height();
+    const int name_y = client_bottom - 8 - row - 2 - row / 2;
+    for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+    queue_click({left + pf::kFileBoxWidth - 3 - 8 - 76 - 8 - 20, name_y});  // the name's end
+    for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+    for (int tap = 0; tap < 3; ++tap) {
+        host_->queue_frame_step([] {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+            e.key.keysym.sym = SDLK_BACKSPACE;
+            SDL_PushEvent(&e);
+            e.type = SDL_KEYUP;
+            e.key.state = SDL_RELEASED;
+            SDL_PushEvent(&e);
+        });
+        for (int i = 0; i < 3; ++i) host_->queue_frame_step([] {});
+    }
+    queue_click({left + pf::kFileBoxWidth - 3 - 8 - 40, name_y});  // 저장
+    const pf::FileBoxResult res = pf::save_file_box(r);
+    ASSERT_TRUE(res.ok);
+    EXPECT_EQ(res.path, testkit::system_path((folder.path() / "abc").string()));
+}
