@@ -80,8 +80,11 @@ ChartypeClipMoves clip_moves(const CharType& from, const CharType& to) {
 void install(int i, std::unique_ptr<CharType> t) {
     const bool replacing = chartype_table[i].used != 0;
     const ChartypeClipMoves moves = replacing ? clip_moves(chartype_table[i], *t) : ChartypeClipMoves{};
-    chartype_release(chartype_table[i]);
-    chartype_table[i] = std::move(*t);
+    // A free record holds no clips, and the move below sets every field: only a record
+    // that holds something is released first.
+    CharType& slot = chartype_table[i];
+    if (replacing || !slot.keywords.empty() || !slot.motion_matches.empty()) chartype_release(slot);
+    slot = std::move(*t);
     chartype_selected = i;
     if (replacing && g_hooks.fchar_move_type_clips) g_hooks.fchar_move_type_clips(i, moves);
 }
@@ -95,7 +98,9 @@ ChartypeHooks& chartype_hooks() { return g_hooks; }
 void chartype_release(CharType& type) {
     for (const CharKeyword& k : type.keywords) clip_free(k.clip);
     for (const CharMotionMatch& m : type.motion_matches) clip_free(m.clip);
-    type = CharType{};
+    // Assigned from one blank record, so no new record is built for each release.
+    static const CharType kBlank{};
+    type = kBlank;
 }
 
 void chartype_table_init() {
