@@ -209,15 +209,17 @@ TEST_F(Menued, two_pages_with_boxes_save_as_men_and_mnu_and_read_back) {
         menued_ed.book.pages[1].used = 0;  // the background alone
         ASSERT_TRUE(pf::act_click_id(d, kMenuedMakeMnu));
         EXPECT_EQ(std::filesystem::file_size(project() / "plain.mnu"), 614424u);
-        menued_ed.book.pages[1].used = 1;
-
         ASSERT_TRUE(pf::act_click_id(d, kMenuedFf));
+        men_clear_page(menued_ed.book, 1);  // page 2 empty again
+
+        ASSERT_TRUE(pf::act_click_id(d, kMenuedFf));  // page 3
+        ASSERT_EQ(menued_set_picture("page.bmp"), 1);
         ASSERT_TRUE(pf::act_click_id(d, kMenuedKindAnimation));
         ASSERT_EQ(menued_add_box({3, 8}, {7, 12}), 0);  // over the blue row
-        for (int i = 0; i < 4; ++i) ASSERT_TRUE(pf::act_click_id(d, kMenuedFf));  // page 6
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(pf::act_click_id(d, kMenuedFf));  // page 7
         ASSERT_EQ(menued_set_picture("page.bmp"), 1);
         ASSERT_EQ(menued_add_box({90, 190}, {160, 250}), 0);
-        menued_ed.book.pages[5].boxes[0].sound = "a.wav";
+        menued_ed.book.pages[6].boxes[0].sound = "a.wav";
         pf::set_dlg_item_text(d, kMenuedFps, "24");
         pf::set_dlg_item_text(d, kMenuedCd, "3");
 
@@ -232,7 +234,7 @@ TEST_F(Menued, two_pages_with_boxes_save_as_men_and_mnu_and_read_back) {
         testkit::answer_open(full("book.men"));
         ASSERT_TRUE(pf::act_click_id(d, kMenuedLoad));
     });
-    // Pages 1, 2 and 6 were used: three records, read back as pages 1 to 3.
+    // Pages 1, 3 and 7 were used: three records, read back as pages 1 to 3.
     const std::string men = pf::file_read_all("book.men").value_or("");
     ASSERT_GE(men.size(), 12u);
     EXPECT_EQ(men.substr(0, 12), le32(3) + le32(24) + le32(3));
@@ -267,6 +269,29 @@ TEST_F(Menued, two_pages_with_boxes_save_as_men_and_mnu_and_read_back) {
     pf::file_write_replace("size.mnu", le32(0) + le32(0) + le32(320) + le32(240) + mnu.substr(16));
     EXPECT_FALSE(menued_load_mnu_preview(dd.get(), "short.mnu"));
     EXPECT_FALSE(menued_load_mnu_preview(dd.get(), "size.mnu"));
+}
+
+TEST_F(Menued, failed_writes_say_so_and_leave_no_file) {
+    with_editor([&](pf::Hwnd d) {
+        ASSERT_EQ(menued_set_picture("page.bmp"), 1);
+        testkit::answer_save(full("no/such/folder/a.men"));
+        testkit::answer_message(pf::IDOK);
+        ASSERT_TRUE(pf::act_click_id(d, kMenuedSave));
+        EXPECT_EQ(last_box_text(), "화일을 열수 없읍니다.");
+        // A box that lies off its page (as a damaged .MEN can bring): nothing is written.
+        ASSERT_TRUE(pf::act_click_id(d, kMenuedFf));
+        ASSERT_EQ(menued_set_picture("page.bmp"), 1);
+        menued_ed.book.pages[1].boxes[0] = {1, 600, 400, 700, 500, 0, "", ""};
+        const std::size_t beeps = pf::beep_log().size();
+        testkit::answer_save(full("bad.mnu"));
+        testkit::answer_message(pf::IDOK);
+        ASSERT_TRUE(pf::act_click_id(d, kMenuedMakeMnu));
+        EXPECT_EQ(last_box_text(), "Anim save Error");
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+        EXPECT_FALSE(std::filesystem::exists(project() / "bad.mnu"));
+    });
+    for (const auto& e : std::filesystem::directory_iterator(project()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(Menued, the_men_reader_refuses_damaged_files_before_clearing_the_pages) {
