@@ -3,6 +3,7 @@
 #include "assetedit/bmpconv.h"
 #include "assetedit/bsp.h"
 #include "assetedit/grpitem.h"
+#include "assetedit/itemimg.h"
 #include "assetedit/bsped.h"
 
 #include "assetedit/motion.h"
@@ -17,10 +18,11 @@
 
 namespace {
 
-// The group item dialog and the BMP to 16i converter.
+// The item editor with its image window, the group item dialog and the BMP to 16i converter.
 void install_item_tools() {
     app_register_editor(AppEditor::grpitem, {[](pf::Hwnd) { grpitem_open(); }, grpitem_get_hwnd, grpitem_close});
     app_hooks().bmpconv_run = bmpconv_run;
+    app_register_editor(AppEditor::itemimg, {itemimg_open, itemimg_get_hwnd, itemimg_close});
 }
 
 }  // namespace

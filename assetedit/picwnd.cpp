@@ -1,6 +1,7 @@
 #include "assetedit/picwnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -125,6 +126,15 @@ pf::Point band_point(const PicWindow& p, pf::Lparam lp) {
     return {std::max(q.x, 0), std::max(q.y, 0)};
 }
 
+// Holds the band's second corner within the window's band limit of its first.
+void limit_band(PicWindow& p) {
+    if (p.band_limit <= 0) return;
+    auto& b = p.band;
+    const int span = p.band_limit - 1;
+    if (std::abs(b[2] - b[0]) > p.band_limit) b[2] = b[0] < b[2] ? b[0] + span : b[0] - span;
+    if (std::abs(b[3] - b[1]) > p.band_limit) b[3] = b[1] < b[3] ? b[1] + span : b[1] - span;
+}
+
 }  // namespace
 
 bool picwnd_band_mouse(PicWindow& p, std::uint32_t msg, pf::Lparam lp, int (*cut)()) {
@@ -142,6 +152,7 @@ bool picwnd_band_mouse(PicWindow& p, std::uint32_t msg, pf::Lparam lp, int (*cut
                 const pf::Point q = band_point(p, lp);
                 b[2] = q.x;
                 b[3] = q.y;
+                limit_band(p);
                 edu_send_paint(p.window);
             }
             return true;
@@ -152,6 +163,7 @@ bool picwnd_band_mouse(PicWindow& p, std::uint32_t msg, pf::Lparam lp, int (*cut
             const pf::Point q = band_point(p, lp);
             b[2] = q.x;
             b[3] = q.y;
+            limit_band(p);
             if (picwnd_order_band(b[0], b[1], b[2], b[3]) && cut) cut();
             else b[0] = MOTION_NO_RECT;
             if (p.window) edu_send_paint(p.window);

@@ -64,6 +64,9 @@ struct PicWindow {
     std::array<std::int32_t, 4> band{MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT, MOTION_NO_RECT};  // picture px
     std::int32_t dragging = 0;
     std::int32_t ready = 0;
+    // The widest band the drag makes: while its second corner lies more than this many
+    // pixels from the first, it is held limit - 1 pixels away. 0: no limit.
+    std::int32_t band_limit = 0;
     PicWindowParts parts() {
         return {dd, primary, clipper, back, picture, width, height, extent_x, extent_y, scroll_x, scroll_y};
     }
