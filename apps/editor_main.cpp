@@ -640,11 +640,15 @@ int run_program(const Options& o) {
     }
     if (sdl && !o.sprite_editors_shot.empty()) {
         arm_sprite_editors_shot(sdl, o.sprite_editors_shot);
-        return app_message_loop();
+        const int code = app_message_loop();
+        shots_saved += sprite_editors_shot_saved();
+        return code;
     }
     if (sdl && !o.story_menus_shot.empty()) {
         arm_story_menus_shot(sdl, o.story_menus_shot);
-        return app_message_loop();
+        const int code = app_message_loop();
+        shots_saved += story_menus_shot_saved();
+        return code;
     }
     if (sdl && !o.registry_shot.empty()) {
         arm_registry_shot(sdl, o.registry_shot);

@@ -3,15 +3,14 @@
 // Only the sdl host takes screenshots.
 #ifdef QV_HAVE_SDL_HOST
 
-#include <cstdio>
 #include <cstring>
 
+#include "apps/shot_run.h"
 #include "assetedit/bsped.h"
 #include "assetedit/sprmk.h"
 #include "assetedit/ssp.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
-#include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
@@ -22,25 +21,7 @@ namespace {
 constexpr const char* kPicture = "sample\\walker.bmp";
 constexpr const char* kComposed = "sample\\flame.spr";
 
-struct SpriteEditorsShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string path;
-    int ticks = 0;
-    int failures = 0;
-};
-SpriteEditorsShot state;
-
-std::string with_suffix(const char* suffix) {
-    const std::string& p = state.path;
-    const std::size_t dot = p.rfind(".png");
-    return (dot == std::string::npos ? p : p.substr(0, dot)) + suffix + ".png";
-}
-
-void save(const std::string& file, const char* what) {
-    const bool saved = state.sdl->save_screenshot(file);
-    std::fprintf(stderr, "editor: %s %s %s\n", what, file.c_str(), saved ? "saved" : "failed");
-    if (!saved) ++state.failures;
-}
+ShotRun state;
 
 void place_beside(pf::Hwnd picture, pf::Hwnd dialog) {
     if (picture) pf::move_window(picture, 0, 90, 330, 420);
@@ -94,7 +75,7 @@ void fill_black_sprite() {
 }
 
 void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    SpriteEditorsShot& s = state;
+    ShotRun& s = state;
     s.sdl->draw_frame();
     switch (++s.ticks) {
         case 2:
@@ -103,7 +84,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
             break;
         case 6: fill_selected_sprite(); break;
         case 10:
-            save(s.path, "selected sprite editor");
+            s.save(s.path, "selected sprite editor");
             if (const pf::Hwnd d = ssp_get_dialog()) pf::act_click_id(d, kSspOk);
             pf::post_message(main_window, pf::WM_COMMAND, kCmdBlackSprite, 0);
             break;
@@ -112,12 +93,12 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
             break;
         case 18: fill_composer(); break;
         case 22:
-            save(with_suffix("-composer"), "sprite composer");
+            s.save(s.with_suffix("-composer"), "sprite composer");
             if (const pf::Hwnd d = sprmk_get_dialog()) pf::act_click_id(d, kSprmkOk);
             break;
         case 26: fill_black_sprite(); break;
         case 30:
-            save(with_suffix("-bsp"), "black sprite editor");
+            s.save(s.with_suffix("-bsp"), "black sprite editor");
             if (const pf::Hwnd d = bsped_get_hwnd()) pf::act_click_id(d, kBspedCancel);
             pf::kill_timer(main_window, id);
             pf::post_quit(s.failures == 0 ? 0 : 7);
@@ -134,5 +115,7 @@ void arm_sprite_editors_shot(pf::SdlHost* sdl, const std::string& path) {
     state.path = path;
     pf::set_timer(main_window, 0x510C, 50, step);
 }
+
+int sprite_editors_shot_saved() { return state.saved; }
 
 #endif  // QV_HAVE_SDL_HOST

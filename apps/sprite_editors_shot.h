@@ -12,3 +12,5 @@ class SdlHost;
 
 // Starts the steps on a timer of the main window; the message loop runs them.
 void arm_sprite_editors_shot(pf::SdlHost* sdl, const std::string& path);
+// The pictures the steps saved.
+int sprite_editors_shot_saved();

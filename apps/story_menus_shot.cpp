@@ -3,13 +3,11 @@
 // Only the sdl host takes screenshots.
 #ifdef QV_HAVE_SDL_HOST
 
-#include <cstdio>
-
+#include "apps/shot_run.h"
 #include "gameui/gmn.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
-#include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
@@ -19,25 +17,7 @@
 
 namespace {
 
-struct StoryMenusShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string path;
-    int ticks = 0;
-    int failures = 0;
-};
-StoryMenusShot state;
-
-std::string with_suffix(const char* suffix) {
-    const std::string& p = state.path;
-    const std::size_t dot = p.rfind(".png");
-    return (dot == std::string::npos ? p : p.substr(0, dot)) + suffix + ".png";
-}
-
-void save(const std::string& file, const char* what) {
-    const bool saved = state.sdl->save_screenshot(file);
-    std::fprintf(stderr, "editor: %s %s %s\n", what, file.c_str(), saved ? "saved" : "failed");
-    if (!saved) ++state.failures;
-}
+ShotRun state;
 
 void write_game_menu() {
     GmenuFiles f;
@@ -73,7 +53,7 @@ void fill_selection_page() {
 }
 
 void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    StoryMenusShot& s = state;
+    ShotRun& s = state;
     s.sdl->draw_frame();
     switch (++s.ticks) {
         case 2:
@@ -86,13 +66,13 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
                 pf::move_window(d, 40, 120, pf::get_window_rect(d).width(), pf::get_window_rect(d).height());
             break;
         case 9:
-            save(with_suffix("-gmenu"), "game menu editor");
+            s.save(s.with_suffix("-gmenu"), "game menu editor");
             if (const pf::Hwnd d = gmenued_get_hwnd()) pf::act_click_id(d, kGmenuedOk);
             pf::post_message(main_window, pf::WM_COMMAND, kCmdMainMenuEditor, 0);
             break;
         case 13: fill_selection_page(); break;
         case 17:
-            save(s.path, "menu editor");
+            s.save(s.path, "menu editor");
             if (const pf::Hwnd d = menued_get_hwnd()) pf::act_click_id(d, kMenuedOk);
             pf::kill_timer(main_window, id);
             pf::post_quit(s.failures == 0 ? 0 : 7);
@@ -109,5 +89,7 @@ void arm_story_menus_shot(pf::SdlHost* sdl, const std::string& path) {
     state.path = path;
     pf::set_timer(main_window, 0x510D, 50, step);
 }
+
+int story_menus_shot_saved() { return state.saved; }
 
 #endif  // QV_HAVE_SDL_HOST

@@ -11,3 +11,5 @@ class SdlHost;
 
 // Starts the steps on a timer of the main window; the message loop runs them.
 void arm_story_menus_shot(pf::SdlHost* sdl, const std::string& path);
+// The pictures the steps saved.
+int story_menus_shot_saved();
