@@ -19,6 +19,8 @@
 // `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.
+// `--store-shot FILE` with `--field` of the sample's first field plays the merchant's talk
+// into the buy screen and saves it as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
 #include <algorithm>
 #include <cstdio>
@@ -63,6 +65,7 @@
 #ifdef QV_HAVE_SDL_HOST
 #include "apps/sprite_editors_shot.h"
 #include "apps/story_menus_shot.h"
+#include "apps/store_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
 
@@ -80,6 +83,7 @@ struct Options {
     std::string object_shot;
     std::string sprite_editors_shot;  // --sprite-editors-shot FILE
     std::string story_menus_shot;     // --story-menus-shot FILE
+    std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
@@ -120,6 +124,8 @@ Options parse(int argc, char** argv) {
             o.map_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--object-shot") == 0 && i + 1 < argc) {
             o.object_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--store-shot") == 0 && i + 1 < argc) {
+            o.store_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
             o.sprite_editors_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-menus-shot") == 0 && i + 1 < argc) {
@@ -549,7 +555,8 @@ void connect_objects_and_panel() {
 
 bool is_shot_run(const Options& o) {
     return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
-           !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty();
+           !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
+           !o.store_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -637,6 +644,10 @@ int run_program(const Options& o) {
         app_message_loop();
         maded.dirty = 0;
         return panel_shot_code;
+    }
+    if (sdl && !o.store_shot.empty()) {
+        arm_store_shot(sdl, o.store_shot);
+        return app_message_loop();
     }
     if (sdl && !o.sprite_editors_shot.empty()) {
         arm_sprite_editors_shot(sdl, o.sprite_editors_shot);

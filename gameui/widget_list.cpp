@@ -1,6 +1,7 @@
 #include "gameui/widget_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/clock.h"
 
@@ -16,15 +17,19 @@ std::int32_t times(std::int32_t v, float scale) {
     return static_cast<std::int32_t>(static_cast<double>(v) * static_cast<double>(scale));
 }
 
-// Makes the text surface on the first draw that has a text area; fills it with 0.
+// Makes the text surface on the first draw that has a text area; clears it to 0.
 pf::DdSurface* ready_text_surface(Widget& w, pf::DdDisplay* dd) {
     if (!w.text_surface && w.text_rect.width() > 0 && w.text_rect.height() > 0)
         w.text_surface = wsurf_create(dd, static_cast<std::uint16_t>(w.text_rect.width()),
                                       static_cast<std::uint16_t>(w.text_rect.height()), 1);
     if (!w.text_surface) return nullptr;
-    pf::DdBltFx fx;
-    fx.fill_color = 0;
-    w.text_surface->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx);
+    pf::LockedRect lr;
+    if (w.text_surface->lock(nullptr, pf::DDLOCK_WAIT, &lr) == pf::DD_OK) {
+        for (std::int32_t y = 0; y < lr.height; ++y)
+            std::memset(reinterpret_cast<std::uint8_t*>(lr.pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(lr.pitch), 0,
+                        2u * static_cast<std::size_t>(lr.width));
+        w.text_surface->unlock();
+    }
     return w.text_surface.get();
 }
 
@@ -92,13 +97,20 @@ void ListWidget::widget_draw(pf::Hwnd window, pf::DdSurface* surface, std::int32
     widget_blit(surface, at.x + bar_rect.left + ((w(0) - w(thumb)) >> 1), at.y + bar_rect.top + h(0) + thumb_offset,
                 images[static_cast<std::size_t>(thumb)].get());
 
-    pf::DdSurface* text = ready_text_surface(*this, dd);
+    if (!text_surface && text_rect.width() > 0 && text_rect.height() > 0) {
+        text_surface = wsurf_create(dd, static_cast<std::uint16_t>(text_rect.width()),
+                                    static_cast<std::uint16_t>(text_rect.height()), 1);
+        drawn_on_ = nullptr;  // a new surface holds no lines yet
+    }
+    pf::DdSurface* text = text_surface.get();
     if (!text) return;
     const std::uint32_t now = pf::tick_count();
+    std::vector<LineLook> lines;
     for (std::int32_t i = std::max(value, 0); i < kWidgetStrings; ++i) {
         const char* line = widget_get_string(i);
         if (!line) continue;
         const std::int32_t r = i - value;
+        if (16 * r + 2 >= text->height()) break;  // lines below the surface are cut off
         if (r == hover_row) {
             if (now - list_timing.pulse_tick > kListPulseMs) {
                 const std::int32_t v = pulse_level(pulse);
@@ -106,8 +118,7 @@ void ListWidget::widget_draw(pf::Hwnd window, pf::DdSurface* surface, std::int32
                 // The level swings between 1 (pulse 1) and 113 (pulse -71) through 255 (pulse 0).
                 if (pulse > 0) pulse_step = -1;
                 else if (pulse < -70) pulse_step = 1;
-                widget_draw_frame(pf::kNoWindow, text, pf::Rect{0, 16 * r + 1, text_rect.width(), 16 * r + 19}, kGreen);
-                widget_draw_label(pf::kNoWindow, text, 5, 16 * r + 2, line, pf::rgb(v, v, 0));
+                lines.push_back({r, line, pf::rgb(v, v, 0), true});
             }
             list_timing.pulse_tick = now;
             continue;
@@ -115,7 +126,17 @@ void ListWidget::widget_draw(pf::Hwnd window, pf::DdSurface* surface, std::int32
         const pf::ColorRef c = marks[static_cast<std::size_t>(i)] == 1 ? mark_colour
                                : i == selection                       ? select_colour
                                                                       : text_colour;
-        widget_draw_label(pf::kNoWindow, text, 5, 16 * r + 2, line, c);
+        lines.push_back({r, line, c, false});
+    }
+    if (lines != drawn_lines_ || drawn_on_ != text) {
+        ready_text_surface(*this, dd);
+        for (const LineLook& l : lines) {
+            if (l.framed)
+                widget_draw_frame(pf::kNoWindow, text, pf::Rect{0, 16 * l.row + 1, text_rect.width(), 16 * l.row + 19}, kGreen);
+            widget_draw_label(pf::kNoWindow, text, 5, 16 * l.row + 2, l.text.c_str(), l.colour);
+        }
+        drawn_lines_ = std::move(lines);
+        drawn_on_ = text;
     }
     key_black(text);
     widget_blit(surface, at.x + text_rect.left, at.y + text_rect.top, text);

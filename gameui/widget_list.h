@@ -3,6 +3,8 @@
 // picture widget (one picture and its caption) and the blank widget (draws nothing).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "gameui/widget_scroll.h"
 
@@ -43,6 +45,19 @@ public:
     float scale() const;
     // The colour level of the hover line while pulse has this value: (2 x pulse - 1) AND 255.
     static std::int32_t pulse_level(std::int32_t pulse);
+
+private:
+    // What one visible line was drawn as; the text surface is drawn again only when the
+    // lines to draw differ from those it holds.
+    struct LineLook {
+        std::int32_t row = 0;
+        std::string text;
+        pf::ColorRef colour = 0;
+        bool framed = false;
+        friend bool operator==(const LineLook&, const LineLook&) = default;
+    };
+    std::vector<LineLook> drawn_lines_;
+    const pf::DdSurface* drawn_on_ = nullptr;
 };
 
 class PictureWidget : public Widget {

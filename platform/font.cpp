@@ -148,41 +148,62 @@ bool resolve(const std::string& face_cp949, bool bold, bool italic, Match* out) 
 
 }  // namespace
 
+namespace {
+
+// One converter per thread, opened on first use: opening one for every text drawn cost
+// more than drawing the text.
+struct Cp949Converter {
+    iconv_t cd = iconv_open("UTF-32LE", "CP949");
+    ~Cp949Converter() {
+        if (ok()) iconv_close(cd);
+    }
+    bool ok() const { return cd != reinterpret_cast<iconv_t>(-1); }
+};
+
+}  // namespace
+
 std::u32string cp949_to_code_points(const char* text, std::size_t length) {
     std::u32string out;
     if (!text || length == 0) return out;
-    iconv_t cd = iconv_open("UTF-32LE", "CP949");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    thread_local Cp949Converter converter;
+    if (!converter.ok()) {
         for (std::size_t i = 0; i < length; ++i) {
             const auto b = static_cast<unsigned char>(text[i]);
             out += b < 0x80 ? static_cast<char32_t>(b) : U'?';
         }
         return out;
     }
-    std::vector<char> in(text, text + length);
-    char* ip = in.data();
-    std::size_t il = in.size();
-    while (il > 0) {
+    iconv_t cd = converter.cd;
+    out.reserve(length);
+    std::size_t i = 0;
+    while (i < length) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {  // plain ASCII needs no converter
+            out += static_cast<char32_t>(b);
+            ++i;
+            continue;
+        }
+        // A lead byte and its trail (which may lie in the ASCII range), one character.
+        std::array<char, 2> pair{text[i], i + 1 < length ? text[i + 1] : '\0'};
+        char* ip = pair.data();
+        std::size_t il = i + 1 < length ? 2 : 1;
         std::array<char, 4> buf{};
         char* op = buf.data();
         std::size_t ol = buf.size();
-        // Room for one character at a time, so that a bad byte costs only itself.
-        const std::size_t rc = iconv(cd, &ip, &il, &op, &ol);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        iconv(cd, &ip, &il, &op, &ol);
         const int err = errno;
         if (op != buf.data()) {
             char32_t cp = 0;
             for (int k = 3; k >= 0; --k) cp = (cp << 8) | static_cast<unsigned char>(buf[static_cast<std::size_t>(k)]);
             out += cp;
+            i += static_cast<std::size_t>(ip - pair.data());
+            continue;
         }
-        if (rc != static_cast<std::size_t>(-1)) break;
-        if (err == E2BIG) continue;
         if (err != EILSEQ) break;  // an incomplete character at the end
         out += U'?';
-        ++ip;
-        --il;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        ++i;
     }
-    iconv_close(cd);
     return out;
 }
 

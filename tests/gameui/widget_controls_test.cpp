@@ -362,3 +362,37 @@ TEST_F(UiTest, picture_without_text_area_draws_only_its_picture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of one colour in the rows of list line r on the list's text surface.
+int line_pixels(ListWidget& l, int r, pf::ColorRef colour) {
+    const std::uint16_t want = surf_rgb16(colour);
+    SurfLock lock(l.text_surface.get());
+    int n = 0;
+    if (!lock.ok()) return -1;
+    for (int y = 16 * r + 2; y < 16 * r + 16 && y < lock.view().height; ++y)
+        for (int x = 0; x < lock.view().width; ++x) n += lock.view().row(y)[x] == want;
+    return n;
+}
+
+TEST_F(ListTest, lines_are_drawn_again_whenever_what_they_show_changes) {
+    ListWidget l;
+    make(l, 3);
+    l.select_colour = 0xFFFFFF;
+    l.text_colour = pf::rgb(0, 200, 0);
+    l.widget_select(0);
+    pf::SurfaceRef s = surf_create_cleared(dd.get(), 200, 120);
+    l.widget_draw(pf::kNoWindow, s.get(), 0, 0, 0, dd.get());
+    EXPECT_GT(line_pixels(l, 0, 0xFFFFFF), 0);
+    l.selection = 1;  // owners may set it directly
+    l.widget_draw(pf::kNoWindow, s.get(), 0, 0, 0, dd.get());
+    EXPECT_EQ(line_pixels(l, 0, 0xFFFFFF), 0);
+    EXPECT_GT(line_pixels(l, 1, 0xFFFFFF), 0);
+    l.widget_clear_strings();
+    l.widget_draw(pf::kNoWindow, s.get(), 0, 0, 0, dd.get());
+    EXPECT_EQ(line_pixels(l, 1, 0xFFFFFF), 0);
+    EXPECT_EQ(line_pixels(l, 0, pf::rgb(0, 200, 0)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "apps/store_shot.h"
+
+// Only the sdl host takes screenshots.
+#ifdef QV_HAVE_SDL_HOST
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fieldedit/maded.h"
+#include "gameui/gstore.h"
+#include "platform/dinput.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "platform/cp949.h"
+#include "runtime/chartype.h"
+#include "runtime/fchar.h"
+#include "runtime/field.h"
+#include "runtime/game.h"
+#include "runtime/talk.h"
+#include "shell/app.h"
+
+namespace {
+
+constexpr const char* kMerchant = "npc\\merchant.chp";
+constexpr int kArmFrame = 4;     // the game frame that arms the merchant's talk
+constexpr int kShotFrame = 20;   // the buy screen's frame at which the frame before is saved
+
+struct StoreShot {
+    pf::SdlHost* sdl = nullptr;
+    std::string path;
+    int ticks = 0;
+    bool saved = false;
+    bool done = false;
+};
+StoreShot state;
+
+void tap(std::uint8_t key) {
+    pf::input_key(key, true);
+    pf::input_key(key, false);
+}
+
+int merchant_instance() {
+    for (int i = 0; i < static_cast<int>(fchar_table.size()); ++i) {
+        const Fchar& c = fchar_table[static_cast<std::size_t>(i)];
+        if (c.used && c.type >= 0 && pf::cp949_lower(chartype_table[static_cast<std::size_t>(c.type)].name_key) == kMerchant)
+            return i;
+    }
+    return -1;
+}
+
+void game_frame(int frame) {
+    if (frame == kArmFrame) {
+        const int merchant = merchant_instance();
+        std::fprintf(stderr, "editor: store shot: merchant %d\n", merchant);
+        if (merchant >= 0) game_arm_npc_talk(merchant, field_get_player());
+        else state.done = true;
+    }
+    if (state.done && frame > kArmFrame) game_request_quit();
+}
+
+void store_frame(StoreScreen screen, int frame) {
+    if (screen != StoreScreen::buy || frame != kShotFrame) return;
+    state.sdl->draw_frame();
+    state.saved = state.sdl->save_screenshot(state.path);
+    std::fprintf(stderr, "editor: store shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+    state.done = true;
+    tap(pf::SC_ESCAPE);
+}
+
+void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    if (++state.ticks < 4) return;
+    pf::kill_timer(main_window, id);
+    game_hooks().after_frame = game_frame;
+    talk_hooks().page_presented = [](const std::vector<std::string>&, int, int) { tap(pf::SC_RETURN); };
+    gstore_hooks().frame_drawn = store_frame;
+    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    pf::post_quit(state.saved ? 0 : 11);
+}
+
+}  // namespace
+
+void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    state.sdl = sdl;
+    state.path = path;
+    pf::set_timer(main_window, 0x5140, 50, timer);
+}
+
+#else
+
+void arm_store_shot(pf::SdlHost*, const std::string&) {}
+
+#endif
