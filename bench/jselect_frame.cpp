@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench/bench_kit.h"
+#include "bench/sample_play.h"
 #include "gameui/gmenu.h"
 #include "gameui/jselect.h"
 #include "media/surf.h"
@@ -31,12 +32,7 @@ struct World {
     pf::SurfaceRef primary, back, shown, backdrop;
     bool ready = false;
     World() {
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + folder.path().string() + "\" >/dev/null";
-        if (std::system(command.c_str()) != 0) return;
-        pf::host_install_headless();
-        pf::file_set_project_folder(folder.path().string());
-        pf::file_set_current_folder(folder.path().string());
+        if (!benchkit::open_sample_project(folder)) return;
         dd = surf_create_dd(pf::kNoWindow);
         primary = surf_create_cleared(dd.get(), 640, 480);
         back = surf_create_cleared(dd.get(), 640, 480);

@@ -30,17 +30,24 @@ inline pf::Lresult sample_field_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp,
     return pf::def_window_proc(w, m, wp, lp);
 }
 
+// Writes the sample project into the folder and makes it the headless host's project and
+// working folder; false when the sample maker failed.
+inline bool open_sample_project(const testkit::TempFolder& folder) {
+    const std::string command =
+        std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + folder.path().string() + "\" >/dev/null";
+    if (std::system(command.c_str()) != 0) return false;
+    pf::host_install_headless();
+    pf::file_set_project_folder(folder.path().string());
+    pf::file_set_current_folder(folder.path().string());
+    return true;
+}
+
 struct SamplePlay {
     testkit::TempFolder folder;
     pf::Hwnd window = 0;
     bool ready = false;  // the field loaded and the player placed
     SamplePlay() {
-        const std::string command =
-            std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + folder.path().string() + "\" >/dev/null";
-        if (std::system(command.c_str()) != 0) return;
-        pf::host_install_headless();
-        pf::file_set_project_folder(folder.path().string());
-        pf::file_set_current_folder(folder.path().string());
+        if (!open_sample_project(folder)) return;
         app_fill_start_folder();
         sinreg_load();  // the ability names, which the program reads at its start
         field_set_ddraw(surf_create_dd(pf::kNoWindow));
