@@ -147,6 +147,11 @@ std::intptr_t all_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam)
 struct CellState {
     pf::Hwnd dialog = 0;
     ObjAttrCell* cell = nullptr;
+    // The frame the cell belongs to and its cells as they were at the opening: a frame
+    // cleared, replaced or moved since holds other cells, and the dialog closes.
+    const ObjFrame* frame = nullptr;
+    const ObjAttrCell* cells = nullptr;
+    std::size_t cell_count = 0;
     bool placed = false;
     pf::Rect placement;
     char folder[kPathBufSize] = {};
@@ -198,6 +203,7 @@ void close_cell(pf::Hwnd d) {
     g_cell.placed = true;
     g_cell.dialog = 0;
     g_cell.cell = nullptr;
+    g_cell.frame = nullptr;
     // Gone from the screen at once, even while a newer dialog runs inside its loop.
     pf::show_window(d, pf::SW_HIDE);
     pf::end_dialog(d, 0);
@@ -215,6 +221,10 @@ std::intptr_t cell_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam
             return 1;
         case pf::WM_COMMAND: {
             if (!g_cell.cell || pf::hiword(wp) != pf::BN_CLICKED) return 1;
+            if (!objattr_cell_frame_holds()) {
+                close_cell(d);
+                return 1;
+            }
             const int id = pf::loword(wp);
             if (id == kObjCellWavPick) pick_wav(d);
             else if (id == kObjCellWavClear) set_wav(d, "");
@@ -283,7 +293,19 @@ void objattr_cell_open(pf::Hwnd editor_dialog, pf::Point screen, ObjFrame& frame
     const int k = objattr_cell_at(editor_dialog, screen, frame);
     if (k < 0) return;
     g_cell.cell = &frame.cells[static_cast<std::size_t>(k)];
+    g_cell.frame = &frame;
+    g_cell.cells = frame.cells.data();
+    g_cell.cell_count = frame.cells.size();
     pf::dialog_box(kObjCellDialog, 0, cell_proc);
+}
+
+int objattr_cell_frame_holds() {
+    const ObjFrame* f = g_cell.frame;
+    return f && f->used && f->cells.data() == g_cell.cells && f->cells.size() == g_cell.cell_count ? 1 : 0;
+}
+
+void objattr_cell_frame_changed(const ObjFrame& frame) {
+    if (g_cell.dialog && g_cell.frame == &frame) close_cell(g_cell.dialog);
 }
 
 void objattr_cell_close() {

@@ -41,5 +41,10 @@ void objattr_cell_open(pf::Hwnd editor_dialog, pf::Point screen, ObjFrame& frame
 int objattr_cell_at(pf::Hwnd editor_dialog, pf::Point screen, const ObjFrame& frame);
 // Closes dialog 159 when it is open.
 void objattr_cell_close();
+// Closes dialog 159 when it is open on a cell of this frame (the frame is about to be
+// cleared, replaced or moved: the cell goes with it).
+void objattr_cell_frame_changed(const ObjFrame& frame);
+// 1 while the frame dialog 159 was opened on still holds the cells it had then.
+int objattr_cell_frame_holds();
 // Dialog 159, or 0.
 pf::Hwnd objattr_cell_dialog();

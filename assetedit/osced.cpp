@@ -254,6 +254,7 @@ int save_single_frames() {
 
 // Everything the dialog shows back as on opening (without objdlg.ret).
 void reset_editor_state() {
+    objattr_cell_close();
     for (ObjFrame& f : osced.frames.frame) objframe_clear(f);
     osced.frames.current = 0;
     osced.fps = 20;
@@ -304,8 +305,12 @@ int read_file(const char* path) {
         msg_beep();
         return 0;
     }
-    if (kind == kOscSingle) objframe_clear(current_frame());
-    else reset_editor_state();
+    if (kind == kOscSingle) {
+        objattr_cell_frame_changed(current_frame());
+        objframe_clear(current_frame());
+    } else {
+        reset_editor_state();
+    }
     put_path(osced.last_file.data(), osced.last_file.size(), path);
     const OscEditorRead r = osc_read_into_editor(path, osced.frames, osced.dd.get(), osced_install_frame);
     if (r.kind < 0) return 0;
@@ -411,6 +416,7 @@ int osced_frame_from_picture(pf::DdSurface* picture, int w, int h, bool ask) {
         return 0;
     }
     const std::array<char, 300> keep_name = f.file_name;
+    objattr_cell_frame_changed(f);
     objframe_clear(f);
     f.file_name = keep_name;
     f.effect = 0;
@@ -427,6 +433,7 @@ void osced_install_frame(int index, std::vector<ObjAttrCell> cells, pf::SurfaceR
     const auto levels = f.levels;
     const std::int32_t effect = f.effect;
     const std::array<char, 300> keep_name = f.file_name;
+    objattr_cell_frame_changed(f);
     objframe_clear(f);
     f.levels = levels;
     f.effect = effect;
@@ -495,6 +502,7 @@ int osced_delete_frame() {
     ObjFrame& f = current_frame();
     if (!f.used) return 0;
     if (!ask_yes_no("삭제할까요?", "오브젝트 삭제")) return 0;
+    objattr_cell_close();  // the frames from this one on move down
     auto& fr = osced.frames.frame;
     const int n = osced_used_frames();
     for (int i = osced.frames.current; i + 1 < n; ++i) fr[static_cast<std::size_t>(i)] = std::move(fr[static_cast<std::size_t>(i + 1)]);

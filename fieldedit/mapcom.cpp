@@ -368,6 +368,6 @@ int mapcom_confirm_close() {
     const int answer = pf::message_box(C().window, "저장할까요", "맵조합 화일이 변경되었읍니다.", pf::MB_YESNOCANCEL);
     if (answer == pf::IDCANCEL) return 0;
     if (answer == pf::IDYES && !mapcom_save()) return 0;
-    C().changed = 0;
+    // The flag goes with the combination, when the window is released.
     return 1;
 }

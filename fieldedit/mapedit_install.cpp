@@ -4,6 +4,7 @@
 #include "fieldedit/mapcom.h"
 #include "fieldedit/mappaint.h"
 #include "fieldedit/mapsrc.h"
+#include "platform/wnd.h"
 #include "shell/app_hooks.h"
 
 void mapedit_install() {
@@ -21,7 +22,13 @@ void mapedit_install() {
     combination.close = mapcom_close;
     app_register_editor(AppEditor::mapcom, combination);
     mapsrc_hooks().partner_open = mapcom_open;
-    mapsrc_hooks().partner_close = mapcom_close;
+    // Both were asked already: the combination goes at once, unasked.
+    mapsrc_hooks().partner_close = [] {
+        if (const pf::Hwnd w = mapcom_get_hwnd()) {
+            mapcom_release(w);
+            pf::post_message(w, pf::WM_CLOSE, 0, 0);
+        }
+    };
     mapsrc_hooks().partner_window = mapcom_get_hwnd;
     mapsrc_hooks().partner_confirm_close = mapcom_confirm_close;
 

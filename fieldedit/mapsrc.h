@@ -93,7 +93,7 @@ struct MapSrcHooks {
     void (*sheet_changed)() = nullptr;
     // The map combination window that opens beside this one and closes with it.
     void (*partner_open)() = nullptr;
-    void (*partner_close)() = nullptr;         // posts it WM_CLOSE
+    void (*partner_close)() = nullptr;         // releases it (both were asked) and posts it WM_CLOSE
     pf::Hwnd (*partner_window)() = nullptr;
     // Asks about the partner's unsaved work before both close; 1 when it may close.
     int (*partner_confirm_close)() = nullptr;

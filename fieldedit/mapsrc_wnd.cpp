@@ -262,7 +262,7 @@ int mapsrc_ask_save() {
         if (!mapsrc_save_as(s.file_name.c_str())) return 0;
         s.file_name.clear();
     }
-    s.changed = 0;
+    // A "No" keeps the flag: the sheet still holds the edits until the caller discards it.
     return 1;
 }
 
@@ -272,7 +272,7 @@ int mapsrc_confirm_close() {
     const int answer = pf::message_box(s.window, save_question_text(), kChangedCaption, pf::MB_YESNOCANCEL);
     if (answer == pf::IDCANCEL) return 0;
     if (answer == pf::IDYES && !mapsrc_save_as(s.file_name.c_str())) return 0;
-    s.changed = 0;
+    // The flag goes with the sheet, when the window is released.
     return 1;
 }
 

@@ -545,6 +545,50 @@ TEST_F(Osced, the_cell_dialog_takes_a_project_wav_and_clears_it_marking_the_obje
     }
 }
 
+TEST_F(Osced, the_cell_dialog_closes_when_its_frame_is_deleted_replaced_or_moved) {
+    auto content = [](int x, int y) -> std::uint16_t { return x < 12 && y < 14 ? 4 : 0; };
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"deleted", [] {
+             testkit::answer_message(pf::IDYES);
+             osced_delete_frame();
+         }},
+        {"replaced", [] {
+             const pf::SurfaceRef other = osctest::picture(osced.dd.get(), 48, 48, osctest::solid(7));
+             osced_frame_from_picture(other.get(), 48, 48, false);
+         }},
+        {"moved", [] {
+             osced.move_step = 2;
+             osced_move_picture(OscedMove::right);
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        frame(0, 1, 1, content);
+        frame(1, 2, 2);
+        osced.frames.current = 0;
+        osced_paint_dialog();
+        const pf::Rect wr = pf::get_window_rect(osced.dialog);
+        const pf::Point in_cell{wr.left + kOscedViewDx + 4, wr.top + kOscedViewDy + kOscedViewH - 4};
+        static bool closed = false;
+        static void (*change)() = nullptr;
+        closed = false;
+        change = k.change;
+        testkit::when_window("오브젝트 속성", [](pf::Hwnd d) {
+            change();
+            closed = objattr_cell_dialog() == 0;
+            // A click in a dialog still standing would write to the frame's old cells.
+            if (!closed) pf::act_click(pf::get_dlg_item(d, kObjCellKey + kOscKeyAlways));
+            if (objattr_cell_dialog()) pf::act_click(pf::get_dlg_item(d, pf::IDOK));
+        });
+        objattr_cell_open(osced.dialog, in_cell, cur());
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(objattr_cell_dialog(), 0u);
+    }
+}
+
 TEST_F(Osced, the_overall_attributes_dialog_sets_the_effect_and_spreads_it_in_an_animation) {
     frame(0, 1, 1);
     frame(1, 1, 1);

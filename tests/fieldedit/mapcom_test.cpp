@@ -226,11 +226,25 @@ TEST_F(MapCom, closing_the_map_source_window_asks_for_both_then_closes_both) {
     pf::send_message(mapsrc_get_hwnd(), pf::WM_CLOSE, 0, 0);
     EXPECT_TRUE(mapsrc_get_hwnd());
     EXPECT_TRUE(mapcom_get_hwnd());
+    EXPECT_EQ(mapsrc_state().changed, 1);  // the close did not happen: both still changed
+    EXPECT_EQ(mapcom_state().changed, 1);
+    testkit::answer_message(pf::IDNO);
     testkit::answer_message(pf::IDNO);
     pf::send_message(mapsrc_get_hwnd(), pf::WM_CLOSE, 0, 0);
     testkit::pump();
     EXPECT_FALSE(mapsrc_get_hwnd());
     EXPECT_FALSE(mapcom_get_hwnd());
+}
+
+TEST_F(MapCom, a_close_cancelled_at_the_second_question_keeps_the_first_editors_changes) {
+    place_2x3();
+    mapsrc_add_tile(tile(3).data());
+    testkit::answer_message(pf::IDNO);      // the combination
+    testkit::answer_message(pf::IDCANCEL);  // the sheet
+    pf::send_message(mapcom_get_hwnd(), pf::WM_CLOSE, 0, 0);
+    EXPECT_TRUE(mapcom_get_hwnd());
+    EXPECT_EQ(mapcom_state().changed, 1);
+    EXPECT_EQ(mapsrc_state().changed, 1);
 }
 
 TEST_F(MapCom, the_mouse_places_deletes_and_selects_through_the_tools) {

@@ -296,6 +296,13 @@ TEST_F(MapTest, load_chooses_the_file_before_it_empties_the_sheet) {
     testkit::answer_file_cancel();
     pf::send_message(w, pf::WM_COMMAND, kMapsrcCmdLoad, 0);
     EXPECT_EQ(used_cells(), 1);
+    // A "No" to the save question followed by a cancelled box keeps the edits marked.
+    mapsrc_set_changed(1);
+    testkit::answer_message(pf::IDNO);
+    testkit::answer_file_cancel();
+    pf::send_message(w, pf::WM_COMMAND, kMapsrcCmdLoad, 0);
+    EXPECT_EQ(used_cells(), 1);
+    EXPECT_EQ(s().changed, 1);
     ASSERT_TRUE(mapsrc_write(path("k.map").c_str()));
     mapsrc_add_tile(tile(6).data());
     testkit::answer_message(pf::IDNO);
@@ -368,9 +375,9 @@ TEST_F(MapTest, the_shell_reaches_the_editor_through_its_entries) {
     mapsrc_add_tile(tile(5).data());
     testkit::answer_message(pf::IDNO);
     app_hooks().mapsrc_ask_save();
+    EXPECT_EQ(s().changed, 1);  // declined, not discarded: the shutdown clears it afterwards
+    app_hooks().mapsrc_set_changed(0);
     EXPECT_EQ(s().changed, 0);
-    app_hooks().mapsrc_set_changed(1);
-    EXPECT_EQ(s().changed, 1);
 }
 
 }  // namespace
