@@ -3,6 +3,7 @@
 #include "fieldedit/area_edit.h"
 #include "fieldedit/char_edit.h"
 #include "fieldedit/fobj_edit.h"
+#include "fieldedit/fsettings.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapedit_install.h"
 #include "fieldedit/maded_map.h"
@@ -25,4 +26,5 @@ void fieldedit_install() {
     movept_install();
     area_edit_install();
     char_edit_install();
+    fsettings_install();
 }

@@ -321,9 +321,15 @@ void run_test_play() {
     hooks().run_test_play(maded.window, maded.primary.get(), maded.view.get(), saved_player_x, saved_player_y);
 }
 
+// The size dialog fits the field to a size it applied, so that a cancelled one changes
+// nothing; without the dialog the field is fitted to the size it has.
 void change_size() {
-    dialog_or_beep(hooks().fsize_show_dialog);
-    maded_fit_size();
+    if (hooks().fsize_show_dialog) {
+        hooks().fsize_show_dialog(maded.window);
+    } else {
+        msg_beep();
+        maded_fit_size();
+    }
     maded_setup_scroll();
     field_repaint();
 }

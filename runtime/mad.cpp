@@ -362,8 +362,8 @@ bool read_env(MadPass& p) {
     env.battle_interval_s = p.in.i32();
     if (!get_lstr(p.in, env.player_package, kPathText)) return false;
     if (!p.apply) return true;
-    // An empty background in the file keeps the one the field had.
-    env.battle_background = background.empty() ? field_model.env.battle_background : background;
+    // An empty background in the file is the field's: none, not the one of the field before.
+    env.battle_background = background;
     const std::int64_t ms = static_cast<std::int64_t>(env.battle_interval_s) * 1000;
     env.battle_interval_ms = static_cast<std::int32_t>(
         std::min<std::int64_t>(std::max<std::int64_t>(ms, std::numeric_limits<std::int32_t>::min()),
@@ -758,12 +758,9 @@ std::span<const std::uint8_t> sections_of(const std::string& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()) + kMagicSize, bytes.size() - kMagicSize};
 }
 
-// Empties every table the field file fills, keeping the path, the name and the battle
-// background (which a file with none leaves as it was).
+// Empties every table the field file fills, keeping the path and the name.
 void clear_field_tables() {
-    std::string background = std::move(field_model.env.battle_background);
     field_model_clear();
-    field_model.env.battle_background = std::move(background);
     maded_grid_reset();
     objpanel_clear();
     fobj_reset_all();
