@@ -46,7 +46,11 @@ void picwnd_paint(pf::Hwnd window, const PicWindowParts& p, int zoom, const pf::
         const pf::Rect c = pf::get_client_rect(window);
         const pf::Rect src{p.scroll_x, p.scroll_y, std::min(p.width, p.scroll_x + c.width()),
                            std::min(p.height, p.scroll_y + c.height())};
-        if (!src.empty()) p.back->blt_fast(0, 0, p.picture.get(), &src, pf::DDBLTFAST_WAIT);
+        // A back surface lost meanwhile is restored and the picture copied once more.
+        if (!src.empty() && p.back->blt_fast(0, 0, p.picture.get(), &src, pf::DDBLTFAST_WAIT) != pf::DD_OK) {
+            p.back->restore();
+            p.back->blt_fast(0, 0, p.picture.get(), &src, pf::DDBLTFAST_WAIT);
+        }
     }
     if (band)
         dd_draw_rect(p.back.get(), band->left - p.scroll_x, band->top - p.scroll_y, band->right - p.scroll_x,

@@ -94,6 +94,17 @@ TEST_F(Ssp, two_pictures_cut_from_a_bmp_save_as_218_bytes_and_load_back) {
     });
 }
 
+TEST_F(Ssp, the_picture_window_paints_its_picture_again_after_its_back_surface_was_lost) {
+    const std::string bmp = write_bmp("p.bmp", 20, 20, {{0, 0, 20, 20, 255}});
+    with_editor([&](pf::Hwnd) {
+        ASSERT_EQ(ssp_set_picture(bmp.c_str()), 1);
+        dd_clear(ssp_pic.back.get());
+        ssp_pic.back->test_inject(pf::DDERR_SURFACELOST, 2);  // the clearing and the first copy fail
+        pf::send_message(ssp_get_hwnd(), pf::WM_PAINT, 100, 0);
+        EXPECT_EQ(dd_get_pixel(ssp_pic.back.get(), 5, 5), 0xF800);
+    });
+}
+
 TEST_F(Ssp, cuts_over_320_by_200_are_refused_and_an_occupied_target_asks) {
     const std::string bmp = write_bmp("big.bmp", 330, 210, {{0, 0, 330, 210, 255}});
     with_editor([&](pf::Hwnd) {
