@@ -675,7 +675,9 @@ int run_program(const Options& o) {
     }
     if (sdl && !o.store_shot.empty()) {
         arm_store_shot(sdl, o.store_shot);
-        return app_message_loop();
+        const int code = app_message_loop();
+        shots_saved += store_shot_saved();
+        return code;
     }
     if (sdl && !o.sprite_editors_shot.empty()) {
         arm_sprite_editors_shot(sdl, o.sprite_editors_shot);

@@ -80,6 +80,8 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 
 }  // namespace
 
+int store_shot_saved() { return state.saved ? 1 : 0; }
+
 void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
     sdl->keep_frames(true);
     state.sdl = sdl;
@@ -90,5 +92,6 @@ void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
 #else
 
 void arm_store_shot(pf::SdlHost*, const std::string&) {}
+int store_shot_saved() { return 0; }
 
 #endif

@@ -12,3 +12,5 @@ class SdlHost;
 
 // Starts the steps on a timer of the main window; the message loop runs them.
 void arm_store_shot(pf::SdlHost* sdl, const std::string& path);
+// The pictures the steps saved (0 or 1).
+int store_shot_saved();
