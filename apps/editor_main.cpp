@@ -21,6 +21,8 @@
 // FILE-magic.png and FILE-skill.png, then ends.
 // `--store-shot FILE` with `--field` of the sample's first field plays the merchant's talk
 // into the buy screen and saves it as FILE, then ends.
+// `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
+// the first figure into the item's picture and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +31,7 @@
 #include <string>
 
 #include "assetedit/asset_install.h"
+#include "assetedit/itemimg.h"
 #include "assetedit/motion.h"
 #include "assetedit/objattr.h"
 #include "assetedit/osced.h"
@@ -57,6 +60,7 @@
 #include "runtime/fobj.h"
 #include "runtime/game.h"
 #include "runtime/osc.h"
+#include "registry/itemmk.h"
 #include "registry/magicreg_dlg.h"
 #include "registry/registry.h"
 #include "registry/skillreg_dlg.h"
@@ -92,6 +96,7 @@ struct Options {
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
     std::string panel_shot;  // --panel-shot FILE: the --field's hovered placement and object panel
     std::string registry_shot;  // --registry-shot FILE: the magic and skill registries with entries
+    std::string item_shot;      // --item-shot FILE: the item editor with a cut picture
     std::string play_walk = "right";  // --play-walk DIR FRAMES
     int play_walk_frames = 40;
     int width = 0;
@@ -116,6 +121,7 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
         else if (std::strcmp(argv[i], "--panel-shot") == 0 && i + 1 < argc) o.panel_shot = argv[++i];
         else if (std::strcmp(argv[i], "--registry-shot") == 0 && i + 1 < argc) o.registry_shot = argv[++i];
+        else if (std::strcmp(argv[i], "--item-shot") == 0 && i + 1 < argc) o.item_shot = argv[++i];
         else if (std::strcmp(argv[i], "--play-walk") == 0 && i + 2 < argc) {
             o.play_walk = argv[++i];
             o.play_walk_frames = std::atoi(argv[++i]);
@@ -532,6 +538,47 @@ void arm_registry_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x510D, 50, registry_shot_timer);
 }
 
+// The item editor's shot: the item image window on the sample sheet beside dialog 201, the
+// first figure cut into the item's picture and a name typed; the screen is saved as FILE
+// (code 0 when the cut and the picture were made). The steps run on a timer, which keeps
+// firing inside the dialog.
+int item_shot_code = 11;
+
+void item_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    ++shot.frames;
+    const pf::Hwnd image = itemimg_get_hwnd(), editor = itemmk_get_hwnd();
+    if (shot.frames == 3) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        pf::post_message(main_window, pf::WM_COMMAND, kCmdItemImage, 0);
+    } else if (shot.frames == 6 && image && editor) {
+        pf::move_window(image, 0, 90, 360, 420);
+        const pf::Rect r = pf::get_window_rect(editor);
+        pf::move_window(editor, 364, 90, r.width(), r.height());
+        const bool cut = itemimg_set_picture("sample\\walker.bmp") && itemimg_cut(0, 0, 31, 47);
+        type_into(editor, kItemmkName, "회복약");
+        pf::send_message(image, pf::WM_PAINT, 100, 0);
+        pf::send_message(editor, pf::WM_PAINT, 0, 0);
+        item_shot_code = cut ? 12 : 11;
+    } else if (shot.frames == 10 && image) {
+        pf::send_message(editor, pf::WM_PAINT, 0, 0);
+        const bool saved = shot.sdl->save_screenshot(shot.path);
+        std::fprintf(stderr, "editor: item editor shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+        if (saved && item_shot_code == 12) item_shot_code = 0;
+        pf::send_message(image, pf::WM_CLOSE, 0, 0);
+    } else if (shot.frames > 12) {
+        pf::kill_timer(main_window, id);
+        pf::post_quit(item_shot_code);
+    }
+}
+
+void arm_item_shot(pf::SdlHost* sdl, const std::string& path) {
+    sdl->keep_frames(true);
+    shot.sdl = sdl;
+    shot.path = path;
+    pf::set_timer(main_window, 0x510E, 50, item_shot_timer);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -690,6 +737,10 @@ int run_program(const Options& o) {
         const int code = app_message_loop();
         shots_saved += story_menus_shot_saved();
         return code;
+    }
+    if (sdl && !o.item_shot.empty()) {
+        arm_item_shot(sdl, o.item_shot);
+        return app_message_loop();
     }
     if (sdl && !o.registry_shot.empty()) {
         arm_registry_shot(sdl, o.registry_shot);

@@ -76,4 +76,12 @@ void itemimg_repaint() {
 
 int itemimg_set_picture(const char* path) { return picwnd_set_picture(item_pic, path); }
 
+int itemimg_cut(int left, int top, int right, int bottom) {
+    if (!item_pic.window) return 0;
+    item_pic.band = {left, top, right, bottom};
+    const int cut = cut_band();
+    edu_send_paint(item_pic.window);
+    return cut;
+}
+
 const int* itemimg_band() { return item_pic.band.data(); }

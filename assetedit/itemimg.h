@@ -21,5 +21,8 @@ void itemimg_close();
 void itemimg_repaint();
 // Loads a BMP into the window (band and scroll cleared); 1, or 0 when it does not load.
 int itemimg_set_picture(const char* path);
+// Cuts the band (picture pixels, both ends included) as a drag released there does; 1
+// when a picture went to the item editor.
+int itemimg_cut(int left, int top, int right, int bottom);
 // The band in picture pixels (left, top, right, bottom); left is MOTION_NO_RECT while none.
 const int* itemimg_band();
