@@ -562,7 +562,7 @@ void item_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) 
         item_shot_code = cut ? 12 : 11;
     } else if (shot.frames == 10 && image) {
         pf::send_message(editor, pf::WM_PAINT, 0, 0);
-        const bool saved = shot.sdl->save_screenshot(shot.path);
+        const bool saved = save_shot(shot.sdl, shot.path);
         std::fprintf(stderr, "editor: item editor shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
         if (saved && item_shot_code == 12) item_shot_code = 0;
         pf::send_message(image, pf::WM_CLOSE, 0, 0);
@@ -630,6 +630,7 @@ void connect_battle_list() {
 bool is_shot_run(const Options& o) {
     return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
+           !o.item_shot.empty() ||
            !o.store_shot.empty();
 }
 
