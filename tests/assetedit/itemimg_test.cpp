@@ -12,6 +12,7 @@
 #include "registry/itemmk.h"
 #include "runtime/chr.h"
 #include "tests/assetedit/editor_fixture.h"
+#include "tests/runtime/chp_fixture.h"
 
 namespace {
 
@@ -229,6 +230,29 @@ TEST_F(ItemEditorTest, refusals_leave_the_dialog_as_it_was) {
         EXPECT_TRUE(enabled(d, kItemmkClass));
         click(d, kItemmkCharLimit);
         EXPECT_TRUE(enabled(d, kItemmkCharList));
+    });
+}
+
+TEST_F(ItemEditorTest, characters_are_added_by_their_package_name_once_and_removed_in_place) {
+    for (const char* who : {"홍길동", "임꺽정"}) {
+        chptest::Package p;
+        p.name = who;
+        pf::file_write_replace(std::string(who == std::string("홍길동") ? "hong" : "lim") + ".chp", chptest::bytes_of(p));
+    }
+    with_editor([&](pf::Hwnd d) {
+        click(d, kItemmkCharLimit);
+        for (const char* file : {"hong.chp", "lim.chp"}) {
+            testkit::answer_open(full(file));
+            click(d, kItemmkCharPick);
+        }
+        testkit::answer_open(full("hong.chp"));
+        testkit::answer_message(pf::IDOK);
+        click(d, kItemmkCharPick);
+        EXPECT_EQ(testkit::boxes().back().text, "이미 등록되어 있읍니다.");
+        EXPECT_EQ(pf::send_message(pf::get_dlg_item(d, kItemmkCharList), pf::CB_GETCOUNT, 0, 0), 2);
+        pf::act_pick(pf::get_dlg_item(d, kItemmkCharList), 0);
+        click(d, kItemmkCharRemove);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kItemmkCharList), "임꺽정");
     });
 }
 
