@@ -254,6 +254,22 @@ TEST_F(ItemEditorTest, characters_are_added_by_their_package_name_once_and_remov
         click(d, kItemmkCharRemove);
         EXPECT_EQ(pf::get_dlg_item_text(d, kItemmkCharList), "임꺽정");
     });
+    // A list of 50 takes no 51st: the readers refuse files with more.
+    ItemRecord full_list;
+    full_list.name = "만원";
+    full_list.restricted = 1;
+    full_list.picture_w = full_list.picture_h = 1;
+    full_list.allowed_count = 50;
+    for (int i = 0; i < 50; ++i) full_list.allowed[static_cast<std::size_t>(i)] = "c" + std::to_string(i);
+    ASSERT_TRUE(item_save("full.itm", full_list, {}));
+    with_editor([&](pf::Hwnd d) {
+        ASSERT_EQ(itemmk_read_file("full.itm"), 1);
+        testkit::answer_open(full("hong.chp"));
+        testkit::answer_message(pf::IDOK);
+        click(d, kItemmkCharPick);
+        EXPECT_EQ(testkit::boxes().back().text, "더 이상 캐릭터를 등록할 수 없읍니다.");
+        EXPECT_EQ(pf::send_message(pf::get_dlg_item(d, kItemmkCharList), pf::CB_GETCOUNT, 0, 0), 50);
+    });
 }
 
 }  // namespace
