@@ -208,6 +208,18 @@ std::string file_name_of(const char* path) {
     return cut == std::string::npos ? p : p.substr(cut + 1);
 }
 
+// The selected entry of the tool box's type list; empty when none.
+std::string selected_type(pf::Hwnd d) {
+    const pf::Hwnd combo = pf::get_dlg_item(d, kCharTypeList);
+    const auto index = pf::send_message(combo, pf::CB_GETCURSEL, 0, 0);
+    if (index < 0) return {};
+    char text[kPathBufSize] = {};
+    const auto n = pf::send_message(combo, pf::CB_GETLBTEXTLEN, static_cast<pf::Wparam>(index), 0);
+    if (n < 0 || n >= static_cast<pf::Lresult>(sizeof text)) return {};
+    pf::send_message(combo, pf::CB_GETLBTEXT, static_cast<pf::Wparam>(index), reinterpret_cast<pf::Lparam>(text));
+    return text;
+}
+
 void show_name(pf::Hwnd d) { edu_set_dlg_text(d, kCharTypeName, S().type_name.data()); }
 
 void load_move_file(pf::Hwnd d) {
@@ -362,6 +374,70 @@ int maded_register_char_package(const char* chosen) {
     if (!chartype_register(chosen, name)) return 0;
     std::snprintf(S().type_name.data(), S().type_name.size(), "%s", file_name_of(name).c_str());
     return 1;
+}
+
+void maded_char_toolbox_sync(pf::Hwnd d) {
+    const CharEditState& s = S();
+    for (const int id : {kCharPlace, kCharDelete, kCharMove, kCharPlayer, kCharStartMotion, kCharPath, kCharEvent,
+                         kCharScriptPath})
+        edu_check_dlg(d, id, id == s.tool ? 1 : 0);
+    edu_check_dlg(d, kCharShowBoxes, s.show_boxes);
+    edu_check_dlg(d, kCharShowPositions, s.show_positions);
+    edu_check_dlg(d, kCharShowPaths, s.show_paths);
+}
+
+int maded_char_toolbox_command(pf::Hwnd d, int id, int code) {
+    CharEditState& s = S();
+    switch (id) {
+        case kCharRegister: {
+            char chosen[kFileNameBufSize] = {};
+            if (!pbox_open(d, chosen, kPackageFilter, kPackageTitle, "CHP", package_folder, kPreviewChp)) return 1;
+            char relative[kPathBufSize] = {};
+            edu_strip_start_folder(chosen, relative);
+            const char* name = relative[0] ? relative : chosen;
+            if (!chartype_register(chosen, name)) return 1;
+            std::snprintf(s.type_name.data(), s.type_name.size(), "%s", name);  // the whole relative path
+            chartype_list_refresh();
+            return 1;
+        }
+        case kCharDeleteType: {
+            const std::string name = selected_type(d);
+            if (!name.empty()) chartype_delete(d, name.c_str());
+            return 1;
+        }
+        case kCharDeleteUnused: chartype_delete_unused(d); return 1;
+        case kCharTypeList:
+            if (code == pf::CBN_SELCHANGE) {
+                const std::string name = selected_type(d);
+                if (chartype_select(name.c_str()) >= 0)
+                    std::snprintf(s.type_name.data(), s.type_name.size(), "%s", name.c_str());
+            }
+            return 1;
+        case kCharScriptPath: smo_preview_clear(); [[fallthrough]];
+        case kCharPlace:
+        case kCharDelete:
+        case kCharMove:
+        case kCharPlayer:
+        case kCharStartMotion:
+        case kCharPath:
+        case kCharEvent:
+            if (code != 0) return 0;
+            s.tool = id;
+            s.hovered = -1;
+            maded_char_toolbox_sync(d);
+            return 1;
+        case kCharShowBoxes:
+        case kCharShowPositions:
+        case kCharShowPaths: {
+            if (code != 0) return 0;
+            int& flag = id == kCharShowBoxes ? s.show_boxes : id == kCharShowPositions ? s.show_positions : s.show_paths;
+            flag = flag ? 0 : 1;
+            field_repaint();
+            return 1;
+        }
+        case kCharLoadPath: load_move_file(d); return 1;
+        default: return 0;
+    }
 }
 
 void maded_char_tool_open(pf::Hwnd owner) { pf::dialog_box(kCharToolDialogId, owner, maded_char_tool_proc); }

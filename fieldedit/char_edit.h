@@ -20,6 +20,8 @@ enum CharTool : int {
     kCharRegister = 1435, kCharTypeName = 1436, kCharPlace = 1437, kCharDelete = 1438, kCharMove = 1439,
     kCharPlayer = 1441, kCharStartMotion = 1443, kCharPath = 1444, kCharEvent = 1445, kCharScriptPath = 1446,
     kCharShowBoxes = 1442, kCharShowPositions = 1447, kCharShowPaths = 1448, kCharLoadPath = 1804, kCharOk = 1440,
+    // the tool box's character section
+    kCharDeleteType = 1436, kCharDeleteUnused = 2247, kCharTypeList = 2248,
 };
 
 struct CharEditState {
@@ -64,6 +66,11 @@ void maded_player_label(pf::DdSurface* view, int scroll_x, int scroll_y);
 void maded_char_debug_draw(pf::DdSurface* view, int scroll_x, int scroll_y);
 // Registers a character package chosen in a box; 1 when registered.
 int maded_register_char_package(const char* chosen);
+
+// The tool box's character section (the tool dialog d): 1 when the command was one of
+// its buttons; it acts without closing anything. Sync ticks its tool and options.
+int maded_char_toolbox_command(pf::Hwnd d, int id, int code);
+void maded_char_toolbox_sync(pf::Hwnd d);
 
 void maded_char_tool_open(pf::Hwnd owner);
 std::intptr_t maded_char_tool_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp);

@@ -11,6 +11,7 @@
 #include "fieldedit/maded_undo.h"
 #include "fieldedit/movept.h"
 #include "fieldedit/objpanel_dlg.h"
+#include "fieldedit/toolbox.h"
 #include "shell/app_hooks.h"
 
 void fieldedit_install() {
@@ -27,4 +28,5 @@ void fieldedit_install() {
     area_edit_install();
     char_edit_install();
     fsettings_install();
+    toolbox_install();
 }

@@ -1,0 +1,90 @@
+// The tool box: docked in the field window with the minimap of the field (centred, one
+// pixel a cell, placements plotted inside the picture only), its tool dialog's drag
+// scrolling, its buttons switching the tool mode, and its "X".
+#include "fieldedit/toolbox.h"
+
+#include <gtest/gtest.h>
+
+#include "fieldedit/char_edit.h"
+#include "fieldedit/fobj_edit.h"
+#include "tests/fieldedit/fe_fixture.h"
+#include "tests/runtime/osc_fixture.h"
+
+namespace {
+
+using fetest::FieldEditTest;
+
+class ToolBoxTest : public FieldEditTest {
+protected:
+    void SetUp() override {
+        FieldEditTest::SetUp();
+        toolbox_install();
+        fobj_edit_install();
+        char_edit_install();
+        open();
+        ASSERT_NE(toolbox_state().box, pf::kNoWindow);
+        ASSERT_NE(toolbox_get_tools_dialog(), pf::kNoWindow);
+    }
+    static std::uint16_t mini(int x, int y) { return dd_get_pixel(toolbox_get_minimap(), x, y); }
+};
+
+TEST_F(ToolBoxTest, a_40_by_30_field_fills_the_middle_of_the_minimap_and_placements_stay_inside_it) {
+    for (int row = 0; row < 30; ++row)
+        for (int col = 0; col < 40; ++col) paint_cell(row, col, fetest::kBlue);
+    osctest::RunObject wide(field_get_ddraw(), 2, 4, {1, 2}, fetest::kRed);
+    for (OscCell& c : wide.frame().cells) c.centre_colour = fetest::kRed;
+    for (const int x : {-1000, 38 * 16, 16}) {  // one left of the picture, one past the field, one inside
+        FieldObject& o = fobj_table[static_cast<std::size_t>(fobj_find_free())];
+        o.used = 1;
+        o.def = &wide.def;
+        o.x = x;
+        o.y = 0;
+    }
+    toolbox_minimap_redraw();
+    const std::uint16_t grey = dd_rgb16(150, 150, 150);
+    EXPECT_EQ(mini(40, 47), fetest::kBlue);
+    EXPECT_EQ(mini(79, 74), fetest::kBlue);
+    EXPECT_EQ(mini(39, 60), grey);
+    EXPECT_EQ(mini(80, 60), grey);
+    EXPECT_EQ(mini(60, 44), grey);
+    EXPECT_EQ(mini(60, 75), grey);
+    EXPECT_EQ(mini(41, 45), fetest::kRed);  // the inside placement's cells, top row
+    EXPECT_EQ(mini(40, 45), fetest::kBlue);  // the far left one plots nothing
+    EXPECT_EQ(mini(0, 45), grey);
+    EXPECT_EQ(mini(81, 45), fetest::kRed);  // the right one reaches past the field, not the picture
+}
+
+TEST_F(ToolBoxTest, drag_scrolling_stops_at_either_end_and_the_buttons_switch_the_tool_mode) {
+    const pf::Hwnd tools = toolbox_get_tools_dialog();
+    const int host_bottom = pf::get_client_rect(pf::get_dlg_item(toolbox_state().box, kToolBoxHost)).height();
+    const int height = toolbox_state().tools_place.height();
+    ASSERT_GT(height, host_bottom);
+    toolbox_drag_tools(5000);
+    EXPECT_EQ(toolbox_state().tools_place.bottom, host_bottom);
+    EXPECT_EQ(toolbox_state().tools_place.top, host_bottom - height);
+    toolbox_drag_tools(-5000);
+    EXPECT_EQ(toolbox_state().tools_place.top, 0);
+
+    pf::act_click_id(tools, 1184);  // "오브젝트 복사"
+    EXPECT_EQ(maded.map_tool, 1184);
+    EXPECT_EQ(maded.mode, kModeMap);
+    pf::act_click_id(tools, kCharDelete);
+    EXPECT_EQ(char_edit_state().tool, kCharDelete);
+    EXPECT_EQ(maded.mode, kModeChars);
+    EXPECT_NE(toolbox_get_tools_dialog(), pf::kNoWindow);  // nothing closed
+}
+
+TEST_F(ToolBoxTest, its_x_closes_it_and_unchecks_the_menu_item_which_shows_it_again) {
+    EXPECT_GT(toolbox_get_width(), 0);
+    EXPECT_TRUE(menu_state(kMadCmdToolbox) & pf::MF_CHECKED);
+    pf::act_click_id(toolbox_state().box, kToolBoxClose);
+    EXPECT_EQ(toolbox_state().box, pf::kNoWindow);
+    EXPECT_EQ(toolbox_get_width(), 0);
+    EXPECT_EQ(toolbox_get_minimap(), nullptr);
+    EXPECT_FALSE(menu_state(kMadCmdToolbox) & pf::MF_CHECKED);
+    pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdToolbox, 0);
+    EXPECT_NE(toolbox_state().box, pf::kNoWindow);
+    EXPECT_TRUE(menu_state(kMadCmdToolbox) & pf::MF_CHECKED);
+}
+
+}  // namespace
