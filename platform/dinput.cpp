@@ -257,6 +257,17 @@ void input_lose_focus() {
     }
 }
 
+void input_regain_focus() {
+    std::vector<std::function<void()>> to_notify;
+    {
+        InputHub& h = hub();
+        std::lock_guard lock(h.mutex);
+        for (InputDeviceState* d : h.devices)
+            if (!d->keyboard && d->lost && d->notify) to_notify.push_back(d->notify);
+    }
+    for (auto& n : to_notify) n();
+}
+
 std::uint8_t input_scan_code_from_hid(int usage) {
     // Letters A..Z are usages 4..29; digits 1..9, 0 are 30..39.
     static constexpr std::array<std::uint8_t, 26> letters{

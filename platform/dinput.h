@@ -127,6 +127,9 @@ bool input_button_is_down(int button);
 // Every acquired device loses its acquisition (the window lost the focus): the next read
 // reports DIERR_INPUTLOST until the device is acquired again. Keys and buttons held are let go.
 void input_lose_focus();
+// The window got the focus back: each lost mouse's notification event is set, so that a
+// reader that waits for it reads, sees DIERR_INPUTLOST and acquires it again.
+void input_regain_focus();
 
 // Set-1 scan codes as the devices report them (extended keys have 0x80 added).
 constexpr std::uint8_t SC_ESCAPE = 0x01, SC_1 = 0x02, SC_2 = 0x03, SC_3 = 0x04, SC_4 = 0x05, SC_5 = 0x06,

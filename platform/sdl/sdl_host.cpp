@@ -533,6 +533,29 @@ bool click_waits_for_frames(SdlHost::Impl& impl, const SDL_MouseButtonEvent& b) 
     return true;
 }
 
+// The mouse device's motion. Over the exclusive screen it is the pointer's way in that
+// screen's own pixels, from one place to the next (what SDL reports as relative motion is
+// desktop pixels, and is missing for some pointer sources); elsewhere SDL's motion.
+void feed_mouse_device(SdlHost::Impl& impl, const SDL_MouseMotionEvent& m) {
+    const Rect& fit = impl.exclusive_fit;
+    if (impl.exclusive_shown && impl.exclusive && !fit.empty()) {
+        // Whichever window SDL names, the pointer's place on the desktop tells where it is
+        // over the full-screen window.
+        int x = 0, y = 0, wx = 0, wy = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        SDL_GetWindowPosition(impl.exclusive->window, &wx, &wy);
+        if (impl.native_by_id(m.windowID) == impl.exclusive.get()) x = m.x + wx, y = m.y + wy;
+        const Point g{(x - wx - fit.left) * impl.exclusive_size.x / fit.width(),
+                      (y - wy - fit.top) * impl.exclusive_size.y / fit.height()};
+        if (impl.game_pointer_known) input_mouse_move(g.x - impl.game_pointer.x, g.y - impl.game_pointer.y);
+        impl.game_pointer = g;
+        impl.game_pointer_known = true;
+        return;
+    }
+    impl.game_pointer_known = false;
+    input_mouse_move(m.xrel, m.yrel);
+}
+
 bool is_plain_ascii(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -669,6 +692,7 @@ void SdlHost::poll_events() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_lose_focus();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_regain_focus();
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) impl.mouse_inside = false;
                 sdl_native_window_event(impl, e.window);
                 force_draw_ = true;
@@ -696,7 +720,7 @@ void SdlHost::poll_events() {
                 route_key(e.key);
                 break;
             case SDL_MOUSEMOTION: {
-                input_mouse_move(e.motion.xrel, e.motion.yrel);
+                feed_mouse_device(impl, e.motion);
                 const Point p = sdl_screen_point(impl, e.motion.windowID, e.motion.x, e.motion.y);
                 impl.mouse = p;
                 impl.mouse_inside = true;

@@ -131,6 +131,10 @@ struct SdlHost::Impl {
     SDL_Texture* exclusive_texture = nullptr;
     std::uint64_t exclusive_serial = 0;
     DdFrame exclusive_frame;           // the exclusive screen as the last frame found it
+    Rect exclusive_fit;                // where the exclusive screen stands in its window
+    Point exclusive_size;              // the exclusive screen's size in its own pixels
+    Point game_pointer;                // the desktop pointer in exclusive screen pixels
+    bool game_pointer_known = false;
     bool keep_frames = false;          // the canvas shows the exclusive screen too (kept frames)
     std::unordered_map<std::uint32_t, SdlFrameParts> frame_parts;  // by model window, this frame
     bool app_focused = true;           // the desktop's focus is in one of the program's windows

@@ -390,6 +390,8 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
     int oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
     const Rect fit = sdlpix_fit(frame.width, frame.height, ow, oh);
+    impl.exclusive_fit = fit;
+    impl.exclusive_size = Point{frame.width, frame.height};
     const SDL_Rect dst{fit.left, fit.top, fit.width(), fit.height()};
     SDL_SetRenderDrawColor(r, 0, 0, 0, 0xFF);
     SDL_RenderClear(r);

@@ -220,6 +220,53 @@ TEST_F(SdlHostTest, keys_and_mouse_reach_the_input_devices_in_set1_codes) {
 
 namespace {
 
+// The window loses the focus and gets it back (the desktop's focus events): a mouse whose
+// reader waits for its notification hears of it, finds it lost, acquires it again and then
+// gets the pointer's motion and the button.
+TEST_F(SdlHostTest, a_mouse_lost_with_the_focus_is_taken_up_again_when_the_focus_returns) {
+    start(640, 480);
+    pf::MouseDevice mouse;
+    int notified = 0;
+    ASSERT_EQ(mouse.set_event_notification([&notified] { ++notified; }), pf::INPUT_OK);
+    ASSERT_EQ(mouse.acquire(), pf::INPUT_OK);
+    SDL_Event f{};
+    f.type = SDL_WINDOWEVENT;
+    f.window.windowID = host_->sdl_window_id();
+    f.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&f);
+    host_->pump();
+    pf::MouseState ms;
+    EXPECT_EQ(mouse.get_state(&ms), pf::DIERR_INPUTLOST);
+    notified = 0;
+    f.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&f);
+    host_->pump();
+    ASSERT_EQ(notified, 1) << "the waiting reader wakes";
+    EXPECT_EQ(mouse.get_state(&ms), pf::DIERR_INPUTLOST);
+    ASSERT_EQ(mouse.acquire(), pf::INPUT_OK);
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.windowID = host_->sdl_window_id();
+    m.motion.x = 120;
+    m.motion.y = 90;
+    m.motion.xrel = 12;
+    m.motion.yrel = 5;
+    SDL_PushEvent(&m);
+    SDL_Event b{};
+    b.type = SDL_MOUSEBUTTONDOWN;
+    b.button.windowID = host_->sdl_window_id();
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = SDL_PRESSED;
+    b.button.x = 120;
+    b.button.y = 90;
+    SDL_PushEvent(&b);
+    for (int i = 0; i < 4; ++i) host_->pump();
+    ASSERT_EQ(mouse.get_state(&ms), pf::INPUT_OK);
+    EXPECT_EQ(ms.dx, 12);
+    EXPECT_EQ(ms.dy, 5);
+    EXPECT_TRUE(ms.buttons[0] & pf::INPUT_DOWN);
+}
+
 TEST_F(SdlHostTest, pointer_shows_the_models_shape) {
     start(640, 480);
     struct Case {
