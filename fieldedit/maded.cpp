@@ -306,10 +306,16 @@ void optimise() {
     msg_show(kOptimiseDone);
 }
 
+// The check of the points and the links; while either is not built the command cannot
+// say the field is checked, and beeps like the other commands not built yet.
 void check_field() {
     if (hooks().points_check) hooks().points_check();
     if (hooks().flink_check_all && !hooks().flink_check_all()) return;
     field_repaint();
+    if (!hooks().points_check || !hooks().flink_check_all) {
+        msg_beep();
+        return;
+    }
     msg_show(kCheckDone);
 }
 

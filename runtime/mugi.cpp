@@ -12,6 +12,7 @@ const std::array<int, MUGI_DEFAULT_COUNT> MUGI_DEFAULT_NUMBERS = {0, 1, 2, 3, 4,
 namespace {
 
 std::vector<std::string> weapon_kinds;
+bool kinds_are_defaults = false;  // mugi.dat missing or refused: the ten defaults stand in
 
 constexpr const char* kMissingText = "무기화일이 없읍니다.";
 constexpr const char* kRefusedText = "무기화일(mugi.dat)을 읽을 수 없읍니다. 기본 무기종류를 씁니다.";
@@ -42,6 +43,7 @@ bool mugi_save(const std::vector<std::string>& names) { return regfile_write(kWe
 
 RegRead mugi_load() {
     const RegRead got = mugi_read_file(&weapon_kinds);
+    kinds_are_defaults = got != RegRead::ok;
     if (got != RegRead::ok) {
         msg_beep();
         msg_show(got == RegRead::missing ? kMissingText : kRefusedText);
@@ -52,7 +54,10 @@ RegRead mugi_load() {
     return got;
 }
 
-void mugi_free() { weapon_kinds.clear(); }
+void mugi_free() {
+    weapon_kinds.clear();
+    kinds_are_defaults = false;
+}
 
 int mugi_count() { return static_cast<int>(weapon_kinds.size()); }
 
@@ -63,6 +68,12 @@ const char* mugi_get_name(int index) {
 
 int get_mugi_no(const char* name) {
     if (!name || !*name) return -1;
+    // The defaults number their kinds by the built-in numbers, as mugi_default_no does.
+    if (kinds_are_defaults) {
+        const int number = mugi_default_no(name);
+        if (number < 0) msg_show(kNotFoundText);
+        return number;
+    }
     for (int i = 0; i < mugi_count(); ++i)
         if (weapon_kinds[static_cast<std::size_t>(i)] == name) return i;
     msg_show(kNotFoundText);

@@ -43,8 +43,9 @@ int mugi_count();
 // The name of weapon kind index; null when index is not below the count.
 const char* mugi_get_name(int index);
 // The weapon number of a name: -1 without a message for a null or empty name; the index
-// of the first exact match (with case); -1 with the message "무기종류를 찿을수 없음-get_mugi_no()"
-// when none matches.
+// of the first exact match (with case), or, while the defaults stand in for a missing
+// mugi.dat, the default's built-in number (as mugi_default_no); -1 with the message
+// "무기종류를 찿을수 없음-get_mugi_no()" when none matches.
 int get_mugi_no(const char* name);
 // The built-in number of a default weapon kind (full name with its character in
 // parentheses, compared exactly); -1 for a null, empty or other name.

@@ -137,22 +137,30 @@ TEST_F(FieldEditTest, tool_modes_from_the_menu_and_from_the_toolbar) {
     EXPECT_FALSE(menu_state(kMadCmdModeMap) & pf::MF_CHECKED);
 }
 
-TEST_F(FieldEditTest, commands_of_missing_tools_beep_and_checks_pass) {
+TEST_F(FieldEditTest, commands_of_missing_tools_beep_and_a_whole_check_passes) {
     const pf::Hwnd w = open();
     struct Case {
         int command;
         bool beeps;
     };
-    const Case cases[] = {{kMadCmdRun, true},   {kMadCmdLinks, true}, {kMadCmdBattles, true},
-                          {kMadCmdEnv, true},   {kMadCmdUndo, true},  {kMadCmdRedraw, false}};
+    // The check without its link check says nothing of a checked field.
+    maded_hooks().flink_check_all = nullptr;
+    const Case cases[] = {{kMadCmdRun, true},  {kMadCmdLinks, true}, {kMadCmdBattles, true}, {kMadCmdEnv, true},
+                          {kMadCmdUndo, true}, {kMadCmdRedraw, false}, {kMadCmdCheck, true}};
     for (const Case& c : cases) {
         const std::size_t before = pf::beep_log().size();
         maded_dispatch_command(w, c.command);
         EXPECT_EQ(pf::beep_log().size() > before, c.beeps) << c.command;
     }
+    EXPECT_FALSE(said("검사 완료"));
+    // With the points and the links checked, the check says so.
+    maded_hooks().points_check = [] { return 1; };
+    maded_hooks().flink_check_all = [] { return 1; };
     testkit::answer_message(pf::IDOK);
     maded_dispatch_command(w, kMadCmdCheck);
     EXPECT_TRUE(said("검사 완료"));
+    maded_hooks().points_check = nullptr;
+    maded_hooks().flink_check_all = nullptr;
     // The size command refits the field even when its dialog is not there.
     const std::size_t before = pf::beep_log().size();
     maded_dispatch_command(w, kMadCmdSize);

@@ -155,9 +155,11 @@ TEST_F(RegFilesTest, without_mugi_dat_the_lookups_fall_back_to_the_ten_defaults)
     EXPECT_EQ(mugi_load(), RegRead::missing);
     EXPECT_EQ(shown_since(0), std::vector<std::string>{"무기화일이 없읍니다."});
     ASSERT_EQ(mugi_count(), 10);
+    // The numbers are the defaults' built-in ones, the same mugi_default_no gives.
+    for (const char* kind : MUGI_DEFAULT_NAMES) EXPECT_EQ(get_mugi_no(kind), mugi_default_no(kind)) << kind;
     EXPECT_EQ(get_mugi_no("검(劍)"), 0);
-    EXPECT_EQ(get_mugi_no("특(特)"), 6);
-    EXPECT_EQ(get_mugi_no("퇴(槌)"), 9);
+    EXPECT_EQ(get_mugi_no("특(特)"), 9);
+    EXPECT_EQ(get_mugi_no("퇴(槌)"), 8);
     EXPECT_EQ(shown_since(0).size(), 1u);  // no error on every lookup
 }
 
