@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -310,6 +311,15 @@ std::optional<FileFound> found_entry(const std::string& host_dir, const std::str
 }  // namespace
 
 FileError file_last_error() { return t_last_error; }
+
+std::string file_user_config_folder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/') base = std::string(home) + "/.config";
+    if (base.empty()) return {};
+    return utf8_to_cp949_lossy(base + "/quorvane");
+}
 
 std::string file_project_folder() {
     auto& s = state();

@@ -50,6 +50,11 @@ inline constexpr std::uint32_t kFileAttrArchive = 0x20;
 // call of this module.
 std::string file_project_folder();
 
+// The programs' folder in the user's configuration folder: $XDG_CONFIG_HOME/quorvane
+// (when absolute), else $HOME/.config/quorvane; an absolute path (CP949) for
+// file_read_all, empty when neither variable is set. Nothing is made there.
+std::string file_user_config_folder();
+
 // Sets the project folder from a host path (UTF-8); made absolute and normalised.
 void file_set_project_folder(std::string_view host_path);
 

@@ -1,5 +1,8 @@
 #include "registry/registry.h"
 
+#include <optional>
+#include <string>
+
 #include "registry/artspr_dlg.h"
 #include "registry/baseitem_dlg.h"
 #include "registry/gameenv_dlg.h"
@@ -13,6 +16,8 @@
 #include "registry/sndreg_dlg.h"
 #include "registry/sprreg_dlg.h"
 #include "registry/skillreg_dlg.h"
+#include "platform/cp949.h"
+#include "platform/file.h"
 #include "runtime/item.h"
 #include "runtime/sinreg.h"
 #include "shell/app_hooks.h"
@@ -21,6 +26,29 @@
 RegistrySettings& registry_settings() {
     static RegistrySettings settings;
     return settings;
+}
+
+void registry_settings_load() {
+    const std::string folder = pf::file_user_config_folder();
+    if (folder.empty()) return;
+    const std::optional<std::string> text = pf::file_read_all(folder + "/" + kRegistrySettingsFile);
+    if (!text) return;
+    RegistrySettings& s = registry_settings();
+    std::size_t at = 0;
+    while (at < text->size()) {
+        std::size_t end = text->find('\n', at);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t eq = line.find('=');
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = pf::utf8_to_cp949(line.substr(eq + 1)).value_or(line.substr(eq + 1));
+        if (value.empty()) continue;
+        if (key == "ability_code") s.ability_code = value;
+        else if (key == "skill_magic_code") s.skill_magic_code = value;
+    }
 }
 
 namespace {
@@ -41,6 +69,7 @@ void open_skill_registry(pf::Hwnd owner) {
 }  // namespace
 
 void registry_install() {
+    registry_settings_load();
     app_register_editor(AppEditor::sinreg, {sinreg_open, sinreg_get_hwnd, sinreg_close});
     app_register_editor(AppEditor::maxval, {maxval_open, maxval_get_hwnd, maxval_close});
     app_register_editor(AppEditor::baseitem, {baseitem_open, baseitem_get_hwnd, baseitem_close});

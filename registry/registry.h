@@ -14,6 +14,12 @@ struct RegistrySettings {
 };
 // The settings in force (the program may change them before a dialog opens).
 RegistrySettings& registry_settings();
+// The settings file in the user's configuration folder (file_user_config_folder).
+constexpr const char* kRegistrySettingsFile = "settings.ini";
+// Reads the settings file: lines "ability_code=..." and "skill_magic_code=..." (UTF-8; a
+// '#' line is a remark) set the codes; a code the file does not set, or sets empty, keeps
+// its built-in value. A missing file changes nothing.
+void registry_settings_load();
 
 // Fills the shell's registry entries (abilities, maximum stats, starting items, weapon
 // kinds, jobs, magic, magic effect sprites, game environment, help files, sound effects, pointer sprites) and its

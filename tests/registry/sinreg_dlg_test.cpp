@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "tests/registry/registry_fixture.h"
 
 namespace {
@@ -73,6 +77,38 @@ TEST_F(SinregDlgTest, the_code_is_a_setting) {
         type(dlg, kSinregCodeEdit, "other");
         EXPECT_TRUE(enabled(dlg, sinreg_row_name_id(0)));
     });
+}
+
+TEST_F(SinregDlgTest, the_code_comes_from_the_settings_file_in_the_users_configuration_folder) {
+    const std::string builtin = RegistrySettings{}.ability_code;
+    const auto config = project() / "config";
+    std::filesystem::create_directories(config / "quorvane");
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = old ? old : "";
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    struct Case {
+        const char* what;
+        const char* file;  // null: no file
+        std::string code;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, builtin},
+        {"a set code", "# the ability registry\nability_code=sesame\n", "sesame"},
+        {"a code with a CRLF", "ability_code=open2\r\nskill_magic_code=x\r\n", "open2"},
+        {"an empty code", "ability_code=\n", builtin},
+        {"other keys only", "skill_magic_code=y\n", builtin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(config / "quorvane" / kRegistrySettingsFile);
+        if (c.file) std::ofstream(config / "quorvane" / kRegistrySettingsFile, std::ios::binary) << c.file;
+        registry_settings() = RegistrySettings{};
+        registry_settings_load();
+        EXPECT_EQ(registry_settings().ability_code, c.code);
+    }
+    if (old) ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+    registry_settings() = RegistrySettings{};
 }
 
 TEST_F(SinregDlgTest, scrolling_moves_the_page_within_1_to_41) {
