@@ -5,6 +5,8 @@
 #include "assetedit/grpitem.h"
 #include "assetedit/itemimg.h"
 #include "assetedit/bsped.h"
+#include "assetedit/chared.h"
+#include "assetedit/chared_save.h"
 
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
@@ -23,6 +25,12 @@ void install_item_tools() {
     app_register_editor(AppEditor::grpitem, {[](pf::Hwnd) { grpitem_open(); }, grpitem_get_hwnd, grpitem_close});
     app_hooks().bmpconv_run = bmpconv_run;
     app_register_editor(AppEditor::itemimg, {itemimg_open, itemimg_get_hwnd, itemimg_close});
+}
+
+// The character editor and the package preview of the open boxes.
+void install_character_editor() {
+    app_register_editor(AppEditor::chared, {[](pf::Hwnd) { chared_open(); }, chared_get_hwnd, chared_close});
+    pbox_readers().picture[kPreviewChp] = chared_load_chp_preview;
 }
 
 }  // namespace
@@ -65,4 +73,5 @@ void assetedit_install() {
     box.bsp_play = bsp_play;
     box.load_preview = sprmk_load_preview;
     install_item_tools();
+    install_character_editor();
 }

@@ -23,3 +23,160 @@ dialog 185 "캐릭터 도구"
   control autocheck 1448 16 250 140 18 "이동경로 보기"
   control defbutton 1440 220 290 90 26 "확인"
 end
+
+# The character editor's main dialog: the name field, the command buttons of the pages,
+# the menu face field and six buttons made hidden and disabled.
+dialog 168 "캐릭터 에디터"
+  units pixels
+  size 420 372
+  style popup caption sysmenu minimizebox visible
+  control static -1 12 14 60 18 "이름"
+  control edit 1208 70 12 190 22 "" border autohscroll limit=299
+  control button 1201 270 12 66 24 "NEW"
+  control button 1202 12 44 120 26 "캐릭터선택"
+  control button 1203 140 44 120 26 "캐릭터저장"
+  control button 1209 270 44 120 26 "캐..Save As..." hidden disabled
+  control group -1 8 78 404 122 "캐릭터"
+  control button 1211 16 98 124 26 "인적사항"
+  control button 1204 146 98 124 26 "능력치입력"
+  control button 1205 276 98 124 26 "캐릭터키워드"
+  control button 1207 16 130 124 26 "동작에디터"
+  control button 1215 146 130 124 26 "대화얼굴등록"
+  control button 1216 276 130 124 26 "메뉴얼굴등록"
+  control edit 2077 16 164 350 22 "" border readonly autohscroll
+  control button 2076 370 164 30 22 "X"
+  control group -1 8 206 404 122 "마법 / 기술 / 장비"
+  control button 1221 16 226 124 26 "마법  동작등록"
+  control button 1222 146 226 124 26 "기술  동작등록"
+  control button 1224 276 226 124 26 "기본기술  sprite등록"
+  control button 1206 16 258 124 26 "장비아이템 기본장착"
+  control button 1219 146 258 124 26 "마법기본장착"
+  control button 1220 276 258 124 26 "기술기본장착"
+  control button 1218 16 290 124 26 "레벨력"
+  control button 1210 146 290 60 26 "공통키워드" hidden disabled
+  control button 1212 210 290 60 26 "동작일치" hidden disabled
+  control button 1213 276 290 60 26 "대화키워드" hidden disabled
+  control button 1214 340 290 60 26 "대화그림" hidden disabled
+  control button 1217 16 336 80 26 "RESET" hidden disabled
+  control defbutton 1223 320 336 90 26 "확인"
+end
+
+# The personal data page.
+dialog 183 "인적사항"
+  units pixels
+  size 420 330
+  style popup caption sysmenu visible modalframe
+  control static -1 12 14 60 18 "이름"
+  control edit 1409 80 12 200 22 "" border autohscroll limit=299
+  control static -1 12 42 60 18 "나이"
+  control edit 1410 80 40 80 22 "0" border
+  control static -1 12 70 60 18 "종족"
+  control edit 1411 80 68 200 22 "" border autohscroll limit=299
+  control static -1 12 98 60 18 "직업"
+  control edit 1412 80 96 200 22 "" border readonly autohscroll
+  control button 1556 284 96 30 22 "X"
+  control button 2158 318 96 30 22 "..."
+  control group -1 8 126 160 48 "성별"
+  control autoradio 2034 16 146 60 18 "남"
+  control autoradio 2035 90 146 60 18 "여"
+  control group -1 8 180 404 100 "캐릭터종류"
+  control static -1 16 198 80 16 "NON 전투"
+  control autoradio 2259 16 216 120 18 "PLAYER"
+  control autoradio 2260 140 216 120 18 "NON-PLAYER"
+  control autoradio 2261 264 216 120 18 "새(Bird)"
+  control static -1 16 238 80 16 "전투실행"
+  control autoradio 2262 16 256 120 18 "MONSTER"
+  control autoradio 2263 140 256 120 18 "새(Bird)"
+  control autoradio 2264 264 256 120 18 "언데드(undead)"
+  control static -1 180 130 60 18 "속성"
+  control combo 2140 240 128 170 200 "" dropdownlist vscroll
+  control defbutton 2139 320 292 90 26 "확인"
+end
+
+# The stat input page: a grid of 10 levels x 6 abilities with its two scroll bars.
+dialog 181 "캐릭터 능력치입력"
+  units pixels
+  size 560 400
+  style popup caption sysmenu visible modalframe
+  control static -1 12 14 60 18 "시작레벨"
+  control edit 1405 80 12 60 22 "1" border
+  control edit 1384 70 44 72 20 "" readonly border
+  control edit 1454 146 44 72 20 "" readonly border
+  control edit 1465 222 44 72 20 "" readonly border
+  control edit 1476 298 44 72 20 "" readonly border
+  control edit 1487 374 44 72 20 "" readonly border
+  control edit 1498 450 44 72 20 "" readonly border
+  control button 1383 12 68 52 22 "1"
+  control edit 3000 70 68 72 22 "0" border
+  control edit 3001 146 68 72 22 "0" border
+  control edit 3002 222 68 72 22 "0" border
+  control edit 3003 298 68 72 22 "0" border
+  control edit 3004 374 68 72 22 "0" border
+  control edit 3005 450 68 72 22 "0" border
+  control button 1394 12 94 52 22 "2"
+  control edit 3006 70 94 72 22 "0" border
+  control edit 3007 146 94 72 22 "0" border
+  control edit 3008 222 94 72 22 "0" border
+  control edit 3009 298 94 72 22 "0" border
+  control edit 3010 374 94 72 22 "0" border
+  control edit 3011 450 94 72 22 "0" border
+  control button 1400 12 120 52 22 "3"
+  control edit 3012 70 120 72 22 "0" border
+  control edit 3013 146 120 72 22 "0" border
+  control edit 3014 222 120 72 22 "0" border
+  control edit 3015 298 120 72 22 "0" border
+  control edit 3016 374 120 72 22 "0" border
+  control edit 3017 450 120 72 22 "0" border
+  control button 1406 12 146 52 22 "4"
+  control edit 3018 70 146 72 22 "0" border
+  control edit 3019 146 146 72 22 "0" border
+  control edit 3020 222 146 72 22 "0" border
+  control edit 3021 298 146 72 22 "0" border
+  control edit 3022 374 146 72 22 "0" border
+  control edit 3023 450 146 72 22 "0" border
+  control button 1412 12 172 52 22 "5"
+  control edit 3024 70 172 72 22 "0" border
+  control edit 3025 146 172 72 22 "0" border
+  control edit 3026 222 172 72 22 "0" border
+  control edit 3027 298 172 72 22 "0" border
+  control edit 3028 374 172 72 22 "0" border
+  control edit 3029 450 172 72 22 "0" border
+  control button 1418 12 198 52 22 "6"
+  control edit 3030 70 198 72 22 "0" border
+  control edit 3031 146 198 72 22 "0" border
+  control edit 3032 222 198 72 22 "0" border
+  control edit 3033 298 198 72 22 "0" border
+  control edit 3034 374 198 72 22 "0" border
+  control edit 3035 450 198 72 22 "0" border
+  control button 1424 12 224 52 22 "7"
+  control edit 3036 70 224 72 22 "0" border
+  control edit 3037 146 224 72 22 "0" border
+  control edit 3038 222 224 72 22 "0" border
+  control edit 3039 298 224 72 22 "0" border
+  control edit 3040 374 224 72 22 "0" border
+  control edit 3041 450 224 72 22 "0" border
+  control button 1430 12 250 52 22 "8"
+  control edit 3042 70 250 72 22 "0" border
+  control edit 3043 146 250 72 22 "0" border
+  control edit 3044 222 250 72 22 "0" border
+  control edit 3045 298 250 72 22 "0" border
+  control edit 3046 374 250 72 22 "0" border
+  control edit 3047 450 250 72 22 "0" border
+  control button 1436 12 276 52 22 "9"
+  control edit 3048 70 276 72 22 "0" border
+  control edit 3049 146 276 72 22 "0" border
+  control edit 3050 222 276 72 22 "0" border
+  control edit 3051 298 276 72 22 "0" border
+  control edit 3052 374 276 72 22 "0" border
+  control edit 3053 450 276 72 22 "0" border
+  control button 1442 12 302 52 22 "10"
+  control edit 3054 70 302 72 22 "0" border
+  control edit 3055 146 302 72 22 "0" border
+  control edit 3056 222 302 72 22 "0" border
+  control edit 3057 298 302 72 22 "0" border
+  control edit 3058 374 302 72 22 "0" border
+  control edit 3059 450 302 72 22 "0" border
+  control scrollbar 1382 530 68 18 258 "" vert
+  control scrollbar 1385 70 334 454 18 ""
+  control defbutton 2254 456 362 90 26 "확인"
+end

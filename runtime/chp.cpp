@@ -1,6 +1,8 @@
 #include "runtime/chp.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,11 @@ constexpr int kMatchRecords = 20;
 // Takes a package apart; every read is checked, the first failure marks it damaged.
 class PackageReader {
 public:
-    explicit PackageReader(const std::string& bytes)
-        : in_(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {}
+    explicit PackageReader(const std::string& bytes, bool check_only = false)
+        : in_(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())), check_only_(check_only) {}
+
+    // A package parsed only to check it: no clip is loaded.
+    bool check_only() const { return check_only_; }
 
     bool ok() const { return ok_ && in_.ok(); }
     void fail() { ok_ = false; }
@@ -59,6 +64,7 @@ public:
 
 private:
     media::ByteReader in_;
+    bool check_only_ = false;
     bool ok_ = true;
 };
 
@@ -106,7 +112,7 @@ void read_keywords(PackageReader& r, CharType& t, ClipBounds& bounds) {
         k.control_key = r.i32();
         const std::string path = r.text(CHP_TEXT_MAX);
         if (!r.ok()) return;
-        k.clip = path.empty() ? -1 : clip_load(path.c_str(), 0, &bounds);
+        k.clip = path.empty() || r.check_only() ? -1 : clip_load(path.c_str(), 0, &bounds);
         t.keywords.push_back(std::move(k));
     }
 }
@@ -120,7 +126,7 @@ void read_motion_matches(PackageReader& r, CharType& t) {
         const std::string path = r.text(CHP_TEXT_MAX);
         // More usable records than the count: the ones past it are not loaded.
         if (!r.ok() || form == -1 || path.empty() || static_cast<int>(t.motion_matches.size()) >= n) continue;
-        const int clip = clip_load(path.c_str(), 1, nullptr);
+        const int clip = r.check_only() ? -1 : clip_load(path.c_str(), 1, nullptr);
         t.motion_matches.push_back(CharMotionMatch{form, clip});
         if (form == 0) t.base_clip = clip;
         if (form == 2) t.timeout_clip = clip;
@@ -148,7 +154,9 @@ void read_slot_texts(PackageReader& r, int count, Slot slot) {
 void read_optional_sections(PackageReader& r, CharType& t) {
     auto present = [&r]() -> int {
         if (r.at_end()) return -1;  // the package ends here
-        return r.u8() == 1 ? 1 : 0;
+        const std::uint8_t b = r.u8();
+        if (r.check_only() && b > 1) r.fail();
+        return b == 1 ? 1 : 0;
     };
     int p = present();
     if (p < 0) return;
@@ -164,6 +172,7 @@ void read_optional_sections(PackageReader& r, CharType& t) {
     if (p) read_slot_texts(r, r.count(CHAR_SKILL_SLOTS), [&t](int i) -> std::string& { return t.skills[i].sprite; });
 
     if ((p = present()) < 0) return;
+    if (p && r.check_only()) return r.fail();
     if (p) msg_show("char file is error have_item=0");
 
     if ((p = present()) < 0) return;
@@ -330,4 +339,144 @@ int chp_write(const char* path, const ChpPackageData& package) {
         for (const std::string& pose : package.poses) le_put_str(out, pose);
     }
     return pf::file_write_replace(path, out) ? 1 : 0;
+}
+
+// ---- the package of a character's files -----------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kSubTextMax = 299;  // bytes of a string copied string by string
+
+// One per-character file, read whole; nullopt when it is missing.
+std::optional<std::string> read_char_file(const char* name, const char* ext) {
+    std::string path = std::string("CETEM00\\") + name + "." + ext;
+    return pf::file_read_all(path);
+}
+
+// Copies count strings from the reader into out (each int32 length and its bytes); false
+// for a negative length, one past max_len or a short file. With pad, strings missing at
+// the end are written as length 0.
+bool copy_strings(media::ByteReader& in, std::string& out, std::int64_t count, std::size_t max_len, bool pad) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (pad && in.remaining() == 0) {
+            le_put_i32(out, 0);
+            continue;
+        }
+        const std::int32_t n = in.i32();
+        if (!in.ok() || n < 0 || static_cast<std::size_t>(n) > max_len) return false;
+        const std::uint8_t* p = in.take(static_cast<std::size_t>(n));
+        if (!p) return false;
+        le_put_i32(out, n);
+        out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+media::ByteReader reader_of(const std::string& bytes, std::size_t from = 0) {
+    const std::size_t start = std::min(from, bytes.size());
+    return media::ByteReader(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + start, bytes.size() - start));
+}
+
+// A section carrying its size: the file from skip on.
+bool put_sized_file(std::string& out, const std::string& file, std::size_t skip) {
+    if (file.size() < skip) return false;
+    out.push_back(1);
+    le_put_i32(out, static_cast<std::int32_t>(file.size() - skip));
+    out.append(file, skip, std::string::npos);
+    return true;
+}
+
+// A section of the file's int32 count (0..max) and then count strings, or pairs of them.
+bool put_counted_strings(std::string& out, const std::string& file, std::int32_t max, int per_entry) {
+    media::ByteReader in = reader_of(file);
+    const std::int32_t n = in.i32();
+    if (!in.ok() || n < 0 || n > max) return false;
+    out.push_back(1);
+    le_put_i32(out, n);
+    return copy_strings(in, out, static_cast<std::int64_t>(n) * per_entry, CHAR_SLOT_TEXT_MAX, false);
+}
+
+// Section 6, the menu face: the .mfc's one string.
+bool put_menu_face(std::string& out, const std::string& file) {
+    media::ByteReader in = reader_of(file);
+    out.push_back(1);
+    return copy_strings(in, out, 1, CHAR_SLOT_TEXT_MAX, false);
+}
+
+// Section 7, the magic file: its count (0..50), its attribute and count strings.
+bool put_magic(std::string& out, const std::string& file) {
+    media::ByteReader in = reader_of(file);
+    const std::int32_t n = in.i32();
+    const std::int32_t attribute = in.i32();
+    if (!in.ok() || n < 0 || n > CHAR_MAGIC_SLOTS) return false;
+    out.push_back(1);
+    le_put_i32(out, n);
+    le_put_i32(out, attribute);
+    return copy_strings(in, out, n, CHAR_SLOT_TEXT_MAX, false);
+}
+
+// Section 8, the skill sprites: as many strings as the skill registry has skills, cut or
+// padded with empty ones.
+bool put_skill_sprites(std::string& out, const std::string& file, int skill_count) {
+    if (skill_count < 0 || skill_count > CHAR_SKILL_SLOTS) return false;
+    media::ByteReader in = reader_of(file);
+    out.push_back(1);
+    le_put_i32(out, skill_count);
+    return copy_strings(in, out, skill_count, CHAR_SLOT_TEXT_MAX, true);
+}
+
+}  // namespace
+
+std::optional<std::string> chp_build(const char* name, int skill_count) {
+    if (!name || !*name) return std::nullopt;
+    std::string out;
+    le_put_str(out, kMagic);
+    struct Section {
+        const char* ext;
+        std::function<bool(std::string&, const std::string&)> put;
+    };
+    const Section sections[] = {
+        {"inj", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 0); }},
+        {"sif", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 0); }},
+        {"ckw", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 11); }},
+        {"mat", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 7); }},
+        {"ctd", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 6); }},
+        {"mfc", put_menu_face},
+        {"min", put_magic},
+        {"gin", [skill_count](std::string& o, const std::string& f) { return put_skill_sprites(o, f, skill_count); }},
+        {nullptr, nullptr},  // never present
+        {"cma", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_BASE_SLOTS, 1); }},
+        {"cgi", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_BASE_SLOTS, 1); }},
+        {"lhv", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_LEVELS, 2); }},
+        {"cja", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 0); }},
+        {"cgs", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_POSE_SLOTS, 1); }},
+    };
+    for (const Section& s : sections) {
+        const std::optional<std::string> file = s.ext ? read_char_file(name, s.ext) : std::nullopt;
+        if (!file) {
+            out.push_back(0);
+            continue;
+        }
+        if (!s.put(out, *file)) return std::nullopt;
+    }
+    return out;
+}
+
+int chp_check(const std::string& bytes) {
+    PackageReader r(bytes, true);
+    const std::optional<std::string> magic = read_magic(r);
+    if (!magic || *magic != kMagic) return 0;
+    CharType type;
+    ClipBounds bounds;
+    const ChpError e = read_sections(r, type, bounds);
+    chartype_release(type);
+    return e == ChpError::none && r.at_end() ? 1 : 0;
+}
+
+ChpWrite chp_write(pf::Hwnd, const char* name, const char* path, int skill_count) {
+    if (!path) return ChpWrite::not_written;
+    const std::optional<std::string> bytes = chp_build(name, skill_count);
+    if (!bytes || !chp_check(*bytes)) return ChpWrite::damaged;
+    return pf::file_write_replace(path, *bytes) ? ChpWrite::written : ChpWrite::not_written;
 }

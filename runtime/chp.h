@@ -22,9 +22,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
 #include "runtime/chartype.h"
 
 constexpr int CHP_MAGIC_MAX = 19;  // bytes of the magic a package may carry
@@ -71,3 +73,27 @@ struct ChpPackageData {
 // Writes the package to path through a temporary file; 1, or 0 when a count or text is
 // past its limit or the file cannot be written (an old file stays as it was).
 int chp_write(const char* path, const ChpPackageData& package);
+
+// ---- the package of a character's per-character files --------------------------------------
+// The files CETEM00\<name>.inj, .sif, .ckw, .mat, .ctd, .mfc, .min, .gin, .cma, .cgi, .lhv,
+// .cja and .cgs (below the current folder, the project folder) become the 14 sections in
+// that order (section 9 always absent); a missing file is an absent section.
+
+// The package bytes of the character name; skill_count strings are taken from the .gin
+// (the skill registry's count, cut or padded with empty strings). nullopt when a sub-file
+// does not fit the package: a count past its table (.min 50, .gin 100, .cma/.cgi 10,
+// .lhv 99, .cgs 9), a negative length or a text of 200 bytes or more in sections 6 to
+// 14, a file shorter than its magic, a short file.
+std::optional<std::string> chp_build(const char* name, int skill_count);
+// 1 when the runtime reader takes the package bytes whole (counts, texts, presence bytes
+// 0 or 1, section 9 absent, nothing left over), else 0. Loads no clip.
+int chp_check(const std::string& bytes);
+
+enum class ChpWrite {
+    written,
+    damaged,      // a sub-file does not fit (nothing written)
+    not_written,  // the file could not be written (an old file stays as it was)
+};
+// Writes the package of the character name to path through a temporary file renamed
+// over the old one.
+ChpWrite chp_write(pf::Hwnd owner, const char* name, const char* path, int skill_count);
