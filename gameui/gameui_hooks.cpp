@@ -3,6 +3,7 @@
 #include "gameui/gmenu.h"
 #include "gameui/gstore.h"
 #include "gameui/jselect.h"
+#include "gameui/mbox.h"
 #include "runtime/inv.h"
 #include "runtime/present.h"
 #include "runtime/store.h"
@@ -11,6 +12,9 @@
 void gameui_install_hooks() {
     store_hooks().run_screen = gstore_run_screen;
     store_hooks().dim_screen = gmenu_dim_screen;
+    store_hooks().mbox_store = mbox_store;
+    talk_hooks().mbox_hospital = mbox_hospital;
+    talk_hooks().mbox_inn = mbox_inn;
     talk_hooks().jselect_arm = jselect_arm;
     present_hooks().jselect_run = jselect_run;
     present_hooks().inv_lift_curse_by_name = inv_lift_curse_by_name;

@@ -1,6 +1,7 @@
 // What the in-game interface fills in the lower rooms' hook tables when the program starts.
 #pragma once
 
-// The store's screens and darkening, the talk's and the presenter's list selection (and
+// The store's screens, darkening and buy/sell question, the hospital's and the inn's
+// questions, the talk's and the presenter's list selection (and
 // the curse lifted by the name it chose).
 void gameui_install_hooks();

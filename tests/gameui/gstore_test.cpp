@@ -142,6 +142,7 @@ TEST_F(StoreScreenTest, selling_rebuilds_the_list_and_cursed_lines_are_refused) 
 
 TEST_F(StoreScreenTest, store_without_its_screen_shows_one_message_and_plays_its_word_2) {
     gameui_install_hooks();
+    store_hooks().mbox_store = nullptr;  // the question's default: buy
     talk_hooks().page_presented = [](const std::vector<std::string>& lines, int, int) {
         for (const std::string& l : lines) pages.push_back(l);
     };

@@ -10,6 +10,7 @@
 #include "gameui/gameui_hooks.h"
 #include "gameui/gstore.h"
 #include "gameui/jselect.h"
+#include "gameui/mbox.h"
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "platform/dinput.h"
@@ -51,6 +52,7 @@ protected:
     }
     void TearDown() override {
         gstore_hooks() = GstoreHooks{};
+        mbox_hooks() = MboxHooks{};
         jselect_hooks() = JselectHooks{};
         mouse_shutdown();
         kbd_shutdown();
@@ -66,6 +68,11 @@ TEST_F(SampleStoreTest, merchant_sells_the_ring_and_lifts_its_curse) {
         for (const std::string& l : lines) pages.push_back(l);
     };
     pages.clear();
+    // The store's question: "산다" is chosen with Enter.
+    mbox_hooks().question_frame = [](const char*, int frame) {
+        if (frame == 1) pf::input_key(pf::SC_RETURN, true);
+        if (frame == 2) pf::input_key(pf::SC_RETURN, false);
+    };
     gstore_hooks().frame_drawn = [](StoreScreen screen, int frame) {
         if (screen != StoreScreen::buy) return;
         if (frame == 1 || frame == 2) click_step(gstore_screen(), kGstoreBuy, frame - 1);
