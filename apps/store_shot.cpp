@@ -9,6 +9,7 @@
 
 #include "fieldedit/maded.h"
 #include "gameui/gstore.h"
+#include "gameui/mbox.h"
 #include "platform/dinput.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
@@ -31,6 +32,7 @@ struct StoreShot {
     std::string path;
     int ticks = 0;
     bool saved = false;
+    bool question_saved = false;
     bool done = false;
 };
 StoreShot state;
@@ -59,6 +61,22 @@ void game_frame(int frame) {
     if (state.done && frame > kArmFrame) game_request_quit();
 }
 
+// The shot's path with a suffix before its ".png".
+std::string path_with(const char* suffix) {
+    const std::size_t dot = state.path.rfind(".png");
+    return (dot == std::string::npos ? state.path : state.path.substr(0, dot)) + suffix + ".png";
+}
+
+// The store's buy/sell question: saved once it has stood a few frames, then "산다" by Enter.
+void question_frame(const char*, int frame) {
+    if (frame != kShotFrame) return;
+    state.sdl->draw_frame();
+    const std::string file = path_with("-question");
+    state.question_saved = state.sdl->save_screenshot(file);
+    std::fprintf(stderr, "editor: store question shot %s %s\n", file.c_str(), state.question_saved ? "saved" : "failed");
+    tap(pf::SC_RETURN);
+}
+
 void store_frame(StoreScreen screen, int frame) {
     if (screen != StoreScreen::buy || frame != kShotFrame) return;
     state.sdl->draw_frame();
@@ -74,13 +92,14 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     game_hooks().after_frame = game_frame;
     talk_hooks().page_presented = [](const std::vector<std::string>&, int, int) { tap(pf::SC_RETURN); };
     gstore_hooks().frame_drawn = store_frame;
+    mbox_hooks().question_frame = question_frame;
     if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
-    pf::post_quit(state.saved ? 0 : 11);
+    pf::post_quit(state.saved && state.question_saved ? 0 : 11);
 }
 
 }  // namespace
 
-int store_shot_saved() { return state.saved ? 1 : 0; }
+int store_shot_saved() { return (state.saved ? 1 : 0) + (state.question_saved ? 1 : 0); }
 
 void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
     sdl->keep_frames(true);
