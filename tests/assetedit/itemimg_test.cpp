@@ -137,8 +137,12 @@ TEST_F(ItemEditorTest, files_end_where_their_class_and_effect_kind_say) {
         testkit::answer_message(pf::IDYES);
         ASSERT_EQ(itemmk_set_picture(d, pic.get(), 4, 4), 1);
         type(d, kItemmkName, "약초");
+        type(d, kItemmkPercent + 1, "-15");  // typed values outlive a class change
+        type(d, kItemmkPrice, "120");
         // A general item: the file ends after the has-effect word 0.
         click(d, kItemmkClass + 2);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kItemmkPercent + 1), "-15");
+        EXPECT_EQ(pf::get_dlg_item_text(d, kItemmkPrice), "120");
         ASSERT_EQ(itemmk_write_file("general.itm"), 1);
         const std::string general = bytes_of("general.itm");
         EXPECT_EQ(last_word(general), 0);
@@ -162,6 +166,8 @@ TEST_F(ItemEditorTest, files_end_where_their_class_and_effect_kind_say) {
     EXPECT_EQ(r.weapon_kind, "");
     EXPECT_EQ(r.picture_w, 72);
     EXPECT_EQ(r.has_effect, 0);
+    EXPECT_EQ(r.rows[1].percent, -15);
+    EXPECT_EQ(r.price, 120);
 }
 
 TEST_F(ItemEditorTest, loading_keeps_the_spare_word_and_the_list_written_without_its_limit) {
