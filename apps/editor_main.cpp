@@ -8,7 +8,8 @@
 // `--play-shot FILE` with it starts test play there, saves the screen as FILE-before.png,
 // walks the player and saves the screen as FILE; `--play-walk DIR FRAMES` chooses the walk
 // (left, right, up, down or none; right for 40 frames without it).
-// `--panel-shot FILE` with it frames the placement under the pointer and opens the object
+// `--tools-shot FILE` with it shows the tool box, a move point and a script area and saves
+// the screen. `--panel-shot FILE` with it frames the placement under the pointer and opens the object
 // panel, saving the screen each time (FILE-hover.png, FILE), then ends.
 // `--map-shot FILE` opens the map source editor on the sample sheet, selects cells, places
 // them in the map combination window beside it and saves the screen as FILE, then ends.
@@ -57,6 +58,7 @@
 #include "fieldedit/mapsrc.h"
 #include "fieldedit/maded_play.h"
 #include "platform/dinput.h"
+#include "runtime/field.h"
 #include "runtime/fobj.h"
 #include "runtime/game.h"
 #include "runtime/osc.h"
@@ -95,6 +97,7 @@ struct Options {
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
     std::string panel_shot;  // --panel-shot FILE: the --field's hovered placement and object panel
+    std::string tools_shot;  // --tools-shot FILE: the --field with its tool box, points and areas
     std::string registry_shot;  // --registry-shot FILE: the magic and skill registries with entries
     std::string item_shot;      // --item-shot FILE: the item editor with a cut picture
     std::string play_walk = "right";  // --play-walk DIR FRAMES
@@ -120,6 +123,7 @@ Options parse(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = project_file_arg(argv[++i]);
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
         else if (std::strcmp(argv[i], "--panel-shot") == 0 && i + 1 < argc) o.panel_shot = argv[++i];
+        else if (std::strcmp(argv[i], "--tools-shot") == 0 && i + 1 < argc) o.tools_shot = argv[++i];
         else if (std::strcmp(argv[i], "--registry-shot") == 0 && i + 1 < argc) o.registry_shot = argv[++i];
         else if (std::strcmp(argv[i], "--item-shot") == 0 && i + 1 < argc) o.item_shot = argv[++i];
         else if (std::strcmp(argv[i], "--play-walk") == 0 && i + 2 < argc) {
@@ -579,6 +583,40 @@ void arm_item_shot(pf::SdlHost* sdl, const std::string& path) {
     pf::set_timer(main_window, 0x510E, 50, item_shot_timer);
 }
 
+// The tool box shot: the field editor with its tool box and minimap, a move point to the
+// second field beside the start arrival point and a script area, in area mode; the screen
+// is saved as FILE and the program ends (code 0 when saved).
+int tools_shot_code = 10;
+
+void tools_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    shot.sdl->draw_frame();
+    ++shot.frames;
+    const pf::Hwnd field = field_get_editor_hwnd();
+    if (shot.frames == 3 && field) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        MovePoint& m = field_model.moves[0];
+        m = MovePoint{};
+        m.used = 1;
+        m.rect = {352, 208, 384, 272};
+        m.target_field = "field2.mad";
+        m.target_arrival = "start";
+        ScriptArea& a = field_model.areas[0];
+        a = ScriptArea{};
+        a.used = 1;
+        a.rect = {96, 64, 224, 144};
+        a.script = "intro.scr";
+        pf::send_message(field, pf::WM_COMMAND, kMadCmdModeAreas, 0);
+        edu_send_paint(field);
+    }
+    if (shot.frames < 8) return;
+    pf::kill_timer(main_window, id);
+    const bool saved = shot.sdl->save_screenshot(shot.path);
+    std::fprintf(stderr, "editor: tool box shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
+    tools_shot_code = saved && field ? 0 : 10;
+    maded.dirty = 0;
+    pf::post_quit(tools_shot_code);
+}
+
 // The exit code of a shot run: the loop's, unless the exit question never showed.
 int shot_result(int loop_code) {
     if (loop_code != 0) return loop_code;
@@ -714,6 +752,14 @@ int run_program(const Options& o) {
     if (sdl && !o.map_shot.empty()) {
         arm_map_shot(sdl, o.map_shot);
         return app_message_loop();
+    }
+    if (sdl && !o.tools_shot.empty()) {
+        sdl->keep_frames(true);
+        shot.sdl = sdl;
+        shot.path = o.tools_shot;
+        pf::set_timer(main_window, 0x510D, 50, tools_shot_timer);
+        app_message_loop();
+        return tools_shot_code;
     }
     if (sdl && !o.panel_shot.empty()) {
         arm_panel_shot(sdl, o.panel_shot);

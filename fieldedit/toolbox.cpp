@@ -26,19 +26,37 @@ ToolBoxState& S() { return toolbox_state(); }
 pf::Hwnd host() { return S().box ? pf::get_dlg_item(S().box, kToolBoxHost) : pf::kNoWindow; }
 pf::Hwnd minimap_control() { return S().box ? pf::get_dlg_item(S().box, kToolBoxMinimap) : pf::kNoWindow; }
 
+// The dialogs' face colour, which the box paints under its controls.
+constexpr int kFaceR = 0xD5, kFaceG = 0xD2, kFaceB = 0xCD;
+
+// The box's display objects: the box paints its background and the minimap itself.
 void minimap_create() {
     ToolBoxState& s = S();
-    const pf::Hwnd control = minimap_control();
-    if (s.dd || !control) return;
-    s.dd = dd_create(control);
+    if (s.dd || !s.box) return;
+    s.dd = dd_create(s.box);
     if (!s.dd) return;
     s.primary = dd_create_primary(s.dd.get());
-    if (s.primary) s.clipper = dd_create_clipper(control, s.dd.get(), s.primary.get());
+    if (s.primary) s.clipper = dd_create_clipper(s.box, s.dd.get(), s.primary.get());
     s.minimap = dd_create_offscreen(s.dd.get(), kMinimapSize, kMinimapSize);
+}
+
+void paint_face() {
+    ToolBoxState& s = S();
+    if (!s.primary || !s.box) return;
+    const pf::Rect client = pf::get_client_rect(s.box);
+    if (client.empty()) return;
+    if (!s.face || s.face->width() != client.width() || s.face->height() != client.height()) {
+        s.face = dd_create_offscreen(s.dd.get(), client.width(), client.height());
+        if (s.face) dd_fill_pixels(s.face.get(), dd_rgb16(kFaceR, kFaceG, kFaceB));
+    }
+    const pf::Point at = pf::client_to_screen(s.box, {0, 0});
+    const pf::Rect to{at.x, at.y, at.x + client.width(), at.y + client.height()};
+    if (s.face) edu_blt_fixed(s.primary.get(), &to, s.face.get(), nullptr);
 }
 
 void minimap_release() {
     ToolBoxState& s = S();
+    s.face.reset();
     s.minimap.reset();
     s.clipper.reset();
     s.primary.reset();
@@ -90,6 +108,26 @@ void list_add(const char* name) {
     chartype_select(name);
 }
 
+constexpr const char* kHostClass = "qv-toolbox-host";
+
+pf::Lresult host_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
+    return pf::def_window_proc(h, msg, wp, lp);
+}
+
+// The template's control 2239 marks where the tool dialog goes; a window of the program's
+// own class takes its place and id, so that the dialog inside it is drawn and clipped.
+void make_host() {
+    const pf::Hwnd placeholder = host();
+    if (!placeholder) return;
+    const pf::Rect r = pf::get_window_rect(placeholder);
+    const pf::Point origin = pf::client_to_screen(S().box, {0, 0});
+    pf::destroy_window(placeholder);
+    if (!pf::class_exists(kHostClass)) pf::register_class(pf::WndClass{kHostClass, host_proc});
+    pf::create_window(0, kHostClass, "", pf::WS_CHILD | pf::WS_VISIBLE,
+                      pf::Rect{r.left - origin.x, r.top - origin.y, r.right - origin.x, r.bottom - origin.y}, S().box,
+                      kToolBoxHost);
+}
+
 }  // namespace
 
 ToolBoxState& toolbox_state() {
@@ -108,6 +146,7 @@ void toolbox_show(pf::Hwnd field_window, int flag) {
     if (!t) return;
     s.box = pf::create_child_dialog(*t, field_window, toolbox_proc);
     if (!s.box) return;
+    make_host();
     minimap_create();
     toolbox_minimap_redraw();
     if (const pf::DialogTemplate* tools = pf::res_dialog(kToolDialogId)) pf::create_child_dialog(*tools, host(), toolbox_tools_proc);
@@ -152,6 +191,7 @@ void toolbox_paint_minimap() {
     ToolBoxState& s = S();
     const pf::Hwnd control = minimap_control();
     if (!s.minimap || !s.primary || !control) return;
+    paint_face();
     const pf::Point at = pf::client_to_screen(control, {0, 0});
     const pf::Rect to{at.x, at.y, at.x + kMinimapSize, at.y + kMinimapSize};
     edu_blt_fixed(s.primary.get(), &to, s.minimap.get(), nullptr);

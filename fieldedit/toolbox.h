@@ -20,6 +20,7 @@ struct ToolBoxState {
     pf::Point last_pointer;          // screen
     pf::DisplayRef dd;
     pf::SurfaceRef primary, minimap;
+    pf::SurfaceRef face;             // the box's background, its client size
     pf::ClipperRef clipper;
 };
 ToolBoxState& toolbox_state();
