@@ -4,8 +4,6 @@
 // argv[2], it opens the tool's own picture open box instead, picks the picture in it so the
 // tool paints its preview, and writes the screenshot while the box is up. For people
 // checking the tool's layout; needs a display (xvfb-run works).
-#include <SDL.h>
-
 #include <cmath>
 #include <memory>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include "media/le_bytes.h"
 #include "platform/commdlg.h"
 #include "platform/dlg.h"
+#include "platform/dinput.h"
 #include "platform/file.h"
 #include "platform/inject.h"
 #include "platform/msg.h"
@@ -80,14 +79,8 @@ bool shoot_open_box(pf::SdlHost* host, const std::string& out) {
     });
     for (int i = 0; i < 4; ++i) host->queue_frame_step([] {});
     host->queue_frame_step([host, out, saved] { *saved = host->save_screenshot(out); });
-    host->queue_frame_step([] {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-    });
+    // Esc as a person presses it, through the platform's input.
+    host->queue_frame_step([host] { host->queue_key_press(pf::SC_ESCAPE); });
     char path[512] = {};
     char folder[512] = {};
     st_hooks().image_open_box(st_app().main, path, folder);

@@ -923,6 +923,22 @@ ColorRef SdlHost::frame_pixel(int x, int y) const {
     return rgb(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF));
 }
 
+bool SdlHost::queue_key_press(std::uint8_t scan_code) {
+    int found = SDL_SCANCODE_UNKNOWN;
+    for (int sc = 1; scan_code != 0 && sc < SDL_NUM_SCANCODES && found == SDL_SCANCODE_UNKNOWN; ++sc)
+        if (sdlkey_to_set1(sc) == scan_code) found = sc;
+    if (found == SDL_SCANCODE_UNKNOWN) return false;
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = static_cast<SDL_Scancode>(found);
+        e.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(found));
+        if (SDL_PushEvent(&e) < 0) return false;
+    }
+    return true;
+}
+
 bool SdlHost::save_screenshot(const std::string& path) const {
     if (kept_w_ <= 0 || kept_h_ <= 0) return false;
     std::vector<unsigned char> rgb_bytes(static_cast<std::size_t>(kept_w_) * static_cast<std::size_t>(kept_h_) * 3);

@@ -72,6 +72,10 @@ public:
     ColorRef frame_pixel(int x, int y) const;
     // Writes the last kept frame as a PNG; false when none was kept or the write failed.
     bool save_screenshot(const std::string& path) const;
+    // Delivers a press and release of the key (a DirectInput scan code) as the desktop
+    // delivers a person's: through the next poll, so the host's own boxes see it as well
+    // as the model. False for a scan code no key gives.
+    bool queue_key_press(std::uint8_t scan_code);
     // The size of the canvas the frames are drawn in: the model's screen, in pixels.
     Point output_size() const;
     // Layout metrics of what the host draws, in pixels: the pitch of a menu's lines and

@@ -168,6 +168,27 @@ TEST_F(SdlHostTest, closing_the_screen_closes_the_named_main_window_not_the_olde
     EXPECT_EQ(g_closed, main);
 }
 
+TEST_F(SdlHostTest, a_queued_key_press_arrives_as_a_persons_press_and_release) {
+    start(640, 480);
+    pf::KeyboardDevice keyboard;
+    ASSERT_EQ(keyboard.set_buffer_size(16), pf::INPUT_OK);
+    ASSERT_EQ(keyboard.acquire(), pf::INPUT_OK);
+    ASSERT_TRUE(host_->queue_key_press(pf::SC_ESCAPE));
+    ASSERT_TRUE(host_->queue_key_press(pf::SC_UP));
+    EXPECT_FALSE(host_->queue_key_press(0));  // no key gives scan code 0
+    host_->pump();
+    std::array<pf::KeyEvent, 16> events{};
+    std::uint32_t count = events.size();
+    ASSERT_EQ(keyboard.get_data(events.data(), &count), pf::INPUT_OK);
+    ASSERT_EQ(count, 4u);
+    const std::uint32_t expected[] = {pf::SC_ESCAPE, pf::SC_UP};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(events[i * 2].scan_code, expected[i]);
+        EXPECT_EQ(events[i * 2].data, pf::INPUT_DOWN);
+        EXPECT_EQ(events[i * 2 + 1].data, 0u);
+    }
+}
+
 TEST_F(SdlHostTest, keys_and_mouse_reach_the_input_devices_in_set1_codes) {
     start(640, 480);
     pf::KeyboardDevice keyboard;
