@@ -141,8 +141,14 @@ void animate_instance(pf::DdSurface* target, SpriteObject& o, SpriteInstance& in
 void animate_with_key(pf::DdSurface* target, std::uint32_t now, std::int32_t key) {
     for (SpriteObject& o : objects()) {
         if (!o.used || o.active_count == 0) continue;
-        for (SpriteInstance& in : o.instances)
-            if (in.active && in.key == key && is_known_mode(in.mode)) animate_instance(target, o, in, now);
+        // Stops at the last active instance; one that ends while it is drawn is counted
+        // before its step, so the walk never stops short of one still playing.
+        int left = o.active_count;
+        for (SpriteInstance& in : o.instances) {
+            if (!in.active) continue;
+            if (in.key == key && is_known_mode(in.mode)) animate_instance(target, o, in, now);
+            if (--left == 0) break;
+        }
     }
 }
 

@@ -280,6 +280,9 @@ void draw_cells(const OscObject* def, int frame, std::int32_t view_x, std::int32
     std::int32_t y0 = y + (f.rows - 1) * kCell - view_y;
     if (def->header.kind == kOscAnimation) y0 += f.y_offset;
     add_shadow_strips(*def, f, x0, y0, y - view_y);
+    // Most placements lie outside the view: when every cell does, there is nothing to add.
+    if (x0 >= viewport_w || x0 + kCell * f.cols < 0 || y0 - kCell * (f.rows - 1) >= viewport_h || y0 + kCell < 0)
+        return;
     for (int r = 0; r < f.rows; ++r) {
         const Pixels16 picture = row_picture(f, r);
         RowRun run;
