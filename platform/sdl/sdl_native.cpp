@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -237,6 +238,36 @@ void sync_floating(SdlHost::Impl& impl, bool raise) {
     }
 }
 
+enum class RendererChoice { automatic, accelerated, software };
+
+// QV_PLAY_RENDERER=accelerated or software chooses the full-screen game's renderer (to
+// measure both); otherwise it is chosen by what the accelerated one turns out to be.
+RendererChoice exclusive_renderer_choice() {
+    const char* v = std::getenv("QV_PLAY_RENDERER");
+    if (!v) return RendererChoice::automatic;
+    if (std::strcmp(v, "accelerated") == 0) return RendererChoice::accelerated;
+    if (std::strcmp(v, "software") == 0) return RendererChoice::software;
+    return RendererChoice::automatic;
+}
+
+// Whether an "accelerated" renderer is OpenGL drawn by the processor (Mesa's llvmpipe,
+// softpipe and the like, as on a machine without a graphics processor).
+bool renders_in_software(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = get_string(kGlRenderer);
+    if (!name) return false;
+    const std::string s(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "lavapipe"})
+        if (s.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 SdlNative* SdlHost::Impl::native_by_id(std::uint32_t id) {
@@ -355,7 +386,16 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
         const Rect r{0, 0, frame.width, frame.height};
         impl.exclusive = make_native(impl, r, SDL_WINDOW_FULLSCREEN_DESKTOP, get_window_text(get_active_window()));
         if (!impl.exclusive) return;
-        if (!impl.software) impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_ACCELERATED);
+        if (!impl.software && exclusive_renderer_choice() != RendererChoice::software) {
+            impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_ACCELERATED);
+            if (impl.exclusive_renderer && exclusive_renderer_choice() == RendererChoice::automatic &&
+                renders_in_software(impl.exclusive_renderer)) {
+                // A graphics library that draws on the processor scales the picture on
+                // many threads; SDL's own software scaling costs a fraction of that.
+                SDL_DestroyRenderer(impl.exclusive_renderer);
+                impl.exclusive_renderer = nullptr;
+            }
+        }
         if (!impl.exclusive_renderer) {
             impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_SOFTWARE);
         }
