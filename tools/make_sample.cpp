@@ -747,6 +747,33 @@ bool write_merchant_talks() {
 
 bool place_merchant() { return place_talking_npc(kMerchantPackage, kMerchantAt, kMerchantTable); }
 
+// An innkeeper left of the merchant: a night for 3 gold ("HOTEL" with the walking figure's
+// sprite as the night passing) heals the party, after the inn's question.
+constexpr const char* kInnkeeperPackage = "npc\\innkeeper.chp";
+constexpr const char* kInnkeeperStand = "npc\\innkeeper_stand.chr";
+constexpr const char* kInnTable = "talk\\inn.vtt";
+constexpr const char* kInnTalk = "talk\\inn1.vtk";
+constexpr Rgb kInnkeeperShirt{160, 120, 40};
+constexpr pf::Point kInnkeeperAt{150, 190};
+
+bool write_innkeeper(const Sheet& hero) {
+    bool ok = write_standing_npc(hero, kInnkeeperShirt, kInnkeeperPackage, kInnkeeperStand, "여관주인");
+    TalkTable table;
+    table.kind = kTalkKindPlain;
+    table.first_talk = kInnTalk;
+    table.random_count = 1;
+    table.random_talks[0] = kInnTalk;
+    ok = talk_write_vtt(kInnTable, table) == 1 && ok;
+    ok = talk_write_vtk(kInnTalk, talk_of({{1, "쉬어 가시겠소? 하룻밤에 3G요."},
+                                            {1, "HOTEL sample\\walker.spr 0 3 talk\\inn_poor.vtk"},
+                                            {1, "푹 쉬었소?"}})) == 1 &&
+         ok;
+    ok = talk_write_vtk("talk\\inn_poor.vtk", talk_of({{1, "돈이 모자라는구려."}})) == 1 && ok;
+    return ok;
+}
+
+bool place_innkeeper() { return place_talking_npc(kInnkeeperPackage, kInnkeeperAt, kInnTable); }
+
 // ---- the in-game screens ------------------------------------------------------------
 // The screens of gmf_data, written with the interface's own widget and screen writers on
 // pictures drawn here: the three store screens, the curse list and the battle's turn
@@ -885,6 +912,7 @@ bool write_store_sample(const Sheet& hero, pf::DdDisplay* dd) {
     bool ok = write_store_items();
     if (!pf::file_exists(kMerchantPackage)) ok = write_merchant(hero) && ok;
     if (!pf::file_exists(kMerchantTable)) ok = write_merchant_talks() && ok;
+    if (!pf::file_exists(kInnkeeperPackage)) ok = write_innkeeper(hero) && ok;
     return write_game_screens(dd) && ok;
 }
 
@@ -950,7 +978,7 @@ bool furnish_first_field() {
     wall.x = kWallAt.x;
     wall.y = kWallAt.y;
     wall.def = objpanel_get_object(0, 0);
-    if (!place_animated_objects() || !place_guard() || !place_merchant()) return false;
+    if (!place_animated_objects() || !place_guard() || !place_merchant() || !place_innkeeper()) return false;
     if (!chartype_register(kVillager.package, kVillager.package)) return false;
     chartype_selected = chartype_find(kVillager.package);
     const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);

@@ -1,6 +1,7 @@
-// The sample's merchant talk played through the platform model's mouse: the buy screen
-// buys the cursed ring with the starting gold, the talk goes on, and the curse list lifts
-// the ring's curse.
+// The sample's merchant talk played through the platform model's mouse: the store's
+// question answered "산다", the buy screen buys the cursed ring with the starting gold, the
+// talk goes on, and the curse list lifts the ring's curse; and the sample's innkeeper,
+// whose question heals the party only after "잔다.".
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "platform/dinput.h"
+#include "runtime/fchar.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/runtime/talk_fixture.h"
 
@@ -90,6 +92,45 @@ TEST_F(SampleStoreTest, merchant_sells_the_ring_and_lifts_its_curse) {
                                                "또 오시오."}));
     EXPECT_EQ(gstore_screen(), nullptr);
     EXPECT_EQ(jselect_armed(), 0);
+}
+
+std::int32_t full_hp = 100;
+
+TEST_F(SampleStoreTest, innkeeper_heals_the_party_only_after_yes) {
+    struct Case {
+        std::vector<std::uint8_t> keys;  // the question's keys
+        std::int32_t hp, gold;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {{pf::SC_DOWN, pf::SC_RETURN}, 10, 10, {"쉬어 가시겠소? 하룻밤에 3G요."}},  // "자지 않는다."
+        {{pf::SC_RETURN}, 100, 7, {"쉬어 가시겠소? 하룻밤에 3G요.", "푹 쉬었소?"}},  // "잔다."
+    };
+    const int innkeeper = talktest::add_char("npc\\innkeeper.chp", "여관주인");
+    Fchar& h = fchar_table[static_cast<std::size_t>(hero)];
+    h.party_member = 1;
+    h.max[kAbilityHp] = &full_hp;
+    talk_hooks().page_presented = [](const std::vector<std::string>& lines, int, int) {
+        for (const std::string& l : lines) pages.push_back(l);
+    };
+    static std::vector<std::uint8_t> keys;
+    mbox_hooks().question_frame = [](const char*, int frame) {
+        if (frame >= 1 && frame <= static_cast<int>(keys.size())) {
+            pf::input_key(keys[static_cast<std::size_t>(frame - 1)], true);
+            pf::input_key(keys[static_cast<std::size_t>(frame - 1)], false);
+        }
+    };
+    for (const Case& c : cases) {
+        h.ability[kAbilityHp] = 10;
+        party_gold_reset();
+        party_gold_add(10);
+        pages.clear();
+        keys = c.keys;
+        talk_play(dd.get(), primary.get(), back.get(), "talk\\inn1.vtk", innkeeper, hero);
+        EXPECT_EQ(h.ability[kAbilityHp], c.hp);
+        EXPECT_EQ(party_gold_get(), c.gold);
+        EXPECT_EQ(pages, c.pages);
+    }
 }
 
 }  // namespace
