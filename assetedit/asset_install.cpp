@@ -6,6 +6,8 @@
 #include "assetedit/itemimg.h"
 #include "assetedit/bsped.h"
 #include "assetedit/chared.h"
+#include "assetedit/ckey.h"
+#include "fieldedit/maded_hooks.h"
 #include "assetedit/chared_save.h"
 
 #include "assetedit/motion.h"
@@ -31,6 +33,12 @@ void install_item_tools() {
 void install_character_editor() {
     app_register_editor(AppEditor::chared, {[](pf::Hwnd) { chared_open(); }, chared_get_hwnd, chared_close});
     pbox_readers().picture[kPreviewChp] = chared_load_chp_preview;
+    app_register_editor(AppEditor::ckey, {[](pf::Hwnd) { ckey_open(); }, ckey_get_hwnd, ckey_close});
+    // The field editor's event dialogs take a keyword only (the picker's mode 1).
+    maded_hooks().ckey_pick = [] {
+        ckey_pick(1);
+        return ckey_get_picked();
+    };
 }
 
 }  // namespace

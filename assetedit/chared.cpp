@@ -6,7 +6,9 @@
 
 #include "assetedit/charfile.h"
 #include "assetedit/chared_save.h"
+#include "assetedit/ckw.h"
 #include "assetedit/inj.h"
+#include "assetedit/mat.h"
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
 #include "assetedit/sif.h"
@@ -145,7 +147,8 @@ bool run_named_page(pf::Hwnd dlg, int id) {
         case kCharedSkillSprites: open_skill_sprites(dlg); return true;
         case kCharedBaseSkills: open_base_skills(dlg); return true;
         case kCharedReset: ask_reset(dlg); return true;
-        case kCharedKeywords:
+        case kCharedKeywords: ckw_open(dlg); return true;
+        case kCharedMotionMatch: mat_open(dlg); return true;
         case kCharedTalkFaces:
         case kCharedMagicSprites:
         case kCharedBaseSkillSprites:
@@ -159,7 +162,7 @@ bool run_named_page(pf::Hwnd dlg, int id) {
 bool is_named_page(int id) {
     switch (id) {
         case kCharedProfile: case kCharedStats: case kCharedMenuFace: case kCharedSkillSprites:
-        case kCharedBaseSkills: case kCharedReset: case kCharedKeywords: case kCharedTalkFaces:
+        case kCharedBaseSkills: case kCharedReset: case kCharedKeywords: case kCharedMotionMatch: case kCharedTalkFaces:
         case kCharedMagicSprites: case kCharedBaseSkillSprites: case kCharedEquipment: case kCharedBaseMagic:
         case kCharedLevelGains: return true;
         default: return false;

@@ -10,7 +10,8 @@ constexpr int kCharedNew = 1201, kCharedLoad = 1202, kCharedSave = 1203, kChared
               kCharedKeywords = 1205, kCharedMotion = 1207, kCharedTalkFaces = 1215, kCharedMenuFace = 1216,
               kCharedMenuFaceClear = 2076, kCharedMagicSprites = 1221, kCharedSkillSprites = 1222,
               kCharedBaseSkillSprites = 1224, kCharedEquipment = 1206, kCharedBaseMagic = 1219,
-              kCharedBaseSkills = 1220, kCharedLevelGains = 1218, kCharedOk = 1223, kCharedReset = 1217;
+              kCharedBaseSkills = 1220, kCharedLevelGains = 1218, kCharedOk = 1223, kCharedReset = 1217,
+              kCharedMotionMatch = 1212;
 constexpr int kCharedToolbarButton = 40164;
 constexpr int kCharedNameMax = 299;     // bytes of a typed name
 constexpr int kCharedSaveNameMax = 29;  // bytes of the name the save and load take

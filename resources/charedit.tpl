@@ -54,7 +54,7 @@ dialog 168 "캐릭터 에디터"
   control button 1220 276 258 124 26 "기술기본장착"
   control button 1218 16 290 124 26 "레벨력"
   control button 1210 146 290 60 26 "공통키워드" hidden disabled
-  control button 1212 210 290 60 26 "동작일치" hidden disabled
+  control button 1212 210 290 60 26 "동작일치"
   control button 1213 276 290 60 26 "대화키워드" hidden disabled
   control button 1214 340 290 60 26 "대화그림" hidden disabled
   control button 1217 16 336 80 26 "RESET" hidden disabled
@@ -179,4 +179,263 @@ dialog 181 "캐릭터 능력치입력"
   control scrollbar 1382 530 68 18 258 "" vert
   control scrollbar 1385 70 334 454 18 ""
   control defbutton 2254 456 362 90 26 "확인"
+end
+
+# The character keyword page: ten rows over the 50 keywords.
+dialog 175 "캐릭터 키워드"
+  units pixels
+  size 860 360
+  style popup caption sysmenu visible modalframe
+  control static -1 60 8 150 16 "키워드"
+  control static -1 216 8 110 16 "제어키1"
+  control static -1 330 8 110 16 "제어키2"
+  control static -1 446 8 60 16 "공용키워드"
+  control static -1 510 8 200 16 "동작일치"
+  control button 1282 8 28 46 24 "1"
+  control edit 1316 60 28 150 24 "" border readonly autohscroll
+  control combo 1326 216 28 110 300 "" dropdown vscroll
+  control combo 1338 330 28 110 300 "" dropdown vscroll
+  control button 1292 446 28 60 24 "선택"
+  control edit 1083 510 28 200 24 "" border readonly autohscroll
+  control button 1293 714 28 30 24 "..."
+  control button 1313 748 28 30 24 "X"
+  control button 1355 782 28 50 24 "줄삭제"
+  control button 1283 8 56 46 24 "2"
+  control edit 1317 60 56 150 24 "" border readonly autohscroll
+  control combo 1327 216 56 110 300 "" dropdown vscroll
+  control combo 1339 330 56 110 300 "" dropdown vscroll
+  control button 1295 446 56 60 24 "선택"
+  control edit 1084 510 56 200 24 "" border readonly autohscroll
+  control button 1304 714 56 30 24 "..."
+  control button 1314 748 56 30 24 "X"
+  control button 1356 782 56 50 24 "줄삭제"
+  control button 1284 8 84 46 24 "3"
+  control edit 1318 60 84 150 24 "" border readonly autohscroll
+  control combo 1328 216 84 110 300 "" dropdown vscroll
+  control combo 1340 330 84 110 300 "" dropdown vscroll
+  control button 1296 446 84 60 24 "선택"
+  control edit 1241 510 84 200 24 "" border readonly autohscroll
+  control button 1305 714 84 30 24 "..."
+  control button 1315 748 84 30 24 "X"
+  control button 1357 782 84 50 24 "줄삭제"
+  control button 1285 8 112 46 24 "4"
+  control edit 1319 60 112 150 24 "" border readonly autohscroll
+  control combo 1329 216 112 110 300 "" dropdown vscroll
+  control combo 1341 330 112 110 300 "" dropdown vscroll
+  control button 1297 446 112 60 24 "선택"
+  control edit 1238 510 112 200 24 "" border readonly autohscroll
+  control button 1306 714 112 30 24 "..."
+  control button 1348 748 112 30 24 "X"
+  control button 1358 782 112 50 24 "줄삭제"
+  control button 1286 8 140 46 24 "5"
+  control edit 1320 60 140 150 24 "" border readonly autohscroll
+  control combo 1330 216 140 110 300 "" dropdown vscroll
+  control combo 1342 330 140 110 300 "" dropdown vscroll
+  control button 1298 446 140 60 24 "선택"
+  control edit 1239 510 140 200 24 "" border readonly autohscroll
+  control button 1307 714 140 30 24 "..."
+  control button 1349 748 140 30 24 "X"
+  control button 1359 782 140 50 24 "줄삭제"
+  control button 1287 8 168 46 24 "6"
+  control edit 1321 60 168 150 24 "" border readonly autohscroll
+  control combo 1331 216 168 110 300 "" dropdown vscroll
+  control combo 1343 330 168 110 300 "" dropdown vscroll
+  control button 1299 446 168 60 24 "선택"
+  control edit 1240 510 168 200 24 "" border readonly autohscroll
+  control button 1308 714 168 30 24 "..."
+  control button 1350 748 168 30 24 "X"
+  control button 1360 782 168 50 24 "줄삭제"
+  control button 1288 8 196 46 24 "7"
+  control edit 1322 60 196 150 24 "" border readonly autohscroll
+  control combo 1332 216 196 110 300 "" dropdown vscroll
+  control combo 1344 330 196 110 300 "" dropdown vscroll
+  control button 1300 446 196 60 24 "선택"
+  control edit 1235 510 196 200 24 "" border readonly autohscroll
+  control button 1309 714 196 30 24 "..."
+  control button 1351 748 196 30 24 "X"
+  control button 1361 782 196 50 24 "줄삭제"
+  control button 1289 8 224 46 24 "8"
+  control edit 1323 60 224 150 24 "" border readonly autohscroll
+  control combo 1333 216 224 110 300 "" dropdown vscroll
+  control combo 1345 330 224 110 300 "" dropdown vscroll
+  control button 1301 446 224 60 24 "선택"
+  control edit 1236 510 224 200 24 "" border readonly autohscroll
+  control button 1310 714 224 30 24 "..."
+  control button 1352 748 224 30 24 "X"
+  control button 1362 782 224 50 24 "줄삭제"
+  control button 1290 8 252 46 24 "9"
+  control edit 1324 60 252 150 24 "" border readonly autohscroll
+  control combo 1334 216 252 110 300 "" dropdown vscroll
+  control combo 1346 330 252 110 300 "" dropdown vscroll
+  control button 1302 446 252 60 24 "선택"
+  control edit 1237 510 252 200 24 "" border readonly autohscroll
+  control button 1311 714 252 30 24 "..."
+  control button 1353 748 252 30 24 "X"
+  control button 1363 782 252 50 24 "줄삭제"
+  control button 1291 8 280 46 24 "10"
+  control edit 1325 60 280 150 24 "" border readonly autohscroll
+  control combo 1335 216 280 110 300 "" dropdown vscroll
+  control combo 1347 330 280 110 300 "" dropdown vscroll
+  control button 1303 446 280 60 24 "선택"
+  control edit 1242 510 280 200 24 "" border readonly autohscroll
+  control button 1312 714 280 30 24 "..."
+  control button 1354 748 280 30 24 "X"
+  control button 1364 782 280 50 24 "줄삭제"
+  control scrollbar 1294 836 28 18 276 "" vert
+  control button 1337 600 320 120 28 "오류검사(&t)"
+  control defbutton 1336 730 320 110 28 "확인"
+end
+
+# The motion matching page: ten rows over the 20 forms.
+dialog 184 "동작일치"
+  units pixels
+  size 520 340
+  style popup caption sysmenu visible modalframe
+  control static -1 8 8 140 16 "동작명"
+  control static -1 156 8 260 16 "동작화일"
+  control button 1423 8 28 140 24 ""
+  control edit 1425 156 28 260 24 "" border readonly autohscroll
+  control button 1424 420 28 30 24 "..."
+  control button 1453 454 28 30 24 "X"
+  control button 1427 8 56 140 24 ""
+  control edit 1426 156 56 260 24 "" border readonly autohscroll
+  control button 1428 420 56 30 24 "..."
+  control button 1454 454 56 30 24 "X"
+  control button 1430 8 84 140 24 ""
+  control edit 1429 156 84 260 24 "" border readonly autohscroll
+  control button 1431 420 84 30 24 "..."
+  control button 1455 454 84 30 24 "X"
+  control button 1433 8 112 140 24 ""
+  control edit 1432 156 112 260 24 "" border readonly autohscroll
+  control button 1434 420 112 30 24 "..."
+  control button 1456 454 112 30 24 "X"
+  control button 1436 8 140 140 24 ""
+  control edit 1435 156 140 260 24 "" border readonly autohscroll
+  control button 1437 420 140 30 24 "..."
+  control button 1457 454 140 30 24 "X"
+  control button 1439 8 168 140 24 ""
+  control edit 1438 156 168 260 24 "" border readonly autohscroll
+  control button 1440 420 168 30 24 "..."
+  control button 1458 454 168 30 24 "X"
+  control button 1442 8 196 140 24 ""
+  control edit 1441 156 196 260 24 "" border readonly autohscroll
+  control button 1443 420 196 30 24 "..."
+  control button 1459 454 196 30 24 "X"
+  control button 1445 8 224 140 24 ""
+  control edit 1444 156 224 260 24 "" border readonly autohscroll
+  control button 1446 420 224 30 24 "..."
+  control button 1460 454 224 30 24 "X"
+  control button 1448 8 252 140 24 ""
+  control edit 1447 156 252 260 24 "" border readonly autohscroll
+  control button 1449 420 252 30 24 "..."
+  control button 1461 454 252 30 24 "X"
+  control button 1451 8 280 140 24 ""
+  control edit 1450 156 280 260 24 "" border readonly autohscroll
+  control button 1452 420 280 30 24 "..."
+  control button 1462 454 280 30 24 "X"
+  control scrollbar 1421 492 28 18 276 "" vert
+end
+
+# The common action keywords: ten rows over the 50 entries (the first ten fixed).
+dialog 170 "공통 동작 키워드"
+  units pixels
+  size 470 360
+  style popup caption sysmenu visible modalframe
+  control static -1 60 8 150 16 "키워드"
+  control static -1 216 8 110 16 "제어키1"
+  control static -1 330 8 110 16 "제어키2"
+  control button 2256 8 28 46 24 "1"
+  control edit 1081 60 28 150 24 "" border autohscroll limit=39
+  control combo 1034 216 28 110 300 "" dropdown vscroll
+  control combo 1035 330 28 110 300 "" dropdown vscroll
+  control button 2257 8 56 46 24 "2"
+  control edit 1082 60 56 150 24 "" border autohscroll limit=39
+  control combo 1044 216 56 110 300 "" dropdown vscroll
+  control combo 1053 330 56 110 300 "" dropdown vscroll
+  control button 2258 8 84 46 24 "3"
+  control edit 1227 60 84 150 24 "" border autohscroll limit=39
+  control combo 1045 216 84 110 300 "" dropdown vscroll
+  control combo 1054 330 84 110 300 "" dropdown vscroll
+  control button 2259 8 112 46 24 "4"
+  control edit 1228 60 112 150 24 "" border autohscroll limit=39
+  control combo 1046 216 112 110 300 "" dropdown vscroll
+  control combo 1055 330 112 110 300 "" dropdown vscroll
+  control button 2260 8 140 46 24 "5"
+  control edit 1229 60 140 150 24 "" border autohscroll limit=39
+  control combo 1047 216 140 110 300 "" dropdown vscroll
+  control combo 1056 330 140 110 300 "" dropdown vscroll
+  control button 2261 8 168 46 24 "6"
+  control edit 1230 60 168 150 24 "" border autohscroll limit=39
+  control combo 1048 216 168 110 300 "" dropdown vscroll
+  control combo 1057 330 168 110 300 "" dropdown vscroll
+  control button 2262 8 196 46 24 "7"
+  control edit 1231 60 196 150 24 "" border autohscroll limit=39
+  control combo 1049 216 196 110 300 "" dropdown vscroll
+  control combo 1058 330 196 110 300 "" dropdown vscroll
+  control button 2263 8 224 46 24 "8"
+  control edit 1232 60 224 150 24 "" border autohscroll limit=39
+  control combo 1050 216 224 110 300 "" dropdown vscroll
+  control combo 1059 330 224 110 300 "" dropdown vscroll
+  control button 2264 8 252 46 24 "9"
+  control edit 1233 60 252 150 24 "" border autohscroll limit=39
+  control combo 1051 216 252 110 300 "" dropdown vscroll
+  control combo 1060 330 252 110 300 "" dropdown vscroll
+  control button 2265 8 280 46 24 "10"
+  control edit 1234 60 280 150 24 "" border autohscroll limit=39
+  control combo 1052 216 280 110 300 "" dropdown vscroll
+  control combo 1061 330 280 110 300 "" dropdown vscroll
+  control scrollbar 1244 446 28 18 276 "" vert
+  control defbutton 2255 350 320 100 28 "확인"
+end
+
+# The common keyword picker: a number button picks its entry.
+dialog 176 "공용키워드 선택"
+  units pixels
+  size 470 330
+  style popup caption sysmenu visible modalframe
+  control static -1 8 8 46 16 "선택"
+  control static -1 60 8 150 16 "키워드"
+  control static -1 216 8 110 16 "제어키1"
+  control static -1 330 8 110 16 "제어키2"
+  control button 1270 8 28 46 24 "1"
+  control edit 1296 60 28 150 24 "" border readonly
+  control edit 1306 216 28 110 24 "" border readonly
+  control edit 1322 330 28 110 24 "" border readonly
+  control button 1271 8 56 46 24 "2"
+  control edit 1297 60 56 150 24 "" border readonly
+  control edit 1307 216 56 110 24 "" border readonly
+  control edit 1323 330 56 110 24 "" border readonly
+  control button 1272 8 84 46 24 "3"
+  control edit 1298 60 84 150 24 "" border readonly
+  control edit 1308 216 84 110 24 "" border readonly
+  control edit 1324 330 84 110 24 "" border readonly
+  control button 1273 8 112 46 24 "4"
+  control edit 1299 60 112 150 24 "" border readonly
+  control edit 1309 216 112 110 24 "" border readonly
+  control edit 1319 330 112 110 24 "" border readonly
+  control button 1274 8 140 46 24 "5"
+  control edit 1300 60 140 150 24 "" border readonly
+  control edit 1310 216 140 110 24 "" border readonly
+  control edit 1320 330 140 110 24 "" border readonly
+  control button 1275 8 168 46 24 "6"
+  control edit 1301 60 168 150 24 "" border readonly
+  control edit 1311 216 168 110 24 "" border readonly
+  control edit 1321 330 168 110 24 "" border readonly
+  control button 1276 8 196 46 24 "7"
+  control edit 1302 60 196 150 24 "" border readonly
+  control edit 1312 216 196 110 24 "" border readonly
+  control edit 1316 330 196 110 24 "" border readonly
+  control button 1277 8 224 46 24 "8"
+  control edit 1303 60 224 150 24 "" border readonly
+  control edit 1313 216 224 110 24 "" border readonly
+  control edit 1317 330 224 110 24 "" border readonly
+  control button 1278 8 252 46 24 "9"
+  control edit 1304 60 252 150 24 "" border readonly
+  control edit 1314 216 252 110 24 "" border readonly
+  control edit 1318 330 252 110 24 "" border readonly
+  control button 1279 8 280 46 24 "10"
+  control edit 1305 60 280 150 24 "" border readonly
+  control edit 1315 216 280 110 24 "" border readonly
+  control edit 1325 330 280 110 24 "" border readonly
+  control scrollbar 1295 446 28 18 276 "" vert
 end
