@@ -7,7 +7,10 @@
 #include "assetedit/charfile.h"
 #include "assetedit/chared_save.h"
 #include "assetedit/ckw.h"
+#include "assetedit/gin.h"
 #include "assetedit/inj.h"
+#include "assetedit/lhv.h"
+#include "assetedit/min.h"
 #include "assetedit/mat.h"
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
@@ -134,8 +137,7 @@ void open_skill_sprites(pf::Hwnd dlg) {
         return;
     }
     chared_collect_job_weapons();
-    msg_beep();  // the skill sprite page is not built yet
-    (void)dlg;
+    gin_open(dlg);
 }
 
 // Pages that need a name; false for a command that is not one.
@@ -150,11 +152,11 @@ bool run_named_page(pf::Hwnd dlg, int id) {
         case kCharedKeywords: ckw_open(dlg); return true;
         case kCharedMotionMatch: mat_open(dlg); return true;
         case kCharedTalkFaces:
-        case kCharedMagicSprites:
-        case kCharedBaseSkillSprites:
+        case kCharedMagicSprites: min_open(dlg); return true;
+        case kCharedBaseSkillSprites: cgs_open(dlg); return true;
+        case kCharedLevelGains: lhv_open(dlg); return true;
         case kCharedEquipment:
-        case kCharedBaseMagic:
-        case kCharedLevelGains: msg_beep(); return true;  // pages not built yet
+        case kCharedBaseMagic: msg_beep(); return true;  // pages not built yet
         default: return false;
     }
 }

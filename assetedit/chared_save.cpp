@@ -8,6 +8,8 @@
 #include "assetedit/chared.h"
 #include "assetedit/charfile.h"
 #include "assetedit/inj.h"
+#include "assetedit/lhv.h"
+#include "assetedit/min.h"
 #include "assetedit/motion.h"
 #include "battle/skill.h"
 #include "media/dlgi.h"
@@ -83,34 +85,17 @@ PreviewClips preview_clips(const std::string& bytes) {
     return clips;
 }
 
-bool magic_checks_pass(int attribute) {
-    // The base magic and level magic pages keep no magic yet, so they have nothing to
-    // disagree with.
-    (void)attribute;
-    return true;
-}
-
 }  // namespace
-
-int chared_magic_file_attribute() {
-    const char* name = chared_get_char_name();
-    std::string bytes;
-    if (!name || regfile_load(charfile_path(name, "min"), &bytes) != RegRead::ok) return -1;
-    media::ByteReader r = regfile_reader(bytes);
-    r.i32();
-    const std::int32_t attribute = r.i32();
-    return r.ok() ? attribute : -1;
-}
 
 int chared_check_attribute() {
     const int a = inj_read_attribute();
     if (a == kCharNoAttribute) return 1;
-    const int m = chared_magic_file_attribute();
+    const int m = min_read_attribute();
     if (m >= 0 && m != a) {
         msg_show("캐릭터의 속성과 마법스프라이트 속성이 다릅니다.");
         return 0;
     }
-    return magic_checks_pass(a) ? 1 : 0;
+    return lhv_check_attribute(chared_get_dialog(), a);
 }
 
 int chared_save_package(pf::Hwnd dlg) {

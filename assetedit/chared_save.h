@@ -10,8 +10,6 @@ int chared_save_package(pf::Hwnd dlg);
 // 1 when the character's attribute agrees with its magic sprite file (.min), else 0
 // after the message.
 int chared_check_attribute();
-// The attribute stored in the current character's .min; -1 when the file is missing or short.
-int chared_magic_file_attribute();
 
 // The base-form picture of a package (the first keyword clip when it has no base form)
 // as a new surface; null for a missing file, another magic or a package without clips.

@@ -1,0 +1,207 @@
+// The level gains, magic file, skill sprite and base skill sprite pages, and the save
+// command's attribute checks.
+#include <gtest/gtest.h>
+
+#include "assetedit/chared.h"
+#include "assetedit/chared_save.h"
+#include "assetedit/gin.h"
+#include "assetedit/inj.h"
+#include "assetedit/lhv.h"
+#include "assetedit/min.h"
+#include "battle/skill.h"
+#include "platform/ctl.h"
+#include "platform/dlg.h"
+#include "platform/file.h"
+#include "runtime/artdata.h"
+#include "runtime/jobreg.h"
+#include "runtime/mabep.h"
+#include "tests/assetedit/editor_fixture.h"
+#include "tests/runtime/regfile_fixture.h"
+
+namespace {
+
+using regtest::i32;
+using regtest::str;
+
+class LevelPageTest : public assettest::EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        pf::file_create_folder("CETEM00");
+    }
+    void TearDown() override {
+        skill_free();
+        mabep_free();
+        EditorTest::TearDown();
+    }
+    // dialog 168 up with "hero" chosen, whose .inj has the attribute and job.
+    void with_hero(int attribute, const std::function<void(pf::Hwnd)>& body, const char* job = "") {
+        CharProfile p;
+        p.name = "용사";
+        p.attribute = static_cast<std::uint8_t>(attribute);
+        p.job = job;
+        ASSERT_EQ(inj_write_file("hero", p), 1);
+        run_editor("캐릭터 에디터", [] { chared_open(); return 0; },
+                   [&](pf::Hwnd d) {
+                       EXPECT_TRUE(pf::act_type(pf::get_dlg_item(d, kCharedNameField), "hero"));
+                       body(d);
+                   },
+                   [](pf::Hwnd d) {
+                       if (pf::is_window(d)) pf::send_message(d, pf::WM_CLOSE, 0, 0);
+                   });
+    }
+    static void with_window(const char* caption, const std::function<void()>& open,
+                            const std::function<void(pf::Hwnd)>& body) {
+        bool ran = false;
+        testkit::when_window(caption, [&](pf::Hwnd w) {
+            ran = true;
+            body(w);
+            if (pf::is_window(w)) pf::send_message(w, pf::WM_CLOSE, 0, 0);
+        });
+        open();
+        EXPECT_TRUE(ran) << testkit::utf8(caption);
+    }
+    static void click(pf::Hwnd d, int id) { EXPECT_TRUE(pf::act_click_id(d, id)) << id; }
+    static std::string text(pf::Hwnd d, int id) { return pf::get_dlg_item_text(d, id); }
+    static std::string get(const std::string& name) { return pf::file_read_all(name).value_or("<missing>"); }
+    // mabep.mab with the names per attribute.
+    static void magics(std::initializer_list<std::pair<int, const char*>> spells) {
+        MagicBook book;
+        for (const auto& [a, name] : spells) {
+            book.spells[static_cast<std::size_t>(a)][static_cast<std::size_t>(book.count[static_cast<std::size_t>(a)])].name = name;
+            ++book.count[static_cast<std::size_t>(a)];
+        }
+        ASSERT_TRUE(mabep_save_file(book));
+    }
+};
+
+TEST_F(LevelPageTest, a_lhv_always_holds_99_pairs) {
+    LevelGains g;
+    g.magic[4] = "불꽃";
+    const std::string bytes = lhv_file_bytes(g);
+    std::string expected = i32(99);
+    for (int r = 0; r < 99; ++r) expected += str(r == 4 ? "불꽃" : "") + str("");
+    EXPECT_EQ(bytes, expected);
+    LevelGains back;
+    ASSERT_EQ(lhv_parse(bytes, &back), 1);
+    EXPECT_EQ(back, g);
+    for (const std::string& bad : {i32(100), i32(-1), i32(2) + str("a"), i32(1) + str(std::string(100, 'm')) + str("")}) {
+        back.magic[0] = "kept?";
+        EXPECT_EQ(lhv_parse(bad, &back), 0);
+        EXPECT_EQ(back, LevelGains{});
+    }
+}
+
+TEST_F(LevelPageTest, saving_checks_the_magic_file_and_the_level_magic_attributes) {
+    magics({{2, "물방울"}, {4, "회오리"}});
+    struct Case {
+        int attribute;
+        std::string min, lhv;
+        const char* message;  // null: the save box opens
+    };
+    LevelGains level3;
+    level3.magic[2] = "회오리";
+    const Case cases[] = {
+        {6, i32(0) + i32(3), lhv_file_bytes(level3), nullptr},
+        {2, i32(0) + i32(3), "", "캐릭터의 속성과 마법스프라이트 속성이 다릅니다."},
+        {2, i32(0) + i32(2), lhv_file_bytes(level3),
+         "레벨마법중 \"회오리\"은(는) 캐릭터의 마법속성과 다릅니다.\n레벨마법을 다시 입력하세요!"},
+        {4, i32(0) + i32(4), lhv_file_bytes(level3), nullptr},
+    };
+    for (const Case& c : cases) {
+        pf::file_write_replace("CETEM00\\hero.min", c.min);
+        if (c.lhv.empty()) pf::file_delete("CETEM00\\hero.lhv");
+        else pf::file_write_replace("CETEM00\\hero.lhv", c.lhv);
+        with_hero(c.attribute, [&](pf::Hwnd d) {
+            if (c.message) testkit::answer_message(pf::IDOK);
+            else testkit::answer_file_cancel(true);
+            const std::size_t before = testkit::boxes().size();
+            click(d, kCharedSave);
+            if (c.message) {
+                ASSERT_EQ(testkit::boxes().size(), before + 1);
+                EXPECT_EQ(last_box_text(), c.message);
+            } else {
+                EXPECT_EQ(last_box_text().find("다릅니다"), std::string::npos);
+            }
+        });
+    }
+}
+
+TEST_F(LevelPageTest, the_magic_page_asks_about_another_attribute_and_writes_the_registry_count) {
+    magics({{3, "불꽃"}, {3, "화염"}, {3, "폭발"}});
+    const std::string old = i32(2) + i32(1) + str("a.spr") + str("b.spr");
+    pf::file_write_replace("CETEM00\\hero.min", old);
+    with_hero(3, [&](pf::Hwnd d) {
+        testkit::answer_message(pf::IDNO);
+        click(d, kCharedMagicSprites);
+        EXPECT_NE(last_box_text().find("불(火)"), std::string::npos);
+        EXPECT_EQ(get("CETEM00\\hero.min"), old);  // No: nothing written
+        testkit::answer_message(pf::IDYES);
+        with_window("캐릭터 마법화일 등록", [&] { click(d, kCharedMagicSprites); }, [&](pf::Hwnd p) {
+            EXPECT_EQ(text(p, 1865 + 3 * 2), "폭발");
+            EXPECT_EQ(text(p, 1897 + 3 * 1), "b.spr");
+        });
+    });
+    EXPECT_EQ(get("CETEM00\\hero.min"), i32(3) + i32(3) + str("a.spr") + str("b.spr") + str(""));
+    with_hero(6, [&](pf::Hwnd d) {
+        testkit::answer_message(pf::IDOK);
+        click(d, kCharedMagicSprites);
+        EXPECT_EQ(last_box_text(), "이캐릭터는 무속성이므로 마법을 등록할수없읍니다");
+    });
+}
+
+TEST_F(LevelPageTest, a_gin_of_12_read_with_15_skills_writes_15) {
+    std::vector<SkillDef> rows;
+    for (int i = 0; i < 15; ++i) {
+        SkillDef s = artdata_zero_row();
+        s.name = "기술" + std::to_string(i);
+        rows.push_back(s);
+    }
+    ASSERT_TRUE(artdata_write(kArtdataFileName, rows));
+    ASSERT_TRUE(jobreg_save_file({JobDef{"전사", kArmourNone, {"칼"}}}));
+    std::vector<std::string> twelve(12);
+    twelve[11] = "last.spr";
+    pf::file_write_replace("CETEM00\\hero.gin", gin_file_bytes(twelve));
+    with_hero(6, [&](pf::Hwnd d) {
+        testkit::answer_message(pf::IDOK);
+        click(d, kCharedSkillSprites);  // no job
+        EXPECT_EQ(last_box_text(), "무직은 기술 스프라이트를 등록할수 없읍니다.");
+        pf::set_window_text(pf::get_dlg_item(d, kCharedNameField), "hero");
+    }, "");
+    with_hero(6, [&](pf::Hwnd d) {
+        with_window("캐릭터 기술 스프라이트화일 등록", [&] { click(d, kCharedSkillSprites); }, [&](pf::Hwnd p) {
+            pf::act_scroll(pf::get_dlg_item(p, 1896), pf::SB_LINEDOWN, 0);
+            pf::act_scroll(pf::get_dlg_item(p, 1896), pf::SB_LINEDOWN, 0);
+            EXPECT_EQ(text(p, 1897 + 3 * 10 - 3), "last.spr");  // entry 11 on row 9
+        });
+    }, "전사");
+    std::vector<std::string> back(100);
+    const std::string bytes = get("CETEM00\\hero.gin");
+    std::vector<std::string> fifteen(15);
+    fifteen[11] = "last.spr";
+    EXPECT_EQ(bytes, gin_file_bytes(fifteen));
+    EXPECT_EQ(gin_parse(i32(-4), 3, &back), 0);
+    EXPECT_EQ(gin_parse(bytes, 101, &back), 0);
+}
+
+TEST_F(LevelPageTest, the_pose_page_writes_nine_paths_only_on_save) {
+    std::array<std::string, kCgsPoses> poses;
+    poses[4] = "dead.spr";
+    pf::file_write_replace("CETEM00\\hero.cgs", cgs_file_bytes(poses));
+    with_hero(6, [&](pf::Hwnd d) {
+        with_window("캐릭터 기본기술 스프라이트화일 등록", [&] { click(d, kCharedBaseSkillSprites); }, [&](pf::Hwnd p) {
+            EXPECT_EQ(text(p, 1865 + 3 * 4), "죽은자세");
+            EXPECT_EQ(text(p, 1897 + 3 * 4), "dead.spr");
+            click(p, 1899 + 3 * 4);
+            click(p, kCgsCancel);
+        });
+        EXPECT_EQ(get("CETEM00\\hero.cgs"), cgs_file_bytes(poses));
+        with_window("캐릭터 기본기술 스프라이트화일 등록", [&] { click(d, kCharedBaseSkillSprites); }, [&](pf::Hwnd p) {
+            click(p, 1899 + 3 * 4);
+            click(p, kCgsSave);
+        });
+    });
+    EXPECT_EQ(get("CETEM00\\hero.cgs"), i32(9) + std::string(9 * 4, '\0'));
+}
+
+}  // namespace
