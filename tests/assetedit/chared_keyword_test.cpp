@@ -10,7 +10,7 @@
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
-#include "tests/assetedit/editor_fixture.h"
+#include "tests/assetedit/chared_fixture.h"
 #include "tests/runtime/regfile_fixture.h"
 
 namespace {
@@ -18,33 +18,8 @@ namespace {
 using regtest::i32;
 using regtest::str;
 
-class KeywordTest : public assettest::EditorTest {
+class KeywordTest : public chartest::CharPageTest {
 protected:
-    // Runs body with dialog 168 up and the character "hero" chosen.
-    void with_hero(const std::function<void(pf::Hwnd)>& body) {
-        run_editor("캐릭터 에디터", [] { chared_open(); return 0; },
-                   [&](pf::Hwnd d) {
-                       EXPECT_TRUE(pf::act_type(pf::get_dlg_item(d, kCharedNameField), "hero"));
-                       body(d);
-                   },
-                   [](pf::Hwnd d) {
-                       if (pf::is_window(d)) pf::send_message(d, pf::WM_CLOSE, 0, 0);
-                   });
-    }
-    static void with_window(const char* caption, const std::function<void()>& open,
-                            const std::function<void(pf::Hwnd)>& body) {
-        bool ran = false;
-        testkit::when_window(caption, [&](pf::Hwnd w) {
-            ran = true;
-            body(w);
-            if (pf::is_window(w)) pf::send_message(w, pf::WM_CLOSE, 0, 0);
-        });
-        open();
-        EXPECT_TRUE(ran) << testkit::utf8(caption);
-    }
-    static void click(pf::Hwnd d, int id) { EXPECT_TRUE(pf::act_click_id(d, id)) << id; }
-    static std::string text(pf::Hwnd d, int id) { return pf::get_dlg_item_text(d, id); }
-    static std::string get(const std::string& name) { return pf::file_read_all(name).value_or("<missing>"); }
     static CharKeywordRow row(const char* word, int key, int ctrl, const char* clip) {
         return CharKeywordRow{word, key, ctrl, clip};
     }

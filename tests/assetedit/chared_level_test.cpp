@@ -15,7 +15,7 @@
 #include "runtime/artdata.h"
 #include "runtime/jobreg.h"
 #include "runtime/mabep.h"
-#include "tests/assetedit/editor_fixture.h"
+#include "tests/assetedit/chared_fixture.h"
 #include "tests/runtime/regfile_fixture.h"
 
 namespace {
@@ -23,47 +23,13 @@ namespace {
 using regtest::i32;
 using regtest::str;
 
-class LevelPageTest : public assettest::EditorTest {
+class LevelPageTest : public chartest::CharPageTest {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        pf::file_create_folder("CETEM00");
-    }
     void TearDown() override {
         skill_free();
         mabep_free();
-        EditorTest::TearDown();
+        CharPageTest::TearDown();
     }
-    // dialog 168 up with "hero" chosen, whose .inj has the attribute and job.
-    void with_hero(int attribute, const std::function<void(pf::Hwnd)>& body, const char* job = "") {
-        CharProfile p;
-        p.name = "용사";
-        p.attribute = static_cast<std::uint8_t>(attribute);
-        p.job = job;
-        ASSERT_EQ(inj_write_file("hero", p), 1);
-        run_editor("캐릭터 에디터", [] { chared_open(); return 0; },
-                   [&](pf::Hwnd d) {
-                       EXPECT_TRUE(pf::act_type(pf::get_dlg_item(d, kCharedNameField), "hero"));
-                       body(d);
-                   },
-                   [](pf::Hwnd d) {
-                       if (pf::is_window(d)) pf::send_message(d, pf::WM_CLOSE, 0, 0);
-                   });
-    }
-    static void with_window(const char* caption, const std::function<void()>& open,
-                            const std::function<void(pf::Hwnd)>& body) {
-        bool ran = false;
-        testkit::when_window(caption, [&](pf::Hwnd w) {
-            ran = true;
-            body(w);
-            if (pf::is_window(w)) pf::send_message(w, pf::WM_CLOSE, 0, 0);
-        });
-        open();
-        EXPECT_TRUE(ran) << testkit::utf8(caption);
-    }
-    static void click(pf::Hwnd d, int id) { EXPECT_TRUE(pf::act_click_id(d, id)) << id; }
-    static std::string text(pf::Hwnd d, int id) { return pf::get_dlg_item_text(d, id); }
-    static std::string get(const std::string& name) { return pf::file_read_all(name).value_or("<missing>"); }
     // mabep.mab with the names per attribute.
     static void magics(std::initializer_list<std::pair<int, const char*>> spells) {
         MagicBook book;
