@@ -266,7 +266,10 @@ std::vector<std::uint8_t> mapcom_file_bytes() {
         w.i32(t.src_col);
         w.i32(t.x);
         w.i32(t.y);
-        for (std::uint16_t v : t.pixels) w.u16(v);
+        // The pixels of the map source cell the tile came from, as they stand now; the
+        // tile's own copy only when that cell is gone.
+        const std::uint16_t* sheet = mapsrc_get_cell(t.src_row, t.src_col);
+        for (int p = 0; p < kMapTilePixels; ++p) w.u16(sheet ? sheet[p] : t.pixels[static_cast<std::size_t>(p)]);
     }
     return std::move(w.data());
 }

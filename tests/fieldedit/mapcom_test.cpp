@@ -154,6 +154,21 @@ TEST_F(MapCom, mco_files_read_back_to_the_same_bytes_and_need_no_sheet) {
     EXPECT_EQ(read("a.mco"), read("b.mco"));
 }
 
+TEST_F(MapCom, the_writer_takes_each_tiles_pixels_from_its_map_source_cell) {
+    place_2x3();
+    // The sheet's cell (1, 4) painted over after the placement: the file carries the
+    // sheet's pixels; a cell gone from the sheet leaves the tile's own copy.
+    mapsrc_state().sheet[static_cast<std::size_t>(1 * MAPSRC_COLS + 4)].pixels.fill(0x0777);
+    mapsrc_state().sheet[static_cast<std::size_t>(1 * MAPSRC_COLS + 5)].used = 0;
+    ASSERT_TRUE(mapcom_save_to(path("s.mco").c_str()));
+    ASSERT_TRUE(mapcom_load(path("s.mco").c_str()));
+    ASSERT_TRUE(at(32, 48));
+    EXPECT_EQ(at(32, 48)->pixels[0], 0x0777);
+    ASSERT_TRUE(at(48, 48));
+    EXPECT_EQ(at(48, 48)->pixels[0], 100 * 1 + 5 + 1);
+    EXPECT_TRUE(pf::file_exists(path("s.mco")));
+}
+
 TEST_F(MapCom, an_empty_file_loads_and_an_empty_combination_is_not_saved) {
     std::string empty = std::string(kMapComMagic, 8) + std::string(4 + 1280, '\0');
     write("e.mco", empty);
