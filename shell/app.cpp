@@ -75,7 +75,10 @@ bool close_everything() {
     call(h.talked_list_free);
     edu_save_dir(view16i_folder, kView16iDirFile);
     app_save_open_editors();
-    for (AppEditor e : {AppEditor::maded, AppEditor::mapsrc, AppEditor::osced, AppEditor::chared, AppEditor::itemimg}) {
+    // The motion editor closes with the others, so that it asks its question and writes
+    // its placement as its own close does.
+    for (AppEditor e : {AppEditor::maded, AppEditor::mapsrc, AppEditor::osced, AppEditor::chared, AppEditor::motion,
+                        AppEditor::itemimg}) {
         const pf::Hwnd w = app_editor_window(e);
         if (w) pf::send_message(w, pf::WM_CLOSE, 0, 0);
     }

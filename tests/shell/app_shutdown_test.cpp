@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,20 @@ TEST_F(AppTest, shutdown_writes_the_record_before_any_editor_closes) {
         if (m.message == pf::WM_QUIT) posted.push_back(m.message);
     }
     EXPECT_EQ(posted, (std::vector<std::uint32_t>{pf::WM_CLOSE, pf::WM_QUIT}));
+}
+
+TEST_F(AppTest, shutdown_closes_the_motion_editor_like_the_other_editors) {
+    shelltest::fake_big_editors();
+    shelltest::fake_editor(AppEditor::motion, "motion");
+    ASSERT_TRUE(enter());
+    app_dispatch_command(main_window, kCmdObjectEditor, 0);
+    app_dispatch_command(main_window, kCmdMotionEditor, 0);
+    ASSERT_TRUE(shelltest::fake_window(AppEditor::motion));
+    events().clear();
+    pf::send_message(main_window, pf::WM_CLOSE, 0, 0);
+    const std::vector<std::string>& seen = events();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "wm_close osced"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "wm_close motion"), seen.end());
 }
 
 TEST_F(AppTest, exit_asks_first_and_cancel_keeps_everything) {
