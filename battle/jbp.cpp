@@ -54,6 +54,7 @@ std::string jbp_bytes(const JbpFile& jbp) {
     for (std::int32_t v : jbp.composer) w.i32(v);
     put_points(w, jbp.enemy_points);
     put_points(w, jbp.ally_points);
+    for (std::size_t i = w.size(); i < kJbpHeaderBytes; ++i) w.u8(0);  // the reserved bytes
     const bool whole = jbp.pixels.size() == std::size_t{kJbpWidth} * kJbpHeight;
     for (std::size_t i = 0; i < std::size_t{kJbpWidth} * kJbpHeight; ++i) w.u16(whole ? jbp.pixels[i] : 0);
     return std::string(reinterpret_cast<const char*>(w.data().data()), w.size());

@@ -3,8 +3,9 @@
 // sample maker, through this one module.
 //
 // Bytes 0..7 the magic "전배1.00"; 8..11 int32 file offset of the picture; 12..43 eight
-// int32 of the composer; 44..107 8 x {int32 x, int32 y} enemy standing points; 108..171
-// the same for the allies; at the picture offset 480 rows of 640 565 pixels.
+// int32 of the composer (JbpValue); 44..107 8 x {int32 x, int32 y} enemy standing points;
+// 108..171 the same for the allies; 172..191 reserved (zero, skipped by every reader); at
+// the picture offset (192 as written) 480 rows of 640 565 pixels.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -19,11 +20,19 @@
 constexpr int kJbpWidth = 640;
 constexpr int kJbpHeight = 480;
 constexpr int kJbpPoints = 8;
-constexpr std::size_t kJbpHeaderBytes = 172;
+constexpr std::size_t kJbpHeaderBytes = 192;
+constexpr std::size_t kJbpFileBytes = kJbpHeaderBytes + std::size_t{kJbpWidth} * kJbpHeight * 2;
+
+// The composer's eight values at bytes 12..43, by index into JbpFile::composer.
+enum JbpValue : int {
+    kJbpValWidth, kJbpValHeight, kJbpValXStep, kJbpValYStep, kJbpValBaseLine, kJbpValLeftStart,
+    kJbpValRightStart, kJbpValShowChars,
+};
 constexpr const char* kJbpMagic = "전배1.00";  // 8 bytes
 
 struct JbpFile {
-    std::array<std::int32_t, 8> composer{};  // kept for the composer; the battle ignores them
+    // Kept for the composer (a new one's layout); the battle ignores them.
+    std::array<std::int32_t, 8> composer{kJbpWidth, kJbpHeight, 10, 15, 480, 120, 520, 0};
     std::array<pf::Point, kJbpPoints> enemy_points{};
     std::array<pf::Point, kJbpPoints> ally_points{};
     std::vector<std::uint16_t> pixels;  // 640 x 480, rows from the top

@@ -5,8 +5,6 @@
 #include "runtime/depth.h"
 #include "runtime/game.h"
 #include "runtime/script.h"
-#include "shell/app_hooks.h"
-#include "shell/edu.h"
 #include "runtime/game_motion.h"
 
 namespace {
@@ -28,10 +26,6 @@ void forget_path() {
     maded_set_dirty(1);
 }
 
-constexpr char kScriptFilter[] = "스크립터 화일 *.SCR\0*.scr\0\0";
-constexpr const char* kScriptTitle = "스크립터 실행";
-char script_folder[kPathBufSize] = {};  // where the script box starts (the project folder first)
-
 // The field editor, opened when it is not, holds the field a script runs on.
 pf::Hwnd field_window_for_script() {
     maded_open();
@@ -45,22 +39,12 @@ void after_script_load() {
     field_repaint();
 }
 
-// The script-run command: a .SCR picked in the open box runs its lines into test play.
-void run_picked_script(pf::Hwnd owner) {
-    char chosen[kFileNameBufSize] = {};
-    if (!edu_choose_open_file(owner, chosen, kScriptFilter, kScriptTitle, "SCR", 0, script_folder)) return;
-    char tail[kPathBufSize] = {};
-    edu_strip_start_folder(chosen, tail);
-    scr_run_from_editor(tail[0] ? tail : chosen);
-}
-
 }  // namespace
 
 void maded_play_install() {
     ScriptHooks& s = scr_hooks();
     s.open_field_editor = field_window_for_script;
     s.field_loaded_pre_run = after_script_load;
-    app_hooks().scred_run_picked = run_picked_script;
     maded_hooks().run_test_play = run_from_editor;
     game_motion_install();
     GameHooks& g = game_hooks();

@@ -87,3 +87,63 @@ dialog 196 "메뉴 셀렉터 속성"
   control button 1545 6 100 96 26 "삭제"
   control defbutton 1546 270 100 96 26 "확인"
 end
+
+# The script editor: ten rows of the 200 lines (number, text, Del, Cls) beside the scroll
+# bar of the top line; below, the keyword list with its paste button, the file types with
+# their picker button, the help line and the commands.
+dialog 216 "스크립터 에디터"
+  units pixels
+  size 676 522
+  style popup caption sysmenu visible
+  control button 1805 6 8 40 22 "1"
+  control edit 1806 50 9 520 20 "" border autohscroll limit=299
+  control button 1850 574 8 36 22 "Del"
+  control button 1860 612 8 36 22 "Cls"
+  control button 1807 6 34 40 22 "2"
+  control edit 1808 50 35 520 20 "" border autohscroll limit=299
+  control button 1851 574 34 36 22 "Del"
+  control button 1861 612 34 36 22 "Cls"
+  control button 1809 6 60 40 22 "3"
+  control edit 1810 50 61 520 20 "" border autohscroll limit=299
+  control button 1852 574 60 36 22 "Del"
+  control button 1862 612 60 36 22 "Cls"
+  control button 1811 6 86 40 22 "4"
+  control edit 1812 50 87 520 20 "" border autohscroll limit=299
+  control button 1853 574 86 36 22 "Del"
+  control button 1863 612 86 36 22 "Cls"
+  control button 1813 6 112 40 22 "5"
+  control edit 1814 50 113 520 20 "" border autohscroll limit=299
+  control button 1854 574 112 36 22 "Del"
+  control button 1864 612 112 36 22 "Cls"
+  control button 1815 6 138 40 22 "6"
+  control edit 1816 50 139 520 20 "" border autohscroll limit=299
+  control button 1855 574 138 36 22 "Del"
+  control button 1865 612 138 36 22 "Cls"
+  control button 1817 6 164 40 22 "7"
+  control edit 1818 50 165 520 20 "" border autohscroll limit=299
+  control button 1856 574 164 36 22 "Del"
+  control button 1866 612 164 36 22 "Cls"
+  control button 1819 6 190 40 22 "8"
+  control edit 1820 50 191 520 20 "" border autohscroll limit=299
+  control button 1857 574 190 36 22 "Del"
+  control button 1867 612 190 36 22 "Cls"
+  control button 1821 6 216 40 22 "9"
+  control edit 1822 50 217 520 20 "" border autohscroll limit=299
+  control button 1858 574 216 36 22 "Del"
+  control button 1868 612 216 36 22 "Cls"
+  control button 1823 6 242 40 22 "10"
+  control edit 1824 50 243 520 20 "" border autohscroll limit=299
+  control button 1859 574 242 36 22 "Del"
+  control button 1869 612 242 36 22 "Cls"
+  control scrollbar 1829 652 8 16 256 "" vert
+  control listbox 2042 6 276 480 180 "" notify vscroll border
+  control button 2043 492 276 178 24 "키워드붙여넣기"
+  control combo 2044 492 310 178 240 "" dropdownlist vscroll
+  control button 2045 492 338 178 24 "화일선택"
+  control edit 2333 6 462 664 20 "" readonly border
+  control button 1830 6 492 90 24 "저장"
+  control button 1831 100 492 90 24 "불러오기"
+  control button 1832 194 492 90 24 "새로하기"
+  control button 1553 288 492 90 24 "실행"
+  control defbutton 1552 580 492 90 24 "확인"
+end

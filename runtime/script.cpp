@@ -24,13 +24,12 @@
 #include "runtime/inv.h"
 #include "runtime/maineff.h"
 #include "runtime/progress.h"
+#include "runtime/regfile.h"
 
 namespace {
 
 constexpr char kNoEquipBeforePlay[] = "게임이 실행되기 전에는 장비를 장착할수 없읍니다.";
 constexpr char kNoChangeBeforePlay[] = "게임이 실행되기 전에는 캐릭터를 바꿀수 없읍니다.";
-constexpr char kObjectEventFile[] = "oes";
-constexpr std::size_t kOesTextMax = 299;
 constexpr int kEffectQuake = 6, kEffectFlash = 7;
 // The pre-run executor carries out opcodes up to this one.
 constexpr int kLastPreRunOp = kOpChangeChar;
@@ -236,8 +235,7 @@ void scr_clear_lines() {
     state.current = 0;
 }
 
-int scr_load(const char* path) {
-    scr_clear_lines();
+int scr_read_file(const char* path, std::size_t max_line, std::vector<std::string>* lines) {
     const std::optional<std::string> bytes = path && *path ? pf::file_read_all(path) : std::nullopt;
     if (!bytes) return 0;
     media::ByteReader in({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
@@ -245,10 +243,41 @@ int scr_load(const char* path) {
     const std::int32_t count = in.i32();
     // The whole file is checked before a line is kept: a count past the table or a line
     // longer than a line buffer refuses it.
-    if (count <= 0 || count > kScrMaxLines) return 0;
-    std::vector<std::string> lines(static_cast<std::size_t>(count));
-    for (std::string& line : lines)
-        if (!read_text(in, kScrLineMax, line)) return 0;
+    if (count < 0 || count > kScrMaxLines) return 0;
+    std::vector<std::string> read(static_cast<std::size_t>(count));
+    for (std::string& line : read)
+        if (!read_text(in, max_line, line)) return 0;
+    *lines = std::move(read);
+    return 1;
+}
+
+std::string scr_file_bytes(const std::vector<std::string>& lines) {
+    media::ByteWriter out;
+    std::int32_t count = 0;
+    for (const std::string& l : lines) count += l.empty() ? 0 : 1;
+    out.i32(count);
+    for (const std::string& l : lines) {
+        if (l.empty()) continue;
+        out.i32(static_cast<std::int32_t>(l.size()));
+        out.bytes(l.data(), l.size());
+    }
+    return std::string(reinterpret_cast<const char*>(out.data().data()), out.size());
+}
+
+int scr_write_file(const char* path, const std::vector<std::string>& lines, std::size_t max_line) {
+    int count = 0;
+    for (const std::string& l : lines) {
+        if (l.size() > max_line) return 0;
+        count += l.empty() ? 0 : 1;
+    }
+    if (!path || !*path || count > kScrMaxLines) return 0;
+    return regfile_write(path, scr_file_bytes(lines)) ? 1 : 0;
+}
+
+int scr_load(const char* path) {
+    scr_clear_lines();
+    std::vector<std::string> lines;
+    if (!scr_read_file(path, kScrLineMax, &lines) || lines.empty()) return 0;
     for (std::string& line : lines) {
         // A line ends at its first zero byte, as its buffer is read.
         if (const std::size_t z = line.find('\0'); z != std::string::npos) line.resize(z);
@@ -596,9 +625,9 @@ const std::array<OesEntry, kScrObjectEvents>& scr_object_events() { return objec
 
 void scr_free_object_events() { object_events = {}; }
 
-int scr_load_object_events() {
-    scr_free_object_events();
-    const std::optional<std::string> bytes = pf::file_read_all(kObjectEventFile);
+int scr_oes_read_file(const char* path, std::array<OesEntry, kScrObjectEvents>* entries) {
+    *entries = {};
+    const std::optional<std::string> bytes = path && *path ? pf::file_read_all(path) : std::nullopt;
     if (!bytes) return 0;
     media::ByteReader in({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
     if (!in.has(4)) return 0;
@@ -606,10 +635,48 @@ int scr_load_object_events() {
     if (count < 0 || count > kScrObjectEvents) return 0;
     std::array<OesEntry, kScrObjectEvents> read{};
     for (std::int32_t i = 0; i < count; ++i) {
-        OesEntry& e = read[i];
+        OesEntry& e = read[static_cast<std::size_t>(i)];
         for (std::string& k : e.keywords)
             if (!read_text(in, kOesTextMax, k)) return 0;
         if (!read_text(in, kOesTextMax, e.script)) return 0;
+    }
+    *entries = std::move(read);
+    return 1;
+}
+
+std::string scr_oes_file_bytes(const std::array<OesEntry, kScrObjectEvents>& entries) {
+    auto used = [](const OesEntry& e) {
+        return !e.keywords[0].empty() || !e.keywords[1].empty() || !e.keywords[2].empty() || !e.script.empty();
+    };
+    media::ByteWriter out;
+    out.i32(static_cast<std::int32_t>(std::count_if(entries.begin(), entries.end(), used)));
+    auto put = [&out](const std::string& t) {
+        out.i32(static_cast<std::int32_t>(t.size()));
+        out.bytes(t.data(), t.size());
+    };
+    for (const OesEntry& e : entries) {
+        if (!used(e)) continue;
+        for (const std::string& k : e.keywords) put(k);
+        put(e.script);
+    }
+    return std::string(reinterpret_cast<const char*>(out.data().data()), out.size());
+}
+
+int scr_oes_write_file(const char* path, const std::array<OesEntry, kScrObjectEvents>& entries) {
+    for (const OesEntry& e : entries) {
+        if (e.script.size() > kOesTextMax) return 0;
+        for (const std::string& k : e.keywords)
+            if (k.size() > kOesTextMax) return 0;
+    }
+    if (!path || !*path) return 0;
+    return regfile_write(path, scr_oes_file_bytes(entries)) ? 1 : 0;
+}
+
+int scr_load_object_events() {
+    scr_free_object_events();
+    std::array<OesEntry, kScrObjectEvents> read{};
+    if (!scr_oes_read_file(kOesFile, &read)) return 0;
+    for (OesEntry& e : read) {
         const bool any_keyword = !e.keywords[0].empty() || !e.keywords[1].empty() || !e.keywords[2].empty();
         e.armed = any_keyword && !e.script.empty() ? 1 : 0;
         e.done = e.armed ? 0 : 1;

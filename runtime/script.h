@@ -99,6 +99,18 @@ void scr_hooks_reset();
 // a missing or empty file, and (nothing kept) for a file that is short, holds more than
 // 200 lines, a negative count or length, or a line longer than 99 bytes.
 int scr_load(const char* path);
+// The lines of an .SCR as stored (nothing trimmed or cut at a zero) into *lines: 1; 0
+// (lines untouched) for a missing file, and for one that is short, holds a negative count
+// or more than 200 lines, a negative length or a line longer than max_line bytes. A count
+// of 0 reads as no line (1).
+int scr_read_file(const char* path, std::size_t max_line, std::vector<std::string>* lines);
+// The bytes of an .SCR holding the non-empty lines in order (int32 count, then each line
+// as int32 length and bytes); an empty script is four zero bytes.
+std::string scr_file_bytes(const std::vector<std::string>& lines);
+// Writes scr_file_bytes through a temporary file renamed over path. 1 when written; 0
+// (no file touched) when more than 200 lines hold text, one is longer than max_line
+// bytes, or the file cannot be written.
+int scr_write_file(const char* path, const std::vector<std::string>& lines, std::size_t max_line);
 // Frees the lines (count 0, current line 0).
 void scr_clear_lines();
 // The opcode of the line's first blank-separated word: the first keyword of equal length
@@ -173,8 +185,20 @@ struct OesEntry {
     std::int32_t armed = 0;
     std::int32_t done = 1;  // 1 when not armed
 };
+inline constexpr std::size_t kOesTextMax = 299;  // bytes of a keyword or script name
+inline constexpr const char* kOesFile = "oes";    // in the project folder
 // The 20 entries.
 const std::array<OesEntry, kScrObjectEvents>& scr_object_events();
+// Reads an oes file into *entries (texts only; armed and done left as they were cleared):
+// 1; 0 (every entry cleared) when missing, short, past 20 entries, or holding a negative
+// length or a text longer than 299 bytes.
+int scr_oes_read_file(const char* path, std::array<OesEntry, kScrObjectEvents>* entries);
+// The bytes of an oes file: the count of entries with any text, then those entries in
+// order, each as four stored texts (keyword 1..3, script).
+std::string scr_oes_file_bytes(const std::array<OesEntry, kScrObjectEvents>& entries);
+// Writes scr_oes_file_bytes through a temporary file; 1, or 0 (nothing written) when a
+// text is longer than 299 bytes or the file cannot be written.
+int scr_oes_write_file(const char* path, const std::array<OesEntry, kScrObjectEvents>& entries);
 // Clears the entries and reads "oes" from the project folder; an entry with a keyword and
 // a script is armed. 1 when read; 0 when missing, or refused whole (every entry stays
 // clear) when it is short or holds more than 20 entries or a text longer than 299 bytes.

@@ -4,6 +4,20 @@
 #include "shell/pbox.h"
 #include "storyedit/gmenued.h"
 #include "storyedit/menued.h"
+#include "storyedit/scred.h"
+
+namespace {
+
+void install_script_editors() {
+    AppEditorOps script;
+    script.open = [](pf::Hwnd) { scred_open(); };
+    script.window = scred_get_hwnd;
+    script.close = scred_close;
+    app_register_editor(AppEditor::scred, script);
+    app_hooks().scred_run_picked = [](pf::Hwnd) { scred_run_picked(); };
+}
+
+}  // namespace
 
 void storyedit_install() {
     AppEditorOps game_menu;
@@ -18,4 +32,5 @@ void storyedit_install() {
     menu.close = menued_close;
     app_register_editor(AppEditor::menued, menu);
     pbox_readers().picture[kPreviewMnu] = menued_load_mnu_preview;
+    install_script_editors();
 }

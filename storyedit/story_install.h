@@ -2,6 +2,6 @@
 // and the preview reader of their files.
 #pragma once
 
-// Registers the game menu editor's and the menu editor's entries and the .MNU preview of
-// the picture file box.
+// Registers the story editors' entries (game menu, menu, script editors), the script-run
+// command and the previews of the picture file box (.MNU).
 void storyedit_install();

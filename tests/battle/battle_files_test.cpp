@@ -117,7 +117,7 @@ TEST_F(BattleFilesTest, background_loads_into_a_surface_with_the_standing_points
     jbp.enemy_points[0] = {100, 200};
     jbp.ally_points[7] = {540, 400};
     ASSERT_TRUE(jbp_write("cave.jbp", jbp));
-    EXPECT_EQ(get("cave.jbp").size(), 172u + 640 * 480 * 2);
+    EXPECT_EQ(get("cave.jbp").size(), 192u + 640 * 480 * 2);
     pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
     std::array<pf::Point, 8> enemy{}, ally{};
     pf::SurfaceRef s = jbped_load_for_battle(dd.get(), "cave.jbp", &enemy, &ally);

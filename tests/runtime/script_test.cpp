@@ -2,6 +2,7 @@
 // the area trigger modes and conditions, the wait modes' steps, the frame rules ("통과"),
 // the pre-run executor and a script run from the editor into a whole test play.
 #include "runtime/script.h"
+#include "platform/file.h"
 #include "runtime/game_motion.h"
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
@@ -163,6 +164,60 @@ TEST_F(ScriptTest, refuses_scripts_past_the_line_limits_without_keeping_a_line) 
     EXPECT_EQ(scr_load("missing.scr"), 0);
     EXPECT_EQ(scr_start("missing.scr"), 0);
     EXPECT_EQ(scr_is_running(), 0);
+}
+
+TEST_F(ScriptTest, script_files_write_only_their_lines_with_text_and_read_back_as_written) {
+    std::vector<std::string> lines(200);
+    lines[0] = "loadmap a.mad";
+    lines[2] = "  RUN";
+    lines[4] = std::string(99, 'x');
+    ASSERT_EQ(scr_write_file("w.scr", lines, kScrLineMax), 1);
+    const std::string bytes = pf::file_read_all("w.scr").value_or("");
+    EXPECT_EQ(bytes, scr_bytes({"loadmap a.mad", "  RUN", std::string(99, 'x')}));
+    std::vector<std::string> back;
+    ASSERT_EQ(scr_read_file("w.scr", kScrLineMax, &back), 1);
+    EXPECT_EQ(back, (std::vector<std::string>{"loadmap a.mad", "  RUN", std::string(99, 'x')}));
+    ASSERT_EQ(scr_write_file("again.scr", back, kScrLineMax), 1);
+    EXPECT_EQ(pf::file_read_all("again.scr").value_or(""), bytes);
+    // An empty script is four zero bytes and reads as no line.
+    ASSERT_EQ(scr_write_file("empty.scr", std::vector<std::string>(200), kScrLineMax), 1);
+    EXPECT_EQ(pf::file_read_all("empty.scr").value_or(""), std::string(4, '\0'));
+    back = {"old"};
+    ASSERT_EQ(scr_read_file("empty.scr", kScrLineMax, &back), 1);
+    EXPECT_TRUE(back.empty());
+    // Refused and nothing written: a line the interpreter cannot take, more than 200 lines.
+    lines[4] += "y";
+    EXPECT_EQ(scr_write_file("long.scr", lines, kScrLineMax), 0);
+    EXPECT_EQ(scr_write_file("many.scr", std::vector<std::string>(201, "RUN"), kScrLineMax), 0);
+    EXPECT_FALSE(pf::file_exists("long.scr"));
+    EXPECT_FALSE(pf::file_exists("many.scr"));
+    write_script("wide.scr", {std::string(299, 'w')});
+    EXPECT_EQ(scr_read_file("wide.scr", kScrLineMax, &back), 0);
+    EXPECT_EQ(scr_read_file("wide.scr", 299, &back), 1);
+}
+
+TEST_F(ScriptTest, object_event_files_write_entries_with_any_text_in_order_and_read_back_renumbered) {
+    std::array<OesEntry, kScrObjectEvents> entries{};
+    entries[1].keywords = {"door", "", "lamp"};
+    entries[1].script = "a.scr";
+    entries[4].script = "only.scr";  // a script alone counts
+    ASSERT_EQ(scr_oes_write_file("oes", entries), 1);
+    const std::string bytes = pf::file_read_all("oes").value_or("");
+    EXPECT_EQ(bytes, oes_bytes({{"door", "", "lamp", "a.scr"}, {"", "", "", "only.scr"}}));
+    std::array<OesEntry, kScrObjectEvents> back{};
+    back[7].script = "stale.scr";
+    ASSERT_EQ(scr_oes_read_file("oes", &back), 1);
+    EXPECT_EQ(back[0].keywords[2], "lamp");
+    EXPECT_EQ(back[1].script, "only.scr");
+    EXPECT_EQ(back[7].script, "");
+    ASSERT_EQ(scr_oes_write_file("oes2", back), 1);
+    EXPECT_EQ(pf::file_read_all("oes2").value_or(""), bytes);
+    EXPECT_EQ(pf::file_read_all("oes2"), pf::file_read_all("oes"));
+    entries[0].keywords[0] = std::string(300, 'k');
+    EXPECT_EQ(scr_oes_write_file("oes3", entries), 0);
+    EXPECT_FALSE(pf::file_exists("oes3"));
+    ASSERT_EQ(scr_oes_write_file("empty", std::array<OesEntry, kScrObjectEvents>{}), 1);
+    EXPECT_EQ(pf::file_read_all("empty").value_or(""), std::string(4, '\0'));
 }
 
 TEST_F(ScriptTest, keywords_match_exactly_by_length_and_bytes) {

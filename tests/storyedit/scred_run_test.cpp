@@ -1,5 +1,6 @@
-// The script-run command: a .SCR picked in its box opens the field editor, carries out
-// its lines before the play, starts test play at RUN and goes on there one line a frame.
+// The script-run command and the script editor's run: a .SCR picked in its box (or the
+// editor's lines) opens the field editor, carries out its lines before the play, starts
+// test play at RUN and goes on there one line a frame.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +14,12 @@
 #include "runtime/game.h"
 #include "runtime/mad.h"
 #include "runtime/script.h"
+#include "platform/ctl.h"
+#include "platform/dlg.h"
 #include "shell/app_dispatch.h"
+#include "shell/pbox.h"
+#include "storyedit/scred.h"
+#include "storyedit/story_install.h"
 #include "tests/runtime/sample_fixture.h"
 #include "tests/fieldedit/fe_fixture.h"
 
@@ -45,12 +51,17 @@ protected:
         game_set_speed(100);
         rttest::make_sample_project(project());
         maded_play_install();
+        storyedit_install();
+        scred_ed = ScriptEditor{};
         seen = Seen{};
     }
     void TearDown() override {
         game_hooks_reset();
         scr_hooks_reset();
         app_hooks().scred_run_picked = nullptr;
+        for (AppEditor e : {AppEditor::scred, AppEditor::gmenued, AppEditor::menued}) app_register_editor(e, {});
+        pbox_readers().picture[kPreviewMnu] = nullptr;
+        scred_ed = ScriptEditor{};
         sinreg_clear();
         FieldEditTest::TearDown();
     }
@@ -106,12 +117,48 @@ TEST_F(ScriptRunTest, the_script_run_command_opens_the_field_editor_and_plays_fr
     EXPECT_TRUE(box_texts().empty());
 }
 
-TEST_F(ScriptRunTest, a_cancelled_box_runs_nothing) {
+TEST_F(ScriptRunTest, a_cancelled_box_runs_nothing_and_a_run_in_progress_opens_no_second_box) {
     write_script("intro.scr", {"RUN"});
     testkit::answer_file_cancel();
     app_dispatch_command(pf::kNoWindow, kCmdScriptRun, 0);
     EXPECT_EQ(maded.window, pf::kNoWindow);
     EXPECT_EQ(game_is_running(), 0);
+    EXPECT_EQ(scred_ed.running, 0);
+    scred_ed.running = 1;  // as while a run's play goes on: no box (none is answered)
+    EXPECT_EQ(scred_run_file(pf::kNoWindow), 0);
+    EXPECT_EQ(maded.window, pf::kNoWindow);
+    EXPECT_EQ(scred_ed.running, 1);
+}
+
+TEST_F(ScriptRunTest, the_editors_run_plays_its_lines_on_the_second_field_and_gives_the_editor_its_window_back) {
+    game_hooks().after_frame = [](int frame) {
+        seen.frames = frame + 1;
+        seen.field = mad_get_path();
+        if (frame >= 2) game_request_quit();
+    };
+    std::ofstream(project() / "scr.scr", std::ios::binary) << "keep";  // a project's own file stays
+    pf::Hwnd active_after = pf::kNoWindow, editor = pf::kNoWindow;
+    bool ran = false;
+    testkit::when_window(kScredDialogCaption, [&](pf::Hwnd d) {
+        ran = true;
+        editor = d;
+        ASSERT_TRUE(pf::act_type(pf::get_dlg_item(d, kScredFirstEdit), "loadmap field2.mad 100 100"));
+        ASSERT_TRUE(pf::act_type(pf::get_dlg_item(d, kScredFirstEdit + 2), "RUN"));
+        ASSERT_TRUE(pf::act_click_id(d, kScredRun));
+        active_after = pf::get_active_window();
+        pf::act_click_id(d, kScredOk);
+    });
+    app_dispatch_command(pf::kNoWindow, kCmdScriptEditor, 0);
+    ASSERT_TRUE(ran);
+    EXPECT_GT(seen.frames, 0);
+    EXPECT_EQ(seen.field, "field2.mad");
+    EXPECT_EQ(active_after, editor);
+    EXPECT_EQ(game_is_running(), 0);
+    // The run's own copy is gone; the project's scr.scr is untouched.
+    for (const auto& f : std::filesystem::directory_iterator(project()))
+        EXPECT_EQ(f.path().filename().string().find("~scred"), std::string::npos) << f.path();
+    std::ifstream in(project() / "scr.scr", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep");
 }
 
 }  // namespace
