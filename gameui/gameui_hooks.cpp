@@ -4,6 +4,8 @@
 #include "gameui/gstore.h"
 #include "gameui/jselect.h"
 #include "gameui/mbox.h"
+#include "gameui/msglog.h"
+#include "runtime/game.h"
 #include "runtime/inv.h"
 #include "runtime/present.h"
 #include "runtime/store.h"
@@ -18,4 +20,7 @@ void gameui_install_hooks() {
     talk_hooks().jselect_arm = jselect_arm;
     present_hooks().jselect_run = jselect_run;
     present_hooks().inv_lift_curse_by_name = inv_lift_curse_by_name;
+    inv_hooks().msglog_add = [](const char* text, std::uint32_t colour) { msglog_add(text, colour); };
+    game_hooks().msglog_draw = msglog_draw;
+    game_hooks().msglog_free = msglog_free;
 }
