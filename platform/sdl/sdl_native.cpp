@@ -383,7 +383,13 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
     }
     const DdFrame& frame = impl.exclusive_frame;
     if (!impl.exclusive) {
-        const Rect r{0, 0, frame.width, frame.height};
+        // Made at the size the desktop will give it, so that the first frame is placed as
+        // the later ones are (a window made at the picture's size is shown once before the
+        // desktop sizes it to the whole screen).
+        SDL_Rect b{impl.origin.x, impl.origin.y, frame.width, frame.height};
+        const int display = impl.window ? SDL_GetWindowDisplayIndex(impl.window) : 0;
+        if (SDL_GetDisplayBounds(std::max(display, 0), &b) != 0) b = SDL_Rect{impl.origin.x, impl.origin.y, frame.width, frame.height};
+        const Rect r{b.x - impl.origin.x, b.y - impl.origin.y, b.x - impl.origin.x + b.w, b.y - impl.origin.y + b.h};
         impl.exclusive = make_native(impl, r, SDL_WINDOW_FULLSCREEN_DESKTOP, get_window_text(get_active_window()));
         if (!impl.exclusive) return;
         if (!impl.software && exclusive_renderer_choice() != RendererChoice::software) {
