@@ -440,6 +440,66 @@ int maded_char_toolbox_command(pf::Hwnd d, int id, int code) {
     }
 }
 
+namespace {
+
+// The direction radios of dialog 191 and their directions; "중앙 그림자" (1492) has none.
+struct ShadowRadio {
+    int id, direction;
+};
+constexpr ShadowRadio kShadowRadios[] = {{1488, 0}, {1489, 1}, {1491, 2}, {1490, 3}, {kShadowNone, -1}};
+int shadow_filling = 0;
+
+void shadow_radios(pf::Hwnd d) {
+    for (const ShadowRadio& r : kShadowRadios) edu_check_dlg(d, r.id, r.direction == field_model.shadow.direction);
+    edu_check_dlg(d, 1492, 0);
+}
+
+}  // namespace
+
+void maded_shadow_dialog_open(pf::Hwnd owner) { pf::dialog_box(kShadowDialogId, owner, maded_shadow_proc); }
+
+std::intptr_t maded_shadow_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    switch (msg) {
+        case pf::WM_INITDIALOG:
+            ret_load(d, "cshadow.ret", nullptr);
+            shadow_radios(d);
+            shadow_filling = 1;
+            edu_set_dlg_int(d, kShadowSize, field_model.shadow.size);
+            shadow_filling = 0;
+            return 1;
+        case pf::WM_COMMAND: {
+            const int id = pf::loword(wp);
+            if (id == kShadowSize && pf::hiword(wp) == pf::EN_CHANGE && !shadow_filling) {
+                const int typed = edu_get_dlg_int(d, kShadowSize);
+                const int size = std::clamp(typed, 0, 31);
+                field_model.shadow.size = size;
+                if (size != typed) {
+                    shadow_filling = 1;
+                    edu_set_dlg_int(d, kShadowSize, size);
+                    shadow_filling = 0;
+                }
+                maded_set_dirty(1);
+                field_repaint();
+                return 1;
+            }
+            for (const ShadowRadio& r : kShadowRadios)
+                if (id == r.id) {
+                    field_model.shadow.direction = r.direction;
+                    shadow_radios(d);
+                    maded_set_dirty(1);
+                    field_repaint();
+                }
+            if (id == kShadowOk || id == pf::IDCANCEL) pf::send_message(d, pf::WM_CLOSE, 0, 0);
+            return 1;
+        }
+        case pf::WM_CLOSE:
+            ret_save(d, "cshadow.ret", nullptr);
+            pf::end_dialog(d, 0);
+            return 1;
+        default: return 0;
+    }
+}
+
 void maded_char_tool_open(pf::Hwnd owner) { pf::dialog_box(kCharToolDialogId, owner, maded_char_tool_proc); }
 
 std::intptr_t maded_char_tool_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {

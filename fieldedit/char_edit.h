@@ -72,6 +72,14 @@ int maded_register_char_package(const char* chosen);
 int maded_char_toolbox_command(pf::Hwnd d, int id, int code);
 void maded_char_toolbox_sync(pf::Hwnd d);
 
+// Dialog 191 "캐릭터 그림자" on the field's shadow: a direction radio stores it at once,
+// the size edit keeps 0..31 (written back into the edit when cut).
+constexpr int kShadowDialogId = 191;
+inline constexpr const char* kShadowTitle = "캐릭터 그림자";
+enum ShadowControl : int { kShadowSize = 1495, kShadowOk = 1494, kShadowNone = 1493 };
+void maded_shadow_dialog_open(pf::Hwnd owner);
+std::intptr_t maded_shadow_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp);
+
 void maded_char_tool_open(pf::Hwnd owner);
 std::intptr_t maded_char_tool_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp);
 

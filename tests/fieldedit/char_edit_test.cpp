@@ -121,6 +121,27 @@ TEST_F(CharEditTest, the_move_tool_drags_a_character_with_its_path) {
     EXPECT_EQ(c.path[1].y, 160 + 16);
 }
 
+TEST_F(CharEditTest, the_shadow_dialog_keeps_the_size_within_0_to_31_and_stores_a_direction_at_once) {
+    struct Case {
+        const char* typed;
+        int shown;
+    };
+    testkit::run_modal(kShadowDialogId, maded_shadow_proc, [](pf::Hwnd d) {
+        for (const Case& c : {Case{"40", 31}, Case{"-5", 0}, Case{"12", 12}}) {
+            pf::set_window_text(pf::get_dlg_item(d, kShadowSize), c.typed);
+            EXPECT_EQ(pf::get_dlg_item_int(d, kShadowSize), c.shown) << c.typed;
+            EXPECT_EQ(field_model.shadow.size, c.shown) << c.typed;
+        }
+        pf::act_click_id(d, kShadowNone);
+        EXPECT_EQ(field_model.shadow.direction, -1);
+        pf::act_click_id(d, 1490);
+        EXPECT_EQ(field_model.shadow.direction, 3);
+        EXPECT_EQ(pf::is_dlg_button_checked(d, kShadowNone), 0);
+        pf::act_click_id(d, kShadowOk);
+    }, maded.window);
+    EXPECT_TRUE(std::filesystem::exists(project() / "cshadow.ret"));
+}
+
 TEST_F(CharEditTest, a_shadow_outside_its_range_in_a_field_file_reads_as_the_default) {
     paint_cell(0, 0, fetest::kRed);
     field_model.shadow = ShadowSetting{-1, 31};

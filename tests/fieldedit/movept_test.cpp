@@ -73,12 +73,21 @@ TEST_F(PointsTest, the_sections_number_points_afresh_and_keep_inner_and_left_in_
     field_model.moves[3] = MovePoint{1, 1, {320, 32, 352, 64}, "b.mad", "gate"};
     field_model.moves[7] = MovePoint{1, 5, {64, 80, 48, 96}, "c.mad", "door"};  // drawn right to left
     ASSERT_EQ(mad_write("points.mad"), 1);
-    const std::string bytes = read_file("points.mad");
+    std::string bytes = read_file("points.mad");
     // magic 8, four empty environment fields 16, size 8, no arrival points 4, two moves 4.
     EXPECT_EQ(i32_at(bytes, 36), 2);
     EXPECT_EQ(i32_at(bytes, 40), 65536 + 320);
     const std::size_t second = 40 + 16 + 4 + 5 + 4 + 4;
     EXPECT_EQ(i32_at(bytes, second), 65536 + 64);  // an inner flag other than 0 is stored as 1
+
+    // The other sections of the settings come back byte for byte too.
+    field_model.env.music = "bgm\\a.wav";
+    field_model.env.player_package = "hero\\hero.chp";
+    field_model.env.battle_interval_s = 45;
+    field_model.links = FieldLinks{"u.mad", "", "l.mad", "r.mad"};
+    field_model.shadow = ShadowSetting{-1, 31};
+    ASSERT_EQ(mad_write("points.mad"), 1);
+    bytes = read_file("points.mad");
 
     maded_set_dirty(0);
     ASSERT_EQ(maded_load_path("points.mad"), 1);
@@ -87,6 +96,8 @@ TEST_F(PointsTest, the_sections_number_points_afresh_and_keep_inner_and_left_in_
     EXPECT_EQ(field_model.moves[0].target_arrival, "gate");
     EXPECT_EQ(field_model.moves[1].target_field, "c.mad");
     EXPECT_EQ(field_model.moves[3].used, 0);
+    EXPECT_EQ(field_model.links.left, "l.mad");
+    EXPECT_EQ(field_model.shadow.direction, -1);
     ASSERT_EQ(mad_write("again.mad"), 1);
     EXPECT_EQ(read_file("again.mad"), bytes);
 
