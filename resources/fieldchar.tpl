@@ -40,3 +40,4 @@ dialog 191 "캐릭터 그림자"
   control edit 1495 86 94 60 20 ""
   control static -1 152 96 60 16 "0 - 31"
   control defbutton 1494 190 150 90 26 "확인"
+end
