@@ -32,6 +32,7 @@
 #include <string>
 
 #include "assetedit/asset_install.h"
+#include "assetedit/ckey.h"
 #include "assetedit/itemimg.h"
 #include "assetedit/motion.h"
 #include "assetedit/objattr.h"
@@ -69,6 +70,7 @@
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/edu.h"
+#include "storyedit/scred.h"
 #include "storyedit/story_install.h"
 #include "shell/toolbar.h"
 #ifdef QV_HAVE_SDL_HOST
@@ -663,6 +665,15 @@ void connect_battle_list() {
     };
 }
 
+// The script editor's common keyword file type runs the character editors' keyword picker
+// in its pick-only form.
+void connect_script_keywords() {
+    scred_hooks().ckey_pick = [] {
+        ckey_pick(1);
+        return ckey_get_picked();
+    };
+}
+
 }  // namespace
 
 bool is_shot_run(const Options& o) {
@@ -713,6 +724,7 @@ int run_program(const Options& o) {
     maded_play_install();
     connect_objects_and_panel();
     connect_battle_list();
+    connect_script_keywords();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST

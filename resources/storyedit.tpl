@@ -147,3 +147,180 @@ dialog 216 "스크립터 에디터"
   control button 1553 288 492 90 24 "실행"
   control defbutton 1552 580 492 90 24 "확인"
 end
+
+# The object-event script editor: one of the 20 entries by its number, its three
+# object-event keywords and the script they start.
+dialog 310 "오브젝트 이벤트를 위한 스크립터 발생 에디터"
+  units pixels
+  size 470 230
+  style popup caption sysmenu visible
+  control static -1 8 10 60 16 "번호 :"
+  control edit 2344 70 8 50 20 "1" border number
+  control updown 2343 120 8 16 20 "" buddy=2344 setbuddyint arrowkeys
+  control static -1 8 38 454 16 "스크립터가 발생할 조건인 선실행된 오브젝트이벤트의 키워드들"
+  control static -1 8 62 120 16 "1.오브젝트 키워드"
+  control edit 2345 130 60 332 20 "" border autohscroll limit=299
+  control static -1 8 88 120 16 "2.오브젝트 키워드"
+  control edit 2346 130 86 332 20 "" border autohscroll limit=299
+  control static -1 8 114 120 16 "3.오브젝트 키워드"
+  control edit 2347 130 112 332 20 "" border autohscroll limit=299
+  control button 2349 8 148 118 24 "스크립터 화일"
+  control edit 2348 130 150 270 20 "" readonly border autohscroll
+  control button 2350 404 148 58 24 "삭제"
+  control button 2334 268 196 94 26 "저장"
+  control defbutton 2335 368 196 94 26 "확인"
+end
+
+# The battle background composer. Its 640 x 480 picture is drawn 10 pixels right of and
+# 30 below the window's top-left corner (the client point 7, 8); the controls stand at
+# its right.
+dialog 333 "전투배경 만들기"
+  units pixels
+  size 812 496
+  style popup caption sysmenu visible
+  control static -1 656 8 70 16 "X간격"
+  control edit 3331 730 6 74 20 "" readonly border
+  control static -1 656 32 70 16 "Y간격"
+  control edit 3332 730 30 74 20 "" readonly border
+  control static -1 656 56 70 16 "하단"
+  control edit 3333 730 54 74 20 "" readonly border
+  control static -1 656 80 70 16 "왼쪽"
+  control edit 3334 730 78 74 20 "" readonly border
+  control static -1 656 104 70 16 "오른쪽"
+  control edit 3335 730 102 74 20 "" readonly border
+  control static -1 656 138 70 16 "X간격"
+  control edit 3336 730 136 58 20 "" border number
+  control updown 3337 788 136 16 20 "" buddy=3336 setbuddyint arrowkeys
+  control static -1 656 162 70 16 "Y간격"
+  control edit 3338 730 160 58 20 "" border number
+  control updown 3339 788 160 16 20 "" buddy=3338 setbuddyint arrowkeys
+  control button 3340 656 186 148 24 "X/Y간격설정"
+  control autocheck 3341 656 222 148 18 "캐릭터on/off"
+  control button 3342 656 252 148 24 "640X480배경그림불러오기"
+  control button 3343 656 290 148 24 "저장"
+  control button 3344 656 318 148 24 "불러오기"
+  control button 3345 656 346 148 24 "초기값으로..."
+  control defbutton 3346 656 462 148 26 "확인"
+end
+
+# The battle editor: the background and music, three columns of ten rows (left side,
+# right side, items; rows 9 and 10 hidden), the end condition, the party flag and gold.
+dialog 230 "전투에디터"
+  units pixels
+  size 760 410
+  style popup caption sysmenu visible
+  control button 3001 6 8 100 22 "배경그림등록"
+  control edit 3002 110 9 250 20 "" readonly border
+  control button 3003 364 8 24 22 "X"
+  control button 3004 396 8 100 22 "음악화일등록"
+  control edit 3005 500 9 230 20 "" readonly border
+  control button 3006 732 8 24 22 "X"
+  control static -1 6 40 240 16 "좌캐릭터(적)"
+  control static -1 258 40 240 16 "우캐릭터"
+  control static -1 510 40 240 16 "아이템"
+  control edit 3010 6 61 170 20 "" readonly border
+  control button 3020 180 60 30 22 "..."
+  control button 3030 214 60 24 22 "X"
+  control edit 3011 6 87 170 20 "" readonly border
+  control button 3021 180 86 30 22 "..."
+  control button 3031 214 86 24 22 "X"
+  control edit 3012 6 113 170 20 "" readonly border
+  control button 3022 180 112 30 22 "..."
+  control button 3032 214 112 24 22 "X"
+  control edit 3013 6 139 170 20 "" readonly border
+  control button 3023 180 138 30 22 "..."
+  control button 3033 214 138 24 22 "X"
+  control edit 3014 6 165 170 20 "" readonly border
+  control button 3024 180 164 30 22 "..."
+  control button 3034 214 164 24 22 "X"
+  control edit 3015 6 191 170 20 "" readonly border
+  control button 3025 180 190 30 22 "..."
+  control button 3035 214 190 24 22 "X"
+  control edit 3016 6 217 170 20 "" readonly border
+  control button 3026 180 216 30 22 "..."
+  control button 3036 214 216 24 22 "X"
+  control edit 3017 6 243 170 20 "" readonly border
+  control button 3027 180 242 30 22 "..."
+  control button 3037 214 242 24 22 "X"
+  control edit 3018 6 269 170 20 "" readonly border hidden
+  control button 3028 180 268 30 22 "..." hidden
+  control button 3038 214 268 24 22 "X" hidden
+  control edit 3019 6 295 170 20 "" readonly border hidden
+  control button 3029 180 294 30 22 "..." hidden
+  control button 3039 214 294 24 22 "X" hidden
+  control edit 3040 258 61 170 20 "" readonly border
+  control button 3050 432 60 30 22 "..."
+  control button 3060 466 60 24 22 "X"
+  control edit 3041 258 87 170 20 "" readonly border
+  control button 3051 432 86 30 22 "..."
+  control button 3061 466 86 24 22 "X"
+  control edit 3042 258 113 170 20 "" readonly border
+  control button 3052 432 112 30 22 "..."
+  control button 3062 466 112 24 22 "X"
+  control edit 3043 258 139 170 20 "" readonly border
+  control button 3053 432 138 30 22 "..."
+  control button 3063 466 138 24 22 "X"
+  control edit 3044 258 165 170 20 "" readonly border
+  control button 3054 432 164 30 22 "..."
+  control button 3064 466 164 24 22 "X"
+  control edit 3045 258 191 170 20 "" readonly border
+  control button 3055 432 190 30 22 "..."
+  control button 3065 466 190 24 22 "X"
+  control edit 3046 258 217 170 20 "" readonly border
+  control button 3056 432 216 30 22 "..."
+  control button 3066 466 216 24 22 "X"
+  control edit 3047 258 243 170 20 "" readonly border
+  control button 3057 432 242 30 22 "..."
+  control button 3067 466 242 24 22 "X"
+  control edit 3048 258 269 170 20 "" readonly border hidden
+  control button 3058 432 268 30 22 "..." hidden
+  control button 3068 466 268 24 22 "X" hidden
+  control edit 3049 258 295 170 20 "" readonly border hidden
+  control button 3059 432 294 30 22 "..." hidden
+  control button 3069 466 294 24 22 "X" hidden
+  control edit 3070 510 61 170 20 "" readonly border
+  control button 3080 684 60 30 22 "..."
+  control button 3090 718 60 24 22 "X"
+  control edit 3071 510 87 170 20 "" readonly border
+  control button 3081 684 86 30 22 "..."
+  control button 3091 718 86 24 22 "X"
+  control edit 3072 510 113 170 20 "" readonly border
+  control button 3082 684 112 30 22 "..."
+  control button 3092 718 112 24 22 "X"
+  control edit 3073 510 139 170 20 "" readonly border
+  control button 3083 684 138 30 22 "..."
+  control button 3093 718 138 24 22 "X"
+  control edit 3074 510 165 170 20 "" readonly border
+  control button 3084 684 164 30 22 "..."
+  control button 3094 718 164 24 22 "X"
+  control edit 3075 510 191 170 20 "" readonly border
+  control button 3085 684 190 30 22 "..."
+  control button 3095 718 190 24 22 "X"
+  control edit 3076 510 217 170 20 "" readonly border
+  control button 3086 684 216 30 22 "..."
+  control button 3096 718 216 24 22 "X"
+  control edit 3077 510 243 170 20 "" readonly border
+  control button 3087 684 242 30 22 "..."
+  control button 3097 718 242 24 22 "X"
+  control edit 3078 510 269 170 20 "" readonly border hidden
+  control button 3088 684 268 30 22 "..." hidden
+  control button 3098 718 268 24 22 "X" hidden
+  control edit 3079 510 295 170 20 "" readonly border hidden
+  control button 3089 684 294 30 22 "..." hidden
+  control button 3099 718 294 24 22 "X" hidden
+  control button 3100 6 276 50 22 "Get"
+  control edit 3101 60 277 200 20 "" readonly border
+  control button 3102 264 276 50 22 "Clear"
+  control static -1 320 279 90 16 "캐릭터의 체력이"
+  control edit 3103 412 277 40 20 "0" border number
+  control static -1 456 279 110 16 "%로 감소시 종료"
+  control check 3104 6 308 200 18 "현동료캐릭터 모두출력"
+  control static -1 258 310 130 16 "전투후 취득할 골드"
+  control edit 3105 392 308 100 20 "0" border
+  control static -1 6 342 60 16 "화일이름"
+  control edit 3110 70 340 684 20 "" readonly border
+  control button 3106 6 374 90 26 "저장"
+  control button 3107 100 374 90 26 "불러오기"
+  control button 3108 194 374 90 26 "새로하기"
+  control defbutton 3109 664 374 90 26 "취소"
+end

@@ -4,6 +4,9 @@
 #include "shell/pbox.h"
 #include "storyedit/gmenued.h"
 #include "storyedit/menued.h"
+#include "storyedit/jbped.h"
+#include "storyedit/jened.h"
+#include "storyedit/oesed.h"
 #include "storyedit/scred.h"
 
 namespace {
@@ -15,6 +18,25 @@ void install_script_editors() {
     script.close = scred_close;
     app_register_editor(AppEditor::scred, script);
     app_hooks().scred_run_picked = [](pf::Hwnd) { scred_run_picked(); };
+    AppEditorOps events;
+    events.open = [](pf::Hwnd) { oesed_open(); };
+    events.window = oesed_get_hwnd;
+    events.close = oesed_close;
+    app_register_editor(AppEditor::oesed, events);
+}
+
+void install_battle_editors() {
+    AppEditorOps battle;
+    battle.open = [](pf::Hwnd) { jened_open(); };
+    battle.window = jened_get_hwnd;
+    battle.close = jened_close;
+    app_register_editor(AppEditor::jened, battle);
+    AppEditorOps background;
+    background.open = [](pf::Hwnd) { jbped_open(); };
+    background.window = jbped_is_open;
+    background.close = jbped_close;
+    app_register_editor(AppEditor::jbped, background);
+    pbox_readers().picture[kPreviewJbp] = jbped_load_preview;
 }
 
 }  // namespace
@@ -33,4 +55,5 @@ void storyedit_install() {
     app_register_editor(AppEditor::menued, menu);
     pbox_readers().picture[kPreviewMnu] = menued_load_mnu_preview;
     install_script_editors();
+    install_battle_editors();
 }

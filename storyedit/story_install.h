@@ -2,6 +2,7 @@
 // and the preview reader of their files.
 #pragma once
 
-// Registers the story editors' entries (game menu, menu, script editors), the script-run
-// command and the previews of the picture file box (.MNU).
+// Registers the story editors' entries (game menu, menu, script, object-event, battle and
+// battle background editors), the script-run command and the previews of the picture file
+// box (.MNU, .JBP).
 void storyedit_install();
