@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/clock.h"
+#include "platform/cp949.h"
 
 namespace pf {
 namespace {
@@ -145,10 +146,12 @@ void headless_report_failure(const std::string& what) {
         std::lock_guard lock(rs().lock);
         r = rs().reporter;
     }
+    // Without a reporter (a program on the headless host) the line goes to the terminal,
+    // which reads UTF-8.
     if (r)
         r(what);
     else
-        std::fprintf(stderr, "headless: %s\n", what.c_str());
+        std::fprintf(stderr, "headless: %s\n", cp949_to_utf8_lossy(what).c_str());
 }
 
 }  // namespace pf

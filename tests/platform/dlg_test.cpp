@@ -85,6 +85,18 @@ TEST_F(DlgTest, an_unanswered_box_fails_the_test_naming_caption_and_text) {
     EXPECT_TRUE(testkit::boxes()[1].unanswered);
 }
 
+TEST_F(DlgTest, without_a_reporter_an_unanswered_box_takes_its_cancel_answer_and_says_so_in_utf8) {
+    pf::headless_set_failure_reporter(nullptr);  // as in a program on the headless host
+    testing::internal::CaptureStderr();
+    const int answer = pf::message_box(0, "저장할까요?", "질문", pf::MB_YESNO);
+    const std::string said = testing::internal::GetCapturedStderr();
+    testkit::ui_install_failure_reporter();
+    EXPECT_EQ(answer, pf::IDNO);
+    EXPECT_NE(said.find(reinterpret_cast<const char*>(u8"저장할까요?")), std::string::npos) << said;
+    ASSERT_FALSE(testkit::boxes().empty());
+    EXPECT_TRUE(testkit::boxes().back().unanswered);
+}
+
 // Each level opens the next from its init, three deep; each ends with its own code.
 int g_depth = 0;
 std::vector<std::intptr_t> g_results;
