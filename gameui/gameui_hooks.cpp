@@ -5,6 +5,7 @@
 #include "gameui/jselect.h"
 #include "gameui/mbox.h"
 #include "gameui/msglog.h"
+#include "gameui/option.h"
 #include "runtime/game.h"
 #include "runtime/inv.h"
 #include "runtime/present.h"
@@ -23,4 +24,8 @@ void gameui_install_hooks() {
     inv_hooks().msglog_add = [](const char* text, std::uint32_t colour) { msglog_add(text, colour); };
     game_hooks().msglog_draw = msglog_draw;
     game_hooks().msglog_free = msglog_free;
+    game_hooks().option_load_byu = option_load_byu;
+    game_hooks().option_save_byu = option_save_byu;
+    game_hooks().option_load_config = option_load_config;
+    game_hooks().option_save_config = option_save_config;
 }

@@ -4,5 +4,5 @@
 // The store's screens, darkening and buy/sell question, the hospital's and the inn's
 // questions, the talk's and the presenter's list selection (and
 // the curse lifted by the name it chose), and the message log of the inventory and the
-// game loop.
+// game loop, and the option files of a test play.
 void gameui_install_hooks();

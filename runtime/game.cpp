@@ -51,7 +51,7 @@
 #include "runtime/maxval.h"
 #include "runtime/mugi.h"
 #include "runtime/objpanel.h"
-#include "runtime/option.h"
+#include "runtime/talk_wait.h"
 #include "runtime/pointer.h"
 #include "runtime/present.h"
 #include "runtime/progress.h"
@@ -183,7 +183,7 @@ void start_parts(pf::Hwnd window) {
     session.field_changed = 0;
     session.refused_field.clear();
     mapstate_reset_keep_current();
-    option_load_byu();
+    call(hooks.option_load_byu);
     fx16_init();
     mabep_load();
     call(hooks.skill_load);
@@ -238,7 +238,7 @@ void stop_parts() {
     font_free();
     snd_stop();
     maineff_free();
-    option_save_byu();
+    call(hooks.option_save_byu);
     mapstate_reset_keep_current();
 }
 
@@ -269,7 +269,7 @@ void player_pos(std::int32_t& x, std::int32_t& y) {
 
 void loop_teardown() {
     inv_free_all();
-    option_save_config();
+    call(hooks.option_save_config);
     session.loop_active = 0;
     session.window = 0;
     tbox_unload_runtime();
@@ -620,7 +620,7 @@ int game_main_loop(pf::Hwnd window) {
     pointer_start_at_mouse();
     pf::show_cursor(false);
     session.menu_result = 0;
-    option_load_config();
+    call(hooks.option_load_config);
     tbox_load_runtime(session.dd.get());
     tbox_reload_current(session.dd.get());
     session.talk_armed = 0;

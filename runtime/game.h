@@ -45,6 +45,13 @@ struct GameHooks {
     void (*textin_show_help)(pf::DdDisplay* dd, pf::DdSurface* primary) = nullptr;
     void (*msglog_draw)(pf::DdSurface* back) = nullptr;
     void (*msglog_free)() = nullptr;
+    // The option files: game.byu read first at the play's start and written at its end,
+    // config.set read by the loop's set-up and written by its teardown (default: none is
+    // read or written; the talk page wait stays as it is).
+    void (*option_load_byu)() = nullptr;
+    void (*option_save_byu)() = nullptr;
+    void (*option_load_config)() = nullptr;
+    void (*option_save_config)() = nullptr;
     void (*save_apply_pending_load)() = nullptr;
     // ---- battle ----
     int (*battle_encounter_due)(std::uint32_t tick) = nullptr;  // 1 when a random battle is due

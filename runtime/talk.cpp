@@ -19,7 +19,7 @@
 #include "runtime/fobj_run.h"
 #include "runtime/gameenv.h"
 #include "runtime/inv.h"
-#include "runtime/option.h"
+#include "runtime/talk_wait.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
 #include "runtime/progress.h"

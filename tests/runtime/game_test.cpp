@@ -441,6 +441,7 @@ struct PlayLog {
     int queued = 0, refused_51st = -1, outside_play = -1;
 };
 PlayLog play_log;
+int option_files_written = 0;
 
 void drive_play(int frame) {
     play_log.frames = frame + 1;
@@ -473,6 +474,9 @@ TEST_F(GameTest, sample_play_changes_fields_through_its_links_and_ends_on_the_qu
     play_log = PlayLog{};
     play_log.outside_play = game_queue_object_change(0, 1, 0, 0, 0);
     game_hooks().after_frame = drive_play;
+    option_files_written = 0;
+    game_hooks().option_save_config = [] { ++option_files_written; };
+    game_hooks().option_save_byu = [] { ++option_files_written; };
     const pf::WndProc proc = pf::get_window_proc(window);
     const std::uint32_t style = pf::get_style(window);
     const pf::Hmenu menu = pf::get_menu(window);
@@ -498,8 +502,7 @@ TEST_F(GameTest, sample_play_changes_fields_through_its_links_and_ends_on_the_qu
     EXPECT_EQ(pf::get_window_rect(window).left, rect.left);
     EXPECT_EQ(game_is_running(), 0);
     EXPECT_EQ(game_get_window(), 0u);
-    EXPECT_TRUE(std::filesystem::exists(project() / "config.set"));
-    EXPECT_TRUE(std::filesystem::exists(project() / "game.byu"));
+    EXPECT_EQ(option_files_written, 2);  // config.set and game.byu, through their hooks
     // The editor holds the field it was editing, with its path.
     EXPECT_STREQ(mad_get_path(), "field1.mad");
 }

@@ -16,7 +16,7 @@
 #include "runtime/fchar.h"
 #include "runtime/inv.h"
 #include "runtime/item.h"
-#include "runtime/option.h"
+#include "runtime/talk_wait.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
 #include "runtime/talk.h"

@@ -9,7 +9,7 @@
 #include "runtime/fchar.h"
 #include "runtime/game.h"
 #include "runtime/inv.h"
-#include "runtime/option.h"
+#include "runtime/talk_wait.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
 #include "runtime/progress.h"

@@ -22,7 +22,7 @@
 #include "runtime/fobj.h"
 #include "runtime/inv.h"
 #include "runtime/item.h"
-#include "runtime/option.h"
+#include "runtime/talk_wait.h"
 #include "runtime/party_gold.h"
 #include "runtime/present.h"
 #include "runtime/progress.h"

@@ -11,7 +11,7 @@
 #include "media/img16i.h"
 #include "media/surf.h"
 #include "platform/file.h"
-#include "runtime/option.h"
+#include "runtime/talk_wait.h"
 #include "shell/le_io.h"
 #include "tests/media/surface_pixels.h"
 #include "tests/testkit/testkit.h"
@@ -183,17 +183,13 @@ TEST_F(TboxTest, box_larger_than_its_limit_is_not_used_and_long_names_are_cut) {
     EXPECT_EQ(std::string(tbox_get_name(1)).size(), kTboxNameMax);
 }
 
-TEST_F(TboxTest, current_box_is_kept_in_the_run_options) {
+TEST_F(TboxTest, current_box_refuses_an_index_outside_the_ten_boxes) {
     tbox_set_current(3);
-    ASSERT_EQ(option_save_byu(), 1);
-    tbox_set_current(0);
-    option_load_byu();
     EXPECT_EQ(tbox_get_current(), 3);
-    ASSERT_TRUE(pf::file_delete("game.byu"));
-    option_load_byu();
-    EXPECT_EQ(tbox_get_current(), 0);
-    tbox_set_current(10);  // refused
-    EXPECT_EQ(tbox_get_current(), 0);
+    for (int bad : {10, -1}) {
+        tbox_set_current(bad);
+        EXPECT_EQ(tbox_get_current(), 3) << bad;
+    }
 }
 
 }  // namespace
