@@ -76,6 +76,7 @@
 #ifdef QV_HAVE_SDL_HOST
 #include "apps/sprite_editors_shot.h"
 #include "apps/story_menus_shot.h"
+#include "apps/story_scripts_shot.h"
 #include "apps/store_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -94,6 +95,7 @@ struct Options {
     std::string object_shot;
     std::string sprite_editors_shot;  // --sprite-editors-shot FILE
     std::string story_menus_shot;     // --story-menus-shot FILE
+    std::string story_scripts_shot;   // --story-scripts-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
@@ -145,6 +147,8 @@ Options parse(int argc, char** argv) {
             o.sprite_editors_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-menus-shot") == 0 && i + 1 < argc) {
             o.story_menus_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--story-scripts-shot") == 0 && i + 1 < argc) {
+            o.story_scripts_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -795,6 +799,12 @@ int run_program(const Options& o) {
         arm_story_menus_shot(sdl, o.story_menus_shot);
         const int code = app_message_loop();
         shots_saved += story_menus_shot_saved();
+        return code;
+    }
+    if (sdl && !o.story_scripts_shot.empty()) {
+        arm_story_scripts_shot(sdl, o.story_scripts_shot);
+        const int code = app_message_loop();
+        shots_saved += story_scripts_shot_saved();
         return code;
     }
     if (sdl && !o.item_shot.empty()) {
