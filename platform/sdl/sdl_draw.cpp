@@ -160,7 +160,8 @@ std::uint16_t face_pixel() {
 
 // A dialog's class paints its background in the face colour, as the system erases it
 // before the first paint; the procedure and its picture areas paint over that. Done once a
-// store size, so what the program painted stays.
+// store size, so what the program painted stays; what it painted before this first frame
+// is painted again (the window is invalidated after the frame).
 void erase_dialog_background(SdlHost::Impl& impl, Hwnd h, const ClientStore& cs) {
     const std::string cls = get_class_name(h);
     if (cls != kClassDialog && cls != "#filebox") return;
@@ -170,6 +171,9 @@ void erase_dialog_background(SdlHost::Impl& impl, Hwnd h, const ClientStore& cs)
     impl.erased_dialogs[h] = size;
     const std::uint16_t face = face_pixel();
     for (int y = 0; y < size.y; ++y) std::fill_n(cs.pixels + static_cast<std::ptrdiff_t>(y) * cs.pitch_pixels, size.x, face);
+    impl.host->post_action([h] {
+        if (is_window(h)) invalidate_window(h);
+    });
 }
 
 void draw_client(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayout& f) {

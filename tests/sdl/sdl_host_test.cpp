@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
 
 #include "platform/ddraw.h"
+#include "platform/dlg.h"
+#include "platform/restpl.h"
 #include "platform/dinput.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
@@ -286,6 +289,44 @@ TEST_F(SdlHostTest, a_mouse_lost_with_the_focus_is_taken_up_again_when_the_focus
     EXPECT_EQ(ms.dx, 12);
     EXPECT_EQ(ms.dy, 5);
     EXPECT_TRUE(ms.buttons[0] & pf::INPUT_DOWN);
+}
+
+// A dialog that painted its picture before the host's first frame of it (in its init, as
+// the sprite tool's editor does) shows the picture, not the background the host erases
+// under it once: the host has it painted again.
+std::intptr_t painting_dialog(pf::Hwnd h, std::uint32_t msg, pf::Wparam, pf::Lparam) {
+    if (msg != pf::WM_INITDIALOG && msg != pf::WM_PAINT) return 0;
+    pf::ClientStore cs;
+    if (pf::window_target_hooks().client_store(h, &cs))
+        for (int y = 0; y < cs.client_on_screen.height(); ++y)
+            std::fill_n(cs.pixels + y * cs.pitch_pixels, cs.client_on_screen.width(), std::uint16_t{0xF800});
+    if (msg == pf::WM_PAINT) pf::validate_window(h);
+    return 1;
+}
+
+TEST_F(SdlHostTest, a_dialog_painted_before_its_first_frame_shows_its_picture) {
+    start(800, 600);
+    std::string err;
+    ASSERT_TRUE(pf::res_load_text(R"(dialog 77 "그림"
+  units pixels
+  size 300 200
+  style popup caption visible
+end
+)", "painted.tpl", &err)) << err;
+    const pf::Hwnd d = pf::create_dialog(77, pf::kNoWindow, painting_dialog);
+    ASSERT_NE(d, pf::kNoWindow);
+    pf::Msg first;
+    while (pf::peek_message(&first, pf::PM_REMOVE)) pf::dispatch_message(first);  // its paint, before any frame
+    for (int i = 0; i < 3; ++i) {
+        host_->draw_next_frame();
+        host_->pump();
+        pf::Msg m;
+        while (pf::peek_message(&m, pf::PM_REMOVE)) pf::dispatch_message(m);
+    }
+    const pf::Point c = pf::client_to_screen(d, {10, 10});
+    EXPECT_EQ(host_->frame_pixel(c.x, c.y), kRed);
+    pf::destroy_window(d);
+    pf::res_clear();
 }
 
 TEST_F(SdlHostTest, pointer_shows_the_models_shape) {
