@@ -1,6 +1,7 @@
 #include "battle/battle_hooks.h"
 
 #include "battle/battle_list.h"
+#include "battle/battle_loop.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_sides.h"
 #include "battle/skill.h"
@@ -48,4 +49,5 @@ void battle_install_hooks() {
     game.wskill_init_groups = wskill_init_groups;
     game.skill_free = skill_free;
     game.battle_encounter_due = field_encounter_due;
+    game.battle_run = battle_run;
 }

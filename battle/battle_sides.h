@@ -58,6 +58,8 @@ struct BattleSide {
     std::array<std::int32_t, kBattleSlots> acting{};
     std::array<std::int32_t, kBattleSlots> damage{};
     std::array<std::int32_t, kBattleSlots> damage_tick{};
+    std::array<std::int32_t, kBattleSlots> mark{};        // -3 guard, -2 / -1 miss, 0 none
+    std::array<std::int32_t, kBattleSlots> mark_tick{};
     std::array<std::array<std::int32_t, kBattleSlots>, kBattleStatusMarks> status_marks{};
 };
 

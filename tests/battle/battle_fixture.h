@@ -1,7 +1,10 @@
 // A project folder for the battle's tests, with every hook table the battle fills put
 // back and the battle's static state emptied afterwards.
 #pragma once
+#include "battle/battle_boxes.h"
+#include "battle/battle_command.h"
 #include "battle/battle_hooks.h"
+#include "battle/battle_loop.h"
 #include "battle/battle_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_sides.h"
@@ -37,6 +40,13 @@ inline void reset_battle_world() {
     battle_map_list() = BattleMapList{};
     battle_list_hooks_reset();
     battle_menu_lists() = BattleMenuLists{};
+    battle_turn_screen_free();
+    battle_loop() = BattleLoop{};
+    battle_loop_hooks() = BattleLoopHooks{};
+    battle_command() = BattleCommand{};
+    battle_clear_pending();
+    battle_box_hooks_reset();
+    battle_menu_input() = BattleMenuInput{};
     battle_clear_file();
     battle_mark_field();
     fchar_table_init();

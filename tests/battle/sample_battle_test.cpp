@@ -5,7 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle_command.h"
+#include "battle/battle_loop.h"
+#include "gameui/gscreen.h"
+#include "gameui/widget.h"
+#include "media/kbd.h"
+#include "media/mouse.h"
 #include "media/spr.h"
+#include "platform/dinput.h"
+#include "runtime/inv.h"
+#include "runtime/party_gold.h"
 #include "media/surf.h"
 #include "runtime/clip.h"
 #include "runtime/fchar_script.h"
@@ -100,6 +109,94 @@ TEST_F(SampleBattleTest, the_first_fields_battle_sets_up_and_releases_twice_leav
         EXPECT_EQ(sprites_in_use(), sprites) << round;
         EXPECT_EQ(fchar_at(hero)->used, 1);
     }
+}
+
+// One left click at a point over two frames: pressed on step 0, released on step 1.
+void click_at(pf::Point p, int step) {
+    if (step == 0) {
+        mouse_set_pos(p);
+        pf::input_mouse_button(0, true);
+    } else {
+        pf::input_mouse_button(0, false);
+    }
+    mouse_poll(nullptr);
+}
+
+struct Script {
+    int turns = 0;        // ally turns seen
+    int step = -1;        // the click in progress
+    int passed = 0;
+    int gauge_before_pass = 0;
+} script;
+
+class SampleFightTest : public SampleBattleTest {
+protected:
+    void SetUp() override {
+        SampleBattleTest::SetUp();
+        ASSERT_EQ(mad_load("field1.mad"), 1);
+        ASSERT_GE(chartype_get_or_register("hero\\hero.chp"), 0);
+        hero = fchar_script_place("hero\\hero.chp", 320, 240, "up");
+        ASSERT_GE(hero, 0);
+        fchar_at(hero)->party_member = 1;
+        fchar_at(hero)->ability[kAbilityHp] = 500;
+        ASSERT_EQ(kbd_init(0), 1);
+        ASSERT_EQ(mouse_init(0), 1);
+        mouse_handle_stop();
+        script = Script{};
+        widget_module_reset();
+        back = surf_create_sysmem(dd.get(), 640, 480);
+        // The encounter as the game loop meets it.
+        battle_state().allies = BattleSide{};
+        ASSERT_EQ(game_hooks().battle_encounter_due(100), 0);
+        ASSERT_EQ(game_hooks().battle_encounter_due(15200), 1);
+    }
+    void TearDown() override {
+        mouse_shutdown();
+        kbd_shutdown();
+        SampleBattleTest::TearDown();
+    }
+    int hero = -1;
+    pf::SurfaceRef back;
+};
+
+TEST_F(SampleFightTest, the_first_fields_encounter_is_fought_the_hero_passes_and_then_flees) {
+    battle_loop_hooks().frame_drawn = [](int frame) {
+        BattleLoop& l = battle_loop();
+        if (frame > 3000) pf::input_key(59, true);
+        if (script.step >= 0) {
+            const pf::Point at = script.passed ? pf::Point{595, 453}
+                                               : battle_turn_screen()->gscreen_widget_centre(pf::kNoWindow, "TURN_PATH");
+            click_at(at, script.step);
+            if (script.step == 1 && !script.passed) script.passed = 1;
+            script.step = script.step == 0 ? 1 : -1;
+            return;
+        }
+        if (!l.command_pending) return;
+        ++script.turns;
+        if (script.turns == 1) script.gauge_before_pass = battle_state().allies.gauge[0];
+        script.step = 0;
+    };
+    for (int i = 0; i < 2; ++i) EXPECT_GT(fchar_get_hp(battle_state().enemies.instance[0]), -1);
+    const std::int32_t result = game_hooks().battle_run(dd.get(), nullptr, back.get());
+    EXPECT_EQ(result, kBattleFled);
+    EXPECT_EQ(script.passed, 1);
+    EXPECT_GE(script.turns, 2);
+    EXPECT_EQ(battle_loop().fled_shown, 0);  // the allies fled, not the slimes
+    EXPECT_EQ(fchar_at(hero)->used, 1);
+}
+
+TEST_F(SampleFightTest, fallen_slimes_give_the_potion_the_gold_and_their_experience) {
+    battle_loop_hooks().frame_drawn = [](int frame) {
+        if (frame != 0) return;
+        for (int i = 0; i < 2; ++i) *fchar_hp_ptr(battle_state().enemies.instance[static_cast<std::size_t>(i)]) = 0;
+    };
+    const std::int32_t gold = party_gold_get();
+    const std::int32_t exp = fchar_get_exp(hero);
+    const int potions = inv_count_by_name("회복약");
+    EXPECT_EQ(game_hooks().battle_run(dd.get(), nullptr, back.get()), kBattleWon);
+    EXPECT_EQ(party_gold_get() - gold, 30);
+    EXPECT_EQ(inv_count_by_name("회복약"), std::max(potions, 0) + 1);
+    EXPECT_GT(fchar_get_exp(hero), exp);
 }
 
 }  // namespace
