@@ -152,6 +152,9 @@ bool run_named_page(pf::Hwnd dlg, int id) {
         case kCharedKeywords: ckw_open(dlg); return true;
         case kCharedMotionMatch: mat_open(dlg); return true;
         case kCharedTalkFaces:
+            if (chared_hooks().face_char_open) chared_hooks().face_char_open(dlg, ed.name.c_str());
+            else msg_beep();
+            return true;
         case kCharedMagicSprites: min_open(dlg); return true;
         case kCharedBaseSkillSprites: cgs_open(dlg); return true;
         case kCharedLevelGains: lhv_open(dlg); return true;
@@ -249,6 +252,11 @@ std::intptr_t frame_proc(pf::Hwnd wnd, std::uint32_t msg, pf::Wparam wp, pf::Lpa
 }
 
 }  // namespace
+
+CharedHooks& chared_hooks() {
+    static CharedHooks hooks;
+    return hooks;
+}
 
 void chared_open() {
     if (ed.frame) return;

@@ -19,6 +19,13 @@ inline constexpr const char* kCharedPlacementFile = "charmdlg.ret";
 inline constexpr const char* kCharedPackageFolderFile = "chartot.pth";
 inline constexpr const char* kCharedSpriteFolderFile = "CharSpr.dir";
 
+// What the editor asks of the story editors (filled by them; null beeps).
+struct CharedHooks {
+    // The talk face registration of the character name over owner.
+    void (*face_char_open)(pf::Hwnd owner, const char* char_name) = nullptr;
+};
+CharedHooks& chared_hooks();
+
 // Creates the frame window and runs dialog 168 modal without owner; returns when it ends.
 // Nothing when the frame window exists.
 void chared_open();

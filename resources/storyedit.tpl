@@ -324,3 +324,104 @@ dialog 230 "전투에디터"
   control button 3108 194 374 90 26 "새로하기"
   control defbutton 3109 664 374 90 26 "취소"
 end
+
+# The talk face kinds: ten rows over the 100 slots (also the kind picker).
+dialog 197 "대화얼굴종류"
+  units pixels
+  size 300 360
+  style popup caption sysmenu visible modalframe
+  control static -1 60 8 200 16 "대화얼굴"
+  control button 1454 8 28 46 24 "1"
+  control edit 1444 60 28 200 24 "" border autohscroll limit=299
+  control button 1455 8 56 46 24 "2"
+  control edit 1445 60 56 200 24 "" border autohscroll limit=299
+  control button 1456 8 84 46 24 "3"
+  control edit 1446 60 84 200 24 "" border autohscroll limit=299
+  control button 1457 8 112 46 24 "4"
+  control edit 1447 60 112 200 24 "" border autohscroll limit=299
+  control button 1458 8 140 46 24 "5"
+  control edit 1448 60 140 200 24 "" border autohscroll limit=299
+  control button 1459 8 168 46 24 "6"
+  control edit 1449 60 168 200 24 "" border autohscroll limit=299
+  control button 1460 8 196 46 24 "7"
+  control edit 1450 60 196 200 24 "" border autohscroll limit=299
+  control button 1461 8 224 46 24 "8"
+  control edit 1451 60 224 200 24 "" border autohscroll limit=299
+  control button 1462 8 252 46 24 "9"
+  control edit 1452 60 252 200 24 "" border autohscroll limit=299
+  control button 1463 8 280 46 24 "10"
+  control edit 1453 60 280 200 24 "" border autohscroll limit=299
+  control scrollbar 1545 266 28 18 276 "" vert
+  control defbutton 2061 190 320 90 26 "확인"
+end
+
+# A character's talk faces: ten rows over the 50.
+dialog 198 "대화 등록"
+  units pixels
+  size 640 360
+  style popup caption sysmenu visible modalframe
+  control static -1 60 8 200 16 "대화키워드"
+  control static -1 300 8 260 16 "대화그림화일"
+  control button 1454 8 28 46 24 "1"
+  control edit 1444 60 28 200 24 "" border readonly autohscroll
+  control button 1480 262 28 30 24 "X"
+  control edit 1464 300 28 240 24 "" border readonly autohscroll
+  control button 1490 544 28 30 24 "..."
+  control button 1500 578 28 30 24 "X"
+  control button 1455 8 56 46 24 "2"
+  control edit 1445 60 56 200 24 "" border readonly autohscroll
+  control button 1481 262 56 30 24 "X"
+  control edit 1465 300 56 240 24 "" border readonly autohscroll
+  control button 1491 544 56 30 24 "..."
+  control button 1501 578 56 30 24 "X"
+  control button 1456 8 84 46 24 "3"
+  control edit 1446 60 84 200 24 "" border readonly autohscroll
+  control button 1482 262 84 30 24 "X"
+  control edit 1466 300 84 240 24 "" border readonly autohscroll
+  control button 1492 544 84 30 24 "..."
+  control button 1502 578 84 30 24 "X"
+  control button 1457 8 112 46 24 "4"
+  control edit 1447 60 112 200 24 "" border readonly autohscroll
+  control button 1483 262 112 30 24 "X"
+  control edit 1467 300 112 240 24 "" border readonly autohscroll
+  control button 1493 544 112 30 24 "..."
+  control button 1503 578 112 30 24 "X"
+  control button 1458 8 140 46 24 "5"
+  control edit 1448 60 140 200 24 "" border readonly autohscroll
+  control button 1484 262 140 30 24 "X"
+  control edit 1468 300 140 240 24 "" border readonly autohscroll
+  control button 1494 544 140 30 24 "..."
+  control button 1504 578 140 30 24 "X"
+  control button 1459 8 168 46 24 "6"
+  control edit 1449 60 168 200 24 "" border readonly autohscroll
+  control button 1485 262 168 30 24 "X"
+  control edit 1469 300 168 240 24 "" border readonly autohscroll
+  control button 1495 544 168 30 24 "..."
+  control button 1505 578 168 30 24 "X"
+  control button 1460 8 196 46 24 "7"
+  control edit 1450 60 196 200 24 "" border readonly autohscroll
+  control button 1486 262 196 30 24 "X"
+  control edit 1470 300 196 240 24 "" border readonly autohscroll
+  control button 1496 544 196 30 24 "..."
+  control button 1506 578 196 30 24 "X"
+  control button 1461 8 224 46 24 "8"
+  control edit 1451 60 224 200 24 "" border readonly autohscroll
+  control button 1487 262 224 30 24 "X"
+  control edit 1471 300 224 240 24 "" border readonly autohscroll
+  control button 1497 544 224 30 24 "..."
+  control button 1507 578 224 30 24 "X"
+  control button 1462 8 252 46 24 "9"
+  control edit 1452 60 252 200 24 "" border readonly autohscroll
+  control button 1488 262 252 30 24 "X"
+  control edit 1472 300 252 240 24 "" border readonly autohscroll
+  control button 1498 544 252 30 24 "..."
+  control button 1508 578 252 30 24 "X"
+  control button 1463 8 280 46 24 "10"
+  control edit 1453 60 280 200 24 "" border readonly autohscroll
+  control button 1489 262 280 30 24 "X"
+  control edit 1473 300 280 240 24 "" border readonly autohscroll
+  control button 1499 544 280 30 24 "..."
+  control button 1509 578 280 30 24 "X"
+  control scrollbar 1543 612 28 18 276 "" vert
+  control defbutton 1544 530 320 90 26 "확인"
+end

@@ -1,7 +1,9 @@
 #include "storyedit/story_install.h"
 
+#include "assetedit/chared.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
+#include "storyedit/face.h"
 #include "storyedit/gmenued.h"
 #include "storyedit/menued.h"
 #include "storyedit/jbped.h"
@@ -56,4 +58,7 @@ void storyedit_install() {
     pbox_readers().picture[kPreviewMnu] = menued_load_mnu_preview;
     install_script_editors();
     install_battle_editors();
+
+    app_register_editor(AppEditor::face, {[](pf::Hwnd) { face_open(); }, face_get_hwnd, face_close});
+    chared_hooks().face_char_open = face_char_open;
 }
