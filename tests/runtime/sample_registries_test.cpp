@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "media/surf.h"
 #include "runtime/baseitem.h"
+#include "runtime/item.h"
 #include "runtime/jobreg.h"
 #include "runtime/maxval.h"
 #include "runtime/mugi.h"
 #include "runtime/sinreg.h"
 #include "tests/runtime/regfile_fixture.h"
+#include "tests/testkit/ui.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
 
@@ -46,6 +49,25 @@ TEST_F(SampleRegistriesTest, the_sample_project_registries_load_for_test_play) {
     // Every job's weapon kinds are weapon kinds of the list.
     for (int j = 0; j < jobreg_count(); ++j)
         for (const std::string& kind : jobreg_get(j)->weaponKind) EXPECT_GE(get_mugi_no(kind.c_str()), 0) << j;
+}
+
+TEST_F(SampleRegistriesTest, the_sample_items_are_written_as_the_item_editor_writes_them_and_preview) {
+    const std::string command = std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
+    for (const char* file : {"item\\potion.itm", "item\\sword.itm", "item\\cap.itm"}) {
+        SCOPED_TRACE(file);
+        ItemRecord item;
+        ASSERT_TRUE(item_load(file, item));
+        EXPECT_EQ(item.fixed_value, -1);
+        EXPECT_EQ(item.picture_w, ITEM_PICTURE_SIZE);
+        EXPECT_EQ(item.picture_h, ITEM_PICTURE_SIZE);
+        char name[100] = {}, desc[200] = {}, kind[100] = {};
+        const pf::SurfaceRef preview = item_load_preview(dd.get(), file, name, desc, kind);
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->width(), ITEM_PICTURE_SIZE);
+    }
+    EXPECT_TRUE(testkit::boxes().empty());  // no "item dxbuf = NULL"
 }
 
 }  // namespace
