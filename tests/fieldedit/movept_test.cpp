@@ -9,7 +9,9 @@
 #include <fstream>
 #include <functional>
 
+#include "fieldedit/area_edit.h"
 #include "fieldedit/fieldedit.h"
+#include "fieldedit/fsettings.h"
 #include "fieldedit/maded_map.h"
 #include "fieldedit/maded_play.h"
 #include "fieldedit/mapsrc.h"
@@ -202,7 +204,8 @@ TEST_F(PointsTest, a_move_point_is_hit_less_the_view_offset_and_a_missing_arriva
 }
 
 // The sample's first field gets a move point on the hero's way right to the second
-// field's start; test play walks onto it and goes on in the second field.
+// field's start, a script area and a battle list, and is saved; test play walks onto the
+// point and goes on in the second field.
 class SampleMoveTest : public FieldEditTest {
 protected:
     void SetUp() override {
@@ -234,7 +237,7 @@ struct Walk {
 };
 Walk walk;
 
-TEST_F(SampleMoveTest, test_play_steps_on_a_move_point_and_arrives_on_the_second_field) {
+TEST_F(SampleMoveTest, a_saved_move_point_area_and_battle_list_and_test_play_steps_on_to_the_second_field) {
     pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdModePoints, 0);
     testkit::when_window(kMoveToolsTitle, [](pf::Hwnd d) { pf::act_click_id(d, kPointAddMove); });
     pf::inject_mouse_button(cell_point(1, 1), 1, true);
@@ -252,8 +255,39 @@ TEST_F(SampleMoveTest, test_play_steps_on_a_move_point_and_arrives_on_the_second
     stroke({{21, 13}, {22, 16}});
     ASSERT_EQ(field_model.moves[0].used, 1);
     EXPECT_EQ(field_model.moves[0].target_arrival, "start");
+
+    // A script area in the field's top corner, and a battle list through its dialog.
+    std::ofstream(project() / "corner.scr", std::ios::binary) << std::string(4, '\0');
+    std::ofstream(project() / "wolves.jen") << "x";
+    pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdModeAreas, 0);
+    testkit::when_window(kAreaTitle, [&](pf::Hwnd d) {
+        testkit::answer_open(testkit::system_path((project() / "corner.scr").string()));
+        pf::act_click_id(d, kAreaChooseScript);
+        pf::act_click_id(d, kAreaOk);
+    });
+    stroke({{2, 2}, {5, 4}});
+    ASSERT_EQ(field_model.areas[0].used, 1);
+    EXPECT_EQ(field_model.areas[0].script, "corner.scr");
+    static BattleNames saved_list;
+    fbattle_store().write = [](const char*, const BattleNames& names) {
+        saved_list = names;
+        return 1;
+    };
+    testkit::when_window(kBattleListTitle, [&](pf::Hwnd d) {
+        testkit::answer_open(testkit::system_path((project() / "wolves.jen").string()));
+        pf::act_click_id(d, kBattleFirstEdit + 1);
+        pf::act_click_id(d, kBattleSave);
+    });
+    pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdBattles, 0);
+    EXPECT_EQ(saved_list[0], "wolves.jen");
+    fbattle_store() = FbattleStore{};
+
     pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdSave, 0);
     EXPECT_EQ(maded_is_dirty(), 0);
+    maded_set_dirty(0);
+    ASSERT_EQ(maded_load_path("field1.mad"), 1);  // what test play reads: the saved file
+    EXPECT_EQ(field_model.moves[0].target_field, "field2.mad");
+    EXPECT_EQ(field_model.areas[0].script, "corner.scr");
 
     walk = Walk{};
     game_hooks().after_frame = [](int frame) {
