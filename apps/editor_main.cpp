@@ -17,6 +17,8 @@
 // the black sprite editor filled from the sample (FILE, FILE-composer.png, FILE-bsp.png).
 // `--story-menus-shot FILE` shows the game menu editor filled (FILE-gmenu.png) and the
 // menu editor on a selection page with its boxes (FILE).
+// `--story-scripts-shot FILE` shows the script editor with lines and its keyword list
+// (FILE-script.png) and the battle background composer on the sample's meadow (FILE).
 // `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.
@@ -684,7 +686,7 @@ bool is_shot_run(const Options& o) {
     return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
-           !o.store_shot.empty();
+           !o.store_shot.empty() || !o.story_scripts_shot.empty();
 }
 
 int run_program(const Options& o) {
