@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_boxes.h"
 #include "battle/battle_loop.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_pose.h"
 #include "battle/battle_sides.h"
 #include "battle/skill.h"
+#include "gameui/gmes.h"
 #include "gameui/gscreen.h"
+#include "gameui/mbox.h"
 #include "media/fx16_blit.h"
 #include "media/dd.h"
 #include "media/msg.h"
@@ -95,9 +96,14 @@ void arm(int kind, int target_side, int t, const std::string& name) {
     p.name = name;
 }
 
+int pick_box_run(int box, pf::DdSurface* back, const MouseInput& mouse, int key) {
+    if (!battle_pick_is_open(box)) return -1;
+    return box == kPickEnemies ? mbox_pick_enemy(back, mouse, key) : mbox_pick_ally(back, mouse, key);
+}
+
 int run_pick(int box, pf::DdSurface* back, const MouseInput& mouse, int key) {
     outline_unit(back, box_side(box), battle_pick_slot(box, battle_get_pick(box)));
-    const int r = battle_box_pick_run(box, back, mouse, key);
+    const int r = pick_box_run(box, back, mouse, key);
     return r == -2 ? -2 : battle_pick_slot(box, r);
 }
 
@@ -171,7 +177,7 @@ void target_step(pf::DdSurface* back, const MouseInput& mouse, int key) {
         if (c.excited != 2) {
             pick_e = run_pick(kPickEnemies, back, mouse, key);
         } else {
-            battle_box_pick_run(kPickEnemies, back, mouse, key);
+            pick_box_run(kPickEnemies, back, mouse, key);
             battle_close_enemy_pick();
             battle_close_ally_pick();
         }
@@ -259,7 +265,7 @@ void battle_turn_screen_free() {
 int battle_turn_screen_run(pf::DdSurface* back, const MouseInput& mouse) {
     GameScreen* screen = turn_screen().get();
     // Without the turn screen the plain turn box stands in, so allies still act.
-    if (!screen) return battle_box_turn_choice(back, mouse);
+    if (!screen) return mbox_turn_choice(back, mouse);
     screen->gscreen_draw(pf::kNoWindow, back, 0, battle_state().dd);
     const WidgetEvent e = screen->gscreen_mouse_event(mouse);
     if (e.code != 1 || !e.source) return -1;
@@ -275,17 +281,23 @@ void battle_clear_command_pending() { battle_loop().command_pending = 0; }
 
 void battle_pick_begin(int box) {
     BattleCommand& c = battle_command();
-    battle_box_pick_reset(box);
-    std::vector<std::string>& lines = battle_pick_lines(box);
-    lines.clear();
-    lines.emplace_back(box == kPickEnemies ? "적캐릭터 선택" : "아군캐릭터 선택");
+    if (box == kPickEnemies) {
+        mbox_reset_enemy_pick();
+        gmes_clear();
+        gmes_set("적캐릭터 선택");
+    } else {
+        mbox_reset_ally_pick();
+        gmes_clear1();
+        gmes_set1("아군캐릭터 선택");
+    }
     c.pick[static_cast<std::size_t>(box)] = 0;
     c.count[static_cast<std::size_t>(box)] = 0;
 }
 
 void battle_pick_add(int box, const char* name) {
     if (!name) return;
-    battle_pick_lines(box).emplace_back(name);
+    if (box == kPickEnemies) gmes_set(name);
+    else gmes_set1(name);
     ++battle_command().count[static_cast<std::size_t>(box)];
 }
 
@@ -301,9 +313,8 @@ void battle_close_enemy_pick() { battle_close_pick(kPickEnemies); }
 void battle_close_ally_pick() { battle_close_pick(kPickAllies); }
 
 int battle_pick_slot(int box, int index) {
-    const std::vector<std::string>& lines = battle_pick_lines(box);
-    if (index < 0 || static_cast<std::size_t>(index) + 1 >= lines.size()) return -1;
-    const std::string& name = lines[static_cast<std::size_t>(index) + 1];
+    if (index < 0 || index >= battle_get_pick_count(box)) return -1;
+    const std::string name = box == kPickEnemies ? gmes_get_line(index + 1) : gmes_get_line1(index + 1);
     const std::array<BattleUnit, kBattleUnits>& units =
         box == kPickEnemies ? battle_state().enemy_units : battle_state().ally_units;
     const BattleSide& side = side_for_box(box);

@@ -11,6 +11,9 @@
 #include "gameui/widget.h"
 #include "platform/ddraw.h"
 
+// Target boxes: 0 the enemy box, 1 the ally box.
+enum BattlePickBox : int { kPickEnemies = 0, kPickAllies = 1 };
+
 // Kinds of a pending action.
 enum BattleActionKind : std::int32_t { kActionItem = 0, kActionSkill = 1, kActionMagic = 2 };
 

@@ -1,11 +1,13 @@
 #include "battle/battle_hooks.h"
 
+#include "battle/battle_command.h"
 #include "battle/battle_list.h"
 #include "battle/battle_loop.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_sides.h"
 #include "battle/skill.h"
 #include "battle/skill_weapons.h"
+#include "gameui/mbox.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_level.h"
 #include "runtime/game.h"
@@ -50,4 +52,15 @@ void battle_install_hooks() {
     game.skill_free = skill_free;
     game.battle_encounter_due = field_encounter_due;
     game.battle_run = battle_run;
+    MboxBattleHooks& boxes = mbox_battle_hooks();
+    boxes.enemy_pick_count = [] { return battle_get_pick_count(kPickEnemies); };
+    boxes.enemy_pick = [] { return battle_get_pick(kPickEnemies); };
+    boxes.set_enemy_pick = battle_set_enemy_pick;
+    boxes.close_enemy_pick = battle_close_enemy_pick;
+    boxes.ally_pick_count = [] { return battle_get_pick_count(kPickAllies); };
+    boxes.ally_pick = [] { return battle_get_pick(kPickAllies); };
+    boxes.set_ally_pick = battle_set_ally_pick;
+    boxes.close_ally_pick = battle_close_ally_pick;
+    boxes.set_end_confirmed = battle_set_end_confirmed;
+    boxes.skip_game_over_wait = battle_skip_game_over_wait;
 }

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "battle/battle_boxes.h"
 #include "battle/battle_command.h"
 #include "battle/battle_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_pose.h"
 #include "battle/battle_sides.h"
 #include "gameui/gscreen.h"
+#include "gameui/mbox.h"
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "media/spr.h"
@@ -135,7 +135,6 @@ void start_battle(pf::DdDisplay* dd) {
     l.command_pending = 0;
     l.result = kBattleNone;
     l.game_over_left = kGameOverWaitMs;
-    l.victory_lines.clear();
     battle_set_end_confirmed(0);
     battle_clear_pending();
     battle_command() = BattleCommand{};
@@ -423,7 +422,7 @@ void battle_update_frame(pf::DdSurface* back) {
     }
     settle_poses();
     if (l.result == kBattleLost) {
-        battle_box_game_over(back, battle_game_over_left(pf::tick_count()) / 1000, l.mouse, l.key);
+        mbox_game_over(back, battle_game_over_left(pf::tick_count()) / 1000, l.mouse, l.key);
     } else if (l.result == kBattleWon) {
         battle_show_victory_status(back);
     } else {
@@ -465,7 +464,7 @@ std::int32_t battle_run(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface
         if (field_shadows_enabled()) battle_draw_shadows(surface);
         battle_check_end();
         if (battle_hp_end_reached()) break;
-        if (l.fled_shown && battle_box_enemies_fled(surface, l.mouse, l.key) == 1) l.flight_confirmed = 1;
+        if (l.fled_shown && mbox_enemies_fled(surface, l.mouse, l.key) == 1) l.flight_confirmed = 1;
         battle_update_frame(surface);
         if (battle_loop_hooks().frame_drawn) battle_loop_hooks().frame_drawn(frame);
         if (l.result == kBattleLost && battle_game_over_done()) break;

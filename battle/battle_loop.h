@@ -39,7 +39,6 @@ struct BattleLoop {
     MouseInput mouse;                   // the frame's input
     std::int32_t key = 0;
     std::uint32_t frame_tick = 0;
-    std::vector<std::string> victory_lines;  // the victory box: its title and one line an ally
 };
 BattleLoop& battle_loop();
 

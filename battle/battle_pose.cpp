@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_boxes.h"
+#include "gameui/gmes.h"
+#include "gameui/mbox.h"
 #include "battle/battle_loop.h"
 #include "battle/skill.h"
 #include "media/fx16_blit.h"
@@ -146,7 +147,7 @@ void draw_bar_of(pf::DdSurface* surface, int side, int slot, std::uint32_t now) 
         s.gauge_length[k] == 0
             ? kBarW
             : static_cast<std::int32_t>(static_cast<std::int64_t>(kBarW) * s.gauge[k] / s.gauge_length[k]);
-    battle_box_draw_bar(surface, bar, std::clamp(fill, 0, kBarW));
+    mbox_draw_bar(surface, bar, std::clamp(fill, 0, kBarW));
     if (s.mark[k] < 0) {
         if (now - static_cast<std::uint32_t>(s.mark_tick[k]) < static_cast<std::uint32_t>(kBattleNoteMs)) {
             const bool guard = s.mark[k] == -3;
@@ -416,14 +417,14 @@ void battle_draw_shadows(pf::DdSurface* surface) {
 
 void battle_show_victory_status(pf::DdSurface* surface) {
     BattleLoop& l = battle_loop();
-    std::vector<std::string> lines{"아군 캐릭터현상태"};
+    gmes_clear();
+    gmes_set("아군 캐릭터현상태");
     for (const BattleUnit& u : battle_state().ally_units) {
         if (!u.used) continue;
         char line[200];
         std::snprintf(line, sizeof line, "[%s] HP:%d MP:%d GI:%d LEVEL:%d", u.display_name.c_str(), u.hp ? *u.hp : 0,
                       u.mp ? *u.mp : 0, u.ki ? *u.ki : 0, u.level);
-        lines.emplace_back(line);
+        gmes_set(line);
     }
-    l.victory_lines = lines;
-    battle_box_end_confirm(surface, l.victory_lines, l.mouse, l.key);
+    mbox_battle_end_confirm(surface, l.mouse, l.key);
 }

@@ -317,6 +317,11 @@ int battle_load_menu(pf::DdDisplay* dd, CreateSurfaceFn create) {
     if (m.sprite < 0) return 0;
     m.file_row = spr_obj_file_row(m.sprite);
     m.frame_count = std::max(0, spr_obj_frame_count(m.sprite));
+    // The menu's layout needs every one of its 26 frames.
+    if (m.frame_count < kMenuFrames) {
+        battle_free_menu();
+        return 0;
+    }
     spr_obj_frame_size(m.sprite, 0, &m.width, &m.height);
     m.picture.assign(static_cast<std::size_t>(m.frame_count), nullptr);
     m.box.assign(static_cast<std::size_t>(m.frame_count), pf::Rect{});

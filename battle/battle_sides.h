@@ -173,7 +173,7 @@ int battle_count_enemy_pose_uses(std::int32_t sprite);
 // The battle file's background with the standing points: 1, or 0 after its message.
 int battle_load_background(pf::DdDisplay* dd);
 // "sprite\jmenu.spr" with every frame's picture and box and the thumb centred on the
-// track: 1, or 0 when it does not load.
+// track: 1, or 0 when it does not load or has fewer than 26 frames.
 int battle_load_menu(pf::DdDisplay* dd, CreateSurfaceFn create);
 // The unit records of both sides (the last step of set-up).
 void battle_build_units();

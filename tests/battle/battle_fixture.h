@@ -1,13 +1,13 @@
 // A project folder for the battle's tests, with every hook table the battle fills put
 // back and the battle's static state emptied afterwards.
 #pragma once
-#include "battle/battle_boxes.h"
 #include "battle/battle_command.h"
 #include "battle/battle_hooks.h"
 #include "battle/battle_loop.h"
 #include "battle/battle_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_sides.h"
+#include "gameui/mbox.h"
 #include "battle/skill.h"
 #include "battle/skill_weapons.h"
 #include "media/spr.h"
@@ -45,7 +45,8 @@ inline void reset_battle_world() {
     battle_loop_hooks() = BattleLoopHooks{};
     battle_command() = BattleCommand{};
     battle_clear_pending();
-    battle_box_hooks_reset();
+    mbox_battle_hooks() = MboxBattleHooks{};
+    mbox_reset();
     battle_menu_input() = BattleMenuInput{};
     battle_clear_file();
     battle_mark_field();

@@ -4,6 +4,8 @@
 
 #include "battle/battle_loop.h"
 #include "battle/battle_pose.h"
+#include "gameui/gmes.h"
+#include "media/surf.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/gameenv.h"
 #include "runtime/inv.h"
@@ -119,11 +121,14 @@ TEST_F(LoopTest, victory_gives_gold_and_experience_shared_by_every_ally_fallen_o
     EXPECT_EQ(fchar_get_exp(ally(1)) - exp1, 3);
     EXPECT_EQ(party_gold_get() - gold, 30);
     EXPECT_EQ(battle_current_pose(kSideEnemies, 0), kPoseDying);
-    // The victory box lists the allies under its title; by default it is confirmed.
-    battle_show_victory_status(nullptr);
-    ASSERT_EQ(battle_loop().victory_lines.size(), 3u);
-    EXPECT_EQ(battle_loop().victory_lines[0], "아군 캐릭터현상태");
-    EXPECT_EQ(battle_loop().victory_lines[1].rfind("[동료a] HP:", 0), 0u);
+    // The victory box lists the allies under its title; Enter confirms it.
+    pf::SurfaceRef frame = surf_create_sysmem(dd.get(), 640, 480);
+    battle_show_victory_status(frame.get());
+    EXPECT_STREQ(gmes_get_line(0), "아군 캐릭터현상태");
+    EXPECT_EQ(std::string(gmes_get_line(1)).rfind("[동료a] HP:", 0), 0u);
+    EXPECT_EQ(battle_loop().end_confirmed, 0);
+    battle_loop().key = 28;
+    battle_show_victory_status(frame.get());
     EXPECT_EQ(battle_loop().end_confirmed, 1);
 }
 

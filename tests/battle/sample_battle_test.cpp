@@ -187,6 +187,7 @@ TEST_F(SampleFightTest, the_first_fields_encounter_is_fought_the_hero_passes_and
 
 TEST_F(SampleFightTest, fallen_slimes_give_the_potion_the_gold_and_their_experience) {
     battle_loop_hooks().frame_drawn = [](int frame) {
+        if (frame == 5 || frame == 6) pf::input_key(28, frame == 5);  // Enter on the victory box
         if (frame != 0) return;
         for (int i = 0; i < 2; ++i) *fchar_hp_ptr(battle_state().enemies.instance[static_cast<std::size_t>(i)]) = 0;
     };

@@ -63,11 +63,11 @@ protected:
     }
     static std::string pose_path(const std::string& who, int k) { return "pose\\" + who + std::to_string(k) + ".spr"; }
 
-    // The menu sprite: 20 frames; the panel (0) 640 x 100, the track (16) is 20 x 100 at (600, 300), the thumb (17)
+    // The menu sprite: 26 frames (or frames); the panel (0) 640 x 100, the track (16) is 20 x 100 at (600, 300), the thumb (17)
     // thumb_w x 10, the status rows (19) 120 x 18 at (10, 400).
-    void write_menu(int track_w, int thumb_w) {
+    void write_menu(int track_w, int thumb_w, int frames = 26) {
         pf::file_create_folder("sprite");
-        testkit::SprFileLayout s = testkit::simple_sprite(20, 4, 4);
+        testkit::SprFileLayout s = testkit::simple_sprite(frames, 4, 4);
         s.frames[0].base = testkit::sprite_layer(640, 100, 7);
         s.frames[16].base = at(testkit::sprite_layer(track_w, 100, 3), 600, 300);
         s.frames[17].base = testkit::sprite_layer(thumb_w, 10, 5);

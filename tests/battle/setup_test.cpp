@@ -205,6 +205,7 @@ TEST_F(SetupTest, a_failed_set_up_shows_its_message_and_leaves_nothing_behind) {
         bool override_file;
         std::vector<std::string> messages;
         bool remove_menu = false;
+        bool short_menu = false;
     };
     JenFile no_background = jen({ghost, guard});
     no_background.background.clear();
@@ -218,10 +219,13 @@ TEST_F(SetupTest, a_failed_set_up_shows_its_message_and_leaves_nothing_behind) {
          {"전투배경그림 화일이름이 없읍니다.", "맵전투 스트럭쳐 데이타를 로드 할수 없읍니다."}},
         {"foreign background", foreign, true,
          {"전투배경그림을 로드 할수없읍니다.", "맵전투 스트럭쳐 데이타를 로드 할수 없읍니다."}},
+        {"menu of 25 frames", jen({ghost, guard}), true, {"전투용 메뉴화일이 없읍니다."}, false, true},
         {"no menu", jen({ghost, guard}), true,
          {"sprite_fileload() - 화일을 open할수 없읍니다.", "전투용 메뉴화일이 없읍니다."}, true},
     };
     for (const Case& c : cases) {
+        if (c.remove_menu) pf::file_delete(kJmenuPath);
+        write_menu(20, 7, c.short_menu ? 25 : 26);
         if (c.remove_menu) pf::file_delete(kJmenuPath);
         for (std::size_t n = 0; n < c.messages.size(); ++n) testkit::answer_message(pf::IDOK);
         EXPECT_TRUE(jen_write("b.jen", c.file));
