@@ -323,6 +323,302 @@ dialog 230 "전투에디터"
   control button 3107 100 374 90 26 "불러오기"
   control button 3108 194 374 90 26 "새로하기"
   control defbutton 3109 664 374 90 26 "취소"
+# The dialogue content editor: ten rows over the 100 lines of a dialogue, each with its
+# speaker, text, keyword and file buttons, face and line editing.
+dialog 292 "대화 내용 입력기"
+  units pixels
+  size 760 404
+  style popup caption sysmenu visible
+  control group -1 6 4 200 44 "대화종류"
+  control autoradio 2036 14 22 84 18 "보통대화" group
+  control autoradio 2035 100 22 104 18 "저주를 푸는대화"
+  control static -1 214 8 80 16 "나 대화자"
+  control edit 1803 296 6 300 20 "" readonly border
+  control button 1552 600 6 28 20 "..."
+  control button 1553 630 6 20 20 "X"
+  control static -1 214 30 80 16 "상대방 대화자"
+  control edit 1801 296 28 300 20 "" readonly border
+  control button 1800 600 28 28 20 "..."
+  control button 1802 630 28 20 20 "X"
+  control static -1 40 56 40 16 "대상"
+  control static -1 84 56 330 16 "대화내용"
+  control static -1 418 56 40 16 "키워드"
+  control static -1 462 56 40 16 "아이템"
+  control static -1 494 56 140 16 "대화얼굴"
+  control static -1 638 56 84 16 "라인편집"
+  control button 1642 6 76 30 22 "1"
+  control button 2266 40 76 40 22 "나"
+  control edit 1644 84 77 330 20 "" border autohscroll
+  control button 1648 418 76 40 22 "선택"
+  control button 1668 462 76 28 22 "..."
+  control button 1645 494 76 22 22 "..."
+  control button 1646 518 76 20 22 "X"
+  control edit 1647 542 77 92 20 "" readonly border
+  control button 2276 638 76 40 22 "삽입"
+  control button 2277 680 76 40 22 "삭제"
+  control button 1656 6 102 30 22 "2"
+  control button 2267 40 102 40 22 "나"
+  control edit 1652 84 103 330 20 "" border autohscroll
+  control button 1649 418 102 40 22 "선택"
+  control button 1669 462 102 28 22 "..."
+  control button 1653 494 102 22 22 "..."
+  control button 1655 518 102 20 22 "X"
+  control edit 1654 542 103 92 20 "" readonly border
+  control button 2278 638 102 40 22 "삽입"
+  control button 2279 680 102 40 22 "삭제"
+  control button 1666 6 128 30 22 "3"
+  control button 2268 40 128 40 22 "나"
+  control edit 1662 84 129 330 20 "" border autohscroll
+  control button 1650 418 128 40 22 "선택"
+  control button 1670 462 128 28 22 "..."
+  control button 1663 494 128 22 22 "..."
+  control button 1665 518 128 20 22 "X"
+  control edit 1664 542 129 92 20 "" readonly border
+  control button 2280 638 128 40 22 "삽입"
+  control button 2281 680 128 40 22 "삭제"
+  control button 1676 6 154 30 22 "4"
+  control button 2269 40 154 40 22 "나"
+  control edit 1672 84 155 330 20 "" border autohscroll
+  control button 1651 418 154 40 22 "선택"
+  control button 1671 462 154 28 22 "..."
+  control button 1673 494 154 22 22 "..."
+  control button 1675 518 154 20 22 "X"
+  control edit 1674 542 155 92 20 "" readonly border
+  control button 2282 638 154 40 22 "삽입"
+  control button 2283 680 154 40 22 "삭제"
+  control button 1686 6 180 30 22 "5"
+  control button 2270 40 180 40 22 "나"
+  control edit 1682 84 181 330 20 "" border autohscroll
+  control button 1657 418 180 40 22 "선택"
+  control button 1677 462 180 28 22 "..."
+  control button 1683 494 180 22 22 "..."
+  control button 1685 518 180 20 22 "X"
+  control edit 1684 542 181 92 20 "" readonly border
+  control button 2284 638 180 40 22 "삽입"
+  control button 2285 680 180 40 22 "삭제"
+  control button 1696 6 206 30 22 "6"
+  control button 2271 40 206 40 22 "나"
+  control edit 1692 84 207 330 20 "" border autohscroll
+  control button 1658 418 206 40 22 "선택"
+  control button 1678 462 206 28 22 "..."
+  control button 1693 494 206 22 22 "..."
+  control button 1695 518 206 20 22 "X"
+  control edit 1694 542 207 92 20 "" readonly border
+  control button 2286 638 206 40 22 "삽입"
+  control button 2287 680 206 40 22 "삭제"
+  control button 1706 6 232 30 22 "7"
+  control button 2272 40 232 40 22 "나"
+  control edit 1702 84 233 330 20 "" border autohscroll
+  control button 1659 418 232 40 22 "선택"
+  control button 1679 462 232 28 22 "..."
+  control button 1703 494 232 22 22 "..."
+  control button 1705 518 232 20 22 "X"
+  control edit 1704 542 233 92 20 "" readonly border
+  control button 2288 638 232 40 22 "삽입"
+  control button 2289 680 232 40 22 "삭제"
+  control button 1716 6 258 30 22 "8"
+  control button 2273 40 258 40 22 "나"
+  control edit 1712 84 259 330 20 "" border autohscroll
+  control button 1660 418 258 40 22 "선택"
+  control button 1680 462 258 28 22 "..."
+  control button 1713 494 258 22 22 "..."
+  control button 1715 518 258 20 22 "X"
+  control edit 1714 542 259 92 20 "" readonly border
+  control button 2290 638 258 40 22 "삽입"
+  control button 2291 680 258 40 22 "삭제"
+  control button 1726 6 284 30 22 "9"
+  control button 2274 40 284 40 22 "나"
+  control edit 1722 84 285 330 20 "" border autohscroll
+  control button 1661 418 284 40 22 "선택"
+  control button 1681 462 284 28 22 "..."
+  control button 1723 494 284 22 22 "..."
+  control button 1725 518 284 20 22 "X"
+  control edit 1724 542 285 92 20 "" readonly border
+  control button 2292 638 284 40 22 "삽입"
+  control button 2293 680 284 40 22 "삭제"
+  control button 1736 6 310 30 22 "10"
+  control button 2275 40 310 40 22 "나"
+  control edit 1732 84 311 330 20 "" border autohscroll
+  control button 1667 418 310 40 22 "선택"
+  control button 1687 462 310 28 22 "..."
+  control button 1733 494 310 22 22 "..."
+  control button 1735 518 310 20 22 "X"
+  control edit 1734 542 311 92 20 "" readonly border
+  control button 2294 638 310 40 22 "삽입"
+  control button 2295 680 310 40 22 "삭제"
+  control scrollbar 1737 726 76 18 256 "" vert
+  control button 1738 6 346 90 26 "저장"
+  control button 1754 100 346 90 26 "불러오기"
+  control button 2299 194 346 90 26 "새로하기"
+  control button 2296 288 346 90 26 "도움말"
+  control defbutton 1739 654 346 90 26 "확인"
+end
+
+# The help of the dialogue content editor.
+dialog 291 "대화 입력기 도움말"
+  units pixels
+  size 460 300
+  style popup caption sysmenu visible modalframe
+  control static -1 10 10 440 36 "보통대화는 평범한 대화이고, 저주를 푸는대화는 상대가 저주걸린 아이템을 풀어주는 대화입니다."
+  control static -1 10 50 440 36 "대화얼굴 버튼으로 얼굴을 고르면, 다른 얼굴을 지정한 라인이 나올때까지 그 얼굴이 화면에 남습니다."
+  control static -1 10 90 440 36 "키워드 버튼으로 대화키워드를 고르고, 아이템 버튼(...)으로 키워드가 쓰는 화일을 덧붙입니다."
+  control static -1 10 130 440 52 "상대방 대화자의 캐릭터 통합화일은 마당에 놓여 있어야 하고, 나 대화자의 캐릭터 통합화일은 로드되어 있어야 합니다. 그렇지 않으면 대화가 실행되지 않습니다."
+  control defbutton 2297 180 260 100 26 "확        인"
+end
+
+# The help of the talk table editor.
+dialog 296 "대화 에디터 도움말"
+  units pixels
+  size 460 300
+  style popup caption sysmenu visible modalframe
+  control static -1 10 10 440 36 "대화종류: 상점대화와 주점대화에서만 아이템그룹을 고를수 있습니다."
+  control static -1 10 50 440 36 "아이템그룹: 상점과 주점이 파는 아이템모음화일(*.STM)입니다."
+  control static -1 10 90 440 36 "처음대화화일: NPC와 처음 대화할때 나오는 대화화일입니다."
+  control static -1 10 130 440 36 "랜덤대화화일: 처음대화 다음부터 이중 하나가 나옵니다 (10개까지)."
+  control static -1 10 170 440 36 "저주대화화일: 일행이 저주걸린 아이템을 가지고 있을때 나오는 대화화일입니다."
+  control defbutton 2297 180 260 100 26 "확        인"
+end
+
+# The talk keyword picker: a frame over the scrolling keyword page (dialog 307).
+dialog 294 "대화키워드 선택"
+  units pixels
+  size 520 360
+  style popup caption sysmenu visible modalframe
+  control static 2315 8 8 504 304 "" border
+  control defbutton 2302 210 322 100 26 "확인"
+end
+
+# The keyword page: taller than the picker's frame; dragging it scrolls it.
+dialog 307 ""
+  units pixels
+  size 504 520
+  style child visible
+  control static -1 8 8 488 20 "대  화  키  워  드"
+  control static -1 8 40 130 18 "ITEM_JUDA"
+  control button 2300 140 38 50 22 "선택"
+  control static -1 200 40 296 36 "ITEM_JUDA 아이템화일 : 상대편에게 아이템을 준다"
+  control static -1 8 82 130 18 "JEJU_PULDA"
+  control button 2301 140 80 50 22 "선택"
+  control static -1 200 82 296 36 "JEJU_PULDA : 저주를 풀어준다 (상대 라인에서만)"
+  control static -1 8 124 130 18 "CALL_VTK"
+  control button 2303 140 122 50 22 "선택"
+  control static -1 200 124 296 36 "CALL_VTK 대화화일 : 다른 대화를 실행하고 돌아온다"
+  control static -1 8 166 130 18 "@ME_NAME"
+  control button 2304 140 164 50 22 "선택"
+  control static -1 200 166 296 36 "@ME_NAME : 대화 안에서 나의 이름으로 바뀐다"
+  control static -1 8 208 130 18 "@OPPONENT_NAME"
+  control button 2305 140 206 50 22 "선택"
+  control static -1 200 208 296 36 "@OPPONENT_NAME : 대화 안에서 상대의 이름으로 바뀐다"
+  control static -1 8 250 130 18 "HOSPITAL"
+  control button 2306 140 248 50 22 "선택"
+  control static -1 200 250 296 36 "HOSPITAL 스프라이트 회복량 가격 대화화일 : 병원"
+  control static -1 8 292 130 18 "HOTEL"
+  control button 2307 140 290 50 22 "선택"
+  control static -1 200 292 296 36 "HOTEL 스프라이트 회복량 가격 대화화일 : 여관"
+  control static -1 8 334 130 18 "@주점"
+  control button 2308 140 332 50 22 "선택"
+  control static -1 200 334 296 36 "@주점 아이템모음화일 대화화일 : 주점"
+  control static -1 8 376 130 18 "@상점"
+  control button 2309 140 374 50 22 "선택"
+  control static -1 200 376 296 36 "@상점 아이템모음화일 대화화일 (3개까지) : 상점"
+  control static -1 8 418 130 18 "@SHOWOBJECT"
+  control button 2310 140 416 50 22 "선택"
+  control static -1 200 418 296 36 "@SHOWOBJECT 오브젝트키워드 : 오브젝트를 보인다"
+  control static -1 8 460 130 18 "@HIDEOBJECT"
+  control button 2311 140 458 50 22 "선택"
+  control static -1 200 460 296 36 "@HIDEOBJECT 오브젝트키워드 : 오브젝트를 숨긴다"
+end
+
+# The talk table editor: which dialogues an NPC plays and the scripts its talk starts.
+dialog 290 "대화 에디터"
+  units pixels
+  size 700 560
+  style popup caption sysmenu visible
+  control static -1 8 10 100 16 "대화종류"
+  control combo 1778 110 6 150 200 "" dropdownlist vscroll
+  control button 1752 270 6 110 22 "아이템그룹선택" disabled
+  control edit 1779 384 7 270 20 "" readonly border disabled
+  control button 1753 658 6 22 22 "X" disabled
+  control static -1 8 40 100 16 "처 음 대 화 화 일"
+  control edit 2304 110 38 520 20 "" readonly border
+  control button 2305 634 37 22 22 "..."
+  control button 2306 658 37 22 22 "X"
+  control static -1 8 68 100 16 "랜 덤 대 화 화 일"
+  control combo 2307 110 66 520 200 "" dropdownlist vscroll
+  control button 2308 634 65 22 22 "..."
+  control button 2309 658 65 22 22 "X"
+  control static -1 8 96 100 16 "저 주 대 화 화 일"
+  control edit 2310 110 94 520 20 "" readonly border
+  control button 2311 634 93 22 22 "..."
+  control button 2312 658 93 22 22 "X"
+  control autoradio 2034 110 118 150 18 "한번만 출력한다." group
+  control autoradio 2035 270 118 150 18 "계속 출력한다."
+  control group -1 4 146 692 70 "캐릭터가 특정아이템을 가지고있는경우의 대화"
+  control static -1 8 166 100 16 "아이템화일"
+  control edit 2313 110 164 520 20 "" readonly border
+  control button 2314 634 163 22 22 "..."
+  control button 2315 658 163 22 22 "X"
+  control static -1 8 190 100 16 "대화화일"
+  control edit 2316 110 188 520 20 "" readonly border
+  control button 2317 634 187 22 22 "..."
+  control button 2318 658 187 22 22 "X"
+  control group -1 4 222 692 92 "캐릭터가 특정대화화일을 수행하고한 후의 대화"
+  control static -1 8 242 100 16 "수행한 대화화일"
+  control edit 2319 110 240 520 20 "" readonly border
+  control button 2320 634 239 22 22 "..."
+  control button 2321 658 239 22 22 "X"
+  control static -1 8 266 100 16 "대화화일"
+  control edit 2322 110 264 520 20 "" readonly border
+  control button 2323 634 263 22 22 "..."
+  control button 2324 658 263 22 22 "X"
+  control autoradio 2332 110 288 100 18 "한번출력" group
+  control autoradio 2333 220 288 100 18 "계속출력"
+  control group -1 4 320 692 92 "캐릭터가 특정이벤트 스크립터 화일을 수행하고한 후의 대화"
+  control static -1 8 340 100 16 "이벤트화일"
+  control edit 2325 110 338 520 20 "" readonly border
+  control button 2326 634 337 22 22 "..."
+  control button 2327 658 337 22 22 "X"
+  control static -1 8 364 100 16 "대화화일"
+  control edit 2328 110 362 520 20 "" readonly border
+  control button 2329 634 361 22 22 "..."
+  control button 2330 658 361 22 22 "X"
+  control autoradio 2334 110 386 100 18 "한번출력" group
+  control autoradio 2335 220 386 100 18 "계속출력"
+  control group -1 4 418 692 96 "대화시에 스크립터 발생조건"
+  control static -1 8 438 150 16 "특정아이템을 가지고 있을 경우"
+  control static -1 160 438 0 16 ""
+  control edit 2336 162 436 210 20 "" readonly border
+  control button 2337 376 435 22 22 "..."
+  control button 2338 400 435 22 22 "X"
+  control static -1 420 438 0 16 ""
+  control edit 2345 422 436 210 20 "" readonly border
+  control button 2346 636 435 22 22 "..."
+  control button 2347 660 435 22 22 "X"
+  control static -1 8 462 150 16 "대화화일을 실행 했을경우"
+  control static -1 160 462 0 16 ""
+  control edit 2339 162 460 210 20 "" readonly border
+  control button 2340 376 459 22 22 "..."
+  control button 2341 400 459 22 22 "X"
+  control static -1 420 462 0 16 ""
+  control edit 2348 422 460 210 20 "" readonly border
+  control button 2349 636 459 22 22 "..."
+  control button 2350 660 459 22 22 "X"
+  control static -1 8 486 150 16 "스크립터화일을 실행 했을경우"
+  control static -1 160 486 0 16 ""
+  control edit 2342 162 484 210 20 "" readonly border
+  control button 2343 376 483 22 22 "..."
+  control button 2344 400 483 22 22 "X"
+  control static -1 420 486 0 16 ""
+  control edit 2351 422 484 210 20 "" readonly border
+  control button 2352 636 483 22 22 "..."
+  control button 2353 660 483 22 22 "X"
+  control button 1738 8 526 80 26 "저장"
+  control button 1754 92 526 80 26 "불러오기"
+  control button 2299 176 526 80 26 "새로하기"
+  control button 2298 300 526 120 26 "대화내용 입력기"
+  control button 2296 424 526 80 26 "도움말"
+  control button 2331 510 526 60 26 "change" hidden disabled
+  control defbutton 1739 610 526 80 26 "취소"
 end
 
 # The talk face kinds: ten rows over the 100 slots (also the kind picker).

@@ -10,6 +10,8 @@
 #include "storyedit/jened.h"
 #include "storyedit/oesed.h"
 #include "storyedit/scred.h"
+#include "storyedit/talked.h"
+#include "storyedit/vtked.h"
 
 namespace {
 
@@ -61,4 +63,17 @@ void storyedit_install() {
 
     app_register_editor(AppEditor::face, {[](pf::Hwnd) { face_open(); }, face_get_hwnd, face_close});
     chared_hooks().face_char_open = face_char_open;
+    storyedit_install_talks();
+}
+
+void storyedit_install_talks() {
+    AppEditorOps content;
+    content.open = [](pf::Hwnd) { vtked_open(0); };
+    content.window = vtked_get_hwnd;
+    content.close = vtked_close;
+    app_register_editor(AppEditor::vtked, content);
+    pbox_readers().text = vtked_preview_text;
+    app_hooks().talked_list_clear = talked_list_clear;
+    app_hooks().talked_list_load = talked_list_load;
+    app_hooks().talked_list_free = talked_list_free;
 }
