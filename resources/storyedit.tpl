@@ -323,6 +323,8 @@ dialog 230 "전투에디터"
   control button 3107 100 374 90 26 "불러오기"
   control button 3108 194 374 90 26 "새로하기"
   control defbutton 3109 664 374 90 26 "취소"
+end
+
 # The dialogue content editor: ten rows over the 100 lines of a dialogue, each with its
 # speaker, text, keyword and file buttons, face and line editing.
 dialog 292 "대화 내용 입력기"

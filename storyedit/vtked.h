@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/types.h"
+#include "runtime/talk.h"
 #include "runtime/talkfile.h"
 #include "shell/app_state.h"
 
@@ -42,12 +43,6 @@ enum VtkedIds : int {
     kVtkedOppField = 1801, kVtkedOppPick = 1800, kVtkedOppClear = 1802,
     kVtkedSave = 1738, kVtkedLoad = 1754, kVtkedNew = 2299, kVtkedOk = 1739, kVtkedHelp = 2296,
 };
-
-// The talk keywords; an index is its meaning for the talk runtime.
-constexpr int kTalkKeywordCount = 11;
-inline constexpr std::array<const char*, kTalkKeywordCount> talk_keyword_table = {
-    "ITEM_JUDA", "JEJU_PULDA", "CALL_VTK", "@ME_NAME", "@OPPONENT_NAME", "HOSPITAL",
-    "HOTEL", "@주점", "@상점", "@SHOWOBJECT", "@HIDEOBJECT"};
 
 // The keyword picker's select buttons on page 307, in table order.
 constexpr std::array<int, kTalkKeywordCount> kVtkkwSelectIds = {2300, 2301, 2303, 2304, 2305, 2306,
