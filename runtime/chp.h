@@ -51,28 +51,6 @@ ChpError chp_read(const char* package_path, CharType& type);
 // personal data.
 int chp_read_person_name(const char* package_path, char* buffer, int size);
 
-// What chp_write puts into a package: the personal data, the abilities of 99 level rows,
-// the keywords with their clips; no motion-match forms and no talk faces, and the package
-// ends before section 6.
-struct ChpKeywordData {
-    std::string keyword;
-    std::int32_t key = 0, control_key = 0;
-    std::string chr;  // .CHR path, project-relative
-};
-struct ChpPackageData {
-    std::string name, race, job;
-    std::int32_t age = 20;
-    std::uint8_t sex = 1, kind = 0, battle = 1, element = 0;
-    std::int32_t start_level = 1;
-    std::int32_t ability_count = 0;     // columns (<= CHAR_ABILITIES)
-    std::vector<std::int32_t> abilities;  // 99 x ability_count values, row by row (missing: 0)
-    std::vector<ChpKeywordData> keywords;
-    std::vector<std::string> equipment;  // item files (at most 18); none: the sections after the faces are left out
-    std::vector<std::string> poses;      // battle pose sprites 0..8 (at most 9); none: no pose section
-};
-// Writes the package to path through a temporary file; 1, or 0 when a count or text is
-// past its limit or the file cannot be written (an old file stays as it was).
-int chp_write(const char* path, const ChpPackageData& package);
 
 // ---- the package of a character's per-character files --------------------------------------
 // The files CETEM00\<name>.inj, .sif, .ckw, .mat, .ctd, .mfc, .min, .gin, .cma, .cgi, .lhv,

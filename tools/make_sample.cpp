@@ -37,6 +37,7 @@
 #include "runtime/artdata.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
+#include "assetedit/charpack.h"
 #include "runtime/chp.h"
 #include "runtime/chr.h"
 #include "runtime/clip.h"
@@ -268,7 +269,7 @@ bool write_walker(const Sheet& s, const WalkerPlan& walker) {
     stand.end_mode = kChrEndRepeat;
     stand.frames.push_back(walker_frame(s, 0, false));
     ok = chr_write(stand_file.c_str(), stand) == 1 && ok;
-    ChpPackageData package;
+    CharPackPlan package;
     package.name = walker.name;
     package.race = "인간";
     package.job = walker.job;
@@ -296,7 +297,7 @@ bool write_walker(const Sheet& s, const WalkerPlan& walker) {
         ok = chr_write(file.c_str(), clip) == 1 && ok;
         package.keywords.push_back({w.keyword, walker.keys ? w.key : 0, walker.keys ? w.control_key : 0, file});
     }
-    return chp_write(walker.package, package) == 1 && ok;
+    return charpack_write(walker.package, package) == 1 && ok;
 }
 
 // A 16 x 16 tile: a base colour with a few darker specks, so that the ground shows texture.
@@ -605,7 +606,7 @@ bool write_standing_npc(const Sheet& hero, Rgb shirt, const char* package, const
     stand.end_mode = kChrEndRepeat;
     stand.frames.push_back(walker_frame(s, 0, true));
     ok = chr_write(stand_clip, stand) == 1 && ok;
-    ChpPackageData npc;
+    CharPackPlan npc;
     npc.name = name;
     npc.race = "인간";
     npc.job = "전사";
@@ -614,7 +615,7 @@ bool write_standing_npc(const Sheet& hero, Rgb shirt, const char* package, const
     for (int level = 0; level < 99; ++level)
         for (int c = 0; c < npc.ability_count; ++c) npc.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
     npc.keywords.push_back({"STAND", 0, 0, stand_clip});
-    return chp_write(package, npc) == 1 && ok;
+    return charpack_write(package, npc) == 1 && ok;
 }
 
 bool write_guard(const Sheet& hero) { return write_standing_npc(hero, kGuardShirt, kGuardPackage, kGuardStand, "경비병"); }
@@ -1108,7 +1109,7 @@ bool write_slime() {
         for (int x = 0; x < kPoseW; ++x) f.pixels.push_back(pose_pixel(Rgb{60, 170, 80}, 0, 0, x, y));
     stand.frames.push_back(f);
     ok = chr_write(kSlimeStand, stand) == 1 && ok;
-    ChpPackageData slime;
+    CharPackPlan slime;
     slime.name = "슬라임";
     slime.race = "마물";
     slime.job = "전사";
@@ -1118,7 +1119,7 @@ bool write_slime() {
         for (int c = 0; c < slime.ability_count; ++c) slime.abilities.push_back(c < 2 ? 60 + level * 8 : 8 + level);
     slime.keywords.push_back({"STAND", 0, 0, kSlimeStand});
     slime.poses = battle_pose_files("slime");
-    return chp_write(kSlimePackage, slime) == 1 && ok;
+    return charpack_write(kSlimePackage, slime) == 1 && ok;
 }
 
 // The battle menu sprite: frame 0 the panel along the bottom of the screen (drawn onto the

@@ -12,6 +12,7 @@
 #include "media/spr.h"
 #include "media/surf.h"
 #include "platform/msg.h"
+#include "assetedit/charpack.h"
 #include "runtime/chp.h"
 #include "runtime/chr.h"
 #include "runtime/clip.h"
@@ -84,7 +85,7 @@ protected:
     // A character package "<folder>\<name>.chp" with the nine poses of who (none: no poses).
     std::string write_package(const std::string& name, const std::string& who, const std::string& person = "") {
         pf::file_create_folder("chars");
-        ChpPackageData p;
+        CharPackPlan p;
         p.name = person.empty() ? name : person;
         p.race = "인간";
         p.ability_count = 9;
@@ -94,7 +95,7 @@ protected:
             for (int k = 0; k < 9; ++k) p.poses.push_back(pose_path(who, k));
         p.keywords.push_back({"STAND", 0, 0, stand_clip()});
         const std::string path = "chars\\" + name + ".chp";
-        EXPECT_EQ(chp_write(path.c_str(), p), 1);
+        EXPECT_EQ(charpack_write(path.c_str(), p), 1);
         return path;
     }
     // A one-frame 4 x 4 clip every test character stands in.
