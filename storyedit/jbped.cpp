@@ -18,6 +18,7 @@
 #include "shell/pbox.h"
 #include "shell/ret.h"
 #include "shell/toolbar.h"
+#include "storyedit/story_paint.h"
 
 JbpLayout jbp_layout = [] {
     JbpLayout l;
@@ -380,10 +381,7 @@ void jbped_paint() {
                 draw_place(work, i, jbp_layout.left[static_cast<std::size_t>(i)], true);
                 draw_place(work, kJbpPoints + i, jbp_layout.right[static_cast<std::size_t>(i)], false);
             }
-        const pf::Rect wr = pf::get_window_rect(d);
-        const pf::Rect dst{wr.left + kJbpedPictureDx, wr.top + kJbpedPictureDy, wr.left + kJbpedPictureDx + kJbpWidth,
-                           wr.top + kJbpedPictureDy + kJbpHeight};
-        edu_blt_fixed(e.primary.get(), &dst, work, nullptr);
+        story_blit_to_dialog(d, e.primary.get(), work, kJbpedPictureDx, kJbpedPictureDy, kJbpWidth, kJbpHeight);
     }
     pf::show_cursor(true);
 }

@@ -18,6 +18,7 @@
 #include "shell/edu.h"
 #include "shell/pbox.h"
 #include "shell/ret.h"
+#include "storyedit/story_paint.h"
 
 MenuEditor menued_ed;
 
@@ -415,10 +416,7 @@ void menued_paint() {
             for (const MenuBox& b : p.boxes)
                 if (b.used) dd_draw_rect(work, b.left, b.top, b.right, b.bottom, c);
         }
-        const pf::Rect wr = pf::get_window_rect(d);
-        const pf::Rect dst{wr.left + kMenuedPageDx, wr.top + kMenuedPageDy, wr.left + kMenuedPageDx + MEN_W,
-                           wr.top + kMenuedPageDy + MEN_H};
-        edu_blt_fixed(e.primary.get(), &dst, work, nullptr);
+        story_blit_to_dialog(d, e.primary.get(), work, kMenuedPageDx, kMenuedPageDy, MEN_W, MEN_H);
     }
     pf::show_cursor(true);
 }

@@ -50,20 +50,7 @@ protected:
         EXPECT_TRUE(ran);
         EXPECT_EQ(jbped_is_open(), pf::kNoWindow);
     }
-    static pf::Point at(pf::Hwnd d, int x, int y) {
-        const pf::Rect w = pf::get_window_rect(d);
-        return {w.left + kJbpedPictureDx + x, w.top + kJbpedPictureDy + y};
-    }
-    static void drag(pf::Hwnd d, pf::Point from, pf::Point to) {
-        pf::set_active_window(d);
-        pf::inject_mouse_move(at(d, from.x, from.y));
-        pf::inject_mouse_button(at(d, from.x, from.y), 0, true);
-        testkit::pump();
-        pf::inject_mouse_move(at(d, to.x, to.y));
-        testkit::pump();
-        pf::inject_mouse_button(at(d, to.x, to.y), 0, false);
-        testkit::pump();
-    }
+    static void drag(pf::Hwnd d, pf::Point from, pf::Point to) { drag_picture(d, kJbpedPictureDx, kJbpedPictureDy, from, to); }
     static void save(pf::Hwnd d, const std::string& name) {
         testkit::answer_save(full(name));
         ASSERT_TRUE(pf::act_click_id(d, kJbpedSave));

@@ -62,15 +62,7 @@ protected:
         const pf::Rect w = pf::get_window_rect(d);
         return {w.left + kMenuedPageDx + x, w.top + kMenuedPageDy + y};
     }
-    static void drag(pf::Hwnd d, pf::Point from, pf::Point to) {
-        pf::set_active_window(d);
-        pf::inject_mouse_move(at(d, from.x, from.y));
-        pf::inject_mouse_button(at(d, from.x, from.y), 0, true);
-        testkit::pump();
-        pf::inject_mouse_move(at(d, to.x, to.y));
-        pf::inject_mouse_button(at(d, to.x, to.y), 0, false);
-        testkit::pump();
-    }
+    static void drag(pf::Hwnd d, pf::Point from, pf::Point to) { drag_picture(d, kMenuedPageDx, kMenuedPageDy, from, to); }
     static void right_click(pf::Hwnd d, int x, int y) {
         pf::set_active_window(d);
         pf::inject_mouse_move(at(d, x, y));
