@@ -1,9 +1,12 @@
 #include "fieldedit/maded_objdraw.h"
 
 #include <algorithm>
+#include <array>
 
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
+#include "media/dd.h"
+#include "media/pixels16.h"
 #include "media/surf.h"
 #include "platform/wnd.h"
 #include "runtime/clip.h"
@@ -36,6 +39,60 @@ void extend_scroll(const FieldObject& o) {
                       o.y + 16 * (2 * f.rows - 1), maded.zoom);
 }
 
+// The pixels of the tiles met in one drawing, looked up once each: many placements share
+// one object's tiles.
+class TileViews {
+public:
+    bool get(pf::DdSurface* tile, Pixels16& out) {
+        for (int i = 0; i < count_; ++i)
+            if (keys_[static_cast<std::size_t>(i)] == tile) {
+                out = views_[static_cast<std::size_t>(i)];
+                return true;
+            }
+        if (!dd_surface_view(tile, out)) return false;
+        if (count_ < kSize) {
+            keys_[static_cast<std::size_t>(count_)] = tile;
+            views_[static_cast<std::size_t>(count_)] = out;
+            ++count_;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kSize = 256;
+    std::array<pf::DdSurface*, kSize> keys_{};
+    std::array<Pixels16, kSize> views_{};
+    int count_ = 0;
+};
+
+// Frame 0 of an object cell by cell into the locked view at (x - sx, y - sy), rows from
+// the bottom up, each cell cut to the view: key 0 or 255 keyed, 1 opaque, others not at
+// all (as fobj_editor_draw_cells draws it, without a blit call a cell).
+void draw_cells_locked(const Pixels16& target, const OscObject* def, int sx, int sy, int x, int y, TileViews& tiles) {
+    if (!def || def->frames.empty()) return;
+    const OscFrame& f = def->frames[0];
+    if (f.rows <= 0 || f.cols <= 0 || static_cast<std::size_t>(f.rows) * f.cols > f.cells.size()) return;
+    constexpr int kCell = 16;
+    for (int r = 0; r < f.rows; ++r)
+        for (int c = 0; c < f.cols; ++c) {
+            const OscCell& cell = f.cells[static_cast<std::size_t>(r * f.cols + c)];
+            const bool keyed = cell.key_colour == kOscKeyBlack || cell.key_colour == 255;
+            if (!cell.tile || (!keyed && cell.key_colour != kOscKeyOpaque)) continue;
+            const int dx = x + kCell * c - sx, dy = y + kCell * (f.rows - 1 - r) - sy;
+            const int left = std::max(dx, 0), top = std::max(dy, 0);
+            const int right = std::min(dx + kCell, target.width), bottom = std::min(dy + kCell, target.height);
+            Pixels16 src;
+            if (left >= right || top >= bottom || !tiles.get(cell.tile, src)) continue;
+            const int src_x = left - dx, src_y = top - dy;
+            if (src_x + right - left > src.width || src_y + bottom - top > src.height) continue;
+            std::uint16_t* to = target.row(top) + left;
+            const std::uint16_t* from = src.row(src_y) + src_x;
+            const int to_pitch = target.pitch / 2, from_pitch = src.pitch / 2;
+            if (keyed) pf::dd_copy_rows_keyed(to, to_pitch, from, from_pitch, right - left, bottom - top, 0, 0);
+            else pf::dd_copy_rows(to, to_pitch, from, from_pitch, right - left, bottom - top);
+        }
+}
+
 void draw_game_view(pf::DdSurface* view, int sx, int sy) {
     const pf::Rect client = pf::get_client_rect(field_get_editor_hwnd());
     depth_set_viewport(std::min(client.width(), view->width()), std::min(client.height(), view->height()));
@@ -60,16 +117,24 @@ void fobj_draw_editor_view(pf::DdSurface* view, int scroll_x, int scroll_y) {
         draw_game_view(view, scroll_x, scroll_y);
         return;
     }
-    for (const FieldObject& o : fobj_table) {
-        if (!o.used || !o.def) continue;
-        if (mode == kViewWhole) {
-            fobj_editor_draw_whole(o.def, 0, view, o.x, o.y);
-        } else if (!o.editor_hidden) {
+    if (mode == kViewWhole) {
+        for (const FieldObject& o : fobj_table)
+            if (o.used && o.def) fobj_editor_draw_whole(o.def, 0, view, o.x, o.y);
+        return;
+    }
+    {
+        // The view stays locked while the placements are drawn, and is let go before the
+        // characters are blitted.
+        SurfLock lock(view);
+        static TileViews tiles;
+        tiles = TileViews{};
+        for (const FieldObject& o : fobj_table) {
+            if (!o.used || !o.def || o.editor_hidden) continue;
             extend_scroll(o);
-            fobj_editor_draw_cells(o.def, 0, view, scroll_x, scroll_y, o.x, o.y);
+            if (lock.ok()) draw_cells_locked(lock.view(), o.def, scroll_x, scroll_y, o.x, o.y, tiles);
         }
     }
-    if (mode == kViewNormal) maded_draw_characters(view, scroll_x, scroll_y);
+    maded_draw_characters(view, scroll_x, scroll_y);
 }
 
 int fobj_get_bounds(pf::Rect* box) {
