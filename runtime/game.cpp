@@ -525,7 +525,8 @@ struct EditedField {
 EditedField keep_edited_field() {
     EditedField e;
     e.path = field_model.path;
-    e.kept = mad_field_bytes(e.bytes) != 0;
+    // The tiles stay in their slots, so that the editor's undo steps still name them.
+    e.kept = mad_field_bytes(e.bytes, false) != 0;
     for (int i = 0; i < kFcharCount; ++i) e.party_start[i] = {fchar_table[i].placed_x, fchar_table[i].placed_y};
     return e;
 }

@@ -800,8 +800,8 @@ bool check_sections(const std::string& file, StagedPanel& staged, std::uint32_t&
 
 }  // namespace
 
-int mad_field_bytes(std::string& out) {
-    maded_discard_unused_tiles();
+int mad_field_bytes(std::string& out, bool let_unused_tiles_go) {
+    if (let_unused_tiles_go) maded_discard_unused_tiles();
     ByteWriter w;
     w.bytes(kMagic, kMagicSize);
     write_env(w);

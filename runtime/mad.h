@@ -18,9 +18,10 @@
 // Writes the current field to path (a temporary file renamed over the old one). 1, or 0
 // with a message when the file cannot be written (an old file stays as it was).
 int mad_write(const char* path);
-// The bytes mad_write writes for the current field (the tiles no cell uses let go first):
-// 1, or 0 when a tile's pixels cannot be read or a move point's left does not fit.
-int mad_field_bytes(std::string& out);
+// The bytes mad_write writes for the current field (the tiles no cell uses let go first,
+// unless told not to: a copy read back then keeps every tile in its slot): 1, or 0 when a
+// tile's pixels cannot be read or a move point's left does not fit.
+int mad_field_bytes(std::string& out, bool let_unused_tiles_go = true);
 // Reads a field file into the field tables. 1 when read; 0 when the file cannot be
 // opened (the current path is cleared), has another magic or does not hold a whole
 // field (both with a message; the field tables unchanged).

@@ -339,7 +339,9 @@ std::string field_at_the_end;
 
 TEST_F(GameTest, a_play_that_ends_on_another_field_gives_the_editor_back_its_own_with_its_edits) {
     open_sample();
-    maded_put_tile(2, 2, rttest::tile_pixels(0x1234).data());  // an edit not saved
+    maded_put_tile(2, 2, rttest::tile_pixels(0x1234).data());
+    maded_put_tile(2, 2, rttest::tile_pixels(0x4321).data());  // edits not saved; the first tile now unused
+    const int tiles = maded_count_used_tiles();  // an undo step may still name the unused one
     std::int32_t painted = -1;
     maded_cell_get_tile(2, 2, painted);
     const int hero = field_get_player();
@@ -360,6 +362,7 @@ TEST_F(GameTest, a_play_that_ends_on_another_field_gives_the_editor_back_its_own
     std::int32_t tile = -1;
     maded_cell_get_tile(2, 2, tile);
     EXPECT_EQ(tile, painted);
+    EXPECT_EQ(maded_count_used_tiles(), tiles);
     EXPECT_EQ(fchar_count_used(), characters);
     EXPECT_GE(villager(), 0);
     std::int32_t x = 0, y = 0;
