@@ -154,16 +154,8 @@ void execute_chosen(BattleUnit& u) {
 }
 
 void command_step(pf::DdSurface* back, const MouseInput& mouse, int c) {
-    BattleLoop& l = battle_loop();
     if (c == -2) c = battle_turn_screen_run(back, mouse);
-    outline_unit(back, kSideAllies, battle_state().command_unit);
-    BattleUnit* u = cur();
-    if (c == 1 && u) {
-        execute_chosen(*u);
-    } else if (c == 2) {
-        l.command_pending = 0;
-        battle_end_turn_pass();
-    }
+    battle_player_choose(back, c);
 }
 
 void target_step(pf::DdSurface* back, const MouseInput& mouse, int key) {
@@ -497,6 +489,18 @@ void battle_show_effect_on(int side, int slot, std::int32_t effect) {
     const std::int32_t x = r.left + floor_half(r.width()) - floor_half(w);
     const std::int32_t y = r.top + floor_half(r.height()) - floor_half(h);
     spr_start_keyed(effect, x, y, pf::tick_count(), kPlayOnce, battle_state().effect_key[static_cast<std::size_t>(slot)]);
+}
+
+void battle_player_choose(pf::DdSurface* back, int choice) {
+    BattleLoop& l = battle_loop();
+    outline_unit(back, kSideAllies, battle_state().command_unit);
+    BattleUnit* u = cur();
+    if (choice == 1 && u) {
+        execute_chosen(*u);
+    } else if (choice == 2) {
+        l.command_pending = 0;
+        battle_end_turn_pass();
+    }
 }
 
 void battle_player_step(pf::DdSurface* back, const MouseInput& mouse, int key) {

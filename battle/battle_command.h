@@ -93,5 +93,8 @@ void battle_auto_choose_command();
 // The effect sprite over the member (mirrored over an ally).
 void battle_show_effect_on(int side, int slot, std::int32_t effect);
 
+// The command step on a choice of the turn screen: 1 executes the chosen line (opening its
+// target box, or starting it), 2 passes, anything else nothing.
+void battle_player_choose(pf::DdSurface* back, int choice);
 // Once a frame while an ally chooses.
 void battle_player_step(pf::DdSurface* back, const MouseInput& mouse, int key);
