@@ -15,6 +15,8 @@
 // them in the map combination window beside it and saves the screen as FILE, then ends.
 // `--sprite-editors-shot FILE` shows the selected sprite editor, the sprite composer and
 // the black sprite editor filled from the sample (FILE, FILE-composer.png, FILE-bsp.png).
+// `--char-shot FILE` shows the character editor with the sample's hero and its stat page
+// (FILE-stats.png), then its keyword page (FILE).
 // `--story-menus-shot FILE` shows the game menu editor filled (FILE-gmenu.png) and the
 // menu editor on a selection page with its boxes (FILE).
 // `--story-scripts-shot FILE` shows the script editor with lines and its keyword list
@@ -77,6 +79,7 @@
 #include "shell/toolbar.h"
 #ifdef QV_HAVE_SDL_HOST
 #include "apps/sprite_editors_shot.h"
+#include "apps/char_editor_shot.h"
 #include "apps/story_menus_shot.h"
 #include "apps/story_scripts_shot.h"
 #include "apps/store_shot.h"
@@ -97,6 +100,7 @@ struct Options {
     std::string object_shot;
     std::string sprite_editors_shot;  // --sprite-editors-shot FILE
     std::string story_menus_shot;     // --story-menus-shot FILE
+    std::string char_shot;            // --char-shot FILE
     std::string story_scripts_shot;   // --story-scripts-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string map_shot;
@@ -147,6 +151,8 @@ Options parse(int argc, char** argv) {
             o.store_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
             o.sprite_editors_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--char-shot") == 0 && i + 1 < argc) {
+            o.char_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-menus-shot") == 0 && i + 1 < argc) {
             o.story_menus_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-scripts-shot") == 0 && i + 1 < argc) {
@@ -686,7 +692,7 @@ bool is_shot_run(const Options& o) {
     return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
-           !o.store_shot.empty() || !o.story_scripts_shot.empty();
+           !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -795,6 +801,12 @@ int run_program(const Options& o) {
         arm_sprite_editors_shot(sdl, o.sprite_editors_shot);
         const int code = app_message_loop();
         shots_saved += sprite_editors_shot_saved();
+        return code;
+    }
+    if (sdl && !o.char_shot.empty()) {
+        arm_char_editor_shot(sdl, o.char_shot);
+        const int code = app_message_loop();
+        shots_saved += char_editor_shot_saved();
         return code;
     }
     if (sdl && !o.story_menus_shot.empty()) {

@@ -169,3 +169,5 @@ int sif_write() {
 }
 
 void sif_open(pf::Hwnd owner) { pf::dialog_box(kSifDialogId, owner, dialog_proc); }
+
+pf::Hwnd sif_get_hwnd() { return page.window; }

@@ -44,3 +44,5 @@ std::int32_t sif_clamp_start_level(std::int32_t level);
 
 // Runs the page modal over owner.
 void sif_open(pf::Hwnd owner);
+// The page's window, 0 while it is closed.
+pf::Hwnd sif_get_hwnd();
