@@ -19,6 +19,7 @@
 #include "shell/pbox.h"
 #include "shell/ret.h"
 #include "shell/toolbar.h"
+#include "storyedit/face.h"
 
 TalkFolders talk_folders;
 DialogueEditor vtked_ed;
@@ -182,14 +183,10 @@ void choose_row_file(pf::Hwnd d, int r) {
     edu_set_dlg_text(d, row_ids(r).text, pf::cp949_cut(text + " " + relative, kVtkedFieldMax).c_str());
 }
 
+// The talk face picker's choice goes into the row; closing it without one empties the row.
 void choose_face(pf::Hwnd d, int r) {
-    const VtkedFaceHooks& h = vtked_face_hooks();
-    if (!h.pick || !h.picked) {
-        msg_beep();
-        return;
-    }
-    h.pick(d);
-    const char* kind = h.picked();
+    face_pick_kind(d);
+    const char* kind = face_picked_kind();
     edu_set_dlg_text(d, row_ids(r).face, pf::cp949_cut(kind ? kind : "", kVtkedFieldMax).c_str());
 }
 
@@ -313,11 +310,6 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
 }
 
 }  // namespace
-
-VtkedFaceHooks& vtked_face_hooks() {
-    static VtkedFaceHooks hooks;
-    return hooks;
-}
 
 int vtked_open(pf::Hwnd) {
     if (vtked_ed.dialog) {

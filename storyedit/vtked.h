@@ -81,14 +81,6 @@ struct DialogueEditor {
 };
 extern DialogueEditor vtked_ed;
 
-// The face picker of the talk faces, filled by their owner; while null the face button
-// beeps. pick runs it over owner; picked is the chosen kind afterwards (empty for none).
-struct VtkedFaceHooks {
-    void (*pick)(pf::Hwnd owner) = nullptr;
-    const char* (*picked)() = nullptr;
-};
-VtkedFaceHooks& vtked_face_hooks();
-
 // Runs dialog 292 and returns when it closes; when it is open already it is activated
 // instead (0), else 1.
 int vtked_open(pf::Hwnd owner = 0);

@@ -12,6 +12,7 @@
 #include "platform/wnd.h"
 #include "runtime/talkfile.h"
 #include "shell/app_dispatch.h"
+#include "storyedit/face.h"
 #include "storyedit/story_install.h"
 #include "storyedit/vtked.h"
 #include "tests/storyedit/story_fixture.h"
@@ -292,6 +293,24 @@ TEST_F(Vtked, the_box_preview_lists_a_dialogues_lines) {
         EXPECT_EQ(pf::get_dlg_item_text(box, kPboxTextEdit), c.shown) << c.path;
         pf::destroy_window(box);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Vtked, the_face_button_takes_the_picked_kind_and_a_closed_picker_empties_the_row) {
+    FaceKindTable kinds{};
+    kinds[0] = "웃음";
+    pf::file_write_replace(kFaceKindFile, ctkkey_file_bytes(kinds));
+    with_editor([&](pf::Hwnd d) {
+        testkit::when_window("대화얼굴종류", [](pf::Hwnd picker) { pf::act_click_id(picker, face_number_id(0)); });
+        pf::act_click_id(d, kVtkedRowIds[2].face_pick);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kVtkedRowIds[2].face), "웃음");
+        testkit::when_window("대화얼굴종류", [](pf::Hwnd picker) { pf::act_click_id(picker, kFaceKindOk); });
+        pf::act_click_id(d, kVtkedRowIds[2].face_pick);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kVtkedRowIds[2].face), "");
+    });
 }
 
 }  // namespace
