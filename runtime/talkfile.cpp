@@ -81,17 +81,20 @@ TalkRead talk_parse_vtt(std::span<const std::uint8_t> bytes, TalkTable& t) {
     return TalkRead::ok;
 }
 
+TalkRead talk_load_vtt(const char* path, TalkTable& table) {
+    table = TalkTable{};
+    std::string bytes;
+    if (!path || !*path || regfile_load(path, &bytes) != RegRead::ok) return TalkRead::missing;
+    const TalkRead got = talk_parse_vtt(as_span(bytes), table);
+    if (got != TalkRead::ok) msg_show("VTT화일이 아닙니다.");
+    return got;
+}
+
 int talk_read_vtt(const char* path) {
     talk_table_clear();
-    if (!path || !*path) return 0;
-    std::string bytes;
-    if (regfile_load(path, &bytes) != RegRead::ok) return 0;
-    if (talk_parse_vtt(as_span(bytes), talk_table) != TalkRead::ok) {
-        talk_table_clear();
-        msg_show("VTT화일이 아닙니다.");
-        return 0;
-    }
-    return 1;
+    if (talk_load_vtt(path, talk_table) == TalkRead::ok) return 1;
+    talk_table_clear();
+    return 0;
 }
 
 std::string talk_vtt_bytes(const TalkTable& t) {

@@ -47,6 +47,8 @@ struct TalkTable {
 
 // The one current table of the play, replaced by each talk_read_vtt.
 extern TalkTable talk_table;
+// The talk table editor's name for the same record.
+using VttRecord = TalkTable;
 
 // One line of a dialogue file.
 struct TalkLine {
@@ -75,6 +77,9 @@ enum class TalkRead {
 void talk_table_clear();
 // Takes a .VTT apart into table (cleared first); ok or refused.
 TalkRead talk_parse_vtt(std::span<const std::uint8_t> bytes, TalkTable& table);
+// Reads the .VTT at path into table. ok; missing (nothing shown); refused after showing
+// "VTT화일이 아닙니다.". The table is empty unless ok.
+TalkRead talk_load_vtt(const char* path, TalkTable& table);
 // Reads the .VTT at path into the current table. 1; 0 when the file is missing (silent)
 // or refused ("VTT화일이 아닙니다."); the table is then left empty.
 int talk_read_vtt(const char* path);

@@ -12,6 +12,7 @@
 #include "storyedit/scred.h"
 #include "storyedit/talked.h"
 #include "storyedit/vtked.h"
+#include "storyedit/vtted.h"
 
 namespace {
 
@@ -72,6 +73,11 @@ void storyedit_install_talks() {
     content.window = vtked_get_hwnd;
     content.close = vtked_close;
     app_register_editor(AppEditor::vtked, content);
+    AppEditorOps table;
+    table.open = [](pf::Hwnd) { vtted_open(0); };
+    table.window = vtted_get_hwnd;
+    table.close = vtted_close;
+    app_register_editor(AppEditor::vtted, table);
     pbox_readers().text = vtked_preview_text;
     app_hooks().talked_list_clear = talked_list_clear;
     app_hooks().talked_list_load = talked_list_load;
