@@ -58,7 +58,7 @@
 #include "fieldedit/maded_view.h"
 #include "fieldedit/fsettings.h"
 #include "fieldedit/objpanel_dlg.h"
-#include "battle/mje.h"
+#include "battle/mje_field.h"
 #include "platform/file.h"
 #include "fieldedit/mapsrc.h"
 #include "fieldedit/maded_play.h"
@@ -653,27 +653,15 @@ void connect_objects_and_panel() {
     maded_hooks().osced_open_file = osced_open_file;
 }
 
-// The field editor's battle list dialog keeps its names in the battle room's list file;
-// a list without names has no file.
+// The field editor's battle list dialog keeps its names in the battle room's list file,
+// and its object event and arrival point dialogs pick keywords in the common keyword
+// picker.
 void connect_battle_list() {
-    FbattleStore& store = fbattle_store();
-    store.read = [](const char* field_path, BattleNames& names) {
-        MjeSlots slots;
-        const int read = mje_read(mje_path_for_field(field_path), &slots) == RegRead::ok ? 1 : 0;
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = slots[i];
-        return read;
-    };
-    store.write = [](const char* field_path, const BattleNames& names) {
-        const std::string path = mje_path_for_field(field_path);
-        if (path.empty()) return 0;
-        MjeSlots slots;
-        bool any = false;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            slots[i] = names[i];
-            any = any || !names[i].empty();
-        }
-        if (!any) return pf::file_delete(path) || !pf::file_exists(path) ? 1 : 0;
-        return mje_write(path, slots) ? 1 : 0;
+    fbattle_store().read = mje_field_read;
+    fbattle_store().write = mje_field_write;
+    maded_hooks().ckey_pick = [] {
+        ckey_pick(1);
+        return ckey_get_picked();
     };
 }
 
