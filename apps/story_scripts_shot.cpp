@@ -39,6 +39,7 @@ void fill_composer() {
     }
     pf::move_window(d, 20, 100, pf::get_window_rect(d).width(), pf::get_window_rect(d).height());
     if (!jbped_read("battle\\meadow.jbp")) ++state.failures;
+    if (jbped_ed.place_sprite >= 0) pf::act_click_id(d, kJbpedShowChars);  // the sample's mkb.spr
     edu_send_paint(d);
 }
 

@@ -1,6 +1,6 @@
 // The script and battle background shots (--story-scripts-shot FILE): the script editor
 // with a few lines and its keyword list (FILE-script.png), then the battle background
-// composer on the sample's meadow with its sixteen place boxes (FILE); then the program
+// composer on the sample's meadow with its sixteen place boxes and place sprites (FILE); then the program
 // ends (code 0 when every step and shot worked).
 #pragma once
 #include <string>

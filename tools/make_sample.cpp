@@ -1335,6 +1335,44 @@ bool write_registries() {
     return ok;
 }
 
+// The battle background composer's place sprites (mkb.spr in the project folder): frames
+// 0..7 stand on the left places, 8..15 on the right, each a small figure shaded by its
+// place.
+bool write_place_sprites(pf::DisplayRef& dd) {
+    if (pf::file_exists("mkb.spr")) return true;
+    constexpr int w = 20, h = 36;
+    st_frames_init();
+    for (int f = 0; f < 16; ++f) {
+        const bool left = f < 8;
+        const int place = f % 8;
+        const Rgb body = left ? Rgb{static_cast<std::uint8_t>(230 - place * 12), 70, 60}
+                              : Rgb{60, 90, static_cast<std::uint8_t>(230 - place * 12)};
+        pf::SurfaceRef pic = surf_create_cleared(dd.get(), w, h);
+        if (!pic) return false;
+        {
+            SurfLock lock(pic.get());
+            if (!lock.ok()) return false;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const int dx = x - w / 2, dy = y - 7;
+                    const bool head = dx * dx + dy * dy <= 25;
+                    const bool trunk = y >= 13 && y < 28 && x >= 4 && x < w - 4;
+                    const bool legs = y >= 28 && ((x >= 5 && x < 9) || (x >= w - 9 && x < w - 5));
+                    if (head) lock.view().row(y)[x] = to565(Rgb{240, 200, 160});
+                    else if (trunk || legs) lock.view().row(y)[x] = to565(body);
+                }
+        }
+        StFrame* frame = st_frame_at(f);
+        frame->used = 1;
+        frame->base.picture = std::move(pic);
+        frame->base.rect = pf::Rect{310, 222, 310 + w, 222 + h};
+    }
+    st_sprite.speed = 8;
+    const bool written = st_spr_write("mkb.spr") == 1;
+    st_frames_free();
+    return written;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sample <project folder>\n");
@@ -1362,6 +1400,7 @@ int main(int argc, char** argv) {
     st_frames_free();
     ok = write_game_sample(sheet, dd) && ok;
     ok = write_battle_sample(dd.get()) && ok;
+    ok = write_place_sprites(dd) && ok;
     ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
     return ok ? 0 : 1;
