@@ -304,6 +304,100 @@ TEST_P(ProgramEndingTest, sigterm_and_sigint_end_the_program_at_start_up_and_in_
     }
 }
 
+// ---- stacking under a window manager ----------------------------------------------------
+
+bool have_tool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
+
+// What a command printed (its first 4 KiB), run with DISPLAY set.
+std::string output_of(const std::string& display, const std::string& command) {
+    const std::string full = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    FILE* f = ::popen(full.c_str(), "r");
+    if (!f) return {};
+    std::string out(4096, '\0');
+    out.resize(std::fread(out.data(), 1, out.size(), f));
+    ::pclose(f);
+    return out;
+}
+
+// The title (UTF-8) of the window the X server stacks topmost among the managed ones, and
+// of the active one, as the window manager reports them.
+std::string top_title(const std::string& display) {
+    const std::string list = output_of(display, "xprop -root _NET_CLIENT_LIST_STACKING");
+    const std::size_t last = list.find_last_of(' ');
+    if (last == std::string::npos) return {};
+    std::string id = list.substr(last + 1);
+    while (!id.empty() && (id.back() == '\n' || id.back() == ',')) id.pop_back();
+    const std::string name = output_of(display, "xprop -id " + id + " _NET_WM_NAME");
+    const std::size_t q = name.find('"');
+    return q == std::string::npos ? std::string() : name.substr(q + 1, name.rfind('"') - q - 1);
+}
+
+std::string active_title(const std::string& display) {
+    const std::string a = output_of(display, "xprop -root _NET_ACTIVE_WINDOW");
+    const std::size_t hash = a.find("# ");
+    if (hash == std::string::npos) return {};
+    std::string id = a.substr(hash + 2);
+    while (!id.empty() && id.back() == '\n') id.pop_back();
+    const std::string name = output_of(display, "xprop -id " + id + " _NET_WM_NAME");
+    const std::size_t q = name.find('"');
+    return q == std::string::npos ? std::string() : name.substr(q + 1, name.rfind('"') - q - 1);
+}
+
+// Titles as the X server holds them (UTF-8; narrow literals here are CP949).
+std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// Waits up to ms for the topmost and active window to carry this title.
+bool comes_up_on_top(const std::string& display, const std::string& title, int ms) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        if (top_title(display) == title && active_title(display) == title) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
+// True when the window with this title is topmost and active at each of ten looks 150 ms
+// apart (the desktop and the program do not trade the focus).
+bool stays_on_top(const std::string& display, const std::string& title) {
+    for (int i = 0; i < 10; ++i) {
+        if (top_title(display) != title || active_title(display) != title) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    return true;
+}
+
+// The authoring program under openbox: the abilities dialog its menu opens comes up above
+// the field editor and active, and the maximum stats dialog then above the abilities
+// dialog; and both stay so (no trading of the focus).
+TEST(DesktopStackingTest, dialogs_a_menu_opens_come_up_on_top_and_active_under_a_window_manager) {
+    if (!have_xvfb() || !have_tool("openbox") || !have_tool("xdotool") || !have_tool("xprop"))
+        GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    testkit::TempFolder folder;
+    Xvfb x;
+    ASSERT_TRUE(x.start());
+    Child wm = spawn({"openbox"}, x.display, folder.path().string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    Child c = spawn({QV_EDITOR_PROGRAM, "--timing"}, x.display, folder.path().string());
+    ASSERT_TRUE(read_until(c, kShown, kStartMs)) << c.text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5000));  // the splash goes
+    auto click = [&](int px, int py) {
+        output_of(x.display, "xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) + " click 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    };
+    click(139, 32);  // "기본등록"
+    click(140, 68);  // its "캐릭터능력"
+    EXPECT_TRUE(comes_up_on_top(x.display, utf8(u8"캐릭터 능력등록"), 5000)) << top_title(x.display);
+    EXPECT_TRUE(stays_on_top(x.display, utf8(u8"캐릭터 능력등록")));
+    click(139, 32);
+    click(150, 255);  // "능력치 최대값"
+    EXPECT_TRUE(comes_up_on_top(x.display, utf8(u8"캐릭터 능력치 최대값"), 5000)) << top_title(x.display);
+    EXPECT_TRUE(stays_on_top(x.display, utf8(u8"캐릭터 능력치 최대값")));
+    ::kill(c.pid, SIGKILL);
+    wait_ended(c, 2000);
+    ::kill(wm.pid, SIGKILL);
+    wait_ended(wm, 2000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndingTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return programs()[static_cast<std::size_t>(i.param)].name; });
 
