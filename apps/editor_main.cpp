@@ -26,6 +26,8 @@
 // FILE-magic.png and FILE-skill.png, then ends.
 // `--store-shot FILE` with `--field` of the sample's first field plays the merchant's talk
 // into the buy screen and saves it as FILE, then ends.
+// `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
+// in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends.
 // `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
 // the first figure into the item's picture and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
@@ -82,6 +84,7 @@
 #include "apps/char_editor_shot.h"
 #include "apps/story_menus_shot.h"
 #include "apps/story_scripts_shot.h"
+#include "apps/battle_shot.h"
 #include "apps/store_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -102,6 +105,7 @@ struct Options {
     std::string story_menus_shot;     // --story-menus-shot FILE
     std::string char_shot;            // --char-shot FILE
     std::string story_scripts_shot;   // --story-scripts-shot FILE
+    std::string battle_shot;  // --battle-shot FILE: the --field's random battle on the hero's turn
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
@@ -147,6 +151,8 @@ Options parse(int argc, char** argv) {
             o.map_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--object-shot") == 0 && i + 1 < argc) {
             o.object_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--battle-shot") == 0 && i + 1 < argc) {
+            o.battle_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--store-shot") == 0 && i + 1 < argc) {
             o.store_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
@@ -680,7 +686,7 @@ bool is_shot_run(const Options& o) {
     return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
-           !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty();
+           !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -778,6 +784,12 @@ int run_program(const Options& o) {
         app_message_loop();
         maded.dirty = 0;
         return panel_shot_code;
+    }
+    if (sdl && !o.battle_shot.empty()) {
+        arm_battle_shot(sdl, o.battle_shot);
+        const int code = app_message_loop();
+        shots_saved += battle_shot_saved();
+        return code;
     }
     if (sdl && !o.store_shot.empty()) {
         arm_store_shot(sdl, o.store_shot);

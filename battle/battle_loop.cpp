@@ -445,17 +445,24 @@ void battle_update_frame(pf::DdSurface* back) {
     if (!present_ready()) pf::sleep_ms(16);  // without a presenter the frame still takes its time
 }
 
+int battle_begin(pf::DdDisplay* dd, std::string* saved_music) {
+    fchar_init_npc_abilities();
+    battle_clear_kept_sprites();
+    battle_queue_reset();
+    if (!battle_setup(dd, saved_music)) return 0;
+    // The members the set-up placed on the field are new characters: their stats too.
+    fchar_init_npc_abilities();
+    start_battle(dd);
+    return 1;
+}
+
+void battle_finish(const std::string& saved_music) { end_battle(saved_music); }
+
 std::int32_t battle_run(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back) {
     (void)primary;
     BattleLoop& l = battle_loop();
     std::string saved_music;
-    fchar_init_npc_abilities();
-    battle_clear_kept_sprites();
-    battle_queue_reset();
-    if (!battle_setup(dd, &saved_music)) return kBattleSetupFailed;
-    // The members the set-up placed on the field are new characters: their stats too.
-    fchar_init_npc_abilities();
-    start_battle(dd);
+    if (!battle_begin(dd, &saved_music)) return kBattleSetupFailed;
     for (int frame = 0;; ++frame) {
         pf::DdSurface* surface = frame_surface(back);
         if (l.flight_decided && pf::tick_count() - l.flight_start > static_cast<std::uint32_t>(l.flight_delay))
@@ -480,6 +487,6 @@ std::int32_t battle_run(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface
             battle_update_revived_poses();
         }
     }
-    end_battle(saved_music);
+    battle_finish(saved_music);
     return l.result;
 }

@@ -100,6 +100,10 @@ struct BattleLoopHooks {
 BattleLoopHooks& battle_loop_hooks();
 
 std::int32_t battle_run(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back);
+// What battle_run does before its first frame (set-up, standing poses, turn screen, flight
+// decision): 1, or 0 when the set-up failed; and after its last (the clean-up in order).
+int battle_begin(pf::DdDisplay* dd, std::string* saved_music);
+void battle_finish(const std::string& saved_music);
 // The frame's input and background: 0 ends the battle (F1, or Esc in a field battle).
 int battle_frame_input(pf::DdSurface* back);
 // The rest of the frame: the pending action, the effects, the poses, the boxes, the gauges

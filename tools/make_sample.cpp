@@ -1160,6 +1160,12 @@ bool write_battle_menu(pf::DdDisplay* dd) {
     add(box(210, 72, Rgb{30, 30, 50}), 80, 394);                               // 19 list area
     const int fields[6][2] = {{330, 392}, {330, 414}, {420, 392}, {420, 414}, {330, 436}, {420, 436}};
     for (const auto& xy : fields) add(box(84, 18, Rgb{30, 30, 50}), xy[0], xy[1]);  // 20..25 status
+    // The panel shows the buttons and the scroll track at rest; their frames are drawn
+    // over it only while pressed.
+    for (int k : {1, 2, 3, 8, 10, 11, 14, 15, 16}) {
+        const auto& [picture, at] = frames[static_cast<std::size_t>(k)];
+        surf_bltfast(frames[0].first.get(), at.left, at.top, picture.get(), nullptr, 0);
+    }
     return write_frames(kJmenuPath, frames, 10);
 }
 
