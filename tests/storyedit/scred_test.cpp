@@ -212,6 +212,22 @@ TEST_F(Scred, a_chosen_file_is_appended_relative_to_the_project_folder) {
     });
 }
 
+TEST_F(Scred, the_sprite_clip_and_wave_pickers_append_their_files_too) {
+    pf::file_create_folder("fx");
+    pf::file_write_replace("fx\\boom.wav", "x");
+    pf::file_write_replace("fx\\spark.spr", testkit::sprite_file_bytes(testkit::simple_sprite(1, 4, 4)));
+    pf::file_write_replace("fx\\walk.chr", "x");
+    with_editor([&](pf::Hwnd d) {
+        type_row(d, 0, "WAVEPLAY");
+        for (const auto& [type, file] : {std::pair{12, "fx/boom.wav"}, std::pair{10, "fx/spark.spr"}, std::pair{11, "fx/walk.chr"}}) {
+            edu_set_combo_sel(d, kScredFileType, type);
+            testkit::answer_open(full(file));
+            ASSERT_TRUE(pf::act_click_id(d, kScredPickFile)) << type;
+        }
+        EXPECT_EQ(line(0), "WAVEPLAY fx\\boom.wav fx\\spark.spr fx\\walk.chr");
+    });
+}
+
 TEST_F(Scred, the_opener_activates_an_open_editor_and_the_button_toggles_it) {
     bool ran = false;
     testkit::when_window(kScredDialogCaption, [&](pf::Hwnd d) {
