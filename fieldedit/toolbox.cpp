@@ -191,10 +191,14 @@ void toolbox_paint_minimap() {
     ToolBoxState& s = S();
     const pf::Hwnd control = minimap_control();
     if (!s.minimap || !s.primary || !control) return;
-    paint_face();
     const pf::Point at = pf::client_to_screen(control, {0, 0});
     const pf::Rect to{at.x, at.y, at.x + kMinimapSize, at.y + kMinimapSize};
     edu_blt_fixed(s.primary.get(), &to, s.minimap.get(), nullptr);
+}
+
+void toolbox_repaint() {
+    paint_face();
+    toolbox_paint_minimap();
 }
 
 void toolbox_minimap_redraw() {
@@ -229,7 +233,7 @@ std::intptr_t toolbox_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpa
     switch (msg) {
         case pf::WM_INITDIALOG: S().box = d; return 1;
         case pf::WM_PAINT:
-            toolbox_paint_minimap();
+            toolbox_repaint();
             return 0;
         case pf::WM_COMMAND:
             if (pf::loword(wp) == kToolBoxClose) toolbox_toggle();  // closes it and clears 40126
@@ -289,7 +293,7 @@ void toolbox_install() {
     MadedHooks& h = maded_hooks();
     h.toolbox_show = toolbox_show;
     h.toolbox_layout = toolbox_layout;
-    h.toolbox_repaint = toolbox_paint_minimap;
+    h.toolbox_repaint = toolbox_repaint;
     h.toolbox_paint_minimap = toolbox_paint_minimap;
     h.toolbox_width = toolbox_get_width;
     h.toolbox_tool_dialog = toolbox_get_tools_dialog;

@@ -37,6 +37,8 @@ pf::DdSurface* toolbox_get_minimap();
 // Draws the field into the minimap and shows it; shows it without redrawing.
 void toolbox_minimap_redraw();
 void toolbox_paint_minimap();
+// The box's face under its controls, then the minimap (after every field repaint).
+void toolbox_repaint();
 // The tool dialog's drag scrolling by dy screen pixels (positive: the pointer went up,
 // the dialog goes up): its top stops at the host's top (0), its bottom at the host's
 // bottom.

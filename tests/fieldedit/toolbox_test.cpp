@@ -7,6 +7,7 @@
 
 #include "fieldedit/char_edit.h"
 #include "fieldedit/fobj_edit.h"
+#include "runtime/chartype.h"
 #include "tests/fieldedit/fe_fixture.h"
 #include "tests/runtime/osc_fixture.h"
 
@@ -85,6 +86,20 @@ TEST_F(ToolBoxTest, its_x_closes_it_and_unchecks_the_menu_item_which_shows_it_ag
     pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdToolbox, 0);
     EXPECT_NE(toolbox_state().box, pf::kNoWindow);
     EXPECT_TRUE(menu_state(kMadCmdToolbox) & pf::MF_CHECKED);
+}
+
+TEST_F(ToolBoxTest, its_type_list_follows_the_registered_types_and_a_pick_selects_one) {
+    for (int i : {0, 3}) {
+        chartype_table[static_cast<std::size_t>(i)].used = 1;
+        chartype_table[static_cast<std::size_t>(i)].name_key = i == 0 ? "npc\\a.chp" : "npc\\b.chp";
+    }
+    chartype_list_refresh();
+    const pf::Hwnd combo = pf::get_dlg_item(toolbox_get_tools_dialog(), kCharTypeList);
+    EXPECT_EQ(pf::send_message(combo, pf::CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(chartype_selected, 3);  // the last added is selected
+    pf::act_pick(combo, 0);
+    EXPECT_EQ(chartype_selected, 0);
+    EXPECT_STREQ(maded_hooks().char_type_name(), "npc\\a.chp");  // the whole relative path
 }
 
 }  // namespace
