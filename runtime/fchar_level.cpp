@@ -256,7 +256,7 @@ int fchar_has_weapon_group(int instance, int group) {
     if (!c || !c->used || group < 0) return 0;
     for (std::int32_t slot : c->worn) {
         if (slot == -1) continue;
-        const int kind = g_hooks.worn_weapon_kind ? g_hooks.worn_weapon_kind(slot) : -1;
+        const int kind = g_hooks.worn_weapon_kind ? g_hooks.worn_weapon_kind(slot) : inv_get_weapon_builtin_no(slot);
         if (kind == group) return 1;
     }
     return 0;

@@ -12,7 +12,8 @@ constexpr int kFcharLevels = 99;  // rows of a type's ability table
 // system does without them.
 struct FcharLevelHooks {
     void (*maineff_play)(int effect) = nullptr;          // effect 8: level up. Default: silence
-    int (*worn_weapon_kind)(int inventory_slot) = nullptr;  // -1 none. Default: -1
+    // -1 none. Default: the inventory's built-in weapon kind number of the worn item
+    int (*worn_weapon_kind)(int inventory_slot) = nullptr;
     int (*skill_weapon_group)(const char* skill) = nullptr; // -1 none. Default: -1
 };
 FcharLevelHooks& fchar_level_hooks();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "runtime/inv.h"
+#include "runtime/fchar_level.h"
+#include "runtime/mugi.h"
 #include "runtime/item.h"
 #include "runtime/jobreg.h"
 #include "tests/runtime/fstate_fixture.h"
@@ -107,6 +109,20 @@ TEST_F(EquipTest, script_slot_names_take_only_items_that_fit_them) {
     EXPECT_EQ(fchar_equip_by_names("nobody", "머리", "helm.itm"), 0);
     EXPECT_EQ(fchar_equip_slot_by_name("오른손"), 4);
     EXPECT_EQ(fchar_equip_slot_by_name(nullptr), -1);
+}
+
+// A skill asks for the built-in number of a weapon kind; the worn weapon's kind comes from
+// the inventory.
+TEST_F(EquipTest, a_worn_weapon_gives_its_built_in_kind_to_the_skill_check) {
+    ItemRecord katana = gear("Katana", kWearHand, kClassWeapon, 5, 1);
+    katana.weapon_kind = "검(劍)";
+    save("katana.itm", katana);
+    const int kind = mugi_default_no("검(劍)");
+    ASSERT_GE(kind, 0);
+    EXPECT_EQ(fchar_has_weapon_group(hero, kind), 0);
+    fchar_table[hero].worn[2] = carry("katana.itm");  // in the left hand
+    EXPECT_EQ(fchar_has_weapon_group(hero, kind), 1);
+    EXPECT_EQ(fchar_has_weapon_group(hero, kind + 1), 0);
 }
 
 TEST_F(EquipTest, a_one_handed_sword_beside_a_two_handed_axe_empties_both_hands_first) {
