@@ -7,6 +7,8 @@
 #include "assetedit/charfile.h"
 #include "assetedit/chared_save.h"
 #include "assetedit/ckw.h"
+#include "assetedit/cma.h"
+#include "battle/skill.h"
 #include "assetedit/gin.h"
 #include "assetedit/inj.h"
 #include "assetedit/lhv.h"
@@ -127,8 +129,11 @@ void open_base_skills(pf::Hwnd dlg) {
         msg_show("무직은 기본 기술을 등록할수 없읍니다.");
         return;
     }
-    msg_beep();  // the base skills page is not built yet
-    (void)dlg;
+    skill_load();
+    chared_collect_job_weapons();
+    skill_usable_build();
+    cgi_open(dlg);
+    skill_free();
 }
 
 void open_skill_sprites(pf::Hwnd dlg) {
@@ -158,8 +163,8 @@ bool run_named_page(pf::Hwnd dlg, int id) {
         case kCharedMagicSprites: min_open(dlg); return true;
         case kCharedBaseSkillSprites: cgs_open(dlg); return true;
         case kCharedLevelGains: lhv_open(dlg); return true;
-        case kCharedEquipment:
-        case kCharedBaseMagic: msg_beep(); return true;  // pages not built yet
+        case kCharedBaseMagic: cma_open(dlg); return true;
+        case kCharedEquipment: msg_beep(); return true;  // page not built yet
         default: return false;
     }
 }

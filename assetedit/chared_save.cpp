@@ -7,6 +7,7 @@
 
 #include "assetedit/chared.h"
 #include "assetedit/charfile.h"
+#include "assetedit/cma.h"
 #include "assetedit/inj.h"
 #include "assetedit/lhv.h"
 #include "assetedit/min.h"
@@ -95,7 +96,7 @@ int chared_check_attribute() {
         msg_show("캐릭터의 속성과 마법스프라이트 속성이 다릅니다.");
         return 0;
     }
-    return lhv_check_attribute(chared_get_dialog(), a);
+    return cma_check_attribute(chared_get_dialog(), a) && lhv_check_attribute(chared_get_dialog(), a) ? 1 : 0;
 }
 
 int chared_save_package(pf::Hwnd dlg) {

@@ -670,3 +670,101 @@ dialog 289 "캐릭터 기본기술 스프라이트화일 등록"
   control button 2265 480 320 90 26 "저장"
   control button 2266 590 320 90 26 "취소"
 end
+
+# The base magic page: ten slots.
+dialog 224 "캐릭터 마법기본장착"
+  units pixels
+  size 400 360
+  style popup caption sysmenu visible modalframe
+  control static -1 60 8 200 16 "마법 이름"
+  control button 1552 8 28 46 24 "1"
+  control edit 1865 60 28 200 24 "" border readonly autohscroll
+  control button 1866 264 28 50 24 "선택"
+  control button 1867 318 28 50 24 "Clear"
+  control button 1553 8 56 46 24 "2"
+  control edit 1868 60 56 200 24 "" border readonly autohscroll
+  control button 1869 264 56 50 24 "선택"
+  control button 1870 318 56 50 24 "Clear"
+  control button 1554 8 84 46 24 "3"
+  control edit 1871 60 84 200 24 "" border readonly autohscroll
+  control button 1872 264 84 50 24 "선택"
+  control button 1873 318 84 50 24 "Clear"
+  control button 1555 8 112 46 24 "4"
+  control edit 1874 60 112 200 24 "" border readonly autohscroll
+  control button 1875 264 112 50 24 "선택"
+  control button 1876 318 112 50 24 "Clear"
+  control button 1556 8 140 46 24 "5"
+  control edit 1877 60 140 200 24 "" border readonly autohscroll
+  control button 1878 264 140 50 24 "선택"
+  control button 1879 318 140 50 24 "Clear"
+  control button 1557 8 168 46 24 "6"
+  control edit 1880 60 168 200 24 "" border readonly autohscroll
+  control button 1881 264 168 50 24 "선택"
+  control button 1882 318 168 50 24 "Clear"
+  control button 1558 8 196 46 24 "7"
+  control edit 1883 60 196 200 24 "" border readonly autohscroll
+  control button 1884 264 196 50 24 "선택"
+  control button 1885 318 196 50 24 "Clear"
+  control button 1559 8 224 46 24 "8"
+  control edit 1886 60 224 200 24 "" border readonly autohscroll
+  control button 1887 264 224 50 24 "선택"
+  control button 1888 318 224 50 24 "Clear"
+  control button 1560 8 252 46 24 "9"
+  control edit 1889 60 252 200 24 "" border readonly autohscroll
+  control button 1890 264 252 50 24 "선택"
+  control button 1891 318 252 50 24 "Clear"
+  control button 1561 8 280 46 24 "10"
+  control edit 1892 60 280 200 24 "" border readonly autohscroll
+  control button 1893 264 280 50 24 "선택"
+  control button 1894 318 280 50 24 "Clear"
+  control defbutton 1895 290 320 90 26 "확인"
+end
+
+# The base skills page: ten slots.
+dialog 225 "캐릭터 기술기본장착"
+  units pixels
+  size 400 360
+  style popup caption sysmenu visible modalframe
+  control static -1 60 8 200 16 "기술 이름"
+  control button 1552 8 28 46 24 "1"
+  control edit 1865 60 28 200 24 "" border readonly autohscroll
+  control button 1866 264 28 50 24 "선택"
+  control button 1867 318 28 50 24 "Clear"
+  control button 1553 8 56 46 24 "2"
+  control edit 1868 60 56 200 24 "" border readonly autohscroll
+  control button 1869 264 56 50 24 "선택"
+  control button 1870 318 56 50 24 "Clear"
+  control button 1554 8 84 46 24 "3"
+  control edit 1871 60 84 200 24 "" border readonly autohscroll
+  control button 1872 264 84 50 24 "선택"
+  control button 1873 318 84 50 24 "Clear"
+  control button 1555 8 112 46 24 "4"
+  control edit 1874 60 112 200 24 "" border readonly autohscroll
+  control button 1875 264 112 50 24 "선택"
+  control button 1876 318 112 50 24 "Clear"
+  control button 1556 8 140 46 24 "5"
+  control edit 1877 60 140 200 24 "" border readonly autohscroll
+  control button 1878 264 140 50 24 "선택"
+  control button 1879 318 140 50 24 "Clear"
+  control button 1557 8 168 46 24 "6"
+  control edit 1880 60 168 200 24 "" border readonly autohscroll
+  control button 1881 264 168 50 24 "선택"
+  control button 1882 318 168 50 24 "Clear"
+  control button 1558 8 196 46 24 "7"
+  control edit 1883 60 196 200 24 "" border readonly autohscroll
+  control button 1884 264 196 50 24 "선택"
+  control button 1885 318 196 50 24 "Clear"
+  control button 1559 8 224 46 24 "8"
+  control edit 1886 60 224 200 24 "" border readonly autohscroll
+  control button 1887 264 224 50 24 "선택"
+  control button 1888 318 224 50 24 "Clear"
+  control button 1560 8 252 46 24 "9"
+  control edit 1889 60 252 200 24 "" border readonly autohscroll
+  control button 1890 264 252 50 24 "선택"
+  control button 1891 318 252 50 24 "Clear"
+  control button 1561 8 280 46 24 "10"
+  control edit 1892 60 280 200 24 "" border readonly autohscroll
+  control button 1893 264 280 50 24 "선택"
+  control button 1894 318 280 50 24 "Clear"
+  control defbutton 1895 290 320 90 26 "확인"
+end

@@ -4,11 +4,13 @@
 
 #include "assetedit/chared.h"
 #include "assetedit/chared_save.h"
+#include "assetedit/cma.h"
 #include "assetedit/gin.h"
 #include "assetedit/inj.h"
 #include "assetedit/lhv.h"
 #include "assetedit/min.h"
 #include "battle/skill.h"
+#include "battle/skill_weapons.h"
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
@@ -26,6 +28,7 @@ using regtest::str;
 class LevelPageTest : public chartest::CharPageTest {
 protected:
     void TearDown() override {
+        jobreg_hooks() = JobregHooks{};
         skill_free();
         mabep_free();
         CharPageTest::TearDown();
@@ -40,6 +43,38 @@ protected:
         ASSERT_TRUE(mabep_save_file(book));
     }
 };
+
+TEST_F(LevelPageTest, base_names_keep_at_most_ten_and_drop_skills_the_job_cannot_use) {
+    BaseNames names;
+    names[2] = "불꽃";
+    names[7] = "화염";
+    const std::string bytes = cma_file_bytes(names);
+    EXPECT_EQ(bytes, i32(2) + str("불꽃") + str("화염"));
+    BaseNames back;
+    ASSERT_EQ(cma_parse(bytes, &back), 1);
+    EXPECT_EQ(back[1], "화염");
+    for (const std::string& bad : {i32(11), i32(-1), i32(1) + str(std::string(100, 'n')), i32(2) + str("a")})
+        EXPECT_EQ(cma_parse(bad, &back), 0);
+    std::vector<SkillDef> rows(2, artdata_zero_row());
+    rows[0].name = "베기";
+    rows[0].weapon = "칼";
+    rows[1].name = "활쏘기";
+    rows[1].weapon = "활";
+    ASSERT_TRUE(artdata_write(kArtdataFileName, rows));
+    ASSERT_TRUE(jobreg_save_file({JobDef{"전사", kArmourNone, {"칼"}}}));
+    jobreg_hooks().skill_weapons_add = skill_weapons_add;  // as the battle's install fills it
+    BaseNames skills;
+    skills[0] = "활쏘기";
+    skills[1] = "베기";
+    pf::file_write_replace("CETEM00\\hero.cgi", cma_file_bytes(skills));
+    with_hero(6, [&](pf::Hwnd d) {
+        with_window("캐릭터 기술기본장착", [&] { click(d, kCharedBaseSkills); }, [&](pf::Hwnd p) {
+            EXPECT_EQ(text(p, 1865), "");
+            EXPECT_EQ(text(p, 1865 + 3), "베기");
+        });
+    }, "전사");
+    EXPECT_EQ(get("CETEM00\\hero.cgi"), i32(1) + str("베기"));
+}
 
 TEST_F(LevelPageTest, a_lhv_always_holds_99_pairs) {
     LevelGains g;
@@ -64,6 +99,7 @@ TEST_F(LevelPageTest, saving_checks_the_magic_file_and_the_level_magic_attribute
         int attribute;
         std::string min, lhv;
         const char* message;  // null: the save box opens
+        std::string cma = "";
     };
     LevelGains level3;
     level3.magic[2] = "회오리";
@@ -73,9 +109,13 @@ TEST_F(LevelPageTest, saving_checks_the_magic_file_and_the_level_magic_attribute
         {2, i32(0) + i32(2), lhv_file_bytes(level3),
          "레벨마법중 \"회오리\"은(는) 캐릭터의 마법속성과 다릅니다.\n레벨마법을 다시 입력하세요!"},
         {4, i32(0) + i32(4), lhv_file_bytes(level3), nullptr},
+        {2, i32(0) + i32(2), "", "기본마법중 \"회오리\"은(는) 캐릭터의 마법속성과 다릅니다.\n기본마법을 다시 입력하세요!",
+         i32(2) + str("물방울") + str("회오리")},
     };
     for (const Case& c : cases) {
         pf::file_write_replace("CETEM00\\hero.min", c.min);
+        if (c.cma.empty()) pf::file_delete("CETEM00\\hero.cma");
+        else pf::file_write_replace("CETEM00\\hero.cma", c.cma);
         if (c.lhv.empty()) pf::file_delete("CETEM00\\hero.lhv");
         else pf::file_write_replace("CETEM00\\hero.lhv", c.lhv);
         with_hero(c.attribute, [&](pf::Hwnd d) {
