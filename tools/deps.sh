@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(build-essential clang cmake ninja-build pkgconf libgtest-dev libgmock-dev googletest libbenchmark-dev
       libfreetype-dev libfontconfig-dev libpng-dev fonts-nanum libsdl2-dev libimgui-dev libstb-dev
       libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
-      imagemagick xvfb xauth)
+      imagemagick xvfb xauth openbox xdotool x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
