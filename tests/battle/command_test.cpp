@@ -7,7 +7,11 @@
 #include "gameui/gmes.h"
 #include "media/mouse.h"
 #include "media/surf.h"
+#include "platform/dinput.h"
+#include "media/kbd.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/inv.h"
+#include "runtime/item.h"
 #include "tests/battle/fight_fixture.h"
 
 namespace {
@@ -189,6 +193,80 @@ TEST_F(CommandTest, notes_show_for_4000_ms_and_fled_enemies_lose_their_bars) {
     battle_draw_unit_bars(frame.get(), 5000);
     EXPECT_EQ(allies().mark[0], 0);
     EXPECT_EQ(enemies().mark[0], -2);
+}
+
+TEST_F(CommandTest, an_item_for_all_starts_at_once_and_a_reviving_item_lists_the_fallen) {
+    fight(2, 1);
+    ItemRecord bomb, revive;
+    bomb.name = "폭탄";
+    bomb.has_effect = 1;
+    bomb.effect_kind = kEffectAttack;
+    bomb.effect_value = 1;  // every enemy
+    revive.name = "부활약";
+    revive.has_effect = 1;
+    revive.effect_kind = kEffectRevive;
+    ASSERT_TRUE(item_save("bomb.itm", bomb, {}));
+    ASSERT_TRUE(item_save("revive.itm", revive, {}));
+    inv_add_item("bomb.itm");
+    inv_add_item("revive.itm");
+    ASSERT_EQ(battle_menu_build_items(), 2);
+    *fchar_hp_ptr(ally(1)) = 0;
+    struct Case {
+        const char* item;
+        int box_opened;
+        int allies_listed;
+    } cases[] = {{"폭탄", 0, 0}, {"부활약", 1, 2}};
+    for (const Case& c : cases) {
+        battle_queue_reset();
+        BattleUnit& u = turn_with_skills(1);
+        u.menu_state = 6;
+        u.list_choice[2] = battle_menu_lists().items[0].rfind(c.item, 0) == 0 ? 0 : 1;
+        allies().gauge[0] = 50;
+        battle_player_choose(frame.get(), 1);
+        EXPECT_EQ(battle_pick_is_open(kPickAllies), c.box_opened) << c.item;
+        EXPECT_EQ(battle_loop().command_pending, c.box_opened) << c.item;
+        if (c.box_opened) {
+            EXPECT_EQ(battle_get_pick_count(kPickAllies), c.allies_listed);
+            EXPECT_EQ(battle_pick_is_open(kPickEnemies), 1);
+        } else {
+            EXPECT_EQ(allies().gauge[0], 33);
+            EXPECT_EQ(battle_pending().kind, kActionItem);
+            EXPECT_EQ(battle_pending().target_slot, -1);
+        }
+        battle_close_enemy_pick();
+        battle_close_ally_pick();
+    }
+}
+
+TEST_F(CommandTest, f1_ends_any_battle_esc_only_a_field_battle_without_a_box_and_the_flee_button_only_in_the_field) {
+    write_spread_menu();
+    fight(1, 1);
+    ASSERT_EQ(kbd_init(0), 1);
+    struct Case {
+        int field, key, box, goes_on;
+    } cases[] = {{1, 59, 0, 0}, {0, 59, 1, 0}, {1, 1, 0, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}};
+    for (const Case& c : cases) {
+        if (c.field) battle_mark_field();
+        else battle_mark_script();
+        battle_command().open[0] = c.box;
+        if (c.key) {
+            pf::input_key(static_cast<std::uint8_t>(c.key), true);
+            pf::input_key(static_cast<std::uint8_t>(c.key), false);
+        }
+        EXPECT_EQ(battle_frame_input(frame.get()), c.goes_on) << c.field << " " << c.key << " " << c.box;
+        kbd_flush();
+    }
+    kbd_shutdown();
+    battle_command().open[0] = 0;
+    turn_with_skills(1);
+    for (int field : {0, 1}) {
+        if (field) battle_mark_field();
+        else battle_mark_script();
+        std::int32_t flee = 0;
+        battle_menu_run(frame.get(), mouse_at(kMenuFlee, MOUSE_LEFT_DOWN, 1), &flee, 100);
+        battle_menu_run(frame.get(), mouse_at(kMenuFlee, MOUSE_LEFT_UP, 0), &flee, 110);
+        EXPECT_EQ(flee, field) << field;
+    }
 }
 
 }  // namespace
