@@ -58,6 +58,7 @@
 #include "fieldedit/mapcom.h"
 #include "fieldedit/maded_hooks.h"
 #include "fieldedit/maded_view.h"
+#include "fieldedit/char_edit.h"
 #include "fieldedit/fsettings.h"
 #include "fieldedit/objpanel_dlg.h"
 #include "battle/mje_field.h"
@@ -657,6 +658,7 @@ void connect_objects_and_panel() {
     osced_side.objpanel_delete = objpanel_delete;
     osced_side.fobj_panel_object_unused = fobj_panel_object_unused;
     maded_hooks().osced_open_file = osced_open_file;
+    motion_editor_hooks().maded_reload_char_type = maded_reload_char_type;
 }
 
 // The field editor's battle list dialog keeps its names in the battle room's list file,

@@ -367,6 +367,12 @@ void maded_char_debug_draw(pf::DdSurface* view, int scroll_x, int scroll_y) {
     if (s.show_paths) smo_preview_draw(view, scroll_x, scroll_y);
 }
 
+void maded_reload_char_type(const char* saved_path) {
+    if (!field_get_editor_hwnd() || !saved_path) return;
+    char relative[kFileNameBufSize * 2] = {};
+    if (edu_make_relative_path(saved_path, relative, sizeof relative)) chartype_reload(relative);
+}
+
 int maded_register_char_package(const char* chosen) {
     char relative[kPathBufSize] = {};
     edu_strip_start_folder(chosen, relative);
