@@ -21,6 +21,8 @@
 // menu editor on a selection page with its boxes (FILE).
 // `--story-scripts-shot FILE` shows the script editor with lines and its keyword list
 // (FILE-script.png) and the battle background composer on the sample's meadow (FILE).
+// `--story-talks-shot FILE` shows the dialogue content editor with a conversation
+// (FILE-vtk.png) and the talk table editor filled (FILE).
 // `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.
@@ -86,6 +88,7 @@
 #include "apps/story_menus_shot.h"
 #include "apps/story_scripts_shot.h"
 #include "apps/battle_shot.h"
+#include "apps/story_talks_shot.h"
 #include "apps/store_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -107,6 +110,7 @@ struct Options {
     std::string char_shot;            // --char-shot FILE
     std::string story_scripts_shot;   // --story-scripts-shot FILE
     std::string battle_shot;  // --battle-shot FILE: the --field's random battle on the hero's turn
+    std::string story_talks_shot;     // --story-talks-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
@@ -164,6 +168,8 @@ Options parse(int argc, char** argv) {
             o.story_menus_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-scripts-shot") == 0 && i + 1 < argc) {
             o.story_scripts_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--story-talks-shot") == 0 && i + 1 < argc) {
+            o.story_talks_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -688,7 +694,8 @@ bool is_shot_run(const Options& o) {
     return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
-           !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty();
+           !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
+           !o.story_talks_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -815,6 +822,12 @@ int run_program(const Options& o) {
         arm_story_menus_shot(sdl, o.story_menus_shot);
         const int code = app_message_loop();
         shots_saved += story_menus_shot_saved();
+        return code;
+    }
+    if (sdl && !o.story_talks_shot.empty()) {
+        arm_story_talks_shot(sdl, o.story_talks_shot);
+        const int code = app_message_loop();
+        shots_saved += story_talks_shot_saved();
         return code;
     }
     if (sdl && !o.story_scripts_shot.empty()) {

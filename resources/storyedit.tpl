@@ -345,8 +345,8 @@ dialog 292 "대화 내용 입력기"
   control static -1 40 56 40 16 "대상"
   control static -1 84 56 330 16 "대화내용"
   control static -1 418 56 40 16 "키워드"
-  control static -1 462 56 40 16 "아이템"
-  control static -1 494 56 140 16 "대화얼굴"
+  control static -1 456 56 36 16 "아이템"
+  control static -1 542 56 92 16 "대화얼굴"
   control static -1 638 56 84 16 "라인편집"
   control button 1642 6 76 30 22 "1"
   control button 2266 40 76 40 22 "나"
@@ -587,30 +587,24 @@ dialog 290 "대화 에디터"
   control autoradio 2334 110 386 100 18 "한번출력" group
   control autoradio 2335 220 386 100 18 "계속출력"
   control group -1 4 418 692 96 "대화시에 스크립터 발생조건"
-  control static -1 8 438 150 16 "특정아이템을 가지고 있을 경우"
-  control static -1 160 438 0 16 ""
-  control edit 2336 162 436 210 20 "" readonly border
+  control static -1 8 438 176 16 "특정아이템을 가지고 있을 경우"
+  control edit 2336 186 436 186 20 "" readonly border
   control button 2337 376 435 22 22 "..."
   control button 2338 400 435 22 22 "X"
-  control static -1 420 438 0 16 ""
   control edit 2345 422 436 210 20 "" readonly border
   control button 2346 636 435 22 22 "..."
   control button 2347 660 435 22 22 "X"
-  control static -1 8 462 150 16 "대화화일을 실행 했을경우"
-  control static -1 160 462 0 16 ""
-  control edit 2339 162 460 210 20 "" readonly border
+  control static -1 8 462 176 16 "대화화일을 실행 했을경우"
+  control edit 2339 186 460 186 20 "" readonly border
   control button 2340 376 459 22 22 "..."
   control button 2341 400 459 22 22 "X"
-  control static -1 420 462 0 16 ""
   control edit 2348 422 460 210 20 "" readonly border
   control button 2349 636 459 22 22 "..."
   control button 2350 660 459 22 22 "X"
-  control static -1 8 486 150 16 "스크립터화일을 실행 했을경우"
-  control static -1 160 486 0 16 ""
-  control edit 2342 162 484 210 20 "" readonly border
+  control static -1 8 486 176 16 "스크립터화일을 실행 했을경우"
+  control edit 2342 186 484 186 20 "" readonly border
   control button 2343 376 483 22 22 "..."
   control button 2344 400 483 22 22 "X"
-  control static -1 420 486 0 16 ""
   control edit 2351 422 484 210 20 "" readonly border
   control button 2352 636 483 22 22 "..."
   control button 2353 660 483 22 22 "X"
