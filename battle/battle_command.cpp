@@ -33,7 +33,6 @@ constexpr const char* kTurnScreen = "turn.dlg";
 constexpr const char* kScreenFolder = "gmf_data";
 constexpr const char* kNoTurnScreen = "저주 GMF화일이 없읍니다.";
 constexpr int kMaxCandidates = 100;
-constexpr int kKeyEsc = 1;
 
 std::unique_ptr<GameScreen>& turn_screen() {
     static std::unique_ptr<GameScreen> screen;
@@ -219,10 +218,12 @@ void battle_clear_pending() { battle_pending() = PendingAction{}; }
 void battle_run_pending() {
     PendingAction& p = battle_pending();
     if (!p.active) return;
-    // Until the actions are carried out, an action is its actor's pose: it ends with it.
-    if (!spr_inst_active(p.pose_sprite, p.pose_instance) ||
-        battle_side(p.actor_side == 1 ? kSideAllies : kSideEnemies).pose_instance[static_cast<std::size_t>(
-            p.actor_slot >= 0 && p.actor_slot < kBattleSlots ? p.actor_slot : 0)] != p.pose_instance)
+    // Until the actions are carried out, an action is its actor's pose: it ends when the
+    // actor shows another pose or that pose has played.
+    const BattleSide& actor = battle_side(p.actor_side == 1 ? kSideAllies : kSideEnemies);
+    const bool valid_slot = p.actor_slot >= 0 && p.actor_slot < kBattleSlots;
+    const std::int32_t shown = valid_slot ? actor.pose_instance[static_cast<std::size_t>(p.actor_slot)] : -1;
+    if (!valid_slot || shown != p.pose_instance || !spr_inst_active(p.pose_sprite, p.pose_instance))
         battle_clear_pending();
 }
 
@@ -527,5 +528,4 @@ void battle_player_step(pf::DdSurface* back, const MouseInput& mouse, int key) {
     }
     if (c.step == 0) command_step(back, mouse, choice);
     else target_step(back, mouse, key);
-    (void)kKeyEsc;
 }

@@ -240,12 +240,11 @@ void draw_number_field(int frame, std::int32_t value) {
                    kWhite);
 }
 
-bool line_usable(const BattleUnit& u, int state, int line) {
+bool line_usable(int state, int line) {
     const int unit = battle_state().command_unit;
     if (state == 4) return battle_magic_line_usable(unit, line) != 0;
     if (state == 5) return battle_skill_line_usable(unit, line) != 0;
-    (void)u;
-    return true;
+    return true;  // item lines
 }
 
 void pulse_step(std::uint32_t now) {
@@ -387,13 +386,13 @@ void battle_menu_draw_list(pf::DdSurface* back, const MouseInput& mouse, std::ui
     for (int row = 0; row < kBattleListRows; ++row) {
         const int line = line_at(row);
         if (!valid(line)) continue;
-        const bool usable = line_usable(*u, state, line);
+        const bool usable = line_usable(state, line);
         const pf::ColorRef c = !usable ? kLineUnusable : line == *chosen ? kLineChosen : kLineNormal;
         text_out_trans(area, 0, 18 * row, list[line].c_str(), c);
     }
     for (int row = 0; row < kBattleListRows; ++row) {
         const int line = line_at(row);
-        if (!valid(line) || !line_usable(*u, state, line)) continue;
+        if (!valid(line) || !line_usable(state, line)) continue;
         if (!inside(rows[static_cast<std::size_t>(row)].rect, mouse.x, mouse.y)) continue;
         text_out_trans(area, 0, 18 * row, list[line].c_str(), pf::rgb(in.pulse, in.pulse, 0));
         pulse_step(now);

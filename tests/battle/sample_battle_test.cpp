@@ -12,6 +12,7 @@
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "media/spr.h"
+#include "platform/clock.h"
 #include "platform/dinput.h"
 #include "runtime/inv.h"
 #include "runtime/party_gold.h"
@@ -183,6 +184,16 @@ TEST_F(SampleFightTest, the_first_fields_encounter_is_fought_the_hero_passes_and
     EXPECT_GE(script.turns, 2);
     EXPECT_EQ(battle_loop().fled_shown, 0);  // the allies fled, not the slimes
     EXPECT_EQ(fchar_at(hero)->used, 1);
+}
+
+TEST_F(SampleFightTest, a_fallen_hero_loses_after_the_11000_ms_of_the_game_over_box) {
+    battle_loop_hooks().frame_drawn = [](int frame) {
+        if (frame == 0) *fchar_hp_ptr(battle_state().allies.instance[0]) = 0;
+    };
+    const std::uint32_t start = pf::tick_count();
+    EXPECT_EQ(game_hooks().battle_run(dd.get(), nullptr, back.get()), kBattleLost);
+    EXPECT_GE(pf::tick_count() - start, 11000u);
+    EXPECT_LT(pf::tick_count() - start, 11200u);
 }
 
 TEST_F(SampleFightTest, fallen_slimes_give_the_potion_the_gold_and_their_experience) {
