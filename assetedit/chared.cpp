@@ -6,6 +6,7 @@
 
 #include "assetedit/charfile.h"
 #include "assetedit/chared_save.h"
+#include "assetedit/cja.h"
 #include "assetedit/ckw.h"
 #include "assetedit/cma.h"
 #include "battle/skill.h"
@@ -164,7 +165,7 @@ bool run_named_page(pf::Hwnd dlg, int id) {
         case kCharedBaseSkillSprites: cgs_open(dlg); return true;
         case kCharedLevelGains: lhv_open(dlg); return true;
         case kCharedBaseMagic: cma_open(dlg); return true;
-        case kCharedEquipment: msg_beep(); return true;  // page not built yet
+        case kCharedEquipment: cja_open(dlg); return true;
         default: return false;
     }
 }

@@ -768,3 +768,48 @@ dialog 225 "캐릭터 기술기본장착"
   control button 1894 318 280 50 24 "Clear"
   control defbutton 1895 290 320 90 26 "확인"
 end
+
+# The starting equipment page: the eight body places and ten further items.
+dialog 222 "게임 시작시 캐릭터에 부여하는 장비들"
+  units pixels
+  size 520 440
+  style popup caption sysmenu visible modalframe
+  control static -1 8 16 80 16 "머리"
+  control edit 2098 90 12 340 24 "" border readonly autohscroll
+  control button 2104 434 12 30 24 "..."
+  control button 2106 468 12 30 24 "X"
+  control static -1 8 44 80 16 "머리주위"
+  control edit 2099 90 40 340 24 "" border readonly autohscroll
+  control button 2105 434 40 30 24 "..."
+  control button 2107 468 40 30 24 "X"
+  control static -1 8 72 80 16 "왼손"
+  control edit 2100 90 68 340 24 "" border readonly autohscroll
+  control button 1554 434 68 30 24 "..."
+  control button 2108 468 68 30 24 "X"
+  control static -1 8 100 80 16 "왼손주위"
+  control edit 2101 90 96 340 24 "" border readonly autohscroll
+  control button 1556 434 96 30 24 "..."
+  control button 1557 468 96 30 24 "X"
+  control static -1 8 128 80 16 "오른손"
+  control edit 2109 90 124 340 24 "" border readonly autohscroll
+  control button 1555 434 124 30 24 "..."
+  control button 2111 468 124 30 24 "X"
+  control static -1 8 156 80 16 "오른손주위"
+  control edit 2110 90 152 340 24 "" border readonly autohscroll
+  control button 1569 434 152 30 24 "..."
+  control button 1570 468 152 30 24 "X"
+  control static -1 8 184 80 16 "몸"
+  control edit 2102 90 180 340 24 "" border readonly autohscroll
+  control button 1563 434 180 30 24 "..."
+  control button 1564 468 180 30 24 "X"
+  control static -1 8 212 80 16 "발"
+  control edit 2103 90 208 340 24 "" border readonly autohscroll
+  control button 1565 434 208 30 24 "..."
+  control button 1566 468 208 30 24 "X"
+  control group -1 8 238 504 150 "기타아이템 10개추가"
+  control listbox 2112 16 258 410 120 "" notify vscroll border
+  control button 1571 434 258 30 24 "..."
+  control button 1572 468 258 30 24 "X"
+  control button 2097 300 400 100 26 "저장"
+  control defbutton 2096 410 400 100 26 "확인"
+end
