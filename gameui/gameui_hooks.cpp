@@ -6,6 +6,7 @@
 #include "gameui/mbox.h"
 #include "gameui/msglog.h"
 #include "gameui/option.h"
+#include "gameui/textin.h"
 #include "runtime/game.h"
 #include "runtime/inv.h"
 #include "runtime/present.h"
@@ -28,4 +29,6 @@ void gameui_install_hooks() {
     game_hooks().option_save_byu = option_save_byu;
     game_hooks().option_load_config = option_load_config;
     game_hooks().option_save_config = option_save_config;
+    game_hooks().game_wndproc = textin_wndproc;
+    game_hooks().textin_show_help = textin_show_help;
 }

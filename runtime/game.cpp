@@ -708,6 +708,7 @@ void game_wait_frame() {
 // ---- the record and the options --------------------------------------------------------
 
 int game_is_running() { return session.running; }
+int game_loop_is_active() { return session.loop_active; }
 int game_get_player_clip_state() { return session.player_clip_state; }
 
 int game_update_player_clip(int player) {

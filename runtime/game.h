@@ -112,6 +112,8 @@ int game_run_frame();
 void game_wait_frame();
 
 int game_is_running();
+// 1 from the end of the game loop's set-up to its end.
+int game_loop_is_active();
 // The player's clip state of the last frame (0 no action key held, 1 the held key's clip
 // unchanged, 2 switched), 0 at the loop's start.
 int game_get_player_clip_state();

@@ -46,6 +46,7 @@
 #include "runtime/fchar.h"
 #include "runtime/fobj.h"
 #include "runtime/gameenv.h"
+#include "runtime/hfile.h"
 #include "runtime/item.h"
 #include "runtime/mad.h"
 #include "runtime/npcev.h"
@@ -908,12 +909,33 @@ bool write_game_screens(pf::DdDisplay* dd) {
     return ok;
 }
 
+// The help screen's two pictures (F1, the help key of edit.set, shows one at random) and
+// their list hfile.set.
+bool write_help_pictures(pf::DdDisplay* dd) {
+    if (pf::file_exists(kHelpFileName)) return true;
+    bool ok = pf::file_create_folder("help") || pf::file_is_folder("help");
+    const std::vector<std::vector<const char*>> pages = {
+        {"도움말 1", "방향키로 걷고, Space 로 사람에게 말을 겁니다.", "Esc 를 누르면 이 화면이 닫힙니다."},
+        {"도움말 2", "상인에게서 물건을 사고 저주를 풀 수 있습니다.", "여관에서는 3 G 에 하룻밤 쉽니다."}};
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pf::SurfaceRef pic = framed_picture(dd, 640, 480, kPanelFill, kPanelEdge, 6);
+        for (std::size_t line = 0; line < pages[i].size(); ++line)
+            centred_text(pic.get(), pages[i][line], 180 + 40 * static_cast<int>(line),
+                         line == 0 ? pf::rgb(255, 240, 180) : pf::rgb(255, 255, 255));
+        names.push_back("help\\help" + std::to_string(i + 1) + ".16i");
+        ok = img16i_write(pic.get(), names.back().c_str(), 0, 0) == 1 && ok;
+    }
+    return hfile_write(names) && ok;
+}
+
 // The merchant with his talks, the store's items and the in-game screens, where missing.
 bool write_store_sample(const Sheet& hero, pf::DdDisplay* dd) {
     bool ok = write_store_items();
     if (!pf::file_exists(kMerchantPackage)) ok = write_merchant(hero) && ok;
     if (!pf::file_exists(kMerchantTable)) ok = write_merchant_talks() && ok;
     if (!pf::file_exists(kInnkeeperPackage)) ok = write_innkeeper(hero) && ok;
+    ok = write_help_pictures(dd) && ok;
     return write_game_screens(dd) && ok;
 }
 

@@ -1,7 +1,7 @@
 // The sample's merchant talk played through the platform model's mouse: the store's
 // question answered "산다", the buy screen buys the cursed ring with the starting gold, the
 // talk goes on, and the curse list lifts the ring's curse; and the sample's innkeeper,
-// whose question heals the party only after "잔다.".
+// whose question heals the party only after "잔다."; and the help key's pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include "media/mouse.h"
 #include "platform/dinput.h"
 #include "runtime/fchar.h"
+#include "runtime/game.h"
+#include "tests/testkit/ui.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/runtime/talk_fixture.h"
 
@@ -55,6 +57,8 @@ protected:
     void TearDown() override {
         gstore_hooks() = GstoreHooks{};
         mbox_hooks() = MboxHooks{};
+        game_hooks_reset();
+        inv_hooks() = InvHooks{};
         jselect_hooks() = JselectHooks{};
         mouse_shutdown();
         kbd_shutdown();
@@ -131,6 +135,25 @@ TEST_F(SampleStoreTest, innkeeper_heals_the_party_only_after_yes) {
         EXPECT_EQ(party_gold_get(), c.gold);
         EXPECT_EQ(pages, c.pages);
     }
+}
+
+pf::DdSurface* help_target = nullptr;
+std::uint16_t help_corner = 0;
+
+TEST_F(SampleStoreTest, help_key_shows_one_of_the_samples_help_pictures_until_esc) {
+    pf::SurfaceRef screen = surf_create_cleared(dd.get(), 640, 480);
+    help_target = screen.get();
+    help_corner = 0;
+    testkit::at_next_wait([] {
+        testkit::at_next_wait([] {
+            help_corner = uitest::pixel(help_target, 2, 2);  // the picture's frame
+            pf::input_key(pf::SC_ESCAPE, true);
+            pf::input_key(pf::SC_ESCAPE, false);
+        });
+    });
+    game_hooks().textin_show_help(dd.get(), screen.get());
+    EXPECT_NE(help_corner, 0);
+    help_target = nullptr;
 }
 
 }  // namespace
