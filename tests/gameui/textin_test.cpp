@@ -9,6 +9,7 @@
 
 #include "media/img16i.h"
 #include "media/kbd.h"
+#include "media/mouse.h"
 #include "platform/dinput.h"
 #include "platform/file.h"
 #include "platform/inject.h"
@@ -125,6 +126,9 @@ TEST_F(TextinTest, modal_entry_takes_the_typed_line_until_enter) {
     std::int32_t result = -1;
     textin_set_capacity(20);
     textin_run(window, 8, 100, nullptr, dd.get(), primary.get(), source.get(), surf_create_cleared, 0xFFFFFF, &result);
+    // The entry starts the keyboard and the mouse (with its thread) again at its end.
+    mouse_shutdown();
+    kbd_shutdown();
     EXPECT_EQ(result, 1);
     EXPECT_STREQ(textin_get_text(), "save1");
     EXPECT_EQ(textin_is_active(), 0);
