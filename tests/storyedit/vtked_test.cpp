@@ -153,7 +153,7 @@ TEST_F(Vtked, a_saved_dialogue_reads_back_with_the_same_bytes_and_plays) {
     EXPECT_EQ(bytes_of("again.vtk"), saved);
 }
 
-TEST_F(Vtked, a_foreign_file_changes_nothing) {
+TEST_F(Vtked, a_foreign_file_changes_nothing_and_a_failed_write_says_so) {
     pf::file_write_replace("other.vtk", "VIL_TALK1.1");
     with_editor([&](pf::Hwnd d) {
         type_row(d, 0, "keep");
@@ -163,6 +163,10 @@ TEST_F(Vtked, a_foreign_file_changes_nothing) {
         EXPECT_EQ(vtk_load(d), 0);
         EXPECT_EQ(last_box_text(), "VTK화일 형식이 다릅니다.");
         EXPECT_EQ(row_text(d, 0), "keep");
+        testkit::answer_save(full("gone/keep.vtk"));  // a folder that is not there
+        testkit::answer_message(pf::IDOK);
+        EXPECT_EQ(vtk_save(d), 0);
+        EXPECT_EQ(last_box_text(), "화일을 열수 없읍니다.");
     });
 }
 
@@ -215,7 +219,9 @@ TEST_F(Vtked, keyword_picks_follow_the_speaker_and_ask_before_replacing) {
     with_editor([&](pf::Hwnd d) {
         pick_keyword_next(1);  // JEJU_PULDA on a "나" row
         testkit::answer_message(pf::IDOK);
+        const std::size_t beeps = pf::beep_log().size();
         pf::act_click_id(d, kVtkedRowIds[0].keyword);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
         EXPECT_EQ(last_box_text(), "대상이 상대로 되어있어야 합니다.");
         EXPECT_EQ(row_text(d, 0), "");
         type_row(d, 1, "old text");

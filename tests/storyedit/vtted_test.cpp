@@ -84,11 +84,20 @@ TEST_F(Vtted, the_random_list_holds_ten_and_asks_before_a_repeat) {
         for (int k = 2; k < 10; ++k) add_random(d, "t" + std::to_string(k) + ".vtk");
         EXPECT_EQ(list_count(d), 10);
         testkit::answer_message(pf::IDOK);
+        const std::size_t beeps = pf::beep_log().size();
         pf::act_click_id(d, kVttedRandomAdd);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
         EXPECT_EQ(last_box_text(), "10개이상 등록할수 없읍니다.");
         EXPECT_EQ(list_count(d), 10);
         testkit::answer_save(full("npc.vtt"));
         EXPECT_EQ(vtt_save(d), 1);
+        bool helped = false;
+        testkit::when_window("대화 에디터 도움말", [&](pf::Hwnd help) {
+            helped = true;
+            pf::act_click_id(help, 2297);
+        });
+        pf::act_click_id(d, kVttedHelp);
+        EXPECT_TRUE(helped);
         edu_set_combo_sel(d, kVttedRandomList, 9);
         pf::act_click_id(d, kVttedRandomRemove);
         EXPECT_EQ(edu_get_combo_sel(d, kVttedRandomList), -1);  // the last entry removed: no selection
@@ -141,7 +150,7 @@ TEST_F(Vtted, store_kind_enables_the_item_group_and_a_table_reads_back_with_the_
     EXPECT_EQ(bytes_of("again.vtt"), saved);
 }
 
-TEST_F(Vtted, a_foreign_file_says_so_and_changes_nothing) {
+TEST_F(Vtted, a_foreign_file_changes_nothing_and_a_failed_write_says_so) {
     pf::file_write_replace("other.vtt", "VTT1.01");
     with_editor([&](pf::Hwnd d) {
         pf::set_dlg_item_text(d, 2304, "keep.vtk");
@@ -150,6 +159,10 @@ TEST_F(Vtted, a_foreign_file_says_so_and_changes_nothing) {
         EXPECT_EQ(vtt_load(d), 0);
         EXPECT_EQ(last_box_text(), "VTT화일이 아닙니다.");
         EXPECT_EQ(pf::get_dlg_item_text(d, 2304), "keep.vtk");
+        testkit::answer_save(full("gone/keep.vtt"));  // a folder that is not there
+        testkit::answer_message(pf::IDOK);
+        EXPECT_EQ(vtt_save(d), 0);
+        EXPECT_EQ(last_box_text(), "화일을 열수 없읍니다.");
     });
 }
 
