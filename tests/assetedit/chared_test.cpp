@@ -144,6 +144,31 @@ TEST_F(CharedTest, a_sif_of_8_abilities_opens_under_10_and_is_kept_within_limits
     EXPECT_EQ(get("CETEM00\\hero.sif"), sif_file_bytes(now, 10));
 }
 
+TEST_F(CharedTest, the_menu_face_must_be_124_by_100_and_reset_deletes_only_the_editor_files) {
+    pf::file_create_folder("face");
+    for (const auto& [name, h] : {std::pair{"face\\menu.spr", 100}, {"face\\tall.spr", 101}})
+        pf::file_write_replace(name, testkit::sprite_file_bytes(testkit::simple_sprite(1, 124, h)));
+    pf::file_create_folder("CETEM00");
+    for (const char* f : {"CETEM00\\hero.ckw", "CETEM00\\hero.txt", "CETEM00\\heroic.inj"}) pf::file_write_replace(f, "x");
+    with_editor([&](pf::Hwnd d) {
+        type(d, kCharedNameField, "hero");
+        testkit::answer_open(full("face/tall.spr"));
+        testkit::answer_message(pf::IDOK);
+        click(d, kCharedMenuFace);
+        EXPECT_EQ(last_box_text(), "메뉴얼굴의 크기는 124X100 입니다.");
+        EXPECT_FALSE(pf::file_exists("CETEM00\\hero.MFC"));
+        testkit::answer_open(full("face/menu.spr"));
+        click(d, kCharedMenuFace);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kCharedMenuFaceField), "face\\menu.spr");
+        char face[300];
+        EXPECT_EQ(mfc_read(face, "hero"), 1);
+        EXPECT_STREQ(face, "face\\menu.spr");
+        chared_reset_files();
+    });
+    for (const char* gone : {"CETEM00\\hero.ckw", "CETEM00\\hero.mfc"}) EXPECT_FALSE(pf::file_exists(gone)) << gone;
+    for (const char* kept : {"CETEM00\\hero.txt", "CETEM00\\heroic.inj"}) EXPECT_TRUE(pf::file_exists(kept)) << kept;
+}
+
 TEST_F(CharedTest, refuses_damaged_profiles_and_stat_tables) {
     pf::file_create_folder("CETEM00");
     const std::string person = str("a") + i32(1) + '\1' + str("r") + '\1' + '\0' + '\6';
