@@ -27,7 +27,8 @@
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.
 // `--store-shot FILE` with `--field` of the sample's first field plays the merchant's talk
-// into the buy screen and saves it as FILE, then ends.
+// into the buy screen and saves it as FILE, then ends; `--textin-shot FILE` with it types a
+// name with a Hangul syllable being composed into a text entry and saves it as FILE.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
 // in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends.
 // `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
@@ -112,6 +113,7 @@ struct Options {
     std::string battle_shot;  // --battle-shot FILE: the --field's random battle on the hero's turn
     std::string story_talks_shot;     // --story-talks-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
+    std::string textin_shot;  // --textin-shot FILE: a text entry in test play of the --field
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
@@ -160,6 +162,8 @@ Options parse(int argc, char** argv) {
             o.battle_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--store-shot") == 0 && i + 1 < argc) {
             o.store_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--textin-shot") == 0 && i + 1 < argc) {
+            o.textin_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
             o.sprite_editors_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--char-shot") == 0 && i + 1 < argc) {
@@ -798,6 +802,12 @@ int run_program(const Options& o) {
         arm_battle_shot(sdl, o.battle_shot);
         const int code = app_message_loop();
         shots_saved += battle_shot_saved();
+        return code;
+    }
+    if (sdl && !o.textin_shot.empty()) {
+        arm_textin_shot(sdl, o.textin_shot);
+        const int code = app_message_loop();
+        shots_saved += store_shot_saved() > 0 ? 1 : 0;
         return code;
     }
     if (sdl && !o.store_shot.empty()) {

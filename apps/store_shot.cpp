@@ -10,6 +10,9 @@
 #include "fieldedit/maded.h"
 #include "gameui/gstore.h"
 #include "gameui/mbox.h"
+#include "gameui/textin.h"
+#include "platform/inject.h"
+#include "runtime/present.h"
 #include "platform/dinput.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
@@ -34,6 +37,8 @@ struct StoreShot {
     bool saved = false;
     bool question_saved = false;
     bool done = false;
+    bool textin = false;  // the text entry's shot instead of the store's
+    int entry_ticks = 0;
 };
 StoreShot state;
 
@@ -51,7 +56,39 @@ int merchant_instance() {
     return -1;
 }
 
+// While the entry runs: once it has stood a while, the shot, then Enter ends it.
+void entry_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    if (++state.entry_ticks < 8) return;
+    pf::kill_timer(main_window, id);
+    state.sdl->draw_frame();
+    state.saved = state.question_saved = state.sdl->save_screenshot(state.path);
+    std::fprintf(stderr, "editor: text entry shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+    pf::inject_chars("\r");
+}
+
+// A text entry over the field with two typed syllables and a third being composed.
+void run_entry() {
+    const pf::Hwnd game = field_get_editor_hwnd();
+    pf::set_focus(game);
+    pf::ime_set_open(true);
+    pf::inject_chars("저장");
+    pf::ime_start_composition();
+    pf::ime_update_composition("한");
+    pf::set_timer(main_window, 0x5141, 50, entry_timer);
+    std::int32_t result = 0;
+    textin_set_capacity(20);
+    textin_run(game, 20, 440, "이름 : ", game_get_ddraw(), present_get_primary(), present_get_shown(), surf_create_sysmem,
+               0xFFFFFF, &result);
+    pf::ime_set_open(false);
+    state.done = true;
+}
+
 void game_frame(int frame) {
+    if (state.textin) {
+        if (frame == kArmFrame) run_entry();
+        if (state.done && frame > kArmFrame) game_request_quit();
+        return;
+    }
     if (frame == kArmFrame) {
         const int merchant = merchant_instance();
         std::fprintf(stderr, "editor: store shot: merchant %d\n", merchant);
@@ -101,6 +138,11 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 
 int store_shot_saved() { return (state.saved ? 1 : 0) + (state.question_saved ? 1 : 0); }
 
+void arm_textin_shot(pf::SdlHost* sdl, const std::string& path) {
+    state.textin = true;
+    arm_store_shot(sdl, path);
+}
+
 void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
     sdl->keep_frames(true);
     state.sdl = sdl;
@@ -111,6 +153,7 @@ void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
 #else
 
 void arm_store_shot(pf::SdlHost*, const std::string&) {}
+void arm_textin_shot(pf::SdlHost*, const std::string&) {}
 int store_shot_saved() { return 0; }
 
 #endif

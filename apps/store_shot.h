@@ -13,5 +13,9 @@ class SdlHost;
 
 // Starts the steps on a timer of the main window; the message loop runs them.
 void arm_store_shot(pf::SdlHost* sdl, const std::string& path);
+// The text entry's shot (--textin-shot FILE, with --field): in test play a name is typed
+// into the entry with a Hangul syllable being composed, the screen is saved as FILE, and
+// Enter ends the entry, the play and the program.
+void arm_textin_shot(pf::SdlHost* sdl, const std::string& path);
 // The pictures the steps saved (0 to 2).
 int store_shot_saved();
