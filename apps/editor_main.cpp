@@ -22,7 +22,7 @@
 // `--story-scripts-shot FILE` shows the script editor with lines and its keyword list
 // (FILE-script.png) and the battle background composer on the sample's meadow (FILE).
 // `--story-talks-shot FILE` shows the dialogue content editor with a conversation
-// (FILE-vtk.png) and the talk table editor filled (FILE).
+// (FILE-vtk.png), its keyword picker (FILE-keywords.png) and the talk table editor filled (FILE).
 // `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.

@@ -78,11 +78,21 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
         case 6: fill_dialogue(); break;
         case 10:
             s.save(s.with_suffix("-vtk"), "dialogue content editor");
+            // The keyword picker over the seventh row.
+            if (const pf::Hwnd d = vtked_get_hwnd())
+                pf::post_message(d, pf::WM_COMMAND, static_cast<pf::Wparam>(kVtkedRowIds[6].keyword), 0);
+            break;
+        case 14:
+            if (!vtkkw_page()) ++s.failures;
+            s.save(s.with_suffix("-keywords"), "talk keyword picker");
+            if (vtkkw_page()) pf::post_message(pf::get_parent(vtkkw_page()), pf::WM_CLOSE, 0, 0);
+            break;
+        case 16:
             if (const pf::Hwnd d = vtked_get_hwnd()) pf::act_click_id(d, kVtkedOk);
             pf::post_message(main_window, pf::WM_COMMAND, kCmdTalkTable, 0);
             break;
-        case 14: fill_table(); break;
-        case 18:
+        case 20: fill_table(); break;
+        case 24:
             s.save(s.path, "talk table editor");
             if (const pf::Hwnd d = vtted_get_hwnd()) pf::act_click_id(d, kVttedCancel);
             pf::kill_timer(main_window, id);

@@ -1,5 +1,5 @@
 // The talk editors' shots (--story-talks-shot FILE): the dialogue content editor with a
-// conversation in its rows (FILE-vtk.png), then the talk table editor filled with the
+// conversation in its rows (FILE-vtk.png) and its keyword picker (FILE-keywords.png), then the talk table editor filled with the
 // sample's talks (FILE); then the program ends (code 0 when every step and shot worked).
 #pragma once
 #include <string>

@@ -481,13 +481,14 @@ dialog 296 "대화 에디터 도움말"
   control defbutton 2297 180 260 100 26 "확        인"
 end
 
-# The talk keyword picker: a frame over the scrolling keyword page (dialog 307).
+# The talk keyword picker: a frame over the scrolling keyword page (dialog 307), its
+# button beside the frame.
 dialog 294 "대화키워드 선택"
   units pixels
-  size 520 360
+  size 636 360
   style popup caption sysmenu visible modalframe
-  control static 2315 8 8 504 304 "" border
-  control defbutton 2302 210 322 100 26 "확인"
+  control static 2315 8 8 504 344 "" border
+  control defbutton 2302 524 326 100 26 "확인"
 end
 
 # The keyword page: taller than the picker's frame; dragging it scrolls it.

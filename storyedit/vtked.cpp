@@ -61,6 +61,7 @@ struct Picker {
     pf::Hwnd page = 0;
     int page_y = 0;       // the page's top inside the frame, pixels (0 or above)
     int min_y = 0;        // frame height - page height
+    pf::Point origin{};   // the frame's top left in the picker's client area
     pf::Point last{};     // the pointer's last screen position during a drag
 };
 Picker picker;
@@ -77,14 +78,14 @@ std::intptr_t page_proc(pf::Hwnd page, std::uint32_t msg, pf::Wparam wp, pf::Lpa
             picker.page_y = std::clamp(picker.page_y + (now.y - picker.last.y), std::min(picker.min_y, 0), 0);
             picker.last = now;
             const pf::Rect r = pf::get_client_rect(page);
-            pf::move_window(page, 0, picker.page_y, r.width(), r.height(), true);
+            pf::move_window(page, picker.origin.x, picker.origin.y + picker.page_y, r.width(), r.height(), true);
             return 1;
         }
         case pf::WM_COMMAND: {
             const auto* id = std::find(kVtkkwSelectIds.begin(), kVtkkwSelectIds.end(), pf::loword(wp));
             if (id == kVtkkwSelectIds.end()) return 1;
             picker.result = talk_keyword_table[static_cast<std::size_t>(id - kVtkkwSelectIds.begin())];
-            pf::post_message(pf::get_parent(pf::get_parent(page)), pf::WM_CLOSE, 0, 0);
+            pf::post_message(pf::get_parent(page), pf::WM_CLOSE, 0, 0);
             return 1;
         }
         default: return 0;
@@ -100,14 +101,18 @@ void end_picker(pf::Hwnd d) {
 std::intptr_t picker_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
     switch (msg) {
         case pf::WM_INITDIALOG: {
+            // The page is a child of the picker laid over the frame; the picker's button
+            // stays above it.
             const pf::Hwnd frame = pf::get_dlg_item(d, kVtkkwFrame);
-            picker.page = pf::create_dialog(kVtkkwPage, frame, page_proc);
+            const pf::Rect at = pf::get_window_rect(frame);
+            picker.origin = pf::screen_to_client(d, {at.left, at.top});
+            picker.page = pf::create_dialog(kVtkkwPage, d, page_proc);
             picker.page_y = 0;
             if (picker.page) {
                 const pf::Rect page = pf::get_client_rect(picker.page);
-                const pf::Rect box = pf::get_client_rect(frame);
-                picker.min_y = box.height() - page.height();
-                pf::move_window(picker.page, 0, 0, page.width(), page.height(), true);
+                picker.min_y = pf::get_client_rect(frame).height() - page.height();
+                pf::move_window(picker.page, picker.origin.x, picker.origin.y, page.width(), page.height(), true);
+                pf::set_window_pos(pf::get_dlg_item(d, kVtkkwOk), pf::HWND_TOP, 0, 0, 0, 0, pf::SWP_NOMOVE | pf::SWP_NOSIZE);
             }
             return 1;
         }
