@@ -718,3 +718,71 @@ dialog 198 "대화 등록"
   control scrollbar 1543 612 28 18 276 "" vert
   control defbutton 1544 530 320 90 26 "확인"
 end
+
+# The talk box editor: ten boxes beside the box preview (drawn at 200, 32 from the window's
+# top-left, 640 x 240), the transparent colour's swatch, its level and the six marks.
+dialog 186 "대화박스"
+  units pixels
+  size 850 420
+  style popup caption sysmenu minimizebox visible
+  control button 1454 4 8 28 22 "1"
+  control edit 1444 36 9 122 20 "" border
+  control button 1480 162 8 34 22 "Cls"
+  control button 1455 4 34 28 22 "2"
+  control edit 1445 36 35 122 20 "" border
+  control button 1481 162 34 34 22 "Cls"
+  control button 1456 4 60 28 22 "3"
+  control edit 1446 36 61 122 20 "" border
+  control button 1482 162 60 34 22 "Cls"
+  control button 1457 4 86 28 22 "4"
+  control edit 1447 36 87 122 20 "" border
+  control button 1483 162 86 34 22 "Cls"
+  control button 1458 4 112 28 22 "5"
+  control edit 1448 36 113 122 20 "" border
+  control button 1484 162 112 34 22 "Cls"
+  control button 1459 4 138 28 22 "6"
+  control edit 1449 36 139 122 20 "" border
+  control button 1485 162 138 34 22 "Cls"
+  control button 1460 4 164 28 22 "7"
+  control edit 1450 36 165 122 20 "" border
+  control button 1486 162 164 34 22 "Cls"
+  control button 1461 4 190 28 22 "8"
+  control edit 1451 36 191 122 20 "" border
+  control button 1487 162 190 34 22 "Cls"
+  control button 1462 4 216 28 22 "9"
+  control edit 1452 36 217 122 20 "" border
+  control button 1488 162 216 34 22 "Cls"
+  control button 1463 4 242 28 22 "10"
+  control edit 1453 36 243 122 20 "" border
+  control button 1489 162 242 34 22 "Cls"
+  control static -1 200 288 52 16 "투명색"
+  control static -1 330 264 70 16 "   투명도"
+  control static -1 330 288 14 16 "0"
+  control scrollbar 1466 346 286 220 18 ""
+  control static -1 570 288 26 16 "127"
+  control static -1 610 264 70 16 "투명정도"
+  control edit 1479 610 286 60 20 "" readonly border
+  control static -1 200 316 60 16 "좌측"
+  control static -1 340 316 60 16 "우측"
+  control static -1 200 338 16 16 "캐"
+  control edit 1467 220 336 50 20 "" readonly border
+  control edit 1470 274 336 50 20 "" readonly border
+  control static -1 340 338 16 16 "캐"
+  control edit 1473 360 336 50 20 "" readonly border
+  control edit 1476 414 336 50 20 "" readonly border
+  control static -1 200 362 16 16 "시"
+  control edit 1468 220 360 50 20 "" readonly border
+  control edit 1471 274 360 50 20 "" readonly border
+  control static -1 340 362 16 16 "시"
+  control edit 1474 360 360 50 20 "" readonly border
+  control edit 1477 414 360 50 20 "" readonly border
+  control static -1 200 386 16 16 "끝"
+  control edit 1469 220 384 50 20 "" readonly border
+  control edit 1472 274 384 50 20 "" readonly border
+  control static -1 340 386 16 16 "끝"
+  control edit 1475 360 384 50 20 "" readonly border
+  control edit 1478 414 384 50 20 "" readonly border
+  control button 1465 490 336 110 24 "투명색지정"
+  control button 1464 490 370 110 24 "저장"
+  control defbutton 2258 740 384 100 26 "확인"
+end

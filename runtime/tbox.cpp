@@ -23,15 +23,9 @@ constexpr std::int32_t kAnyText = 4096;
 
 int current_box = 0;
 
-std::string default_picture(int box) {
-    char name[32];
-    std::snprintf(name, sizeof name, "talkbox\\box%d.16i", box);
-    return name;
-}
-
 bool read_box(media::ByteReader& r, int index, TalkBox& b) {
     b = TalkBox{};
-    b.picture_file = default_picture(index);
+    b.picture_file = tbox_default_picture(index);
     b.used = r.i32();
     if (!r.ok()) return false;
     if (!b.used) return true;
@@ -56,24 +50,32 @@ bool box_ready(int box) { return box >= 0 && box < kTboxCount && tbox_table[box]
 
 }  // namespace
 
-int tbox_load_runtime(pf::DdDisplay*) {
-    tbox_unload_runtime();
+std::string tbox_default_picture(int box) {
+    char name[32];
+    std::snprintf(name, sizeof name, "talkbox\\box%d.16i", box);
+    return name;
+}
+
+int tbox_read_file(std::array<TalkBox, kTboxCount>& table) {
     std::string bytes;
     if (regfile_load(kTboxFile, &bytes) != RegRead::ok) return 0;
     media::ByteReader r = regfile_reader(bytes);
-    for (int i = 0; i < kTboxCount; ++i) {
-        if (!read_box(r, i, tbox_table[i])) {
-            tbox_unload_runtime();
-            return 0;
-        }
-    }
+    std::array<TalkBox, kTboxCount> read;
+    for (int i = 0; i < kTboxCount; ++i)
+        if (!read_box(r, i, read[static_cast<std::size_t>(i)])) return 0;
+    table = std::move(read);
     return 1;
+}
+
+int tbox_load_runtime(pf::DdDisplay*) {
+    tbox_unload_runtime();
+    return tbox_read_file(tbox_table);
 }
 
 void tbox_unload_runtime() {
     for (int i = 0; i < kTboxCount; ++i) {
         tbox_table[i] = TalkBox{};
-        tbox_table[i].picture_file = default_picture(i);
+        tbox_table[i].picture_file = tbox_default_picture(i);
     }
 }
 
@@ -132,9 +134,11 @@ void tbox_draw(pf::DdSurface* surface, int side) {
         surf_bltfast(surface, at.left, at.top, b.picture.get(), nullptr, pf::DDBLTFAST_NOCOLORKEY);
 }
 
-int tbox_save_file() {
+int tbox_save_file() { return tbox_write_file(tbox_table); }
+
+std::string tbox_file_bytes(const std::array<TalkBox, kTboxCount>& table) {
     std::string bytes;
-    for (const TalkBox& b : tbox_table) {
+    for (const TalkBox& b : table) {
         le_put_i32(bytes, b.used ? 1 : 0);
         if (!b.used) continue;
         le_put_str(bytes, pf::cp949_cut(b.name, kTboxNameMax));
@@ -149,6 +153,10 @@ int tbox_save_file() {
             le_put_i32(bytes, p.y);
         }
     }
+    return bytes;
+}
+
+int tbox_write_file(const std::array<TalkBox, kTboxCount>& table) {
     if (!pf::file_is_folder("talkbox") && !pf::file_create_folder("talkbox")) return 0;
-    return regfile_write(kTboxFile, bytes) ? 1 : 0;
+    return regfile_write(kTboxFile, tbox_file_bytes(table)) ? 1 : 0;
 }

@@ -74,6 +74,17 @@ TboxGeometry tbox_get_geometry();
 // level with its transparent colour when the level is above 0, else copied opaque.
 // Nothing when the box is not in use or has no picture.
 void tbox_draw(pf::DdSurface* surface, int side);
+// "talkbox\boxN.16i" of box N (0..9).
+std::string tbox_default_picture(int box);
+// Reads kTboxFile (project folder) into a table of ten boxes, pictures not loaded; the
+// table changes only when the whole file reads (1; 0 for a missing or damaged file).
+int tbox_read_file(std::array<TalkBox, kTboxCount>& table);
+// The bytes of kTboxFile for a table: per box its used word, and for a used box its name,
+// picture name, size, level, key and points.
+std::string tbox_file_bytes(const std::array<TalkBox, kTboxCount>& table);
+// Writes a table to kTboxFile through a temporary file, making the folder when missing;
+// 1, or 0.
+int tbox_write_file(const std::array<TalkBox, kTboxCount>& table);
 // Writes the table (names, picture names, sizes, levels, keys, points; no pictures) to
 // kTboxFile through a temporary file, making the folder when missing; 1, or 0.
 int tbox_save_file();

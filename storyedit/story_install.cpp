@@ -11,6 +11,7 @@
 #include "storyedit/oesed.h"
 #include "storyedit/scred.h"
 #include "storyedit/talked.h"
+#include "storyedit/tboxed.h"
 #include "storyedit/vtked.h"
 #include "storyedit/vtted.h"
 
@@ -63,6 +64,7 @@ void storyedit_install() {
     install_battle_editors();
 
     app_register_editor(AppEditor::face, {[](pf::Hwnd) { face_open(); }, face_get_hwnd, face_close});
+    app_register_editor(AppEditor::tbox, {[](pf::Hwnd) { tbox_open(); }, tbox_get_hwnd, tbox_close});
     chared_hooks().face_char_open = face_char_open;
     storyedit_install_talks();
 }
