@@ -4,7 +4,11 @@
 
 #include "assetedit/chared.h"
 #include "assetedit/chared_save.h"
+#include "assetedit/cja.h"
+#include "assetedit/ckw.h"
 #include "assetedit/cma.h"
+#include "assetedit/mat.h"
+#include "assetedit/sif.h"
 #include "assetedit/gin.h"
 #include "assetedit/inj.h"
 #include "assetedit/lhv.h"
@@ -74,6 +78,51 @@ TEST_F(LevelPageTest, base_names_keep_at_most_ten_and_drop_skills_the_job_cannot
         });
     }, "전사");
     EXPECT_EQ(get("CETEM00\\hero.cgi"), i32(1) + str("베기"));
+}
+
+TEST_F(LevelPageTest, each_per_character_file_reads_back_to_the_same_bytes) {
+    CharProfile profile{"용사", 17, 0, "엘프", kCharMonster, 1, 3, "전사"};
+    CharProfile p2;
+    pf::file_write_replace("CETEM00\\x.inj", inj_file_bytes(profile));
+    ASSERT_EQ(inj_read_file("x", &p2), 1);
+    EXPECT_EQ(inj_file_bytes(p2), inj_file_bytes(profile));
+    CharStatTable stats;
+    stats.start_level = 4;
+    stats.values[98][9] = 7;
+    CharStatTable s2;
+    std::int32_t columns = 0;
+    ASSERT_EQ(sif_parse(sif_file_bytes(stats, 10), &s2, &columns), 1);
+    EXPECT_EQ(sif_file_bytes(s2, columns), sif_file_bytes(stats, 10));
+    CharKeywordTable keywords;
+    keywords[0] = {"WALK", 200, 0, "a.chr"};
+    keywords[1] = {"", 30, 31, ""};
+    CharKeywordTable k2;
+    ASSERT_EQ(ckw_parse(ckw_file_bytes(keywords), &k2), 1);
+    EXPECT_EQ(ckw_file_bytes(k2), ckw_file_bytes(keywords));
+    CharMagicFile magic{2, {"a.spr", "", "c.spr"}};
+    CharMagicFile m2;
+    ASSERT_EQ(min_parse(min_file_bytes(magic), &m2), 1);
+    EXPECT_EQ(min_file_bytes(m2), min_file_bytes(magic));
+    BaseNames base;
+    base[0] = "불꽃";
+    BaseNames b2;
+    ASSERT_EQ(cma_parse(cma_file_bytes(base), &b2), 1);
+    EXPECT_EQ(cma_file_bytes(b2), cma_file_bytes(base));
+    CharEquipment items;
+    items[7] = "item\\boots.itm";
+    CharEquipment i2;
+    ASSERT_EQ(cja_parse(cja_file_bytes(items), &i2), 1);
+    EXPECT_EQ(cja_file_bytes(i2), cja_file_bytes(items));
+    std::array<std::string, kCgsPoses> poses;
+    poses[8] = "sleep.spr";
+    std::array<std::string, kCgsPoses> p3;
+    ASSERT_EQ(cgs_parse(cgs_file_bytes(poses), &p3), 1);
+    EXPECT_EQ(cgs_file_bytes(p3), cgs_file_bytes(poses));
+    MotionMatchTable matches = mat_default_rows();
+    matches[2].clip = "t.chr";
+    MotionMatchTable t2;
+    ASSERT_EQ(mat_parse(mat_file_bytes(matches), &t2), 1);
+    EXPECT_EQ(mat_file_bytes(t2), mat_file_bytes(matches));
 }
 
 TEST_F(LevelPageTest, a_lhv_always_holds_99_pairs) {
