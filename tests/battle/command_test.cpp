@@ -10,6 +10,8 @@
 #include "platform/dinput.h"
 #include "media/kbd.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/artdata.h"
+#include "runtime/fchar_level.h"
 #include "runtime/inv.h"
 #include "runtime/item.h"
 #include "tests/battle/fight_fixture.h"
@@ -266,6 +268,40 @@ TEST_F(CommandTest, f1_ends_any_battle_esc_only_a_field_battle_without_a_box_and
         battle_menu_run(frame.get(), mouse_at(kMenuFlee, MOUSE_LEFT_DOWN, 1), &flee, 100);
         battle_menu_run(frame.get(), mouse_at(kMenuFlee, MOUSE_LEFT_UP, 0), &flee, 110);
         EXPECT_EQ(flee, field) << field;
+    }
+}
+
+TEST_F(CommandTest, a_skill_without_an_ap_cost_pays_its_ki_and_keeps_the_turn) {
+    fight(1, 1);
+    for (std::int32_t ap : {0, 30}) {
+        SkillDef strike;
+        strike.name = "강검";
+        strike.kiCost = 10;
+        strike.apCost = ap;
+        ASSERT_TRUE(artdata_write(kArtdataFileName, {strike}));
+        skill_free();
+        skill_load();
+        fchar_level_hooks().skill_weapon_group = [](const char*) { return 0; };
+        fchar_level_hooks().worn_weapon_kind = [](int) { return 0; };
+        Fchar& hero = *fchar_at(ally(0));
+        hero.worn[0] = 0;
+        static const std::string sprite = pose_path("hero", 5);
+        hero.skill[0] = FcharSlot{1, "강검", sprite.c_str()};
+        battle_queue_reset();
+        BattleUnit& u = turn_with_skills(2);
+        u.skill[1] = "강검";
+        u.list_choice[1] = 1;
+        *u.ki = 12;
+        allies().gauge[0] = 50;
+        ASSERT_EQ(battle_skill_chosen_ok(), 1) << ap;
+        battle_player_choose(frame.get(), 1);
+        ASSERT_EQ(battle_pick_is_open(kPickEnemies), 1) << ap;
+        battle_player_step(frame.get(), MouseInput{}, 28);
+        EXPECT_EQ(*u.ki, 2) << ap;
+        EXPECT_EQ(battle_pending().name, "강검") << ap;
+        EXPECT_EQ(allies().gauge[0], ap == 0 ? 50 : 35) << ap;
+        EXPECT_EQ(battle_queue_not_empty(), ap == 0 ? 1 : 0) << ap;
+        battle_side(kSideAllies).acting[0] = 0;
     }
 }
 
