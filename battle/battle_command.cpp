@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_action.h"
 #include "battle/battle_loop.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_pose.h"
@@ -215,17 +216,7 @@ PendingAction& battle_pending() {
 
 void battle_clear_pending() { battle_pending() = PendingAction{}; }
 
-void battle_run_pending() {
-    PendingAction& p = battle_pending();
-    if (!p.active) return;
-    // Until the actions are carried out, an action is its actor's pose: it ends when the
-    // actor shows another pose or that pose has played.
-    const BattleSide& actor = battle_side(p.actor_side == 1 ? kSideAllies : kSideEnemies);
-    const bool valid_slot = p.actor_slot >= 0 && p.actor_slot < kBattleSlots;
-    const std::int32_t shown = valid_slot ? actor.pose_instance[static_cast<std::size_t>(p.actor_slot)] : -1;
-    if (!valid_slot || shown != p.pose_instance || !spr_inst_active(p.pose_sprite, p.pose_instance))
-        battle_clear_pending();
-}
+void battle_run_pending() { battle_run_action(); }
 
 BattleCommand& battle_command() {
     static BattleCommand command;

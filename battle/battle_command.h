@@ -28,7 +28,8 @@ struct PendingAction {
 };
 PendingAction& battle_pending();
 void battle_clear_pending();
-// Carries the pending action on: it is disarmed once its actor's pose has finished.
+// Carries the pending action on: it runs on its actor's pose's event frame and is dropped
+// when the pose ends before it.
 void battle_run_pending();
 
 struct BattleCommand {

@@ -1,5 +1,6 @@
 #include "battle/battle_hooks.h"
 
+#include "battle/battle_action.h"
 #include "battle/battle_command.h"
 #include "battle/battle_list.h"
 #include "battle/battle_loop.h"
@@ -30,6 +31,7 @@ int field_encounter_due(std::uint32_t now_ms) {
 }  // namespace
 
 void battle_install_hooks() {
+    battle_action_install_hooks();
     jobreg_hooks().skill_weapons_add = skill_weapons_add;
     FcharBattleHooks& fb = fchar_battle_hooks();
     fb.skill_weapons_clear = skill_weapons_clear;

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "battle/battle_action.h"
 #include "battle/battle_command.h"
+#include "battle/battle_enemy.h"
 #include "battle/battle_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_pose.h"
@@ -137,6 +139,7 @@ void start_battle(pf::DdDisplay* dd) {
     l.game_over_left = kGameOverWaitMs;
     battle_set_end_confirmed(0);
     battle_clear_pending();
+    battle_clear_enemy_ailments();
     battle_command() = BattleCommand{};
     battle_menu_input() = BattleMenuInput{};
     const BattleSide& enemies = battle_state().enemies;
@@ -277,7 +280,7 @@ void battle_dispatch_turn() {
     } else if (e.side == 1) {
         battle_select_turn_unit(e.slot);
     } else {
-        battle_end_turn_pass();  // the enemies' own choices are not made yet: an enemy passes
+        battle_enemy_turn();
     }
 }
 

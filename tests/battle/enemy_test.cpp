@@ -1,0 +1,74 @@
+// The enemies' turn choices on battles made in code: the basic attack when healthy or
+// without anything else, the target among the living allies, the skill list's first line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/battle_enemy.h"
+#include "battle/battle_loop.h"
+#include "battle/battle_pose.h"
+#include "runtime/bunit.h"
+#include "tests/battle/fight_fixture.h"
+
+namespace {
+
+using EnemyTest = battletest::FightTest;
+
+TEST_F(EnemyTest, at_full_hp_or_with_nothing_else_an_enemy_attacks_plainly_keeping_70_percent) {
+    fight(2, 1);
+    for (std::int32_t hp : {fchar_get_max_hp(enemy(0)), std::int32_t{10}}) {
+        for (unsigned seed = 1; seed < 20; ++seed) {
+            std::srand(seed);
+            fchar_at(enemy(0))->ability[kAbilityHp] = hp;
+            battle_queue_reset();
+            battle_clear_pending();
+            battle_queue_push(0, 0);
+            enemies().gauge[0] = 50;
+            battle_enemy_turn();
+            const PendingAction& p = battle_pending();
+            EXPECT_EQ(p.active, 1) << hp;
+            EXPECT_EQ(p.kind, kActionSkill);
+            EXPECT_EQ(p.name, kBasicAttack);
+            EXPECT_EQ(p.actor_side, kSideEnemies);
+            EXPECT_EQ(p.target_side, kSideAllies);
+            EXPECT_EQ(p.target_instance, ally(p.target_slot));
+            EXPECT_EQ(enemies().gauge[0], 35);
+            EXPECT_EQ(battle_queue_not_empty(), 0);
+        }
+    }
+}
+
+TEST_F(EnemyTest, a_single_living_ally_is_always_the_target_and_none_means_no_turn) {
+    fight(3, 1);
+    fchar_at(ally(0))->ability[kAbilityHp] = 0;
+    fchar_at(ally(2))->ability[kAbilityHp] = 0;
+    for (unsigned seed = 1; seed < 20; ++seed) {
+        std::srand(seed);
+        EXPECT_EQ(battle_random_living_ally(), 1);
+    }
+    fchar_at(ally(1))->ability[kAbilityHp] = 0;
+    EXPECT_EQ(battle_random_living_ally(), -1);
+    battle_queue_push(0, 0);
+    battle_enemy_turn();
+    EXPECT_EQ(battle_pending().active, 0);
+    EXPECT_EQ(battle_queue_not_empty(), 1);  // the end test finds the allies down
+}
+
+TEST_F(EnemyTest, line_0_is_never_a_skill_and_weakness_needs_a_maximum_hp) {
+    fight(1, 1);
+    BattleUnit& u = battle_state().enemy_units[0];
+    u.skill[0] = kBasicAttack;
+    EXPECT_EQ(battle_random_enemy_skill(0), nullptr);
+    EXPECT_EQ(battle_random_enemy_skill(9), nullptr);
+    EXPECT_EQ(battle_random_enemy_magic(-1), nullptr);
+    battle_queue_push(0, 0);
+    EXPECT_EQ(battle_enemy_has_skill(), 0);
+    fchar_at(enemy(0))->ability[kAbilityHp] = 20;
+    EXPECT_EQ(battle_enemy_is_weak(), fchar_get_max_hp(enemy(0)) > 66 ? 1 : 0);
+    fchar_at(enemy(0))->level_index = 500;  // no level row: no maximum HP
+    EXPECT_EQ(battle_enemy_is_weak(), 0);
+    battle_queue_reset();
+    EXPECT_EQ(battle_enemy_is_weak(), 0);  // the head is no enemy
+}
+
+}  // namespace
