@@ -153,3 +153,16 @@ dialog 159 "오브젝트 속성"
   control autoradio 1135 16 222 110 18 "NO EVENT  &x"
   control defbutton 1 268 252 84 24 "닫기"
 end
+
+# The object exchange: the entry's old and new paths and the counts are shown as texts
+# in the first three rows.
+dialog 234 "오브젝트 교환"
+  units pixels
+  size 420 120
+  style popup caption visible
+  control static 2013 5 10 410 16 ""
+  control static 2014 5 28 410 16 ""
+  control static 2015 5 46 410 16 ""
+  control button 2011 120 80 84 26 "교환"
+  control defbutton 2012 216 80 84 26 "닫기"
+end
