@@ -161,6 +161,10 @@ bool run_named_page(pf::Hwnd dlg, int id) {
             if (chared_hooks().face_char_open) chared_hooks().face_char_open(dlg, ed.name.c_str());
             else msg_beep();
             return true;
+        case kCharedTalkPictures:
+            if (chared_hooks().tim_open) chared_hooks().tim_open();
+            else msg_beep();
+            return true;
         case kCharedMagicSprites: min_open(dlg); return true;
         case kCharedBaseSkillSprites: cgs_open(dlg); return true;
         case kCharedLevelGains: lhv_open(dlg); return true;

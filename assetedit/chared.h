@@ -7,7 +7,7 @@
 constexpr int kCharedDialogId = 168;
 constexpr int kCharedNameField = 1208, kCharedMenuFaceField = 2077;
 constexpr int kCharedNew = 1201, kCharedLoad = 1202, kCharedSave = 1203, kCharedProfile = 1211, kCharedStats = 1204,
-              kCharedKeywords = 1205, kCharedMotion = 1207, kCharedTalkFaces = 1215, kCharedMenuFace = 1216,
+              kCharedKeywords = 1205, kCharedMotion = 1207, kCharedTalkFaces = 1215, kCharedTalkPictures = 1214, kCharedMenuFace = 1216,
               kCharedMenuFaceClear = 2076, kCharedMagicSprites = 1221, kCharedSkillSprites = 1222,
               kCharedBaseSkillSprites = 1224, kCharedEquipment = 1206, kCharedBaseMagic = 1219,
               kCharedBaseSkills = 1220, kCharedLevelGains = 1218, kCharedOk = 1223, kCharedReset = 1217,
@@ -23,6 +23,8 @@ inline constexpr const char* kCharedSpriteFolderFile = "CharSpr.dir";
 struct CharedHooks {
     // The talk face registration of the character name over owner.
     void (*face_char_open)(pf::Hwnd owner, const char* char_name) = nullptr;
+    // The talk picture window with its dialog.
+    void (*tim_open)() = nullptr;
 };
 CharedHooks& chared_hooks();
 

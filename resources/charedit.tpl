@@ -32,7 +32,7 @@ dialog 168 "캐릭터 에디터"
   control button 1210 146 290 60 26 "공통키워드" hidden disabled
   control button 1212 210 290 60 26 "동작일치"
   control button 1213 276 290 60 26 "대화키워드" hidden disabled
-  control button 1214 340 290 60 26 "대화그림" hidden disabled
+  control button 1214 340 290 60 26 "대화그림"
   control button 1217 16 336 80 26 "RESET" hidden disabled
   control defbutton 1223 320 336 90 26 "확인"
 end

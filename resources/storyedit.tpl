@@ -786,3 +786,34 @@ dialog 186 "대화박스"
   control button 1464 490 370 110 24 "저장"
   control defbutton 2258 740 384 100 26 "확인"
 end
+
+# The talk picture editor: the stepping and file buttons beside the 640 x 320 composition
+# area (drawn at 100, 30 from the window's top-left).
+dialog 199 "대화 캐릭터그림"
+  units pixels
+  size 750 470
+  style popup caption sysmenu minimizebox visible
+  control group -1 4 4 88 204 "VIEW"
+  control button 1102 10 22 76 22 "처음   (&a)"
+  control button 1101 10 48 76 22 " REV      (&s)"
+  control button 1105 10 74 76 22 "DEL"
+  control button 1106 10 100 76 22 "  FF      (&f)"
+  control button 1109 10 126 76 22 "  끝      (&g)"
+  control button 1107 10 152 76 22 "PLAY      (&r)"
+  control button 1108 10 178 76 22 "STOP       "
+  control group -1 4 212 88 96 "프레임"
+  control static -1 8 232 40 16 "전체  :"
+  control edit 1094 48 230 40 20 "" readonly border
+  control static -1 8 256 40 16 "현재  :"
+  control edit 1095 48 254 40 20 "" readonly border
+  control static -1 8 280 40 16 "초당  :"
+  control edit 1096 48 278 40 20 "0" border number
+  control group -1 100 330 200 48 "화일이름"
+  control edit 1420 108 348 184 20 "" readonly border
+  control button 1416 310 340 70 24 "NEW"
+  control button 1419 386 340 90 24 "SAVE as..."
+  control button 1418 482 340 70 24 "SAVE"
+  control button 1417 558 340 70 24 "LOAD"
+  control button 1202 310 372 70 24 "크로스"
+  control button 1203 386 372 70 24 "외곽선"
+end

@@ -12,6 +12,7 @@
 #include "storyedit/scred.h"
 #include "storyedit/talked.h"
 #include "storyedit/tboxed.h"
+#include "storyedit/timed.h"
 #include "storyedit/timfile.h"
 #include "storyedit/vtked.h"
 #include "storyedit/vtted.h"
@@ -67,6 +68,7 @@ void storyedit_install() {
     app_register_editor(AppEditor::face, {[](pf::Hwnd) { face_open(); }, face_get_hwnd, face_close});
     app_register_editor(AppEditor::tbox, {[](pf::Hwnd) { tbox_open(); }, tbox_get_hwnd, tbox_close});
     pbox_readers().picture[kPreviewTim] = tim_load_preview;
+    chared_hooks().tim_open = tim_open;
     chared_hooks().face_char_open = face_char_open;
     storyedit_install_talks();
 }

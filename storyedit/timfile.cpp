@@ -84,7 +84,11 @@ bool timfile_write(const char* path, const TimFile& tim) {
 pf::SurfaceRef tim_load_preview(pf::DdDisplay* dd, const char* path) {
     TimFile tim;
     if (!dd || timfile_read(path, &tim) != RegRead::ok) return nullptr;
-    const TimPicture& p = tim.pictures.front();
+    return tim_picture_surface(dd, tim.pictures.front());
+}
+
+pf::SurfaceRef tim_picture_surface(pf::DdDisplay* dd, const TimPicture& p) {
+    if (!dd) return nullptr;
     pf::SurfaceRef s = surf_create_cleared(dd, p.width, p.height);
     if (!s) return nullptr;
     std::string rows;

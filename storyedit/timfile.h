@@ -37,6 +37,8 @@ RegRead timfile_parse(const std::string& bytes, TimFile* out);
 RegRead timfile_read(const char* path, TimFile* out);
 // Writes path; false when there is no picture or the file cannot be written.
 bool timfile_write(const char* path, const TimFile& tim);
+// A picture on a new surface of dd; null when the surface cannot be made or filled.
+pf::SurfaceRef tim_picture_surface(pf::DdDisplay* dd, const TimPicture& p);
 // The first picture of a .TIM on a new surface of dd (the file box's preview); null when
 // the file does not read or the surface cannot be made.
 pf::SurfaceRef tim_load_preview(pf::DdDisplay* dd, const char* path);
