@@ -6,6 +6,7 @@
 #include "gameui/mbox.h"
 #include "gameui/msglog.h"
 #include "gameui/option.h"
+#include "gameui/panel.h"
 #include "gameui/textin.h"
 #include "runtime/game.h"
 #include "runtime/inv.h"
@@ -31,4 +32,7 @@ void gameui_install_hooks() {
     game_hooks().option_save_config = option_save_config;
     game_hooks().game_wndproc = textin_wndproc;
     game_hooks().textin_show_help = textin_show_help;
+    game_hooks().panel_load = panel_load;
+    game_hooks().panel_unload = panel_unload;
+    game_hooks().panel_frame = panel_frame;
 }

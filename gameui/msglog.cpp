@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "gameui/panel.h"
 #include "media/text.h"
 #include "platform/clock.h"
 #include "platform/cp949.h"
@@ -60,7 +61,7 @@ void msglog_set_origin(std::int32_t x, std::int32_t margin) {
 
 void msglog_place() {
     // The bottom panel (when there is one) will raise the bottom edge to its strip's top.
-    if (log_) log_->bottom_line = kScreenBottom - log_->margin - kMsglogRowHeight;
+    if (log_) log_->bottom_line = panel_get_top() - log_->margin - kMsglogRowHeight;
 }
 
 std::int32_t msglog_bottom_line() { return log_ ? log_->bottom_line : kScreenBottom - 20 - kMsglogRowHeight; }

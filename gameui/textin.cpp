@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "gameui/msglog.h"
+#include "gameui/panel.h"
 #include "media/dd.h"
 #include "media/img16i.h"
 #include "media/kbd.h"
@@ -27,7 +29,7 @@ namespace {
 
 constexpr int kScanEsc = 1;
 constexpr std::int32_t kStripW = 640, kStripH = 20;
-constexpr pf::Wparam kVkT = 0x54, kVkV = 0x56, kVkF2 = 0x71, kVkF3 = 0x72, kVkF5 = 0x74, kVkF6 = 0x75,
+constexpr pf::Wparam kVkT = 0x54, kVkV = 0x56, kVkF2 = 0x71, kVkF3 = 0x72, kVkF4 = 0x73, kVkF5 = 0x74, kVkF6 = 0x75,
                      kVkF7 = 0x76, kVkF8 = 0x77;
 
 int view_flag = 1;
@@ -91,6 +93,17 @@ void on_char(pf::Wparam code) {
     }
 }
 
+void toggle_panel() {
+    if (game_options().panel_shown) {
+        game_options().panel_shown = 0;
+    } else {
+        panel_release_button();
+        game_options().panel_shown = 1;
+    }
+    panel_set_viewport();
+    msglog_place();
+}
+
 void on_key_up(pf::Wparam vk) {
     const bool playing = game_loop_is_active() != 0;
     switch (vk) {
@@ -98,7 +111,7 @@ void on_key_up(pf::Wparam vk) {
         case kVkV: textin_toggle_view(); break;
         case kVkF2: if (playing) game_toggle_music(); break;
         case kVkF3: if (playing) game_toggle_effects(); break;
-        // F4 shows and hides the bottom panel, which this interface does not have yet.
+        case kVkF4: if (playing && !textin_is_active()) toggle_panel(); break;
         case kVkF5: mouse_cursor_off(); break;
         case kVkF6: mouse_cursor_on(); break;
         case kVkF7: if (playing) field_shadows_on(); break;

@@ -20,6 +20,7 @@
 #include "runtime/present.h"
 #include "shell/app_state.h"
 #include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sprite_writer.h"
 #include "tests/fieldedit/fe_fixture.h"
 #include "tests/fieldedit/mapedit_fixture.h"
 
@@ -163,6 +164,10 @@ TEST_F(PaintAndPlayTest, the_painted_field_shows_in_the_editor_program_and_its_t
     testkit::answer_save(abs("painted.mad"));
     ASSERT_EQ(maded_save_as(), 1);
     { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string("\1", 1) << std::string(19, '\0'); }
+    // A one-pixel bottom panel, so that test play asks no question about a missing one.
+    std::filesystem::create_directories(project() / "sprite");
+    std::ofstream(project() / "sprite" / "mmenu.spr", std::ios::binary)
+        << testkit::sprite_file_bytes(testkit::simple_sprite(31, 1, 1));
 
     struct Shot {
         const char* option;

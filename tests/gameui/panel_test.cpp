@@ -1,0 +1,156 @@
+// The bottom control panel: the viewport it sets, the press-and-release rule of its
+// buttons, the gauges' widths, and the message log made even without the panel sprite.
+#include "gameui/panel.h"
+
+#include <gtest/gtest.h>
+
+#include "gameui/msglog.h"
+#include "media/dd.h"
+#include "media/spr.h"
+#include "platform/file.h"
+#include "runtime/game.h"
+#include "tests/gameui/gameui_fixture.h"
+#include "tests/testkit/sprite_writer.h"
+#include "tests/testkit/ui.h"
+
+namespace {
+
+constexpr const char* kPanelPath = "sprite\\mmenu.spr";
+
+// A layer of w x h placed at (x, y) of the panel (the panel's top-left is (0, 0)).
+testkit::SprFrameLayout panel_part(int w, int h, int x, int y, std::uint16_t seed) {
+    testkit::SprFrameLayout f;
+    f.base = testkit::sprite_layer(w, h, seed);
+    f.base.offset_x = -x;
+    f.base.offset_y = -y;
+    return f;
+}
+
+// A panel of the given height: background, strip, buttons 2..8 of 40 x 20 side by side
+// from x 300, lit images, number and name positions, gauges of 100 x 8.
+std::string panel_bytes(int height, int frames = 31) {
+    testkit::SprFileLayout l;
+    l.frames.push_back(panel_part(640, height, 0, 0, 1));
+    l.frames.push_back(panel_part(640, 8, 0, 0, 2));
+    for (int b = 2; b <= 8; ++b) l.frames.push_back(panel_part(40, 20, 300 + (b - 2) * 40, 10, 100));
+    for (int f = 9; f <= 15; ++f) l.frames.push_back(panel_part(40, 20, 300 + (f - 9) * 40, 10, 200));
+    for (int f = 16; f <= 27; ++f) l.frames.push_back(panel_part(4, 4, 10, 10 + (f - 16) * 2, 300));
+    for (int f = 28; f <= 30; ++f) l.frames.push_back(panel_part(100, 8, 150, 10 + (f - 28) * 10, 400));
+    l.frames.resize(static_cast<std::size_t>(frames));
+    return testkit::sprite_file_bytes(l);
+}
+
+GameMouseRecord mouse(int x, int y, int code, int left) { return GameMouseRecord{x, y, code, left, 0}; }
+
+int status_opened = 0;
+
+class PanelTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        spr_init();
+        pf::file_create_folder("sprite");
+        status_opened = 0;
+        panel_hooks() = PanelHooks{};
+        panel_hooks().open_status = [](pf::DdDisplay*, pf::DdSurface*) -> std::int32_t {
+            ++status_opened;
+            return 0;
+        };
+        game_options().panel_shown = 1;
+        back = surf_create_cleared(dd.get(), 640, 480);
+    }
+    void TearDown() override {
+        panel_unload();
+        msglog_free();
+        spr_free_all();
+        panel_hooks() = PanelHooks{};
+        game_options().panel_shown = 1;
+        game_camera().viewport_h = 480;
+        UiTest::TearDown();
+    }
+    void load(int height = 96) {
+        ASSERT_TRUE(pf::file_write_replace(kPanelPath, panel_bytes(height)));
+        ASSERT_EQ(panel_load(dd.get(), kPanelPath, dd_create_offscreen_cb), 1);
+    }
+    std::int32_t frame(int x, int y, int code, int left) { return panel_frame(back.get(), mouse(x, y, code, left), 0); }
+    pf::SurfaceRef back;
+};
+
+TEST_F(PanelTest, viewport_is_the_screen_less_the_panel_when_shown) {
+    load(96);
+    EXPECT_EQ(game_viewport().width, 640);
+    EXPECT_EQ(game_viewport().height, 384);
+    EXPECT_EQ(game_camera().viewport_h, 384);
+    EXPECT_EQ(panel_get_top(), 384 - 8);
+    EXPECT_EQ(msglog_bottom_line(), 384 - 8 - 20 - 16);  // the log follows the strip's top
+    game_options().panel_shown = 0;
+    panel_set_viewport();
+    EXPECT_EQ(game_viewport().height, 480);
+    EXPECT_EQ(game_camera().viewport_h, 480);
+}
+
+TEST_F(PanelTest, button_acts_only_when_released_inside_the_one_pressed) {
+    load(96);
+    const int status_x = 300 + 2 * 40 + 5, status_y = 384 + 15, outside_x = 20;
+    struct Case {
+        int press_x, drag_x, release_x;
+        int held_after_drag, opened;
+    } cases[] = {
+        {status_x, status_x, status_x, 4, 1},      // pressed and released inside: acts
+        {status_x, status_x, outside_x, 4, 0},     // released outside: forgotten
+        {outside_x, status_x, status_x, 4, 1},     // pressed outside, moved on while held
+        {outside_x, outside_x, status_x, -1, 0},   // never held: a release alone does nothing
+    };
+    for (const Case& c : cases) {
+        status_opened = 0;
+        frame(c.press_x, status_y, 1, 1);
+        frame(c.drag_x, status_y, 0, 1);
+        EXPECT_EQ(panel_held_button(), c.held_after_drag) << c.press_x << " " << c.drag_x;
+        frame(c.release_x, status_y, 2, 0);
+        EXPECT_EQ(panel_held_button(), -1);
+        EXPECT_EQ(status_opened, c.opened) << c.press_x << " " << c.release_x;
+    }
+    EXPECT_EQ(panel_lit_frame(), 11);  // the status button's lit image
+    // The lit image survives a reload (the next test play).
+    panel_unload();
+    load(96);
+    EXPECT_EQ(panel_lit_frame(), 11);
+}
+
+TEST_F(PanelTest, member_buttons_with_no_members_keep_the_list_empty) {
+    load(96);
+    ASSERT_EQ(panel_member_count(), 0);
+    for (int b : {2, 3}) {
+        const int x = 300 + (b - 2) * 40 + 5, y = 384 + 15;
+        frame(x, y, 1, 1);
+        EXPECT_EQ(frame(x, y, 2, 0), 0);
+        EXPECT_EQ(panel_member_count(), 0);
+        EXPECT_EQ(panel_member_index(panel_member_position()), -1);
+    }
+}
+
+TEST_F(PanelTest, gauges_stop_at_full_and_are_empty_without_a_maximum) {
+    struct Case {
+        int full, percent, width;
+    } cases[] = {{100, 50, 50}, {100, 100, 100}, {100, 250, 100}, {100, 0, 0}, {100, -5, 0}, {0, 100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(panel_gauge_width(c.full, c.percent), c.width) << c.percent;
+}
+
+TEST_F(PanelTest, missing_or_short_sprite_still_makes_the_log_and_draws_safely) {
+    msglog_free();
+    testkit::answer_message(pf::IDOK);  // the loader reports the missing file
+    EXPECT_EQ(panel_load(dd.get(), "sprite\\none.spr", dd_create_offscreen_cb), 0);
+    EXPECT_TRUE(msglog_exists());
+    EXPECT_EQ(game_viewport().height, 480);
+    EXPECT_EQ(frame(300, 400, 1, 1), 0);
+    EXPECT_EQ(panel_held_button(), -1);
+    // A sprite of three frames: buttons past its end draw nothing and do not answer.
+    ASSERT_TRUE(pf::file_write_replace(kPanelPath, panel_bytes(96, 3)));
+    ASSERT_EQ(panel_load(dd.get(), kPanelPath, dd_create_offscreen_cb), 1);
+    frame(300 + 2 * 40 + 5, 399, 1, 1);
+    EXPECT_EQ(panel_held_button(), -1);
+    frame(305, 399, 1, 1);
+    EXPECT_EQ(panel_held_button(), 2);
+}
+
+}  // namespace
