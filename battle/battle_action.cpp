@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "battle/battle_command.h"
+#include "battle/battle_magic.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_pose.h"
 #include "battle/battle_sides.h"
@@ -405,7 +406,6 @@ void battle_run_action() {
     }
     if (spr_inst_frame(p.pose_sprite, p.pose_instance) != spr_obj_event_frame(p.pose_sprite)) return;
     const PendingAction a = p;
-    battle_clear_pending();
     switch (a.kind) {
     case kActionSkill: battle_do_skill(a.actor_side, a.actor_slot, a.target_side, a.name.c_str(), a.target_slot); break;
     case kActionItem:
@@ -416,11 +416,16 @@ void battle_run_action() {
             fchar_use_battle_item(a.target_instance, a.name.c_str(), a.target_slot);
         }
         break;
+    case kActionMagic: battle_do_magic(a.actor_side, a.actor_slot, a.target_side, a.name.c_str(), a.target_slot); break;
     default: break;
     }
+    // Cleared after the run: an item's magic casts as the pending action's actor.
+    battle_clear_pending();
 }
 
 void battle_action_install_hooks() {
+    skill_hooks().poison_by_skill = [](int, const char* skill, int target) { battle_poison_by_skill(target, skill); };
+    fchar_ailment_hooks().battle_cast_on = battle_cast_on;
     skill_hooks().skill_attack = [](int user, const char* skill, int target, int target_class) {
         battle_skill_attack(user, skill, target, target_class);
     };

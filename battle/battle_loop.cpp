@@ -6,6 +6,7 @@
 #include "battle/battle_command.h"
 #include "battle/battle_enemy.h"
 #include "battle/battle_list.h"
+#include "battle/battle_magic.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_pose.h"
 #include "battle/battle_sides.h"
@@ -417,6 +418,7 @@ void battle_update_frame(pf::DdSurface* back) {
     BattleState& b = battle_state();
     const std::uint32_t now = l.frame_tick;
     battle_run_pending();
+    battle_apply_sacrifices();
     for (int i = 0; i < kBattleSlots; ++i) battle_move_status_marks(kSideAllies, i);
     for (int i = 0; i < kBattleSlots; ++i) battle_move_status_marks(kSideEnemies, i);
     for (int i = kBattleSlots - 1; i >= 0; --i) {

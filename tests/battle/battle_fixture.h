@@ -13,9 +13,11 @@
 #include "media/spr.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_ailment.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_level.h"
 #include "runtime/game.h"
+#include "runtime/inv_use.h"
 #include "runtime/jobreg.h"
 #include "runtime/field.h"
 #include "runtime/mabep.h"
@@ -27,6 +29,8 @@ namespace battletest {
 inline void reset_battle_world() {
     skill_free();
     skill_hooks_reset();
+    inv_use_hooks() = InvUseHooks{};
+    fchar_ailment_hooks() = FcharAilmentHooks{};
     skill_weapons_clear();
     skill_sprite_table() = SkillSprites{};
     battle_state() = BattleState{};
