@@ -136,16 +136,19 @@ static bool guarded(int target) {
     return true;
 }
 
+int battle_skill_changes(const char* skill, SkillChanges* out) {
+    SkillChanges& c = *out;
+    return skill_get_effects(skill, &c.index[0], &c.amount[0], &c.index[1], &c.amount[1], &c.index[2], &c.amount[2],
+                             &c.index[3], &c.amount[3]);
+}
+
 int battle_skill_apply(int user, int target, const char* skill) {
     if (guarded(target)) return 0;
-    std::array<int, 4> index{-1, -1, -1, -1};
-    std::array<std::int32_t, 4> amount{};
-    if (!skill_get_effects(skill, &index[0], &amount[0], &index[1], &amount[1], &index[2], &amount[2], &index[3],
-                           &amount[3]))
-        return 0;
+    SkillChanges c;
+    if (!battle_skill_changes(skill, &c)) return 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        const int i = index[k];
-        std::int32_t n = amount[k];
+        const int i = c.index[k];
+        std::int32_t n = c.amount[k];
         if (i < 0) continue;
         if (i == kAbilityGauge) {
             battle_add_gauge(target, -n);

@@ -39,6 +39,13 @@ int battle_skill_check_hit(int user, int target, const char* skill);
 int battle_same_side(int a, int b);
 int battle_effect_playing();
 
+// The skill's four changes as ability indices and amounts; 0 when it is not in the catalogue.
+struct SkillChanges {
+    std::array<int, 4> index{-1, -1, -1, -1};
+    std::array<std::int32_t, 4> amount{};
+};
+int battle_skill_changes(const char* skill, SkillChanges* out);
+
 // ---- one action -------------------------------------------------------------------------
 void battle_snapshot_units();
 void battle_compare_units();

@@ -222,13 +222,10 @@ void battle_apply_sacrifices() {
 }
 
 void battle_poison_by_skill(int target, const char* skill) {
-    std::array<int, 4> index{-1, -1, -1, -1};
-    std::array<std::int32_t, 4> amount{};
-    if (!skill_get_effects(skill, &index[0], &amount[0], &index[1], &amount[1], &index[2], &amount[2], &index[3],
-                           &amount[3]))
-        return;
+    SkillChanges c;
+    if (!battle_skill_changes(skill, &c)) return;
     for (std::size_t k = 0; k < 4; ++k)
-        if (index[k] >= 1 && amount[k] > 0) fchar_set_poison_by_index(target, index[k], -amount[k]);
+        if (c.index[k] >= 1 && c.amount[k] > 0) fchar_set_poison_by_index(target, c.index[k], -c.amount[k]);
 }
 
 void battle_do_magic(int side, int slot, int target_side, const char* name, int target_slot) {

@@ -19,10 +19,7 @@ class ActionTest : public battletest::FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        std::vector<AbilityDef> names;
-        for (const char* n : {"HP", "MP", "KI", "공격", "방어", "민첩", "경험", "돈", "속도"}) names.push_back({n, -1});
-        ASSERT_TRUE(sinreg_save(names));
-        sinreg_load();
+        register_abilities();
         battle_action_install_hooks();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 
 #include "battle/battle_loop.h"
 #include "battle/battle_pose.h"
+#include "runtime/sinreg.h"
 #include "tests/battle/setup_fixture.h"
 
 namespace battletest {
@@ -23,6 +24,13 @@ protected:
         for (BattleSide* side : {&battle_state().allies, &battle_state().enemies}) side->gauge_length.fill(50);
         battle_queue_reset();
         battle_start_poses();
+    }
+    // The nine fixed abilities by name, so skills and magic name their changes.
+    static void register_abilities() {
+        std::vector<AbilityDef> names;
+        for (const char* n : {"HP", "MP", "KI", "공격", "방어", "민첩", "경험", "돈", "속도"}) names.push_back({n, -1});
+        ASSERT_TRUE(sinreg_save(names));
+        sinreg_load();
     }
     BattleSide& allies() { return battle_state().allies; }
     BattleSide& enemies() { return battle_state().enemies; }

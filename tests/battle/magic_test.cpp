@@ -27,10 +27,7 @@ class MagicTest : public battletest::FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
-        std::vector<AbilityDef> names;
-        for (const char* n : {"HP", "MP", "KI", "공격", "방어", "민첩", "경험", "돈", "속도"}) names.push_back({n, -1});
-        ASSERT_TRUE(sinreg_save(names));
-        sinreg_load();
+        register_abilities();
         MagicBook book;
         int n = 0;
         for (const MagicDef& m : {spell("데스", 1, 1), spell("턴언데드", 1, 1), spell("리저렉션", 0, 0),
