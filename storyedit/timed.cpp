@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "assetedit/picwnd.h"
+#include "assetedit/playwait.h"
 #include "media/dd.h"
 #include "media/msg.h"
 #include "media/surf.h"
 #include "media/text.h"
+#include "platform/clock.h"
 #include "platform/dlg.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
@@ -97,6 +99,7 @@ void on_command(pf::Hwnd d, int id, int code) {
     switch (id) {
         case kTimedFirst: case kTimedRev: case kTimedFf: case kTimedLast: timed_step(id); return;
         case kTimedDel: timed_delete(); return;
+        case kTimedPlay: timed_play(); return;
         case kTimedSpeed:
             if (code == pf::EN_CHANGE) timed.speed = edu_get_dlg_int(d, kTimedSpeed);
             return;
@@ -194,6 +197,25 @@ void timed_step(int id) {
         default: return;
     }
     redraw();
+}
+
+int timed_play() {
+    const int count = timed_count();
+    if (!count) return 0;
+    const int interval = timed.speed > 0 ? 1000 / timed.speed : 0;
+    const int before = timed.current;
+    timed.current = 0;
+    int shown = 0;
+    for (;;) {
+        const std::uint32_t step = pf::tick_count();
+        timed_paint();
+        ++shown;
+        if (playwait_frame(step, interval)) break;  // pumps the messages; a mouse button ends the play
+        if (++timed.current >= count) timed.current = 0;
+    }
+    timed.current = before;
+    redraw();
+    return shown;
 }
 
 void timed_delete() {

@@ -44,6 +44,10 @@ int timed_count();
 void timed_clear();
 // The stepping buttons.
 void timed_step(int id);
+// PLAY: shows the pictures from slot 0 in turn, 1000 / speed ms apart (no wait for a speed
+// of 0 or less), until a mouse button is pressed; the current slot is put back. The
+// number of pictures shown.
+int timed_play();
 // DEL: asks, then moves the later pictures down; NEW: asks about changes (cancel stops).
 void timed_delete();
 void timed_new();

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "media/surf.h"
+#include "platform/clock.h"
 #include "platform/ctl.h"
+#include "platform/inject.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
@@ -144,6 +146,21 @@ TEST_F(TimedTest, the_window_cuts_a_band_into_the_dialog) {
         EXPECT_EQ(timed.slots[0].width, 100);
         EXPECT_EQ(timed.slots[0].x, 270);
         EXPECT_EQ(pf::get_dlg_item_text(d, kTimedCount), "1");
+        timed.current = 1;
+        EXPECT_EQ(tim_cut(0, 0, 199, 149), 1);
+        timed.speed = 10;
+        static pf::Point press;
+        press = pf::client_to_screen(d, {200, 200});
+        pf::set_timer(d, 77, 350, [](pf::Hwnd h, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+            pf::kill_timer(h, id);
+            pf::inject_mouse_button(press, 1, true);
+        });
+        const std::uint32_t start = pf::tick_count();
+        EXPECT_EQ(timed_play(), 4);  // at 0, 100, 200 and 300 ms
+        EXPECT_GE(pf::tick_count() - start, 350u);
+        EXPECT_EQ(timed.current, 1);
+        pf::inject_mouse_button(press, 1, false);
+        testkit::pump();
         pf::send_message(tim_get_hwnd(), pf::WM_CLOSE, 0, 0);
     });
     tim_open();
