@@ -363,6 +363,8 @@ void battle_revive(int instance, std::int32_t hp) {
 // ---- battle start and cures -----------------------------------------------------------------
 
 void battle_clear_enemy_ailments() {
+    for (int i = 0; i < kFcharCount; ++i)
+        if (fchar_is_asleep(i)) fchar_wake(i);
     const BattleSide& s = side_ref(kSideEnemies);
     for (int i = 0; i < s.count && i < kBattleSlots; ++i) {
         fchar_clear_poison(s.instance[static_cast<std::size_t>(i)]);

@@ -77,6 +77,7 @@ void battle_show_effect(int instance, const char* sprite, int hit);
 void battle_revive(int instance, std::int32_t hp);
 
 // ---- battle start and the enemy AI's cures ---------------------------------------------
+// At battle start: the enemies lose poison and paralysis, and every character wakes.
 void battle_clear_enemy_ailments();
 struct BattleCureChoice {
     std::int32_t chosen = 0;

@@ -189,13 +189,16 @@ TEST_F(ActionTest, revive_stands_the_fallen_within_their_maximum_and_leaves_the_
     battle_revive(9999, 7);
 }
 
-TEST_F(ActionTest, enemies_lose_poison_and_paralysis_at_the_start_and_allies_keep_them) {
+TEST_F(ActionTest, at_the_start_enemies_lose_poison_and_paralysis_allies_keep_them_and_all_wake) {
     fight(1, 1);
     for (int who : {ally(0), enemy(0)}) {
         fchar_set_poison_by_index(who, 0, -3);
         fchar_set_paralysis(who);
+        fchar_set_sleep(who, 2);
     }
     battle_clear_enemy_ailments();
+    EXPECT_EQ(fchar_is_asleep(ally(0)), 0);
+    EXPECT_EQ(fchar_is_asleep(enemy(0)), 0);
     EXPECT_EQ(fchar_is_poisoned(enemy(0)), 0);
     EXPECT_EQ(fchar_is_paralysed(enemy(0)), 0);
     EXPECT_EQ(fchar_is_poisoned(ally(0)), 1);
