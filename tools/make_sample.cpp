@@ -1191,6 +1191,47 @@ bool write_battle_menu(pf::DdDisplay* dd) {
     return write_frames(kJmenuPath, frames, 10);
 }
 
+constexpr const char* kBottomPanelPath = "sprite\\mmenu.spr";
+
+// The test play's bottom panel (96 pixels tall), its frames placed from the panel's
+// top-left: 0 background, 1 the strip above it, 2..8 the buttons (previous, next, status,
+// option, save, load, exit), 9 and 10 unused, 11..15 the lit buttons 4..8, 16..25 the
+// numbers' places, 26 the name's, 27 the face's, 28..30 the HP, MP and Ki gauges.
+bool write_bottom_panel(pf::DdDisplay* dd) {
+    const Rgb panel{36, 40, 62}, edge{150, 160, 200}, button{80, 90, 140}, lit{220, 190, 90}, well{20, 20, 32};
+    auto box = [&](int w, int h, Rgb fill) {
+        return drawn_surface(dd, w, h, [=](int x, int y) {
+            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            return to565(border ? edge : fill);
+        });
+    };
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+    auto add = [&](pf::SurfaceRef picture, int x, int y) {
+        const int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+        frames.push_back({picture, pf::Rect{x, y, x + w, y + h}});
+    };
+    add(box(640, 96, panel), 0, 0);
+    add(drawn_surface(dd, 640, 4, [&](int, int y) -> std::uint16_t { return y == 3 ? to565(edge) : 0; }), 0, 0);
+    const int button_x[7] = {140, 176, 420, 464, 508, 552, 596};
+    for (int b = 0; b < 7; ++b) add(box(b < 2 ? 30 : 40, b < 2 ? 20 : 36, button), button_x[b], b < 2 ? 70 : 50);
+    add(box(1, 1, panel), 0, 0);  // 9, 10 unused
+    add(box(1, 1, panel), 0, 0);
+    for (int b = 2; b < 7; ++b) add(box(40, 36, lit), button_x[b], 50);
+    const int number_at[10][2] = {{220, 8}, {220, 26}, {220, 44}, {220, 62}, {340, 8},
+                                  {340, 26}, {340, 44}, {340, 62}, {470, 12}, {560, 12}};
+    for (const auto& xy : number_at) add(box(2, 2, well), xy[0], xy[1]);  // 16..25
+    add(box(2, 2, well), 140, 8);                                      // 26 name
+    add(box(2, 2, well), 8, 0);                                        // 27 face (124 x 96 shown)
+    const Rgb gauge[3] = {{200, 50, 50}, {60, 90, 210}, {60, 180, 90}};
+    for (int k = 0; k < 3; ++k) add(box(100, 8, gauge[k]), 260, 10 + 18 * k);  // 28..30
+    // The buttons show at rest on the background; their frames are drawn while pressed.
+    for (int k = 2; k <= 8; ++k) {
+        const auto& [picture, at] = frames[static_cast<std::size_t>(k)];
+        surf_bltfast(frames[0].first.get(), at.left, at.top, picture.get(), nullptr, 0);
+    }
+    return write_frames(kBottomPanelPath, frames, 10);
+}
+
 // A meadow under a sky: enemies stand on the left, allies on the right.
 bool write_battle_background() {
     JbpFile jbp;
@@ -1266,6 +1307,7 @@ bool write_battle_sample(pf::DdDisplay* dd) {
     ok = write_poses(dd, "slime", Rgb{60, 170, 80}) && ok;
     if (!pf::file_exists(kSlimePackage)) ok = write_slime() && ok;
     if (!pf::file_exists(kJmenuPath)) ok = write_battle_menu(dd) && ok;
+    if (!pf::file_exists(kBottomPanelPath)) ok = write_bottom_panel(dd) && ok;
     if (!pf::file_exists(kBattleBackground)) ok = write_battle_background() && ok;
     ok = write_skills(dd) && ok;
     return write_battle_files() && ok;

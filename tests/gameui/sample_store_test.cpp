@@ -18,6 +18,10 @@
 #include "runtime/fchar.h"
 #include "runtime/game.h"
 #include "tests/testkit/ui.h"
+#include "gameui/msglog.h"
+#include "gameui/panel.h"
+#include "media/dd.h"
+#include "media/spr.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/runtime/talk_fixture.h"
 
@@ -154,6 +158,23 @@ TEST_F(SampleStoreTest, help_key_shows_one_of_the_samples_help_pictures_until_es
     game_hooks().textin_show_help(dd.get(), screen.get());
     EXPECT_NE(help_corner, 0);
     help_target = nullptr;
+}
+
+TEST_F(SampleStoreTest, sample_bottom_panel_loads_with_its_buttons_in_place) {
+    spr_init();
+    ASSERT_EQ(panel_load(dd.get(), "sprite\\mmenu.spr", dd_create_offscreen_cb), 1);
+    EXPECT_EQ(spr_file_frame_count(spr_find_by_name("sprite\\mmenu.spr")), 31);
+    EXPECT_EQ(panel_get_height(), 96);
+    EXPECT_EQ(game_viewport().height, 384);
+    EXPECT_EQ(panel_get_top(), 380);
+    pf::SurfaceRef screen = surf_create_cleared(dd.get(), 640, 480);
+    panel_frame(screen.get(), GameMouseRecord{440, 384 + 68, 1, 1, 0}, 0);  // the status button
+    EXPECT_EQ(panel_held_button(), 4);
+    panel_frame(screen.get(), GameMouseRecord{440, 384 + 68, 2, 0, 0}, 0);
+    EXPECT_EQ(panel_lit_frame(), 11);
+    panel_unload();
+    msglog_free();
+    spr_free_all();
 }
 
 }  // namespace
