@@ -1217,13 +1217,13 @@ bool write_bottom_panel(pf::DdDisplay* dd) {
     add(box(1, 1, panel), 0, 0);  // 9, 10 unused
     add(box(1, 1, panel), 0, 0);
     for (int b = 2; b < 7; ++b) add(box(40, 36, lit), button_x[b], 50);
-    const int number_at[10][2] = {{220, 8}, {220, 26}, {220, 44}, {220, 62}, {340, 8},
-                                  {340, 26}, {340, 44}, {340, 62}, {470, 12}, {560, 12}};
+    const int number_at[10][2] = {{220, 8}, {220, 26}, {220, 44}, {220, 62}, {372, 8},
+                                  {372, 26}, {372, 44}, {372, 62}, {470, 12}, {560, 12}};
     for (const auto& xy : number_at) add(box(2, 2, well), xy[0], xy[1]);  // 16..25
     add(box(2, 2, well), 140, 8);                                      // 26 name
     add(box(2, 2, well), 8, 0);                                        // 27 face (124 x 96 shown)
     const Rgb gauge[3] = {{200, 50, 50}, {60, 90, 210}, {60, 180, 90}};
-    for (int k = 0; k < 3; ++k) add(box(100, 8, gauge[k]), 260, 10 + 18 * k);  // 28..30
+    for (int k = 0; k < 3; ++k) add(box(100, 8, gauge[k]), 256, 30 + 18 * k);  // 28..30
     // The buttons show at rest on the background; their frames are drawn while pressed.
     for (int k = 2; k <= 8; ++k) {
         const auto& [picture, at] = frames[static_cast<std::size_t>(k)];
