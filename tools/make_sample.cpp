@@ -35,6 +35,7 @@
 #include "platform/gdi.h"
 #include "platform/host.h"
 #include "runtime/artdata.h"
+#include "runtime/mabep.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
 #include "assetedit/charpack.h"
@@ -1284,6 +1285,40 @@ bool write_skills(pf::DdDisplay* dd) {
     return ok;
 }
 
+// The magic table and its effect sprites: an earth spell for fighting, a healing spell and a
+// mood spell, all showing the hit flash.
+bool write_magic_sample() {
+    bool ok = true;
+    auto spell = [](const char* name, std::int32_t mp, int enemy, int one, std::int32_t hp) {
+        MagicDef m;
+        m.name = name;
+        m.mpCost = mp;
+        m.enemy = enemy;
+        m.oneTarget = one;
+        m.apCost = 30;
+        if (hp) {
+            m.amount[0] = hp;
+            m.statName[0] = "체력";
+        }
+        return m;
+    };
+    MagicBook book;
+    book.spells[0][0] = spell("리커버리", 8, 0, 1, 0);
+    book.count[0] = 1;
+    book.spells[5][0] = spell("스톤", 5, 1, 1, 25);
+    book.count[5] = 1;
+    book.spells[4][0] = spell("브리즈", 6, 0, 0, 0);
+    book.count[4] = 1;
+    if (!pf::file_exists(kMagicFileName)) ok = mabep_save_file(book) && ok;
+    if (!pf::file_exists(kMagicSpriteFileName)) {
+        msprite_clear();
+        for (int attribute : {0, 4, 5}) msprite_table()[static_cast<std::size_t>(attribute)][0] = kHitSprite;
+        ok = msprite_save() == 1 && ok;
+        msprite_clear();
+    }
+    return ok;
+}
+
 // The first field's battle: two slimes against the party on the meadow, its battle list.
 bool write_battle_files() {
     JenFile jen;
@@ -1470,6 +1505,7 @@ int main(int argc, char** argv) {
     st_frames_free();
     ok = write_game_sample(sheet, dd) && ok;
     ok = write_battle_sample(dd.get()) && ok;
+    ok = write_magic_sample() && ok;
     ok = write_place_sprites(dd) && ok;
     ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");

@@ -75,6 +75,18 @@ TEST_F(SampleBattleTest, the_sample_skills_load_with_their_sprites) {
     EXPECT_EQ(skill_is_loaded(), 0);
 }
 
+TEST_F(SampleBattleTest, the_sample_magic_table_loads_with_its_effect_sprites) {
+    ASSERT_EQ(mabep_load(), RegRead::ok);
+    EXPECT_EQ(msprite_load(), RegRead::ok);
+    EXPECT_EQ(mabep_get_cost("스톤"), 5);
+    EXPECT_EQ(mabep_get_target("스톤"), 1);
+    EXPECT_EQ(mabep_get_target("브리즈"), 2);
+    EXPECT_EQ(mabep_is_builtin("리커버리"), 1);
+    EXPECT_STREQ(mabep_get_sprite("스톤"), "battle\\hit.spr");
+    mabep_free();
+    msprite_clear();
+}
+
 TEST_F(SampleBattleTest, the_first_fields_battle_sets_up_and_releases_twice_leaving_nothing) {
     ASSERT_EQ(mad_load("field1.mad"), 1);
     EXPECT_EQ(battle_map_has_list(), 1);
