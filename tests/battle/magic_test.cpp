@@ -10,6 +10,7 @@
 #include "runtime/artdata.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/gameenv.h"
 #include "runtime/sinreg.h"
 #include "tests/battle/fight_fixture.h"
 
@@ -88,6 +89,19 @@ TEST_F(MagicTest, breeze_skips_a_unit_in_good_mood_without_a_roll) {
     std::srand(7);
     battle_cast_magic(ally(0), "브리즈", enemy(0));
     EXPECT_EQ(std::rand(), first);
+}
+
+TEST_F(MagicTest, between_opposed_characters_the_hit_chance_falls_and_the_damage_rises_by_the_bonus) {
+    fight(1, 1);
+    auto element = [](int instance, int e) { const_cast<CharType*>(chartype_used(fchar_at(instance)->type))->element = e; };
+    element(ally(0), 6);
+    element(enemy(0), 1);
+    const std::int32_t plain = battle_magic_hit_chance(ally(0), enemy(0), "데스");
+    EXPECT_EQ(battle_attr_bonus(100, ally(0), enemy(0)), 100);
+    element(ally(0), 0);  // 성 against 마
+    ASSERT_EQ(mabep_chars_opposed(ally(0), enemy(0)), 1);
+    EXPECT_EQ(battle_magic_hit_chance(ally(0), enemy(0), "데스"), plain - gameenv_get_attr_bonus());
+    EXPECT_EQ(battle_attr_bonus(100, ally(0), enemy(0)), 100 + gameenv_get_attr_bonus());
 }
 
 TEST_F(MagicTest, dokshi_poisons_the_last_non_hp_change_and_never_hp) {
