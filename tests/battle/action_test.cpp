@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "battle/battle_action.h"
+#include "battle/battle_command.h"
 #include "battle/battle_pose.h"
+#include "media/spr.h"
 #include "runtime/artdata.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/inv_use.h"
@@ -160,6 +162,34 @@ TEST_F(ActionTest, skill_changes_heal_through_a_large_cut_push_the_gauge_and_hea
     EXPECT_NE(battle_current_pose(kSideAllies, 1), kPoseHit);
     // Not in the catalogue: nothing.
     EXPECT_EQ(battle_skill_apply(ally(0), enemy(0), "없는기술"), 0);
+}
+
+TEST_F(ActionTest, the_pending_action_waits_for_its_event_frame_and_is_dropped_when_its_pose_ends) {
+    fight(1, 1);
+    stats(ally(0), 10, 500, 0, 200);
+    battle_request_pose(kSideAllies, 0, 5);
+    PendingAction& p = battle_pending();
+    p = PendingAction{};
+    p.active = 1;
+    p.kind = kActionSkill;
+    p.actor_side = kSideAllies;
+    p.actor_slot = 0;
+    p.pose_sprite = allies().pose_sprite[0];
+    p.pose_instance = allies().pose_instance[0];
+    p.target_side = kSideEnemies;
+    p.target_slot = 0;
+    p.target_instance = enemy(0);
+    p.name = kBasicAttack;
+    ASSERT_EQ(spr_inst_active(p.pose_sprite, p.pose_instance), 1);
+    // The test poses carry no event frame: the action never runs while the pose plays.
+    ASSERT_NE(spr_obj_event_frame(p.pose_sprite), spr_inst_frame(p.pose_sprite, p.pose_instance));
+    battle_run_pending();
+    EXPECT_EQ(battle_pending().active, 1);
+    EXPECT_EQ(fchar_get_hp(enemy(0)), 100);
+    battle_stop_pose(kSideAllies, 0);
+    battle_run_pending();
+    EXPECT_EQ(battle_pending().active, 0);
+    EXPECT_EQ(fchar_get_hp(enemy(0)), 100);
 }
 
 TEST_F(ActionTest, the_item_walks_reach_every_unit_in_slot_order) {
