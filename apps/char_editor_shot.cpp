@@ -38,8 +38,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     const pf::Hwnd d = chared_get_dialog();
     switch (++s.ticks) {
         case 2:
-            if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
-            pf::post_message(main_window, pf::WM_COMMAND, kCmdCharEditor, 0);
+            ShotRun::open_from_strip(kCmdCharEditor);
             break;
         case 6:
             place(d, 10, 100);
@@ -59,8 +58,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
             if (d) pf::post_message(d, pf::WM_CLOSE, 0, 0);
             break;
         case 23:
-            pf::kill_timer(main_window, id);
-            pf::post_quit(s.failures == 0 ? 0 : 7);
+            s.finish(id);
             break;
         default: break;
     }
@@ -69,10 +67,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 }  // namespace
 
 void arm_char_editor_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x510E, 50, step);
+    state.start(sdl, path, 0x510E, step);
 }
 
 int char_editor_shot_saved() { return state.saved; }

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/msg.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "shell/app.h"
 
 struct ShotRun {
     pf::SdlHost* sdl = nullptr;
@@ -17,6 +20,24 @@ struct ShotRun {
     std::string with_suffix(const char* suffix) const {
         const std::size_t dot = path.rfind(".png");
         return (dot == std::string::npos ? path : path.substr(0, dot)) + suffix + ".png";
+    }
+    // Starts the shot: the screen keeps its frames and step runs every 50 ms on the main
+    // window's timer `timer`.
+    void start(pf::SdlHost* host, const std::string& file, std::uintptr_t timer, pf::TimerProc step) {
+        host->keep_frames(true);
+        sdl = host;
+        path = file;
+        pf::set_timer(main_window, timer, 50, step);
+    }
+    // Ends the steps and the program: status 0 when every step and shot worked, else 7.
+    void finish(std::uintptr_t timer) const {
+        pf::kill_timer(main_window, timer);
+        pf::post_quit(failures == 0 ? 0 : 7);
+    }
+    // Closes the splash and sends the main strip a command, as a click on it would.
+    static void open_from_strip(std::uint32_t command) {
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+        pf::post_message(main_window, pf::WM_COMMAND, command, 0);
     }
     // Saves the screen as file, says so on standard error and counts it saved or failed.
     void save(const std::string& file, const char* what) {

@@ -79,8 +79,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     s.sdl->draw_frame();
     switch (++s.ticks) {
         case 2:
-            if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
-            pf::post_message(main_window, pf::WM_COMMAND, kCmdSelectedSprite, 0);
+            ShotRun::open_from_strip(kCmdSelectedSprite);
             break;
         case 6: fill_selected_sprite(); break;
         case 10:
@@ -100,8 +99,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
         case 30:
             s.save(s.with_suffix("-bsp"), "black sprite editor");
             if (const pf::Hwnd d = bsped_get_hwnd()) pf::act_click_id(d, kBspedCancel);
-            pf::kill_timer(main_window, id);
-            pf::post_quit(s.failures == 0 ? 0 : 7);
+            s.finish(id);
             break;
         default: break;
     }
@@ -110,10 +108,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 }  // namespace
 
 void arm_sprite_editors_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x510C, 50, step);
+    state.start(sdl, path, 0x510C, step);
 }
 
 int sprite_editors_shot_saved() { return state.saved; }

@@ -57,9 +57,8 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     s.sdl->draw_frame();
     switch (++s.ticks) {
         case 2:
-            if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
             write_game_menu();
-            pf::post_message(main_window, pf::WM_COMMAND, kCmdGameMenuEditor, 0);
+            ShotRun::open_from_strip(kCmdGameMenuEditor);
             break;
         case 6:
             if (const pf::Hwnd d = gmenued_get_hwnd())
@@ -74,8 +73,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
         case 17:
             s.save(s.path, "menu editor");
             if (const pf::Hwnd d = menued_get_hwnd()) pf::act_click_id(d, kMenuedOk);
-            pf::kill_timer(main_window, id);
-            pf::post_quit(s.failures == 0 ? 0 : 7);
+            s.finish(id);
             break;
         default: break;
     }
@@ -84,10 +82,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 }  // namespace
 
 void arm_story_menus_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x510D, 50, step);
+    state.start(sdl, path, 0x510D, step);
 }
 
 int story_menus_shot_saved() { return state.saved; }

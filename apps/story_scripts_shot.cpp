@@ -48,8 +48,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     s.sdl->draw_frame();
     switch (++s.ticks) {
         case 2:
-            if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
-            pf::post_message(main_window, pf::WM_COMMAND, kCmdScriptEditor, 0);
+            ShotRun::open_from_strip(kCmdScriptEditor);
             break;
         case 6: fill_script(); break;
         case 9:
@@ -61,8 +60,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
         case 17:
             s.save(s.path, "battle background composer");
             if (const pf::Hwnd d = jbped_is_open()) pf::act_click_id(d, kJbpedOk);
-            pf::kill_timer(main_window, id);
-            pf::post_quit(s.failures == 0 ? 0 : 7);
+            s.finish(id);
             break;
         default: break;
     }
@@ -71,10 +69,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 }  // namespace
 
 void arm_story_scripts_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x510E, 50, step);
+    state.start(sdl, path, 0x510E, step);
 }
 
 int story_scripts_shot_saved() { return state.saved; }

@@ -72,8 +72,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     s.sdl->draw_frame();
     switch (++s.ticks) {
         case 2:
-            if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
-            pf::post_message(main_window, pf::WM_COMMAND, kCmdTalkContent, 0);
+            ShotRun::open_from_strip(kCmdTalkContent);
             break;
         case 6: fill_dialogue(); break;
         case 10:
@@ -95,8 +94,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
         case 24:
             s.save(s.path, "talk table editor");
             if (const pf::Hwnd d = vtted_get_hwnd()) pf::act_click_id(d, kVttedCancel);
-            pf::kill_timer(main_window, id);
-            pf::post_quit(s.failures == 0 ? 0 : 7);
+            s.finish(id);
             break;
         default: break;
     }
@@ -105,10 +103,7 @@ void step(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 }  // namespace
 
 void arm_story_talks_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x5150, 50, step);
+    state.start(sdl, path, 0x5150, step);
 }
 
 int story_talks_shot_saved() { return state.saved; }
