@@ -28,23 +28,6 @@ void copy_text(std::array<char, kWidgetTextBytes>& to, const char* text) {
     std::memcpy(to.data(), cut.data(), cut.size());
 }
 
-// The head's fields at their offsets, as widget_save writes them.
-void put_rect(media::ByteWriter& out, const pf::Rect& r) {
-    out.i32(r.left);
-    out.i32(r.top);
-    out.i32(r.right);
-    out.i32(r.bottom);
-}
-
-pf::Rect get_rect(media::ByteReader& in) {
-    pf::Rect r;
-    r.left = in.i32();
-    r.top = in.i32();
-    r.right = in.i32();
-    r.bottom = in.i32();
-    return r;
-}
-
 bool has_nul(const std::uint8_t* p, std::size_t n) { return std::memchr(p, 0, n) != nullptr; }
 
 // Offsets of the head fields the loader takes.
@@ -192,9 +175,9 @@ int Widget::widget_load(pf::DdDisplay* dd, const char* file, const char* folder)
     in.seek(kOffLength);
     length = in.i32();
     in.seek(kOffBarRect);
-    bar_rect = get_rect(in);
+    bar_rect = media::get_rect(in);
     in.seek(kOffTextRect);
-    text_rect = get_rect(in);
+    text_rect = media::get_rect(in);
     in.seek(kOffSelectColour);
     select_colour = in.u32();
     in.seek(kOffTextColour);
@@ -244,7 +227,7 @@ int Widget::widget_save(const char* path) const {
     out.u8(0);
     out.u8(0);
     out.u8(0);
-    put_rect(out, rect);
+    media::put_rect(out, rect);
     out.i32(caption_pos.x);
     out.i32(caption_pos.y);
     out.u8(type);
@@ -256,8 +239,8 @@ int Widget::widget_save(const char* path) const {
     out.i32(state);
     out.i32(pressed);
     out.i32(length);
-    put_rect(out, bar_rect);
-    put_rect(out, text_rect);
+    media::put_rect(out, bar_rect);
+    media::put_rect(out, text_rect);
     out.i32(part);
     out.i32(part_active);
     out.i32(enabled);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace media {
 
 // Reads fields in order from a byte span. The first read that does not fit marks the
@@ -109,5 +111,21 @@ public:
 private:
     std::vector<std::uint8_t> out_;
 };
+
+// A rectangle as four int32 fields: left, top, right, bottom.
+inline void put_rect(ByteWriter& w, const pf::Rect& r) {
+    w.i32(r.left);
+    w.i32(r.top);
+    w.i32(r.right);
+    w.i32(r.bottom);
+}
+inline pf::Rect get_rect(ByteReader& in) {
+    pf::Rect r;
+    r.left = in.i32();
+    r.top = in.i32();
+    r.right = in.i32();
+    r.bottom = in.i32();
+    return r;
+}
 
 }  // namespace media

@@ -62,22 +62,6 @@ pf::Rect ordered(pf::Point a, pf::Point b) {
     return pf::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-void put_box(media::ByteWriter& out, const pf::Rect& r) {
-    out.i32(r.left);
-    out.i32(r.top);
-    out.i32(r.right);
-    out.i32(r.bottom);
-}
-
-pf::Rect get_box(media::ByteReader& in) {
-    pf::Rect r;
-    r.left = in.i32();
-    r.top = in.i32();
-    r.right = in.i32();
-    r.bottom = in.i32();
-    return r;
-}
-
 // ---- the "계단" dialog ----------------------------------------------------------------
 
 void choose_mode(pf::Hwnd dlg, std::int32_t mode) {
@@ -238,8 +222,8 @@ void stairs_write_mad(media::ByteWriter& out) {
         if (!s.used) continue;
         out.i32(s.has_first);
         out.i32(s.has_last);
-        put_box(out, s.first);
-        put_box(out, s.last);
+        media::put_rect(out, s.first);
+        media::put_rect(out, s.last);
         out.i32(s.steps);
         out.i32(s.level_delta);
     }
@@ -254,8 +238,8 @@ int stairs_read_mad(media::ByteReader& in) {
         Stair s;
         s.has_first = in.i32();
         s.has_last = in.i32();
-        s.first = get_box(in);
-        s.last = get_box(in);
+        s.first = media::get_rect(in);
+        s.last = media::get_rect(in);
         s.steps = in.i32();
         s.level_delta = in.i32();
         if (!in.ok()) return 0;

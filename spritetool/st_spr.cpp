@@ -29,13 +29,6 @@ void write_effects(media::ByteWriter& w, const StLayer& l) {
     w.i32(l.opaque);
 }
 
-void write_rect(media::ByteWriter& w, const pf::Rect& r) {
-    w.i32(r.left);
-    w.i32(r.top);
-    w.i32(r.right);
-    w.i32(r.bottom);
-}
-
 // Size and rows of a layer's picture; a missing picture becomes one transparent pixel so
 // that every reader still finds a picture there.
 bool write_picture(media::ByteWriter& w, pf::DdSurface* picture) {
@@ -73,7 +66,7 @@ bool write_frame(media::ByteWriter& w, StFrame& f, int origin_x, int origin_y, b
     w.text(sound);
     if (first) picture_offset = w.size();
     if (!write_picture(w, f.base.picture.get())) return false;
-    write_rect(w, f.base.rect);
+    media::put_rect(w, f.base.rect);
     if (f.overlay.picture) {
         f.overlay.x = util_clamp32(std::int64_t{origin_x} - f.overlay.rect.left);
         f.overlay.y = util_clamp32(std::int64_t{origin_y} - f.overlay.rect.top);
@@ -82,7 +75,7 @@ bool write_frame(media::ByteWriter& w, StFrame& f, int origin_x, int origin_y, b
         w.i32(f.overlay.y);
         write_effects(w, f.overlay);
         if (!write_picture(w, f.overlay.picture.get())) return false;
-        write_rect(w, f.overlay.rect);
+        media::put_rect(w, f.overlay.rect);
     } else {
         w.u8(0);
     }
