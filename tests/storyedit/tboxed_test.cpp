@@ -14,6 +14,7 @@
 #include "platform/dlg.h"
 #include "platform/msgbox.h"
 #include "shell/app_dispatch.h"
+#include "shell/edu.h"
 #include "storyedit/story_install.h"
 #include "tests/storyedit/story_fixture.h"
 
@@ -174,6 +175,77 @@ TEST_F(TboxedTest, colour_pick_takes_the_pixel_inside_the_picture_and_none_outsi
     EXPECT_EQ(tboxed.boxes[0].key, 0);
     tboxed_set_level(200);
     EXPECT_EQ(tboxed.boxes[0].level, 127);
+}
+
+TEST_F(TboxedTest, a_cut_without_a_surface_keeps_the_old_picture) {
+    ASSERT_EQ(add(0, 30, 20), 1);
+    const pf::DdSurface* old = tboxed.boxes[0].picture.get();
+    // A display that was never given its cooperative level makes no surfaces.
+    pf::DisplayRef keep = tboxed.dd, failing;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &failing), pf::DD_OK);
+    tboxed.dd = failing;
+    testkit::answer_message(pf::IDYES);  // "테이타가 존재합니다.\n복사할까요?"
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(add(0, 40, 10), 0);
+    EXPECT_EQ(last_box_text(), "DX_BUFF OVER.");
+    EXPECT_EQ(tboxed.boxes[0].picture.get(), old);
+    EXPECT_EQ(tboxed.boxes[0].width, 30);
+    EXPECT_EQ(tboxed.boxes[0].height, 20);
+    tboxed.dd = keep;
+}
+
+TEST_F(TboxedTest, long_names_are_cut_to_their_fields) {
+    ASSERT_EQ(add(0, 20, 20), 1);
+    tboxed.boxes[0].name = std::string(120, 'n');
+    ASSERT_EQ(tboxed_save(), 1);
+    std::array<TalkBox, kTboxCount> read;
+    ASSERT_EQ(tbox_read_file(read), 1);
+    EXPECT_EQ(read[0].name, std::string(kTboxNameMax, 'n'));
+    EXPECT_EQ(read[0].picture_file, "talkbox\\box0.16i");
+    // A stored picture name past its field is cut by the shared writer and reader.
+    read[0].picture_file = "talkbox\\" + std::string(40, 'p') + ".16i";
+    ASSERT_EQ(tbox_write_file(read), 1);
+    ASSERT_EQ(tbox_read_file(read), 1);
+    EXPECT_EQ(read[0].picture_file.size(), kTboxPictureNameMax);
+}
+
+// The swatch beside the level shows the picked colour, or "없음" over black for none.
+int swatch_pixels_not(std::uint16_t colour) {
+    std::uint16_t* bits = nullptr;
+    std::int32_t pitch = 0;
+    if (!tboxed.swatch || !surf_lock_bits(tboxed.swatch.get(), bits, pitch)) return -1;
+    int n = 0;
+    for (int y = 0; y < kTboxedSwatchH; ++y)
+        for (int x = 0; x < kTboxedSwatchW; ++x)
+            n += reinterpret_cast<std::uint16_t*>(reinterpret_cast<std::uint8_t*>(bits) + y * pitch)[x] != colour;
+    surf_unlock(tboxed.swatch.get());
+    return n;
+}
+
+TEST_F(TboxedTest, a_colour_picked_in_the_dialog_fills_the_swatch_and_outside_the_picture_shows_none) {
+    storyedit_install();
+    write_bmp("frame.bmp", 300, 120, [](int x, int y) -> std::array<std::uint8_t, 3> {
+        return x < 200 && y < 80 ? std::array<std::uint8_t, 3>{0, 0, 255} : std::array<std::uint8_t, 3>{0, 0, 0};
+    });
+    bool ran = false;
+    testkit::when_window("대화박스", [&](pf::Hwnd d) {
+        ran = true;
+        ASSERT_EQ(tbox_load_bmp("frame.bmp"), 1);
+        ASSERT_EQ(tbox_cut(0, 0, 299, 119), 1);
+        struct Case { pf::Point at; std::uint16_t key; } cases[] = {{{150, 60}, 0x001F}, {{250, 60}, 0}, {{5, 5}, 0x001F}};
+        for (const Case& c : cases) {
+            pf::act_click_id(d, kTboxedPickColour);
+            drag_picture(d, kTboxedPreviewDx, kTboxedPreviewDy, c.at, c.at);
+            EXPECT_EQ(tboxed.boxes[0].key, c.key) << c.at.x;
+            EXPECT_EQ(tboxed.picking, 0);
+            edu_send_paint(d);
+            if (c.key) EXPECT_EQ(swatch_pixels_not(c.key), 0) << c.at.x;
+            else EXPECT_GT(swatch_pixels_not(0), 20) << "no \"없음\" on the swatch";
+        }
+        pf::act_click_id(d, kTboxedOk);
+    });
+    app_dispatch_command(pf::kNoWindow, kCmdTalkBox, 0);
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(TboxedTest, the_menu_command_opens_the_window_and_dialog_that_cut_and_save_a_box) {

@@ -131,6 +131,24 @@ TEST_F(TimedTest, new_after_changes_asks_and_cancel_or_a_failed_save_keeps_the_p
     EXPECT_TRUE(timed.path.empty());
 }
 
+TEST_F(TimedTest, a_save_that_cannot_write_keeps_the_changed_flag_says_so_and_stops_new) {
+    add_three();
+    pf::file_write_replace("faces", "a file where the folder belongs");
+    timed.path = "faces\\guard.TIM";
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(timed_save(false), 0);
+    EXPECT_EQ(timed.saved, 0);
+    EXPECT_EQ(last_box_text(), "화일을 저장할수 없읍니다.");
+    // NEW's save fails the same way: the pictures stay.
+    testkit::answer_message(pf::IDYES);
+    testkit::answer_message(pf::IDOK);
+    timed_new();
+    EXPECT_EQ(last_box_text(), "화일을 저장할수 없읍니다.");
+    EXPECT_EQ(timed_count(), 3);
+    EXPECT_EQ(timed.saved, 0);
+    EXPECT_EQ(timed.path, "faces\\guard.TIM");
+}
+
 TEST_F(TimedTest, the_window_cuts_a_band_into_the_dialog) {
     write_bmp("face.bmp", 200, 150, [](int x, int y) -> std::array<std::uint8_t, 3> {
         return x >= 50 && x < 150 && y >= 20 && y < 100 ? std::array<std::uint8_t, 3>{255, 0, 0}
