@@ -253,8 +253,15 @@ void mouse_poll(std::int32_t* moved) {
         return;
     }
     Pointer& p = ptr();
-    p.x = std::clamp(p.x + scaled(raw.dx, p.factor, MOUSE_SCREEN_W / 2), 0, MOUSE_SCREEN_W - 1);
-    p.y = std::clamp(p.y + scaled(raw.dy, p.factor, MOUSE_SCREEN_H / 2), 0, MOUSE_SCREEN_H - 1);
+    if (raw.placed) {
+        // On a desktop the pointer stands under the desktop's own pointer, which the person
+        // sees and whose speed the desktop sets; the speed factor is for motion alone.
+        p.x = std::clamp(raw.x, 0, MOUSE_SCREEN_W - 1);
+        p.y = std::clamp(raw.y, 0, MOUSE_SCREEN_H - 1);
+    } else {
+        p.x = std::clamp(p.x + scaled(raw.dx, p.factor, MOUSE_SCREEN_W / 2), 0, MOUSE_SCREEN_W - 1);
+        p.y = std::clamp(p.y + scaled(raw.dy, p.factor, MOUSE_SCREEN_H / 2), 0, MOUSE_SCREEN_H - 1);
+    }
     const bool changed = p.x != p.prev_x || p.y != p.prev_y;
     if (changed) p.moved = true;
     if (moved) *moved = changed ? 1 : 0;

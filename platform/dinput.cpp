@@ -222,6 +222,19 @@ void input_mouse_move(int dx, int dy) {
     });
 }
 
+void input_mouse_move_to(int x, int y, int dx, int dy) {
+    change_mice([&](InputHub& h) {
+        for (InputDeviceState* d : h.devices) {
+            if (d->keyboard || !d->acquired) continue;
+            d->motion.dx += dx;
+            d->motion.dy += dy;
+            d->motion.placed = true;
+            d->motion.x = x;
+            d->motion.y = y;
+        }
+    });
+}
+
 void input_mouse_wheel(int dz) {
     if (dz == 0) return;
     change_mice([&](InputHub& h) {

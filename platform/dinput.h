@@ -47,6 +47,12 @@ struct MouseState {
     std::int32_t dy = 0;
     std::int32_t dz = 0;                 // wheel
     std::array<std::uint8_t, 4> buttons{};  // INPUT_DOWN while held: left, right, middle, fourth
+    // Where the desktop's pointer stands now, in the full-screen window's own pixels, when
+    // the host knows it (placed): a reader that keeps an absolute pointer puts it there, so
+    // that it stands under the desktop's pointer, instead of moving it by dx, dy.
+    bool placed = false;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
 };
 
 struct InputDeviceState;
@@ -117,6 +123,9 @@ public:
 // goes into each acquired keyboard's buffer.
 void input_key(std::uint8_t scan_code, bool down);
 void input_mouse_move(int dx, int dy);
+// The same motion, and the pointer's place (x, y) that the host knows it reached, in the
+// full-screen window's pixels (see MouseState::placed); one change, one notification.
+void input_mouse_move_to(int x, int y, int dx, int dy);
 void input_mouse_wheel(int dz);
 // button 0 left, 1 right, 2 middle, 3 fourth; others are ignored.
 void input_mouse_button(int button, bool down);

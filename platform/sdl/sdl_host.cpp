@@ -533,9 +533,9 @@ bool click_waits_for_frames(SdlHost::Impl& impl, const SDL_MouseButtonEvent& b) 
     return true;
 }
 
-// The mouse device's motion. Over the exclusive screen it is the pointer's way in that
-// screen's own pixels, from one place to the next (what SDL reports as relative motion is
-// desktop pixels, and is missing for some pointer sources); elsewhere SDL's motion.
+// The mouse device's motion. Over the exclusive screen it is the pointer's place and way in
+// that screen's own pixels, from one place to the next (what SDL reports as relative motion
+// is desktop pixels, and is missing for some pointer sources); elsewhere SDL's motion.
 void feed_mouse_device(SdlHost::Impl& impl, const SDL_MouseMotionEvent& m) {
     const Rect& fit = impl.exclusive_fit;
     if (impl.exclusive_shown && impl.exclusive && !fit.empty()) {
@@ -547,7 +547,10 @@ void feed_mouse_device(SdlHost::Impl& impl, const SDL_MouseMotionEvent& m) {
         if (impl.native_by_id(m.windowID) == impl.exclusive.get()) x = m.x + wx, y = m.y + wy;
         const Point g{(x - wx - fit.left) * impl.exclusive_size.x / fit.width(),
                       (y - wy - fit.top) * impl.exclusive_size.y / fit.height()};
-        if (impl.game_pointer_known) input_mouse_move(g.x - impl.game_pointer.x, g.y - impl.game_pointer.y);
+        // The game's pointer is put where the desktop's stands, one to one: moved by the way
+        // alone, the game's own pointer speed would carry it away from the desktop's.
+        const Point way = impl.game_pointer_known ? Point{g.x - impl.game_pointer.x, g.y - impl.game_pointer.y} : Point{};
+        input_mouse_move_to(g.x, g.y, way.x, way.y);
         impl.game_pointer = g;
         impl.game_pointer_known = true;
         return;

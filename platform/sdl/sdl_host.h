@@ -89,6 +89,8 @@ public:
     // pixels (empty when the window has none), and SDL's id for it (0 when none).
     Rect native_rect(Hwnd window) const;
     std::uint32_t native_window_id(Hwnd window) const;
+    // SDL's id of the full-screen window that shows the exclusive screen, 0 while none is up.
+    std::uint32_t exclusive_window_id() const;
     // True while the host holds a model window's native window minimised on the desktop.
     bool native_minimised(Hwnd window) const;
     // How often the host asked the desktop to raise (and focus) one of the model's windows.

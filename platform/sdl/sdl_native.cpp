@@ -465,6 +465,8 @@ std::uint32_t SdlHost::native_window_id(Hwnd window) const {
     return it == impl_->natives.end() ? 0 : it->second->id;
 }
 
+std::uint32_t SdlHost::exclusive_window_id() const { return impl_->exclusive ? impl_->exclusive->id : 0; }
+
 bool SdlHost::native_minimised(Hwnd window) const {
     auto it = impl_->natives.find(window);
     return it != impl_->natives.end() && it->second->minimised;

@@ -109,6 +109,28 @@ TEST_F(MouseTest, motion_is_scaled_by_speed_and_clamped) {
     EXPECT_EQ(mouse_moved(), 0);
 }
 
+// A host that knows where the desktop's pointer stands places the pointer there (clamped
+// to the screen), whatever the speed; the way that came with it is not added on top.
+TEST_F(MouseTest, a_placed_pointer_stands_where_the_host_puts_it_whatever_the_speed) {
+    without_thread();
+    struct Case {
+        std::int32_t speed;
+        pf::Point place;
+        pf::Point end;
+    };
+    const Case cases[] = {{100, {330, 250}, {330, 250}}, {50, {10, 470}, {10, 470}}, {100, {700, -5}, {639, 0}}};
+    for (const Case& c : cases) {
+        mouse_set_speed(c.speed);
+        mouse_set_pos({320, 240});
+        mouse_poll(nullptr);
+        pf::input_mouse_move_to(c.place.x, c.place.y, c.place.x - 320, c.place.y - 240);
+        mouse_poll(nullptr);
+        pf::Point p;
+        mouse_get_pos(&p);
+        EXPECT_EQ(p, c.end) << c.speed;
+    }
+}
+
 TEST_F(MouseTest, full_ring_keeps_the_waiting_events_and_drops_the_newest) {
     without_thread();
     for (int i = 0; i < 2100; ++i) mouse_queue_push(static_cast<std::uint8_t>(1 + i % 6));

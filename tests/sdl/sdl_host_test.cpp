@@ -7,9 +7,11 @@
 
 #include <SDL.h>
 
+#include "media/mouse.h"
 #include "platform/ddraw.h"
 #include "platform/dlg.h"
 #include "platform/restpl.h"
+#include "platform/sdl/sdlpix.h"
 #include "platform/dinput.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
@@ -342,6 +344,100 @@ TEST_F(SdlHostTest, pointer_shows_the_models_shape) {
         host_->draw_frame();
         EXPECT_EQ(host_->pointer_shown(), k.shown) << k.shape;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Over the full-screen game the game's pointer stands under the desktop's pointer, one to
+// one in the 640 x 480 game screen, whatever the game's pointer speed: for a person's mouse
+// (SDL reports the way too) and for the X test extension (places alone); and a click there
+// is a game click at that place.
+TEST_F(SdlHostTest, the_games_pointer_follows_the_desktops_one_to_one_and_clicks_there) {
+    start(1000, 600);
+    const pf::Hwnd w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+    pf::DisplayRef dd;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+    ASSERT_EQ(dd->set_cooperative_level(w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
+    ASSERT_EQ(dd->set_display_mode(640, 480, 16), pf::DD_OK);
+    pf::SurfaceDesc desc;
+    desc.flags = pf::DDSD_CAPS;
+    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+    pf::SurfaceRef primary;
+    ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+    pf::DdBltFx fx;
+    fx.fill_color = 0x001F;
+    ASSERT_EQ(primary->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+    host_->draw_frame();
+    const std::uint32_t id = host_->exclusive_window_id();
+    ASSERT_NE(id, 0u);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(id), &ww, &wh);
+    const pf::Rect fit = pf::sdlpix_fit(640, 480, ww, wh);
+    ASSERT_FALSE(fit.empty());
+    ASSERT_EQ(mouse_init(w), 1);
+    mouse_set_speed(mouse_default_speed());  // the fastest pointer: way x 1.9
+    // Where the desktop's pointer stands over the full-screen window for a game point.
+    auto desktop_at = [&](pf::Point g) {
+        return pf::Point{fit.left + (g.x * fit.width() + 639) / 640, fit.top + (g.y * fit.height() + 479) / 480};
+    };
+    auto game_pointer_reaches = [](pf::Point g) {
+        pf::Point p;
+        for (int i = 0; i < 200; ++i) {
+            mouse_get_pos(&p);
+            if (p == g) return true;
+            SDL_Delay(5);
+        }
+        return false;
+    };
+    pf::Point last = desktop_at({320, 240});
+    struct Move {
+        const char* source;
+        pf::Point game;
+        bool with_way;
+    };
+    const Move moves[] = {
+        {"person's mouse", {330, 250}, true}, {"person's mouse", {100, 400}, true},
+        {"person's mouse", {639, 0}, true},   {"X test extension", {200, 120}, false},
+        {"X test extension", {205, 122}, false}, {"X test extension", {0, 479}, false},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(std::string(m.source) + " to " + std::to_string(m.game.x) + "," + std::to_string(m.game.y));
+        const pf::Point d = desktop_at(m.game);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = id;
+        e.motion.x = d.x;
+        e.motion.y = d.y;
+        e.motion.xrel = m.with_way ? d.x - last.x : 0;
+        e.motion.yrel = m.with_way ? d.y - last.y : 0;
+        last = d;
+        SDL_PushEvent(&e);
+        host_->pump();
+        EXPECT_TRUE(game_pointer_reaches(m.game));
+    }
+    // A click where the desktop's pointer stands is the game's click there.
+    mouse_queue_clear();
+    SDL_Event b{};
+    b.type = SDL_MOUSEBUTTONDOWN;
+    b.button.windowID = id;
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = SDL_PRESSED;
+    b.button.clicks = 1;
+    b.button.x = last.x;
+    b.button.y = last.y;
+    SDL_PushEvent(&b);
+    for (int i = 0; i < 4; ++i) host_->pump();
+    pf::Point at;
+    std::int32_t code = 0, left = 0, right = 0;
+    for (int i = 0; i < 200 && code == 0; ++i) {
+        mouse_get_event(&at, &code, &left, &right);
+        if (code == 0) SDL_Delay(5);
+    }
+    EXPECT_EQ(code, MOUSE_LEFT_DOWN);
+    EXPECT_EQ(at, (pf::Point{0, 479}));
+    mouse_shutdown();
 }
 
 }  // namespace
