@@ -14,6 +14,7 @@
 #include "platform/types.h"
 #include "runtime/chp.h"
 #include "runtime/regfile.h"
+#include "shell/le_io.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ int charpack_write(const char* path, const CharPackPlan& plan) {
         keywords[i] = CharKeywordRow{k.keyword, k.key, k.control_key, k.chr};
     }
     ok = put(name, "ckw", ckw_file_bytes(keywords)) && ok;
+
+    std::string face;
+    le_put_str(face, plan.face);
+    ok = put_optional(!plan.face.empty(), name, "mfc", face) && ok;
 
     MotionMatchTable matches = mat_default_rows();
     matches[0].clip = plan.base_clip;

@@ -20,11 +20,12 @@ struct CharPackPlan {
     std::vector<std::int32_t> abilities;  // 99 x ability_count values, row by row (missing: 0)
     std::vector<CharPackKeyword> keywords;
     std::string base_clip;                // the base form's clip ("" none)
+    std::string face;                     // the menu face sprite ("" none: no .mfc)
     std::vector<std::string> equipment;   // item files of the 18 .cja entries (none: no .cja)
     std::vector<std::string> poses;       // battle pose sprites 0..8 (none: no .cgs)
 };
 
-// Writes CETEM00\<stem>.inj, .sif, .ckw (and .mat, .cja, .cgs when the plan has them), the
+// Writes CETEM00\<stem>.inj, .sif, .ckw (and .mfc, .mat, .cja, .cgs when the plan has them), the
 // stem being the package file's name up to its first ".", then the package at path. 1, or
 // 0 when a file could not be written or the package writer refused.
 int charpack_write(const char* path, const CharPackPlan& plan);

@@ -59,11 +59,10 @@ PanelHooks hooks;
 
 bool frame_usable(int f) { return f >= 0 && f < kPanelFrames && state.frames[f].surface; }
 
-// Copies the frame to (x, y), cut to the target's 640 x 480 and to src (null: whole).
-void draw_frame_at(pf::DdSurface* target, int f, std::int32_t x, std::int32_t y, bool keyed,
-                   const pf::Rect* part = nullptr) {
-    if (!target || !frame_usable(f)) return;
-    pf::DdSurface* src = state.frames[f].surface;
+// Copies part of src (null: whole) to (x, y), cut to the target's 640 x 480.
+void blit_cut(pf::DdSurface* target, pf::DdSurface* src, std::int32_t x, std::int32_t y, bool keyed,
+              const pf::Rect* part = nullptr) {
+    if (!target || !src) return;
     pf::Rect s = part ? *part : pf::Rect{0, 0, src->width(), src->height()};
     s.right = std::min(s.right, src->width());
     s.bottom = std::min(s.bottom, src->height());
@@ -73,6 +72,11 @@ void draw_frame_at(pf::DdSurface* target, int f, std::int32_t x, std::int32_t y,
     s.bottom = std::min(s.bottom, s.top + (kScreenH - y));
     if (s.right <= s.left || s.bottom <= s.top) return;
     target->blt_fast(x, y, src, &s, keyed ? pf::DDBLTFAST_SRCCOLORKEY : pf::DDBLTFAST_NOCOLORKEY);
+}
+
+void draw_frame_at(pf::DdSurface* target, int f, std::int32_t x, std::int32_t y, bool keyed,
+                   const pf::Rect* part = nullptr) {
+    if (frame_usable(f)) blit_cut(target, state.frames[f].surface, x, y, keyed, part);
 }
 
 void draw_frame(pf::DdSurface* target, int f, bool keyed) {
@@ -125,9 +129,8 @@ void draw_member(pf::DdSurface* surface, const PanelMember& m) {
                        m.name.c_str(), 0xD7D7D7);
     pf::DdSurface* face = fchar_get_face_surface(m.index);
     if (face && frame_usable(kFaceFrame)) {
-        pf::Rect s{0, 0, std::min(124, face->width()), std::min(100, face->height())};
-        surface->blt_fast(state.frames[kFaceFrame].rect.left, state.frames[kFaceFrame].rect.top, face, &s,
-                          pf::DDBLTFAST_NOCOLORKEY);
+        const pf::Rect s{0, 0, std::min(124, face->width()), std::min(100, face->height())};
+        blit_cut(surface, face, state.frames[kFaceFrame].rect.left, state.frames[kFaceFrame].rect.top, false, &s);
     }
     const std::array<std::int32_t, 3> percents = {fchar_hp_percent(m.index), fchar_mp_percent(m.index),
                                                   fchar_ki_percent(m.index)};

@@ -200,6 +200,11 @@ bool write_if_missing(const std::string& path, const std::string& bytes) {
 constexpr const char* kHeroPackage = "hero\\hero.chp";
 constexpr const char* kSwordItem = "item\\sword.itm";
 constexpr const char* kCapItem = "item\\cap.itm";
+constexpr const char* kHelmetItem = "item\\helmet.itm";
+constexpr const char* kGreatswordItem = "item\\greatsword.itm";
+constexpr const char* kCursedShieldItem = "item\\cursedshield.itm";
+constexpr const char* kHolyWaterItem = "item\\holywater.itm";
+constexpr const char* kHeroFace = "hero\\face.spr";
 constexpr const char* kFirstField = "field1.mad";
 constexpr const char* kSecondField = "field2.mad";
 
@@ -249,7 +254,7 @@ struct WalkerPlan {
     bool keys;
     int pace_divisor;
 };
-constexpr WalkerPlan kHero{"hero", kHeroPackage, "주인공", "전사", kCharKindPlayer, true, 1};
+constexpr WalkerPlan kHero{"hero", kHeroPackage, "한별", "전사", kCharKindPlayer, true, 1};
 constexpr WalkerPlan kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
 
 // The nine battle pose sprites of a character (standard, guard, hit, tired, dying, attack,
@@ -280,8 +285,10 @@ bool write_walker(const Sheet& s, const WalkerPlan& walker) {
     for (int level = 0; level < 99; ++level)
         for (int c = 0; c < package.ability_count; ++c) package.abilities.push_back(c < 2 ? 100 + level * 10 : 10 + level);
     package.keywords.push_back({"STAND", 0, 0, stand_file});
-    // The hero starts with its cap (head) and its sword (right hand) worn.
+    // The hero starts with its cap (head) and its sword (right hand) worn, and shows its
+    // menu face in the bottom panel and the status screen.
     if (walker.kind == kCharKindPlayer) {
+        package.face = kHeroFace;
         package.equipment.assign(CHAR_EQUIP_SLOTS, "");
         package.equipment[0] = kCapItem;
         package.equipment[4] = kSwordItem;
@@ -493,6 +500,60 @@ ItemRecord editor_item(const char* name, std::uint8_t item_class, std::int32_t p
     return item;
 }
 
+// The party's starting items (baseitem.dat gives one of each, carried): a helmet for the
+// head, a two-handed sword, a cursed shield that stays on the hand it is worn on, and
+// holy water that lifts a curse.
+constexpr std::array<const char*, 4> kStartingItems = {kHelmetItem, kGreatswordItem, kCursedShieldItem,
+                                                       kHolyWaterItem};
+
+bool write_starting_items() {
+    bool ok = true;
+    if (!pf::file_exists(kHelmetItem)) {
+        ItemRecord helmet = editor_item("철투구", kClassArmour, 40, "머리를 지키는 쇠 투구");
+        helmet.wear = kWearHead;
+        helmet.armour_weight = kWeightHeavy;
+        helmet.ability[0] = "방어력";
+        helmet.rows[0].amount = 6;
+        const auto dome = [](int x, int y) { return (y < 12 && x * x + (y - 12) * (y - 12) < 800) || (y >= 12 && y < 18 && std::abs(x) < 30); };
+        ok = item_save(kHelmetItem, helmet, item_picture(Rgb{170, 170, 185}, dome)) && ok;
+    }
+    if (!pf::file_exists(kGreatswordItem)) {
+        ItemRecord sword = editor_item("양손검", kClassWeapon, 120, "두 손으로 쥐는 큰 검");
+        sword.wear = kWearHand;
+        sword.weapon_kind = "검(劍)";
+        sword.hands = 2;
+        sword.ability[0] = "공격력";
+        sword.rows[0].amount = 12;
+        sword.ability[1] = "민첩성";
+        sword.rows[1].amount = -2;
+        const auto blade = [](int x, int y) { return std::abs(x + y) < 6 && x > -34 && x < 34; };
+        ok = item_save(kGreatswordItem, sword, item_picture(Rgb{210, 210, 230}, blade)) && ok;
+    }
+    if (!pf::file_exists(kCursedShieldItem)) {
+        ItemRecord shield = editor_item("저주방패", kClassArmour, 30, "한번 들면 놓을 수 없는 방패");
+        shield.wear = kWearHand;
+        shield.hands = 1;
+        shield.armour_weight = kWeightCommon;
+        shield.cursed = 1;
+        shield.ability[0] = "방어력";
+        shield.rows[0].amount = 4;
+        shield.ability[1] = "민첩성";
+        shield.rows[1].amount = -5;
+        const auto plate = [](int x, int y) { return std::abs(x) < 24 - std::max(0, y) / 2 && y > -28 && y < 30; };
+        ok = item_save(kCursedShieldItem, shield, item_picture(Rgb{120, 40, 140}, plate)) && ok;
+    }
+    if (!pf::file_exists(kHolyWaterItem)) {
+        ItemRecord water = editor_item("성수", kClassSpecial, 25, "끼고 있는 물건의 저주를 푼다");
+        water.has_effect = 1;
+        water.effect_sprite = "battle\\hit.spr";
+        water.display_mode = 0;
+        water.effect_kind = kEffectLiftCurse;
+        const auto flask = [](int x, int y) { return x * x + (y - 8) * (y - 8) < 360 || (std::abs(x) < 5 && y < 0 && y > -22); };
+        ok = item_save(kHolyWaterItem, water, item_picture(Rgb{120, 200, 240}, flask)) && ok;
+    }
+    return ok;
+}
+
 // The chest's potion and the hero's start equipment: a sword in the right hand and a cap.
 bool write_items() {
     if (!pf::file_is_folder("item") && !pf::file_create_folder("item")) return false;
@@ -503,7 +564,7 @@ bool write_items() {
         ok = item_save(kPotionItem, potion, item_picture(Rgb{200, 40, 60}, bottle)) && ok;
     }
     if (!pf::file_exists(kSwordItem)) {
-        ItemRecord sword = editor_item("철검", kClassWeapon, 50, "주인공의 검");
+        ItemRecord sword = editor_item("철검", kClassWeapon, 50, "한별의 검");
         sword.wear = kWearHand;
         sword.weapon_kind = "검(劍)";
         sword.hands = 1;
@@ -513,7 +574,7 @@ bool write_items() {
         ok = item_save(kSwordItem, sword, item_picture(Rgb{190, 190, 210}, blade)) && ok;
     }
     if (!pf::file_exists(kCapItem)) {
-        ItemRecord cap = editor_item("가죽모자", kClassArmour, 20, "주인공의 모자");
+        ItemRecord cap = editor_item("가죽모자", kClassArmour, 20, "한별의 모자");
         cap.wear = kWearHead;
         cap.armour_weight = kWeightCommon;
         cap.ability[0] = "방어력";
@@ -521,7 +582,7 @@ bool write_items() {
         const auto dome = [](int x, int y) { return y < 10 && x * x + (y - 10) * (y - 10) < 700; };
         ok = item_save(kCapItem, cap, item_picture(Rgb{140, 90, 40}, dome)) && ok;
     }
-    return ok;
+    return write_starting_items() && ok;
 }
 
 bool write_animated_objects() {
@@ -1233,6 +1294,26 @@ bool write_bottom_panel(pf::DdDisplay* dd) {
     return write_frames(kBottomPanelPath, frames, 10);
 }
 
+// The hero's menu face (124 x 100, the first frame is the face): a head with hair and
+// eyes on a dark blue ground.
+bool write_menu_face(pf::DdDisplay* dd) {
+    constexpr int w = 124, h = 100;
+    pf::SurfaceRef face = drawn_surface(dd, w, h, [](int x, int y) -> std::uint16_t {
+        const int dx = x - w / 2, dy = y - 54;
+        const bool head = dx * dx * 100 / 34 / 34 + dy * dy * 100 / 40 / 40 < 100;
+        const bool hair = head && (y < 34 || (y < 52 && std::abs(dx) > 26));
+        const bool eye = (std::abs(dx - 13) < 4 || std::abs(dx + 13) < 4) && std::abs(y - 52) < 3;
+        const bool mouth = std::abs(dx) < 10 && y == 76;
+        const bool shoulders = y > 88 && std::abs(dx) < 52;
+        if (hair) return to565(kHair);
+        if (eye || mouth) return to565(kOutline);
+        if (head) return to565(kSkin);
+        if (shoulders) return to565(kShirt);
+        return to565(Rgb{30, 36, 70});
+    });
+    return face && write_frames(kHeroFace, {{face, pf::Rect{0, 0, w, h}}}, 10);
+}
+
 // A meadow under a sky: enemies stand on the left, allies on the right.
 bool write_battle_background() {
     JbpFile jbp;
@@ -1343,6 +1424,7 @@ bool write_battle_sample(pf::DdDisplay* dd) {
     if (!pf::file_exists(kSlimePackage)) ok = write_slime() && ok;
     if (!pf::file_exists(kJmenuPath)) ok = write_battle_menu(dd) && ok;
     if (!pf::file_exists(kBottomPanelPath)) ok = write_bottom_panel(dd) && ok;
+    if (!pf::file_exists(kHeroFace)) ok = write_menu_face(dd) && ok;
     if (!pf::file_exists(kBattleBackground)) ok = write_battle_background() && ok;
     ok = write_skills(dd) && ok;
     return write_battle_files() && ok;
@@ -1436,7 +1518,8 @@ bool write_registries() {
     if (!pf::file_exists(kMaxValFileName)) ok = maxval_write_file(MaxValues{}) && ok;
     if (!pf::file_exists(kWeaponKindFileName)) ok = mugi_save(mugi_default_list()) && ok;
     if (!pf::file_exists(kJobFileName)) ok = jobreg_save_file(sample_jobs()) && ok;
-    if (!pf::file_exists(kBaseItemFileName)) ok = baseitem_save({}) && ok;
+    if (!pf::file_exists(kBaseItemFileName))
+        ok = baseitem_save(std::vector<std::string>(kStartingItems.begin(), kStartingItems.end())) && ok;
     return ok;
 }
 

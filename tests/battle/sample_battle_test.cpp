@@ -115,7 +115,7 @@ TEST_F(SampleBattleTest, the_first_fields_battle_sets_up_and_releases_twice_leav
         }
         EXPECT_TRUE(b.file.background);
         EXPECT_EQ(b.file.gold, 30);
-        EXPECT_EQ(b.ally_units[0].display_name, "주인공");
+        EXPECT_EQ(b.ally_units[0].display_name, "한별");
         EXPECT_EQ(b.menu.frame_count, 26);
         battle_release(music);
         EXPECT_EQ(characters_in_use(), characters) << round;

@@ -200,6 +200,45 @@ TEST_F(GameTest, the_sample_hero_starts_the_play_with_its_level_values_gold_and_
     EXPECT_EQ(hero_start.worn_units, 2);
 }
 
+// The hero's name, menu face and starting items on the first frame of a play of the sample.
+struct HeroLook {
+    std::string name;
+    int has_face = -1;
+    std::vector<std::pair<std::int32_t, std::int32_t>> items;  // carried and worn units
+    int shield_cursed = -1, water_lifts = -1, sword_two_handed = -1;
+};
+HeroLook hero_look;
+
+TEST_F(GameTest, the_sample_hero_has_a_name_a_menu_face_and_carries_the_four_starting_items) {
+    open_sample();
+    hero_look = HeroLook{};
+    game_hooks().after_frame = [](int frame) {
+        if (frame != 0) return;
+        const int hero = field_get_player();
+        const char* name = fchar_get_person_name(hero);
+        hero_look.name = name ? name : "";
+        pf::DdSurface* face = fchar_get_face_surface(hero);
+        hero_look.has_face = face && face->width() == 124 && face->height() == 100;
+        for (const char* file : {"item\\helmet.itm", "item\\greatsword.itm", "item\\cursedshield.itm",
+                                 "item\\holywater.itm"}) {
+            const int slot = inv_find_file(file);
+            const ItemRecord* r = slot >= 0 ? &inv_table[static_cast<std::size_t>(slot)] : nullptr;
+            hero_look.items.emplace_back(r ? r->carried : -1, r ? r->worn : -1);
+        }
+        hero_look.shield_cursed = inv_is_cursed(inv_find_file("item\\cursedshield.itm"));
+        hero_look.water_lifts = inv_is_curse_lifter(inv_find_file("item\\holywater.itm"));
+        hero_look.sword_two_handed = inv_is_two_handed(inv_find_file("item\\greatsword.itm"));
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(hero_look.name, "한별");
+    EXPECT_EQ(hero_look.has_face, 1);
+    EXPECT_EQ(hero_look.items, (std::vector<std::pair<std::int32_t, std::int32_t>>(4, {1, 0})));
+    EXPECT_EQ(hero_look.shield_cursed, 1);
+    EXPECT_EQ(hero_look.water_lifts, 1);
+    EXPECT_EQ(hero_look.sword_two_handed, 1);
+}
+
 // A walk off the right edge into a damaged field file: what the play holds a frame later.
 struct RefusedChange {
     int chars_before = -1, chars_after = -1, changed = -1;
@@ -941,7 +980,7 @@ TEST_F(GameTest, the_hero_walks_to_the_sample_guard_and_reads_his_talk_in_the_ta
     ASSERT_GE(guard_talk.guard, 0);
     ASSERT_GE(guard_talk.frame_reached, 0) << "the hero never reached the guard";
     ASSERT_GE(guard_talk.pages.size(), 3u);
-    EXPECT_EQ(guard_talk.pages[0], (std::vector<std::string>{"어서 오게, 주인공.", "이 길을 따라 오른쪽으로 가면",
+    EXPECT_EQ(guard_talk.pages[0], (std::vector<std::string>{"어서 오게, 한별.", "이 길을 따라 오른쪽으로 가면",
                                                              "다음 마을이 나온다네."}));
     EXPECT_EQ(guard_talk.sides[0], kTboxOpponent);
     EXPECT_EQ(guard_talk.pages[1], (std::vector<std::string>{"고맙습니다, 경비병님."}));

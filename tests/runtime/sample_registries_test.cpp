@@ -46,6 +46,8 @@ TEST_F(SampleRegistriesTest, the_sample_project_registries_load_for_test_play) {
     EXPECT_EQ(jobreg_allows_armour("궁수", kWeightHeavy), 0);
     std::vector<std::string> items;
     EXPECT_EQ(baseitem_read_file(&items), RegRead::ok);
+    EXPECT_EQ(items, (std::vector<std::string>{"item\\helmet.itm", "item\\greatsword.itm", "item\\cursedshield.itm",
+                                               "item\\holywater.itm"}));
     // Every job's weapon kinds are weapon kinds of the list.
     for (int j = 0; j < jobreg_count(); ++j)
         for (const std::string& kind : jobreg_get(j)->weaponKind) EXPECT_GE(get_mugi_no(kind.c_str()), 0) << j;
@@ -55,7 +57,8 @@ TEST_F(SampleRegistriesTest, the_sample_items_are_written_as_the_item_editor_wri
     const std::string command = std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + project().string() + "\" >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
-    for (const char* file : {"item\\potion.itm", "item\\sword.itm", "item\\cap.itm"}) {
+    for (const char* file : {"item\\potion.itm", "item\\sword.itm", "item\\cap.itm", "item\\helmet.itm",
+                             "item\\greatsword.itm", "item\\cursedshield.itm", "item\\holywater.itm"}) {
         SCOPED_TRACE(file);
         ItemRecord item;
         ASSERT_TRUE(item_load(file, item));
