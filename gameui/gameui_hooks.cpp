@@ -1,15 +1,20 @@
 #include "gameui/gameui_hooks.h"
 
 #include "gameui/gmenu.h"
+#include "gameui/gmenu_status.h"
+#include "gameui/itemwnd.h"
 #include "gameui/gstore.h"
 #include "gameui/jselect.h"
 #include "gameui/mbox.h"
 #include "gameui/msglog.h"
 #include "gameui/option.h"
 #include "gameui/panel.h"
+#include "gameui/status.h"
 #include "gameui/textin.h"
 #include "runtime/game.h"
+#include "runtime/fchar_equip.h"
 #include "runtime/inv.h"
+#include "runtime/inv_use.h"
 #include "runtime/present.h"
 #include "runtime/store.h"
 #include "runtime/talk.h"
@@ -35,4 +40,8 @@ void gameui_install_hooks() {
     game_hooks().panel_load = panel_load;
     game_hooks().panel_unload = panel_unload;
     game_hooks().panel_frame = panel_frame;
+    // The status screen, its item windows and the slot it has chosen.
+    panel_hooks().open_status = gmenu_open_status;
+    fchar_equip_hooks().itemwnd_rebuild = itemwnd_rebuild;
+    inv_use_hooks().status_get_equip_slot = status_get_equip_slot;
 }

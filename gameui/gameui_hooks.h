@@ -4,5 +4,6 @@
 // The store's screens, darkening and buy/sell question, the hospital's and the inn's
 // questions, the talk's and the presenter's list selection (and
 // the curse lifted by the name it chose), and the message log of the inventory and the
-// game loop, and the option files of a test play.
+// game loop, the option files of a test play, and the status screen (the panel's status
+// button, the item windows the equipment rebuilds, the slot item use equips).
 void gameui_install_hooks();
