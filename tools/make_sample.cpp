@@ -10,7 +10,8 @@
 // wider than the screen; made with the runtime's clip, package, object, item and field
 // writers; and the first field's random battle (skills, battle file, background, battle
 // list, menu sprite, nine pose sprites each for the hero and a slime enemy) made with the
-// battle's writers.
+// battle's writers; and a script area on the first field whose script fights a slime chief
+// (with a skill, a spell and a herb) in a battle that gives the hero its next level.
 // Usage: make_sample <project folder>. Files that exist already are left alone.
 #include <algorithm>
 #include <array>
@@ -38,7 +39,11 @@
 #include "runtime/mabep.h"
 #include "runtime/baseitem.h"
 #include "runtime/chartype.h"
+#include "assetedit/charfile.h"
 #include "assetedit/charpack.h"
+#include "assetedit/cma.h"
+#include "assetedit/gin.h"
+#include "assetedit/min.h"
 #include "runtime/chp.h"
 #include "runtime/chr.h"
 #include "runtime/clip.h"
@@ -62,6 +67,8 @@
 #include "runtime/jobreg.h"
 #include "runtime/maxval.h"
 #include "runtime/mugi.h"
+#include "runtime/regfile.h"
+#include "runtime/script.h"
 #include "runtime/sinreg.h"
 #include "shell/app_state.h"
 #include "spritetool/st_frame.h"
@@ -1050,6 +1057,20 @@ constexpr pf::Rect kStairLast{448, 212, 463, 227};
 constexpr pf::Point kWallAt{528, 200};
 constexpr std::array<FcharPoint, 3> kVillagerPath{{{120, 400}, {200, 400}, {200, 440}}};
 
+// The script area at the bottom right of the first field, away from the hero's walks:
+// walking into it the first time runs the script whose battle line fights the slime chief.
+constexpr const char* kChiefScript = "script\\chief.scr";
+constexpr FieldRect kChiefArea{464, 352, 560, 432};
+
+void place_battle_area() {
+    ScriptArea& a = field_model.areas[0];
+    a = ScriptArea{};
+    a.used = 1;
+    a.rect = kChiefArea;
+    a.script = kChiefScript;
+    a.mode = 1;  // once a play
+}
+
 bool furnish_first_field() {
     Stair& stair = stairs_table[0];
     stair.used = stair.has_first = stair.has_last = 1;
@@ -1064,6 +1085,7 @@ bool furnish_first_field() {
     wall.y = kWallAt.y;
     wall.def = objpanel_get_object(0, 0);
     if (!place_animated_objects() || !place_guard() || !place_merchant() || !place_innkeeper()) return false;
+    place_battle_area();
     if (!chartype_register(kVillager.package, kVillager.package)) return false;
     chartype_selected = chartype_find(kVillager.package);
     const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);
@@ -1120,8 +1142,11 @@ pf::SurfaceRef drawn_surface(pf::DdDisplay* dd, int w, int h, ColourAt colour_at
 
 // Writes a sprite of the given frame pictures, each placed at its rectangle; the first
 // frame's corner is the sprite's origin.
-bool write_frames(const char* path, const std::vector<std::pair<pf::SurfaceRef, pf::Rect>>& frames, int speed) {
+// event_frame: the frame on which a battle action is released (-1 none).
+bool write_frames(const char* path, const std::vector<std::pair<pf::SurfaceRef, pf::Rect>>& frames, int speed,
+                  int event_frame = -1) {
     st_frames_init();
+    st_sprite.event_frame = event_frame;
     for (std::size_t f = 0; f < frames.size(); ++f) {
         StFrame* frame = st_frame_at(static_cast<int>(f));
         if (!frame || !frames[f].first) return false;
@@ -1172,8 +1197,10 @@ bool write_poses(pf::DdDisplay* dd, const char* who, Rgb body) {
             frames.push_back({drawn_surface(dd, kPoseW, kPoseH,
                                             [&](int x, int y) { return pose_pixel(body, pose, f, x, y); }),
                               pf::Rect{0, 0, kPoseW, kPoseH}});
+        // The attack and item poses release their action on their second frame.
+        const int event_frame = pose == 5 || pose == 6 ? 1 : -1;
         if (!pf::file_exists(files[static_cast<std::size_t>(pose)]))
-            ok = write_frames(files[static_cast<std::size_t>(pose)].c_str(), frames, 6) && ok;
+            ok = write_frames(files[static_cast<std::size_t>(pose)].c_str(), frames, 6, event_frame) && ok;
     }
     return ok;
 }
@@ -1430,6 +1457,120 @@ bool write_battle_sample(pf::DdDisplay* dd) {
     return write_battle_files() && ok;
 }
 
+// ---- the script's battle: the slime chief ---------------------------------------------------
+
+constexpr const char* kChiefPackage = "enemy\\chief.chp";
+constexpr const char* kChiefBattle = "battle\\chief.jen";
+constexpr const char* kHerbItem = "item\\herb.itm";
+constexpr Rgb kChiefBody{150, 200, 60};
+
+// What a character knows in battle besides its job's skills: its magic and skill pose
+// sprites and the magic and skills it starts with.
+struct BattleKnowledge {
+    std::int32_t attribute = 0;
+    std::vector<std::string> magic_sprites;  // one per magic of the attribute
+    BaseNames base_magic{};
+    std::vector<std::string> skill_sprites;  // one per skill slot
+    BaseNames base_skills{};
+};
+
+// Writes the character files of the knowledge beside the package's others and builds the
+// package again with them.
+bool add_battle_knowledge(const char* stem, const char* package, const BattleKnowledge& k) {
+    CharMagicFile magic;
+    magic.attribute = k.attribute;
+    magic.sprites = k.magic_sprites;
+    bool ok = regfile_write(charfile_path(stem, "min"), min_file_bytes(magic));
+    ok = regfile_write(charfile_path(stem, "cma"), cma_file_bytes(k.base_magic)) && ok;
+    if (!k.skill_sprites.empty()) {
+        ok = regfile_write(charfile_path(stem, "gin"), gin_file_bytes(k.skill_sprites)) && ok;
+        ok = regfile_write(charfile_path(stem, "cgi"), cma_file_bytes(k.base_skills)) && ok;
+    }
+    std::vector<SkillDef> skills;
+    artdata_read(kArtdataFileName, &skills);
+    return ok && chp_write(pf::kNoWindow, stem, package, static_cast<int>(skills.size())) == ChpWrite::written;
+}
+
+// A two-frame action pose whose second frame releases the action.
+bool write_action_pose(pf::DdDisplay* dd, const char* path, Rgb body, int pose) {
+    if (pf::file_exists(path)) return true;
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+    for (int f = 0; f < 2; ++f)
+        frames.push_back({drawn_surface(dd, kPoseW, kPoseH, [&](int x, int y) { return pose_pixel(body, pose, f, x, y); }),
+                          pf::Rect{0, 0, kPoseW, kPoseH}});
+    return write_frames(path, frames, 6, 1);
+}
+
+// The herb heals 20 HP: the chief's heal item in battle and the battle's reward.
+bool write_herb() {
+    ItemRecord herb = editor_item("약초", kClassGeneral, 8, "체력을 20 회복한다");
+    herb.ability[0] = "체력";
+    herb.rows[0].amount = 20;
+    const auto leaf = [](int x, int y) { return x * x / 3 + y * y < 300; };
+    return item_save(kHerbItem, herb, item_picture(Rgb{60, 170, 60}, leaf));
+}
+
+// The slime chief: weak in defence and HP (three of the hero's blows), strong in attack, an
+// earth caster ("스톤") that throws its sword ("비도") and carries a herb; it gives one
+// experience point, which is the hero's next level.
+bool write_chief(pf::DdDisplay* dd) {
+    bool ok = write_poses(dd, "chief", kChiefBody);
+    ok = write_action_pose(dd, "battle\\chief_skill.spr", kChiefBody, 5) && ok;
+    ok = write_action_pose(dd, "battle\\chief_magic.spr", kChiefBody, 6) && ok;
+    CharPackPlan chief;
+    chief.name = "슬라임대장";
+    chief.race = "마물";
+    chief.job = "전사";
+    chief.kind = static_cast<std::uint8_t>(kCharKindMonster);
+    chief.attribute = 5;
+    chief.ability_count = 12;
+    // HP, MP, Ki, attack, defence, agility, experience, gold, gauge length, the rest.
+    const std::array<std::int32_t, 12> values = {3, 40, 40, 100, 0, 20, 1, 0, 14, 10, 10, 10};
+    for (int level = 0; level < 99; ++level) chief.abilities.insert(chief.abilities.end(), values.begin(), values.end());
+    chief.keywords.push_back({"STAND", 0, 0, kSlimeStand});
+    chief.equipment.assign(CHAR_EQUIP_SLOTS, "");
+    chief.equipment[0] = kSwordItem;
+    chief.equipment[8] = kHerbItem;
+    chief.poses = battle_pose_files("chief");
+    ok = charpack_write(kChiefPackage, chief) == 1 && ok;
+    BattleKnowledge k;
+    k.attribute = 5;
+    k.magic_sprites = {"battle\\chief_magic.spr"};
+    k.base_magic[0] = "스톤";
+    k.skill_sprites.assign(4, "battle\\chief_skill.spr");
+    k.base_skills[0] = "비도";
+    return add_battle_knowledge("chief", kChiefPackage, k) && ok;
+}
+
+// The hero knows "리커버리" from the start.
+bool teach_hero_magic(pf::DdDisplay* dd) {
+    if (pf::file_exists(charfile_path("hero", "cma"))) return true;
+    bool ok = write_action_pose(dd, "battle\\hero_magic.spr", kShirt, 6);
+    BattleKnowledge k;
+    k.attribute = 0;
+    k.magic_sprites = {"battle\\hero_magic.spr"};
+    k.base_magic[0] = "리커버리";
+    return add_battle_knowledge("hero", kHeroPackage, k) && ok;
+}
+
+// The chief's battle on the meadow, its herb and gold, and the script that fights it.
+bool write_script_battle_sample(pf::DdDisplay* dd) {
+    bool ok = pf::file_exists(kHerbItem) || write_herb();
+    if (!pf::file_exists(kChiefPackage)) ok = write_chief(dd) && ok;
+    ok = teach_hero_magic(dd) && ok;
+    JenFile jen;
+    jen.background = kBattleBackground;
+    jen.enemy[0] = kChiefPackage;
+    jen.ally[0] = kHeroPackage;
+    jen.allies_from_party = 1;
+    jen.rewards[0] = kHerbItem;
+    jen.gold = 50;
+    ok = (pf::file_exists(kChiefBattle) || jen_write(kChiefBattle, jen)) && ok;
+    ok = (pf::file_create_folder("script") || pf::file_is_folder("script")) && ok;
+    const std::string line = std::string("전투 ") + kChiefBattle;
+    return (pf::file_exists(kChiefScript) || scr_write_file(kChiefScript, {line}, kScrLineMax) == 1) && ok;
+}
+
 bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, const char* left_link,
                  const char* right_link) {
     maded_grid_init();
@@ -1589,6 +1730,7 @@ int main(int argc, char** argv) {
     ok = write_game_sample(sheet, dd) && ok;
     ok = write_battle_sample(dd.get()) && ok;
     ok = write_magic_sample() && ok;
+    ok = write_script_battle_sample(dd.get()) && ok;
     ok = write_place_sprites(dd) && ok;
     ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
