@@ -11,6 +11,7 @@
 #include "gameui/panel.h"
 #include "gameui/status.h"
 #include "gameui/textin.h"
+#include "platform/clock.h"
 #include "runtime/game.h"
 #include "runtime/fchar_equip.h"
 #include "runtime/inv.h"
@@ -18,6 +19,21 @@
 #include "runtime/present.h"
 #include "runtime/store.h"
 #include "runtime/talk.h"
+
+namespace {
+
+// The main menu from the game loop's menu key: its open time is a pause of the play, and
+// the panel button held when it opened is let go.
+std::int32_t run_main_menu(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back, std::int32_t width,
+                           std::int32_t height, std::int32_t cx, std::int32_t cy) {
+    const std::uint32_t start = pf::tick_count();
+    const std::int32_t r = gmenu_run(dd, primary, back, width, height, cx, cy);
+    *panel_pause_total_ptr() += pf::tick_count() - start;
+    panel_release_button();
+    return r;
+}
+
+}  // namespace
 
 void gameui_install_hooks() {
     store_hooks().run_screen = gstore_run_screen;
@@ -44,4 +60,9 @@ void gameui_install_hooks() {
     panel_hooks().open_status = gmenu_open_status;
     fchar_equip_hooks().itemwnd_rebuild = itemwnd_rebuild;
     inv_use_hooks().status_get_equip_slot = status_get_equip_slot;
+    game_hooks().panel_open_menu = panel_open_menu;
+    game_hooks().gmenu_run = run_main_menu;
+    panel_hooks().open_exit = gmenu_open_exit;
+    panel_hooks().open_option = gmenu_open_option;
+    gmenu_hooks().status_screen_run = status_screen_run;
 }

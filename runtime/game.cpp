@@ -675,7 +675,10 @@ int game_run_frame() {
         session.menu_result = hooks.panel_frame(session.back.get(), session.mouse, session.key);
         present_frame(tick);
     } else if (session.key != 0 && session.key == gameenv().menu_key && hooks.gmenu_run) {
-        session.menu_result = hooks.gmenu_run(session.dd.get(), session.primary.get(), session.back.get());
+        std::int32_t aux = 0, cx = 0, cy = 0;
+        fchar_get_draw_pos(field_get_player(), aux, cx, cy, camera.view_x, camera.view_y);
+        session.menu_result =
+            hooks.gmenu_run(session.dd.get(), session.primary.get(), session.back.get(), 640, 480, cx, cy);
     } else {
         present_frame(tick);
     }

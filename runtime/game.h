@@ -41,7 +41,10 @@ struct GameHooks {
     void (*panel_unload)() = nullptr;
     std::int32_t (*panel_frame)(pf::DdSurface* back, const GameMouseRecord& mouse, int key) = nullptr;
     std::int32_t (*panel_open_menu)(pf::DdSurface* shown) = nullptr;  // default: kGameEndPlay
-    std::int32_t (*gmenu_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back) = nullptr;
+    // The in-game main menu over the width x height back surface around the player's draw
+    // position (cx, cy); kGameEndPlay ends the play.
+    std::int32_t (*gmenu_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back, std::int32_t width,
+                              std::int32_t height, std::int32_t cx, std::int32_t cy) = nullptr;
     void (*textin_show_help)(pf::DdDisplay* dd, pf::DdSurface* primary) = nullptr;
     void (*msglog_draw)(pf::DdSurface* back) = nullptr;
     void (*msglog_free)() = nullptr;

@@ -293,7 +293,8 @@ TEST_F(GameTest, the_in_game_menu_opens_on_the_menu_key_alone_and_a_level_gained
     game_options().input_enabled = 0;  // left so by an earlier play
     menus_run = 0;
     menu_and_level = MenuAndLevel{};
-    game_hooks().gmenu_run = [](pf::DdDisplay*, pf::DdSurface*, pf::DdSurface*) {
+    game_hooks().gmenu_run = [](pf::DdDisplay*, pf::DdSurface*, pf::DdSurface*, std::int32_t, std::int32_t,
+                                std::int32_t, std::int32_t) {
         ++menus_run;
         return 0;
     };
