@@ -329,12 +329,71 @@ void draw_cells(const OscObject* def, int frame, std::int32_t view_x, std::int32
     }
 }
 
+// Whether the definition's stepping can change nothing a frame draws or plays: one frame,
+// no cell with a sound, not moving. Looked up by address in a small table emptied each
+// frame, since most placements share a few definitions.
+struct StillDefinitions {
+    static constexpr int kSize = 64;  // a power of two
+    std::array<const OscObject*, kSize> def{};
+    std::array<bool, kSize> still{};
+    void clear() { def.fill(nullptr); }
+};
+StillDefinitions still_definitions;
+
+bool definition_is_still(const OscObject& def) {
+    if (def.moving || def.frames.size() != 1) return false;
+    for (const OscCell& c : def.frames.front().cells)
+        if (c.sound_slot >= 0) return false;
+    return true;
+}
+
+bool still_definition(const OscObject* def) {
+    const auto i = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(def) >> 4) & (StillDefinitions::kSize - 1));
+    if (still_definitions.def[i] != def) {
+        still_definitions.def[i] = def;
+        still_definitions.still[i] = definition_is_still(*def);
+    }
+    return still_definitions.still[i];
+}
+
+// A placement whose frame step changes nothing it shows: a still definition at frame 0
+// outside the event mode (its animation step sets frame 0 again, and with no sounds the
+// count of drawings since the step matters to nothing).
+bool placement_is_still(const FieldObject& o) {
+    return o.frame == 0 && o.anim_mode != kOscEventMode && still_definition(o.def);
+}
+
+// True when drawing frame f of the placement at (x, y) adds no entry and no wall: its
+// cells and its shadow strips both lie outside the viewport (the tests draw_cells and
+// add_shadow_strips make).
+bool frame_out_of_view(const OscObject& def, const OscFrame& f, std::int32_t view_x, std::int32_t view_y,
+                       std::int32_t x, std::int32_t y) {
+    const std::int32_t x0 = x - view_x;
+    std::int32_t y0 = y + (f.rows - 1) * kCell - view_y;
+    if (def.header.kind == kOscAnimation) y0 += f.y_offset;
+    const std::int32_t w = kCell * f.cols, h = kCell * f.rows, box_top = y - view_y;
+    const bool shadow_seen = def.shadow && !(x0 + w < 0 && x0 + w + h / 2 < 0) && x0 < viewport_w &&
+                             box_top < viewport_h && box_top + h >= 0;
+    const bool cells_seen =
+        !(x0 >= viewport_w || x0 + w < 0 || y0 - kCell * (f.rows - 1) >= viewport_h || y0 + kCell < 0);
+    return !shadow_seen && !cells_seen;
+}
+
 // The play's active placements in list order, each moved, cut into the lists (with its
-// cells' sounds on the first drawing of an animation frame) and then animated.
+// cells' sounds on the first drawing of an animation frame) and then animated. A still
+// placement is neither moved nor animated (neither would change it), and one that lies
+// outside the view is passed over.
 void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
+    still_definitions.clear();
     for (int i = 0; i < fobj_active_count; ++i) {
-        fobj_step_move(i);
         const FieldObject& o = *fobj_active_list[static_cast<std::size_t>(i)];
+        if (placement_is_still(o)) {
+            const OscFrame* f = frame_of(o.def, 0);
+            if (f && !frame_out_of_view(*o.def, *f, view_x, view_y, o.x, o.y))
+                fobj_draw_cells_silent(nullptr, o.def, 0, view_x, view_y, o.x, o.y, o.slot);
+            continue;
+        }
+        fobj_step_move(i);
         (o.draws_since_step == 0 ? fobj_draw_cells : fobj_draw_cells_silent)(nullptr, o.def, o.frame, view_x, view_y,
                                                                             o.x, o.y, o.slot);
         fobj_step_anim(i, now);

@@ -17,6 +17,8 @@
 #include "runtime/clip.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_draw.h"
+#include "runtime/fobj.h"
+#include "runtime/fobj_run.h"
 #include "runtime/game.h"
 #include "runtime/maplayer.h"
 #include "runtime/osc.h"
@@ -440,6 +442,79 @@ TEST_F(DepthTest, row_pictures_draw_the_same_pixels_and_walls_as_cell_by_cell) {
     EXPECT_LT(row_entries, cell_entries);
     field_shadows_off();
     EXPECT_TRUE(std::get<0>(draw_scene(false)) == std::get<0>(draw_scene(true)));
+}
+
+// Still placements (one frame, no sounds, not moving) are neither stepped nor cut when
+// they lie outside the view; the frame shows the same pixels and walls as when every
+// placement is stepped and cut (the same definitions marked moving, with no step, take
+// that path).
+TEST_F(DepthTest, still_placements_passed_over_outside_the_view_draw_the_same_frame) {
+    std::vector<pf::SurfaceRef> tiles;
+    const auto patterned = [&](int seed) {
+        pf::SurfaceRef t = solid_surface(16, 16, 0);
+        SurfLock lock(t.get());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                lock.view().row(y)[x] = (x + y * 5 + seed) % 6 == 0 ? 0 : static_cast<std::uint16_t>(0x1083 * seed + x * 29 + y * 3);
+        tiles.push_back(t);
+        return t.get();
+    };
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (int n = 0; n < 3; ++n) {
+        auto o = std::make_unique<TestObject>(2 + n, 3, std::vector<std::int32_t>{1 + n, 2, 3, 4}, kRed);
+        o->def.shadow = n != 1;
+        for (std::size_t i = 0; i < o->frame().cells.size(); ++i) {
+            OscCell& c = o->frame().cells[i];
+            c.tile = patterned(static_cast<int>(i) + 7 * n);
+            c.key_colour = i % 4 == 3 ? kOscKeyOpaque : kOscKeyBlack;
+            c.event = i % 2 == 0 ? kOscEventWall : kOscEventNone;
+        }
+        osc_build_rows(o->def);
+        objects.push_back(std::move(o));
+    }
+    objects[2]->frame().effect = (1 << 16) | 5;  // darkened
+    fobj_reset_all();
+    // Placements all over a field and around the view's edges, where only a shadow shows.
+    int slot = 0;
+    for (int y = -80; y < 1100; y += 37)
+        for (int x = -90; x < 1300; x += 53, ++slot) {
+            FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
+            p.used = 1;
+            p.def = &objects[static_cast<std::size_t>(slot % 3)]->def;
+            p.x = x + slot % 5;
+            p.y = y;
+        }
+    fobj_build_active_list();
+    game_camera().width = 1300;
+    game_camera().height = 1100;
+    const pf::Point views[] = {{0, 0}, {3, 0}, {211, 97}, {-40, -20}, {600, 500}, {655, 619}};
+    const auto draw_frames = [&](int moving) {
+        for (auto& o : objects) o->def.moving = moving;
+        fobj_reset_anim(0);
+        std::vector<std::tuple<std::vector<std::uint16_t>, std::vector<pf::Rect>>> frames;
+        std::uint32_t now = 0;
+        for (const pf::Point& v : views) {
+            dd_fill_pixels(back.get(), kBack);
+            field_draw_frame(back.get(), v.x, v.y, now += 70);
+            std::vector<pf::Rect> walls;
+            for (int i = 0; i < block_list_count; ++i) walls.push_back(*block_list[static_cast<std::size_t>(i)].rect);
+            frames.emplace_back(mediatest::surface_pixels(back.get()), walls);
+        }
+        return frames;
+    };
+    const auto stepped = draw_frames(1);
+    const auto passed_over = draw_frames(0);
+    EXPECT_EQ(fobj_table[0].draws_since_step, 0);  // not stepped: the other path was taken
+    ASSERT_EQ(stepped.size(), passed_over.size());
+    for (std::size_t i = 0; i < stepped.size(); ++i) {
+        EXPECT_TRUE(std::get<0>(stepped[i]) == std::get<0>(passed_over[i])) << "view " << i;
+        EXPECT_EQ(std::get<1>(stepped[i]), std::get<1>(passed_over[i])) << "view " << i;
+        EXPECT_FALSE(std::get<1>(stepped[i]).empty());
+    }
+    field_shadows_off();
+    EXPECT_TRUE(std::get<0>(draw_frames(1)[2]) == std::get<0>(draw_frames(0)[2]));
+    fobj_reset_all();
+    fobj_build_active_list();
 }
 
 // ---- the map layer ----------------------------------------------------------------------
