@@ -65,4 +65,5 @@ void gameui_install_hooks() {
     panel_hooks().open_exit = gmenu_open_exit;
     panel_hooks().open_option = gmenu_open_option;
     gmenu_hooks().status_screen_run = status_screen_run;
+    game_hooks().panel_rebuild_party = panel_rebuild_party;
 }

@@ -54,7 +54,6 @@ struct PanelState {
 
 PanelState state;
 int lit_frame = kPanelLitFirst;  // survives from one play to the next
-GameViewport viewport;
 PanelHooks hooks;
 
 bool frame_usable(int f) { return f >= 0 && f < kPanelFrames && state.frames[f].surface; }
@@ -153,8 +152,7 @@ std::int32_t timed(std::int32_t (*open)(pf::DdDisplay*, pf::DdSurface*), pf::DdS
 void switch_to_position(int position) {
     if (state.members.empty()) return;  // never reaches instance -1
     state.position = std::clamp(position, 0, static_cast<int>(state.members.size()) - 1);
-    game_switch_player(state.members[state.position].index);
-    panel_rebuild_party();
+    game_switch_player(state.members[state.position].index);  // rebuilds the list through its hook
 }
 
 std::int32_t carry_out(int action, pf::DdSurface* surface) {
@@ -177,7 +175,6 @@ std::int32_t carry_out(int action, pf::DdSurface* surface) {
 
 }  // namespace
 
-const GameViewport& game_viewport() { return viewport; }
 PanelHooks& panel_hooks() { return hooks; }
 
 int panel_load(pf::DdDisplay* dd, const char* path, CreateSurfaceFn create) {
@@ -232,17 +229,17 @@ void panel_unload() {
 
 void panel_set_viewport() {
     const bool shown = game_options().panel_shown && state.row >= 0;
-    viewport = GameViewport{0, 0, kScreenW, shown ? kScreenH - state.height : kScreenH};
-    game_camera().viewport_h = viewport.height;
+    game_set_viewport(GameViewport{0, 0, kScreenW, shown ? kScreenH - state.height : kScreenH});
     field_reset_viewport();
     fchar_set_view_size();
-    if (shown) fchar_scroll_boxes_scale(state.height, viewport.height);
+    if (shown) fchar_scroll_boxes_scale(state.height, game_viewport().height);
     else fchar_scroll_boxes_default();
 }
 
 void panel_rebuild_party() {
     state.members.clear();
     state.position = 0;
+    if (state.row < 0) return;
     for (int i = 0; i < fchar_get_capacity() && static_cast<int>(state.members.size()) < kPanelMembers; ++i) {
         if (!fchar_is_active_member(i)) continue;
         const char* name = fchar_get_person_name(i);

@@ -13,12 +13,6 @@ constexpr int kPanelFrames = 35;
 constexpr int kPanelMembers = 50;
 constexpr int kPanelLitFirst = 11;  // lit images of buttons 4..8 are frames 11..15
 
-// The area the field is drawn in.
-struct GameViewport {
-    std::int32_t x = 0, y = 0, width = 640, height = 480;
-};
-const GameViewport& game_viewport();
-
 // The screens the buttons open (status, option, save/load, exit menu); each default does
 // nothing and answers 0.
 struct PanelHooks {
@@ -36,7 +30,8 @@ int panel_load(pf::DdDisplay* dd, const char* path, CreateSurfaceFn create);
 void panel_unload();
 // The viewport for the bottom-panel option: 640 x (480 - panel height) shown, 640 x 480 hidden.
 void panel_set_viewport();
-// Rebuilds the party list from the active members; the shown one is the player.
+// Rebuilds the party list from the active members; the shown one is the player. Nothing
+// while no panel sprite is loaded (no play, so no list to show).
 void panel_rebuild_party();
 // The top y of the strip above the panel (480 without a panel).
 std::int32_t panel_get_top();

@@ -446,7 +446,7 @@ void depth_set_viewport(std::int32_t width, std::int32_t height) {
 }
 std::int32_t depth_viewport_width() { return viewport_w; }
 std::int32_t depth_viewport_height() { return viewport_h; }
-void field_reset_viewport() { depth_set_viewport(kScreenW, game_camera().viewport_h); }
+void field_reset_viewport() { depth_set_viewport(kScreenW, game_viewport().height); }
 
 void field_shadows_on() { shadows_on = 1; }
 void field_shadows_off() { shadows_on = 0; }

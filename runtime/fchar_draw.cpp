@@ -123,7 +123,7 @@ bool boxes_meet(const FcharPoint& p, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
-void fchar_set_view_size() { fchar_set_view_size_to(640, game_camera().viewport_h); }
+void fchar_set_view_size() { fchar_set_view_size_to(640, game_viewport().height); }
 
 void fchar_set_view_size_to(std::int32_t width, std::int32_t height) {
     view_w = std::max(0, width);

@@ -136,7 +136,8 @@ int glide_step() {
     // The far edges first, so that a field smaller than the screen keeps the view at 0,
     // as the camera does on field entry.
     if (cam.width - vx < kScreenW) vx = cam.width - kScreenW;
-    if (cam.height - vy < cam.viewport_h) vy = cam.height - cam.viewport_h;
+    const std::int32_t viewport_h = game_viewport().height;
+    if (cam.height - vy < viewport_h) vy = cam.height - viewport_h;
     vx = std::max(vx, 0);
     vy = std::max(vy, 0);
     game_scroll_left(vx - cam.view_x);
@@ -486,7 +487,7 @@ void fchar_view_scroll_from_centre(const char* name) {
     g_glide.origin = field_get_player();
     set_origin_name(g_glide.origin);
     const GameCamera& cam = game_camera();
-    glide_start(target, cam.view_x + kScreenHalfW, cam.view_y + cam.viewport_h / 2);
+    glide_start(target, cam.view_x + kScreenHalfW, cam.view_y + game_viewport().height / 2);
 }
 
 void fchar_glide_return() {

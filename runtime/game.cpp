@@ -106,6 +106,7 @@ struct GameSession {
 GameSession session;
 GameOptions options;
 GameCamera camera;
+GameViewport viewport;
 GameHooks hooks;
 
 // The game window without the in-game interface: closing it ends the play (the window
@@ -309,7 +310,7 @@ void take_input() {
 // a held left button moves that point.
 void mouse_walk() {
     const pf::Point map{session.mouse[0] + camera.view_x, session.mouse[1] + camera.view_y};
-    if (session.mouse[2] == MOUSE_LEFT_DOWN && session.mouse[1] < camera.viewport_h) {
+    if (session.mouse[2] == MOUSE_LEFT_DOWN && session.mouse[1] < game_viewport().height) {
         pointer_click_effect(session.mouse.data());
         pf::Point foot;
         if (fchar_player_foot_point(foot)) walk_target_start(1, foot, map);
@@ -427,6 +428,8 @@ GameHooks& game_hooks() { return hooks; }
 void game_hooks_reset() { hooks = GameHooks{}; }
 GameOptions& game_options() { return options; }
 GameCamera& game_camera() { return camera; }
+const GameViewport& game_viewport() { return viewport; }
+void game_set_viewport(const GameViewport& v) { viewport = v; }
 
 // ---- drawing and moving without the depth drawing and the character motion ------------
 
@@ -507,8 +510,9 @@ int game_place_env_player() {
 void game_switch_player(int instance) {
     std::int32_t x = 0, y = 0, step_x = 0, step_y = 0;
     const int had_spot = fchar_get_pos_and_anchor(field_get_player(), x, y, step_x, step_y);
-    if (!field_set_player(instance)) return;
-    if (had_spot) fchar_set_pos_facing_step(instance, x, y, step_x, step_y);
+    if (field_set_player(instance) && had_spot) fchar_set_pos_facing_step(instance, x, y, step_x, step_y);
+    // The panel shows the player: its list and position follow, also after a refused switch.
+    if (hooks.panel_rebuild_party) hooks.panel_rebuild_party();
 }
 
 namespace {
@@ -797,7 +801,7 @@ void game_set_speed(std::int32_t speed) {
 // ---- camera ----------------------------------------------------------------------------
 
 void game_init_camera(std::int32_t pixel_width, std::int32_t pixel_height, std::int32_t x, std::int32_t y) {
-    const std::int32_t w = pixel_width - 16, h = pixel_height, v = camera.viewport_h;
+    const std::int32_t w = pixel_width - 16, h = pixel_height, v = game_viewport().height;
     camera.width = w;
     camera.height = h;
     if (w <= kScreenW || x < kScreenW / 2) camera.view_x = 0;

@@ -41,6 +41,7 @@ struct GameHooks {
     void (*panel_unload)() = nullptr;
     std::int32_t (*panel_frame)(pf::DdSurface* back, const GameMouseRecord& mouse, int key) = nullptr;
     std::int32_t (*panel_open_menu)(pf::DdSurface* shown) = nullptr;  // default: kGameEndPlay
+    void (*panel_rebuild_party)() = nullptr;  // after game_switch_player (default: no list to rebuild)
     // The in-game main menu over the width x height back surface around the player's draw
     // position (cx, cy); kGameEndPlay ends the play.
     std::int32_t (*gmenu_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back, std::int32_t width,
@@ -92,14 +93,23 @@ struct GameOptions {
 GameOptions& game_options();
 
 // The camera: the field's pixel width less 16 and its height, the field rectangle in view
-// coordinates, the view origin and the viewport height.
+// coordinates and the view origin; its height in view is the viewport's.
 struct GameCamera {
     std::int32_t width = 0, height = 0;
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
     std::int32_t view_x = 0, view_y = 0;
-    std::int32_t viewport_h = 480;
 };
 GameCamera& game_camera();
+
+// The part of the 640 x 480 game screen the field is drawn in (pixels): the whole screen,
+// or the screen above the bottom panel while that is shown.
+struct GameViewport {
+    std::int32_t x = 0, y = 0, width = 640, height = 480;
+};
+const GameViewport& game_viewport();
+// Sets the viewport. The bottom panel (panel_set_viewport) is its one caller, so the
+// field drawing, the camera and the characters' view all follow the panel.
+void game_set_viewport(const GameViewport& viewport);
 
 // The whole test play from the field window: refused with a beep for an empty field and
 // with "진행 캐릭터를 선택하세요" without a player (0); else 1 once the play has ended and
@@ -216,7 +226,8 @@ int game_place_env_player();
 
 // Makes the instance the player in the current player's place: it takes the player's
 // position and the walk clip of the player's last step. Nothing for a free record or an
-// instance that cannot be the player (field_set_player refuses it).
+// instance that cannot be the player (field_set_player refuses it). Either way the bottom
+// panel's party list is rebuilt (panel_rebuild_party) so that it shows the player.
 void game_switch_player(int instance);
 
 // The defaults of the drawing and moving hooks (benchmarks and the field editor use them).

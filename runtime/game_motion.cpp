@@ -16,7 +16,7 @@ void camera(MoveView& out) {
     out.view_x = c.view_x;
     out.view_y = c.view_y;
     out.field = {c.left, c.top, c.right, c.bottom};
-    out.height = c.viewport_h;
+    out.height = game_viewport().height;
 }
 
 // The link names a field of the one being left, which the load replaces: it is copied

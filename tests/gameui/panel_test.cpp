@@ -8,6 +8,10 @@
 #include "media/dd.h"
 #include "media/spr.h"
 #include "platform/file.h"
+#include "runtime/chartype.h"
+#include "runtime/depth.h"
+#include "runtime/fchar.h"
+#include "runtime/field.h"
 #include "runtime/game.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/testkit/sprite_writer.h"
@@ -44,6 +48,23 @@ GameMouseRecord mouse(int x, int y, int code, int left) { return GameMouseRecord
 
 int status_opened = 0;
 
+// A party member with a personal name, placed on the field (instance number).
+int add_member(const std::string& person) {
+    const int type = chartype_find_free();
+    CharType& t = chartype_table[static_cast<std::size_t>(type)];
+    t.used = 1;
+    t.name_key = "party\\" + person + ".chp";
+    t.person_name = person;
+    t.kind = t.run_kind = kCharKindPlayer;
+    const int i = fchar_find_free();
+    Fchar& c = fchar_table[static_cast<std::size_t>(i)];
+    c.used = 1;
+    c.shown = 1;
+    c.type = type;
+    c.name = t.name_key.c_str();
+    return i;
+}
+
 class PanelTest : public uitest::UiTest {
 protected:
     void SetUp() override {
@@ -57,6 +78,9 @@ protected:
             return 0;
         };
         game_options().panel_shown = 1;
+        chartype_table_init();
+        fchar_table_init();
+        game_hooks().panel_rebuild_party = panel_rebuild_party;
         back = surf_create_cleared(dd.get(), 640, 480);
     }
     void TearDown() override {
@@ -65,7 +89,10 @@ protected:
         spr_free_all();
         panel_hooks() = PanelHooks{};
         game_options().panel_shown = 1;
-        game_camera().viewport_h = 480;
+        game_set_viewport(GameViewport{});
+        game_hooks_reset();
+        fchar_table_init();
+        chartype_table_init();
         UiTest::TearDown();
     }
     void load(int height = 96) {
@@ -73,6 +100,12 @@ protected:
         ASSERT_EQ(panel_load(dd.get(), kPanelPath, dd_create_offscreen_cb), 1);
     }
     std::int32_t frame(int x, int y, int code, int left) { return panel_frame(back.get(), mouse(x, y, code, left), 0); }
+    // Presses and releases button b (2..8) of the test panel.
+    std::int32_t click(int b) {
+        const int x = 300 + (b - 2) * 40 + 5, y = 384 + 15;
+        frame(x, y, 1, 1);
+        return frame(x, y, 2, 0);
+    }
     pf::SurfaceRef back;
 };
 
@@ -80,13 +113,13 @@ TEST_F(PanelTest, viewport_is_the_screen_less_the_panel_when_shown) {
     load(96);
     EXPECT_EQ(game_viewport().width, 640);
     EXPECT_EQ(game_viewport().height, 384);
-    EXPECT_EQ(game_camera().viewport_h, 384);
+    EXPECT_EQ(depth_viewport_height(), 384);  // the field drawing follows
     EXPECT_EQ(panel_get_top(), 384 - 8);
     EXPECT_EQ(msglog_bottom_line(), 384 - 8 - 20 - 16);  // the log follows the strip's top
     game_options().panel_shown = 0;
     panel_set_viewport();
     EXPECT_EQ(game_viewport().height, 480);
-    EXPECT_EQ(game_camera().viewport_h, 480);
+    EXPECT_EQ(depth_viewport_height(), 480);
 }
 
 TEST_F(PanelTest, button_acts_only_when_released_inside_the_one_pressed) {
@@ -126,6 +159,36 @@ TEST_F(PanelTest, member_buttons_with_no_members_keep_the_list_empty) {
         EXPECT_EQ(frame(x, y, 2, 0), 0);
         EXPECT_EQ(panel_member_count(), 0);
         EXPECT_EQ(panel_member_index(panel_member_position()), -1);
+    }
+}
+
+TEST_F(PanelTest, a_switch_of_player_from_outside_the_panel_moves_the_shown_member) {
+    const int a = add_member("가"), b = add_member("나"), c = add_member("다");
+    ASSERT_EQ(field_set_player(a), 1);
+    load(96);
+    ASSERT_EQ(panel_member_count(), 3);
+    EXPECT_EQ(panel_member_position(), 0);
+    game_switch_player(c);  // as a script's control command does
+    EXPECT_EQ(panel_member_position(), 2);
+    EXPECT_EQ(panel_member_index(2), c);
+    game_switch_player(b);
+    EXPECT_EQ(panel_member_position(), 1);
+    game_switch_player(-1);  // refused: the list still shows the player
+    EXPECT_EQ(field_get_player(), b);
+    EXPECT_EQ(panel_member_position(), 1);
+}
+
+TEST_F(PanelTest, previous_on_the_first_member_and_next_on_the_last_keep_that_member) {
+    const int a = add_member("가"), b = add_member("나");
+    ASSERT_EQ(field_set_player(a), 1);
+    load(96);
+    struct Step {
+        int button, position, player;
+    } steps[] = {{2, 0, a}, {3, 1, b}, {3, 1, b}, {2, 0, a}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(click(s.button), 0);
+        EXPECT_EQ(panel_member_position(), s.position) << s.button;
+        EXPECT_EQ(field_get_player(), s.player) << s.button;
     }
 }
 
