@@ -2,9 +2,11 @@
 // and the widgets' shared state put back between tests.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "gameui/widget.h"
 #include "media/surf.h"
+#include "shell/le_io.h"
 #include "tests/testkit/testkit.h"
 
 namespace uitest {
@@ -21,6 +23,20 @@ inline pf::SurfaceRef solid(pf::DdDisplay* dd, int w, int h, std::uint16_t colou
 inline std::uint16_t pixel(pf::DdSurface* s, int x, int y) {
     SurfLock lock(s);
     return lock.ok() ? lock.view().row(y)[x] : 0xDEAD;
+}
+
+// A mono 8-bit wave of 8000 samples a second lasting ms (long sounds keep their voice
+// busy, so that the plays can be counted).
+inline std::string silent_wav(int ms) {
+    const std::int32_t data = 8 * ms;
+    std::string wav = "RIFF";
+    le_put_i32(wav, 36 + data);
+    wav += "WAVEfmt ";
+    for (std::int32_t v : {16, 0x00010001, 8000, 8000, 0x00080001}) le_put_i32(wav, v);
+    wav += "data";
+    le_put_i32(wav, data);
+    wav += std::string(static_cast<std::size_t>(data), '\x80');
+    return wav;
 }
 
 // A mouse record at (x, y) with a button code (0 none, 1 down, 2 up, 3 double).

@@ -18,7 +18,6 @@
 #include "runtime/maineff.h"
 #include "runtime/sspfile.h"
 #include "shell/app_state.h"
-#include "shell/le_io.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/runtime/talk_fixture.h"
 
@@ -48,24 +47,6 @@ SspPicture picture(int w, int h, std::uint16_t colour) {
     p.height = h;
     p.pixels.assign(static_cast<std::size_t>(w * h), colour);
     return p;
-}
-
-// A mono 8-bit wave of 8000 samples a second lasting ms.
-std::string silent_wav(int ms) {
-    const std::int32_t data = 8 * ms;
-    std::string wav;
-    wav += "RIFF";
-    le_put_i32(wav, 36 + data);
-    wav += "WAVEfmt ";
-    le_put_i32(wav, 16);
-    le_put_i32(wav, 0x00010001);
-    le_put_i32(wav, 8000);
-    le_put_i32(wav, 8000);
-    le_put_i32(wav, 0x00080001);
-    wav += "data";
-    le_put_i32(wav, data);
-    wav += std::string(static_cast<std::size_t>(data), '\x80');
-    return wav;
 }
 
 // Keys fed to the menus, one per drawn frame of either menu (0 none; Esc after the last),
@@ -119,7 +100,7 @@ protected:
             ASSERT_EQ(sspfile_write(files.sprites[static_cast<std::size_t>(k)].c_str(), ssp), 1);
         }
         ASSERT_EQ(gmn_write(kGmnPath, files), 1);
-        ASSERT_TRUE(pf::file_write_replace("select.wav", silent_wav(5000)));
+        ASSERT_TRUE(pf::file_write_replace("select.wav", uitest::silent_wav(5000)));
         MainEffectNames names;
         names[kEffMenu] = "select.wav";
         ASSERT_TRUE(maineff_write_file(names));
