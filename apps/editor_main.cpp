@@ -23,6 +23,8 @@
 // (FILE-script.png) and the battle background composer on the sample's meadow (FILE).
 // `--story-talks-shot FILE` shows the dialogue content editor with a conversation
 // (FILE-vtk.png), its keyword picker (FILE-keywords.png) and the talk table editor filled (FILE).
+// `--story-pictures-shot FILE` shows the talk box editor (FILE-tbox.png) and the talk
+// picture editor with a cut on its cross (FILE-tim.png).
 // `--registry-shot FILE` opens the magic registry and then the skill registry, unlocks
 // each with the developer code, names three entries and saves the screen as
 // FILE-magic.png and FILE-skill.png, then ends.
@@ -90,6 +92,7 @@
 #include "apps/story_scripts_shot.h"
 #include "apps/battle_shot.h"
 #include "apps/story_talks_shot.h"
+#include "apps/story_pictures_shot.h"
 #include "apps/store_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -112,6 +115,7 @@ struct Options {
     std::string story_scripts_shot;   // --story-scripts-shot FILE
     std::string battle_shot;  // --battle-shot FILE: the --field's random battle on the hero's turn
     std::string story_talks_shot;     // --story-talks-shot FILE
+    std::string story_pictures_shot;  // --story-pictures-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string textin_shot;  // --textin-shot FILE: a text entry in test play of the --field
     std::string map_shot;
@@ -174,6 +178,8 @@ Options parse(int argc, char** argv) {
             o.story_scripts_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-talks-shot") == 0 && i + 1 < argc) {
             o.story_talks_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--story-pictures-shot") == 0 && i + 1 < argc) {
+            o.story_pictures_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -699,7 +705,7 @@ bool is_shot_run(const Options& o) {
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
            !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
-           !o.story_talks_shot.empty();
+           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -838,6 +844,12 @@ int run_program(const Options& o) {
         arm_story_talks_shot(sdl, o.story_talks_shot);
         const int code = app_message_loop();
         shots_saved += story_talks_shot_saved();
+        return code;
+    }
+    if (sdl && !o.story_pictures_shot.empty()) {
+        arm_story_pictures_shot(sdl, o.story_pictures_shot);
+        const int code = app_message_loop();
+        shots_saved += story_pictures_shot_saved();
         return code;
     }
     if (sdl && !o.story_scripts_shot.empty()) {

@@ -161,10 +161,6 @@ bool run_named_page(pf::Hwnd dlg, int id) {
             if (chared_hooks().face_char_open) chared_hooks().face_char_open(dlg, ed.name.c_str());
             else msg_beep();
             return true;
-        case kCharedTalkPictures:
-            if (chared_hooks().tim_open) chared_hooks().tim_open();
-            else msg_beep();
-            return true;
         case kCharedMagicSprites: min_open(dlg); return true;
         case kCharedBaseSkillSprites: cgs_open(dlg); return true;
         case kCharedLevelGains: lhv_open(dlg); return true;
@@ -199,6 +195,10 @@ void on_command(pf::Hwnd dlg, int id) {
         case kCharedLoad: choose_character(dlg); break;
         case kCharedSave: chared_save_package(dlg); break;
         case kCharedMotion: motion_open(dlg); break;
+        case kCharedTalkPictures:  // the talk pictures belong to no character: no name needed
+            if (chared_hooks().tim_open) chared_hooks().tim_open();
+            else msg_beep();
+            break;
         case kCharedMenuFaceClear: clear_menu_face(dlg); break;
         case kCharedOk: pf::send_message(dlg, pf::WM_CLOSE, 0, 0); break;
         default: break;

@@ -32,12 +32,17 @@ WindowPlacement default_placement(int kind) {
     }
 }
 
-pf::Hwnd open_kind(int kind, pf::WndProc proc, int menu_id, const char* title) {
+pf::Hwnd open_kind(int kind, pf::WndProc proc, int menu_id, const char* title, const char* class_name = nullptr) {
     WindowPlacement p;
     if (!ret_load_window(kind, &p)) p = default_placement(kind);
     if (kind <= kChildMapcom) last_placements[static_cast<std::size_t>(kind)] = p;
-    return childwnd_create(proc, menu_id, title, childwnd_picture_style(), p.left, p.top, p.width, p.height);
+    return childwnd_create(proc, menu_id, title, childwnd_picture_style(), p.left, p.top, p.width, p.height,
+                           class_name);
 }
+
+// The talk picture window has the talk box window's caption: a class named by the caption
+// would be the talk box window's, with its window procedure, once that window was open.
+constexpr const char* kTalkimgClass = "qv-talk-picture-window";
 
 }  // namespace
 
@@ -55,12 +60,13 @@ std::uint16_t childwnd_register_class(pf::WndProc proc, int menu_id, const char*
 }
 
 pf::Hwnd childwnd_create(pf::WndProc proc, int menu_id, const char* title, std::uint32_t style, int left, int top,
-                         int width, int height) {
+                         int width, int height, const char* class_name) {
     const bool show = show_on_create;
     show_on_create = true;
     if (!title) return pf::kNoWindow;
-    childwnd_register_class(proc, menu_id, title);  // a class that exists already is kept
-    const pf::Hwnd w = pf::create_window(pf::WS_EX_OVERLAPPEDWINDOW, title, title, style & ~pf::WS_VISIBLE,
+    if (!class_name) class_name = title;
+    childwnd_register_class(proc, menu_id, class_name);  // a class that exists already is kept
+    const pf::Hwnd w = pf::create_window(pf::WS_EX_OVERLAPPEDWINDOW, class_name, title, style & ~pf::WS_VISIBLE,
                                          pf::Rect{left, top, left + width, top + height}, pf::kNoWindow);
     if (!w) return pf::kNoWindow;
     if (style & pf::WS_HSCROLL) pf::set_scroll_range(w, pf::SB_HORZ, 0, 0, false);
@@ -95,7 +101,7 @@ pf::Hwnd childwnd_open_talkbox(pf::Hwnd, pf::WndProc proc, int menu_id, const ch
     return open_kind(kChildTalkbox, proc, menu_id, title);
 }
 pf::Hwnd childwnd_open_talkimg(pf::Hwnd, pf::WndProc proc, int menu_id, const char* title) {
-    return open_kind(kChildTalkimg, proc, menu_id, title);
+    return open_kind(kChildTalkimg, proc, menu_id, title, kTalkimgClass);
 }
 pf::Hwnd childwnd_open_item(pf::Hwnd, pf::WndProc proc, int menu_id, const char* title) {
     return open_kind(kChildItem, proc, menu_id, title);

@@ -13,12 +13,12 @@ std::uint32_t childwnd_picture_style();
 // Registers a window class of that name (arrow cursor, standard icon, the menu template);
 // its atom, or 0 when the name exists already or the procedure is missing.
 std::uint16_t childwnd_register_class(pf::WndProc proc, int menu_id, const char* class_name);
-// Registers the class named by the title and creates a top-level window of it (no owner)
-// at left, top with that size (screen pixels); a window scroll bar in the style starts
-// hidden (range 0..0). Shown with app_show_cmd unless hidden creation was asked, always
-// updated. The window, or 0.
+// Registers the class named by class_name (null: the title) and creates a top-level window
+// of it (no owner) at left, top with that size (screen pixels); a window scroll bar in the
+// style starts hidden (range 0..0). Shown with app_show_cmd unless hidden creation was
+// asked, always updated. The window, or 0.
 pf::Hwnd childwnd_create(pf::WndProc proc, int menu_id, const char* title, std::uint32_t style, int left, int top,
-                         int width, int height);
+                         int width, int height, const char* class_name = nullptr);
 
 // Openers by kind: the placement from the kind's file, or its default. The window or 0.
 pf::Hwnd childwnd_open_field(pf::WndProc proc, int menu_id, const char* title);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "assetedit/chared.h"
 #include "media/surf.h"
 #include "platform/clock.h"
 #include "platform/ctl.h"
@@ -13,6 +14,10 @@
 #include "platform/dlg.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
+#include "platform/wnd.h"
+#include "shell/app_dispatch.h"
+#include "storyedit/tboxed.h"
+#include "storyedit/story_install.h"
 #include "tests/storyedit/story_fixture.h"
 
 namespace {
@@ -184,6 +189,56 @@ TEST_F(TimedTest, the_window_cuts_a_band_into_the_dialog) {
     tim_open();
     EXPECT_TRUE(ran);
     EXPECT_EQ(tim_get_hwnd(), pf::kNoWindow);
+}
+
+TEST_F(TimedTest, the_character_editors_talk_picture_button_opens_the_window_without_a_name) {
+    storyedit_install();
+    bool opened = false;
+    testkit::when_window("캐릭터 에디터", [&](pf::Hwnd c) {
+        EXPECT_TRUE(pf::get_dlg_item_text(c, kCharedNameField).empty());
+        testkit::when_window("대화 캐릭터그림", [&](pf::Hwnd) {
+            opened = tim_get_hwnd() != pf::kNoWindow;
+            pf::send_message(tim_get_hwnd(), pf::WM_CLOSE, 0, 0);
+        });
+        EXPECT_TRUE(pf::act_click_id(c, kCharedTalkPictures));
+        pf::act_click_id(c, kCharedOk);
+    });
+    chared_open();
+    chared_hooks() = CharedHooks{};
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(testkit::boxes().empty()) << last_box_text();
+}
+
+// The picture window's client area on the screen at picture pixel (x, y).
+std::uint16_t picture_window_pixel(int x, int y) {
+    const pf::Point at = pf::client_to_screen(tim_get_hwnd(), {x, y});
+    const std::vector<std::uint16_t> screen = pf::read_screen();
+    const pf::Point size = pf::screen_size();
+    return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y
+               ? screen[static_cast<std::size_t>(at.y * size.x + at.x)]
+               : 0;
+}
+
+TEST_F(TimedTest, the_window_shows_its_picture_after_the_talk_box_editor_was_open) {
+    storyedit_install();
+    write_bmp("face.bmp", 60, 40, [](int, int) { return std::array<std::uint8_t, 3>{255, 0, 0}; });
+    testkit::when_window("대화박스", [&](pf::Hwnd d) {
+        EXPECT_EQ(tbox_load_bmp("face.bmp"), 1);
+        pf::act_click_id(d, kTboxedOk);
+    });
+    app_dispatch_command(pf::kNoWindow, kCmdTalkBox, 0);
+    ASSERT_EQ(tbox_get_hwnd(), pf::kNoWindow);
+    std::uint16_t shown = 0;
+    testkit::when_window("대화 캐릭터그림", [&](pf::Hwnd) {
+        EXPECT_EQ(tim_load_bmp("face.bmp"), 1);
+        testkit::pump();
+        shown = picture_window_pixel(10, 10);
+        pf::send_message(tim_get_hwnd(), pf::WM_CLOSE, 0, 0);
+    });
+    tim_open();
+    EXPECT_EQ(shown, 0xF800);
+    app_register_editor(AppEditor::tbox, AppEditorOps{});
+    chared_hooks() = CharedHooks{};
 }
 
 }  // namespace
