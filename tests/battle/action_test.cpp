@@ -3,6 +3,7 @@
 // and the enemies' cures and ailments at the start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/battle_action.h"
@@ -10,12 +11,34 @@
 #include "battle/battle_pose.h"
 #include "media/spr.h"
 #include "runtime/artdata.h"
+#include "runtime/chartype.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/fchar_bitem.h"
+#include "runtime/inv.h"
 #include "runtime/inv_use.h"
+#include "runtime/item.h"
 #include "runtime/sinreg.h"
 #include "tests/battle/fight_fixture.h"
+#include "platform/clock.h"
+#include "tests/testkit/sprite_writer.h"
 
 namespace {
+
+// An item file of one ability row (a consumable unless it is worn), with a one-pixel picture.
+void write_item(const char* file, const char* name, const char* ability, std::int32_t amount,
+                std::uint8_t wear = kWearNone, std::uint8_t item_class = kClassGeneral) {
+    ItemRecord r;
+    item_record_init(r);
+    r.name = name;
+    r.ability[0] = ability;
+    r.rows[0] = {0, amount};
+    r.fixed_value = -1;
+    r.picture_w = r.picture_h = 1;
+    r.item_class = item_class;
+    r.wear = wear;
+    const std::uint16_t pixel = 0x0841;
+    ASSERT_TRUE(item_save(file, r, std::span<const std::uint16_t>(&pixel, 1)));
+}
 
 class ActionTest : public battletest::FightTest {
 protected:
@@ -190,6 +213,78 @@ TEST_F(ActionTest, the_pending_action_waits_for_its_event_frame_and_is_dropped_w
     battle_run_pending();
     EXPECT_EQ(battle_pending().active, 0);
     EXPECT_EQ(fchar_get_hp(enemy(0)), 100);
+}
+
+TEST_F(ActionTest, the_pending_action_runs_on_its_poses_event_frame_and_only_then) {
+    testkit::SprFileLayout attack = testkit::simple_sprite(3, battletest::kPoseW, battletest::kPoseH);
+    attack.event_frame = 1;
+    put(pose_path("hero", 5), testkit::sprite_file_bytes(attack));
+    fight(1, 1);
+    stats(ally(0), 10, 500, 0, 200);
+    battle_request_pose(kSideAllies, 0, 5);
+    PendingAction& p = battle_pending();
+    p = PendingAction{};
+    p.active = 1;
+    p.kind = kActionSkill;
+    p.actor_side = kSideAllies;
+    p.actor_slot = 0;
+    p.pose_sprite = allies().pose_sprite[0];
+    p.pose_instance = allies().pose_instance[0];
+    p.target_side = kSideEnemies;
+    p.target_slot = 0;
+    p.target_instance = enemy(0);
+    p.name = kBasicAttack;
+    ASSERT_EQ(spr_obj_event_frame(p.pose_sprite), 1);
+    pf::SurfaceRef frame = surf_create_sysmem(dd.get(), 640, 480);
+    int ran_on = -1;
+    std::uint32_t now = pf::tick_count();
+    for (int step = 0; step < 100 && battle_pending().active; ++step, now += 50) {
+        const int shown = spr_inst_frame(p.pose_sprite, p.pose_instance);
+        seed_next_roll_at_least(11);  // no guard raised
+        battle_run_pending();
+        if (!battle_pending().active) ran_on = shown;
+        else EXPECT_EQ(fchar_get_hp(enemy(0)), 100) << "frame " << shown;
+        spr_animate_key(frame.get(), now, battle_state().effect_key[0]);
+    }
+    EXPECT_EQ(ran_on, 1);
+    EXPECT_LT(fchar_get_hp(enemy(0)), 100);
+    EXPECT_EQ(spr_inst_frame(allies().pose_sprite[0], allies().pose_instance[0]), 1);  // the pose plays on
+}
+
+TEST_F(ActionTest, an_enemys_thrown_weapon_costs_its_bonus_without_a_hit_pose_on_the_thrower) {
+    fight(1, 1);
+    skills({{"비도", {"HP", 10}}});
+    write_item("dagger.itm", "단도", "공격", 5, kWearHand, kClassWeapon);
+    const_cast<CharType*>(chartype_used(fchar_at(enemy(0))->type))->equipment[0] = "dagger.itm";
+    stats(enemy(0), 20, 500, 0, 200);
+    fchar_load_battle_items(enemy(0));
+    ASSERT_EQ(fchar_at(enemy(0))->ability[kAbilityAttack], 505);
+    seed_next_roll_at_least(10);  // the ally raises no guard; the throw always hits
+    battle_do_skill(kSideEnemies, 0, kSideAllies, "비도", 0);
+    EXPECT_LT(fchar_get_hp(ally(0)), 100);
+    EXPECT_EQ(battle_current_pose(kSideAllies, 0), kPoseHit);
+    EXPECT_EQ(fchar_at(enemy(0))->ability[kAbilityAttack], 500);
+    EXPECT_NE(battle_current_pose(kSideEnemies, 0), kPoseHit);
+    EXPECT_EQ(enemies().damage[0], 0);
+}
+
+TEST_F(ActionTest, an_item_on_a_group_reaches_every_living_unit_of_it_and_is_used_once) {
+    fight(2, 2);
+    write_item("tonic.itm", "강장제", "HP", 5);
+    struct Case {
+        int target;
+        std::array<std::int32_t, 4> hp;  // ally 0, ally 1 (fallen), enemy 0, enemy 1 (fallen)
+    } cases[] = {{-1, {50, 0, 55, 0}}, {-2, {55, 0, 50, 0}}, {-3, {55, 0, 55, 0}}};
+    for (const Case& c : cases) {
+        const std::array<int, 4> units = {ally(0), ally(1), enemy(0), enemy(1)};
+        for (std::size_t i = 0; i < units.size(); ++i) fchar_at(units[i])->ability[kAbilityHp] = i % 2 ? 0 : 50;
+        inv_add_item("tonic.itm");
+        const int before = std::max(0, inv_count_by_name("강장제"));
+        inv_use_item_on_group(c.target, "강장제");
+        for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(fchar_get_hp(units[i]), c.hp[i]) << c.target << " " << i;
+        EXPECT_EQ(std::max(0, inv_count_by_name("강장제")), before - 1) << c.target;
+    }
+    inv_free_all();
 }
 
 TEST_F(ActionTest, the_item_walks_reach_every_unit_in_slot_order) {

@@ -8,9 +8,14 @@
 #include "battle/battle_loop.h"
 #include "battle/battle_pose.h"
 #include "runtime/bunit.h"
+#include "runtime/chartype.h"
+#include "runtime/fchar_bitem.h"
+#include "runtime/item.h"
 #include "tests/battle/fight_fixture.h"
 
 namespace {
+
+CharType& type_of(int instance) { return *const_cast<CharType*>(chartype_used(fchar_at(instance)->type)); }
 
 using EnemyTest = battletest::FightTest;
 
@@ -65,10 +70,56 @@ TEST_F(EnemyTest, line_0_is_never_a_skill_and_weakness_needs_a_maximum_hp) {
     EXPECT_EQ(battle_enemy_has_skill(), 0);
     fchar_at(enemy(0))->ability[kAbilityHp] = 20;
     EXPECT_EQ(battle_enemy_is_weak(), fchar_get_max_hp(enemy(0)) > 66 ? 1 : 0);
+    type_of(enemy(0)).abilities[static_cast<std::size_t>(fchar_at(enemy(0))->level_index)][kAbilityHp] = 0;
+    ASSERT_EQ(fchar_get_max_hp(enemy(0)), 0);
+    EXPECT_EQ(battle_enemy_is_weak(), 0);  // a maximum HP of 0 divides nothing
     fchar_at(enemy(0))->level_index = 500;  // no level row: no maximum HP
     EXPECT_EQ(battle_enemy_is_weak(), 0);
     battle_queue_reset();
     EXPECT_EQ(battle_enemy_is_weak(), 0);  // the head is no enemy
+}
+
+TEST_F(EnemyTest, at_20_percent_hp_an_enemy_with_an_hp_item_of_no_kind_heals_itself_first) {
+    fight(2, 1);
+    ItemRecord herb;
+    item_record_init(herb);
+    herb.name = "약초";
+    herb.ability[0] = "체    력";  // the row that makes an HP item
+    herb.rows[0] = {0, 30};
+    herb.fixed_value = -1;
+    herb.picture_w = herb.picture_h = 1;
+    const std::uint16_t pixel = 0x0841;
+    ASSERT_TRUE(item_save("herb.itm", herb, std::span<const std::uint16_t>(&pixel, 1)));
+    type_of(enemy(0)).equipment[8] = "herb.itm";
+    fchar_load_battle_items(enemy(0));
+    ASSERT_EQ(fchar_has_unkinded_battle_item(enemy(0)), 1);
+    const std::int32_t max_hp = fchar_get_max_hp(enemy(0));
+    for (unsigned seed = 1; seed < 20; ++seed) {
+        std::srand(seed);
+        fchar_at(enemy(0))->ability[kAbilityHp] = max_hp / 5;
+        battle_queue_reset();
+        battle_clear_pending();
+        battle_queue_push(0, 0);
+        enemies().gauge[0] = 50;
+        battle_enemy_turn();
+        const PendingAction& p = battle_pending();
+        EXPECT_EQ(p.active, 1) << seed;
+        EXPECT_EQ(p.kind, kActionItem);
+        EXPECT_EQ(p.name, "herb.itm");
+        EXPECT_EQ(p.target_side, kSideEnemies);
+        EXPECT_EQ(p.target_slot, enemy(0));  // an enemy's item: the target's instance
+        EXPECT_EQ(p.target_instance, enemy(0));
+        EXPECT_EQ(enemies().gauge[0], 33);
+        battle_stop_pose(kSideEnemies, 0);
+    }
+    // At 40 % it is not weak: the herb waits.
+    fchar_at(enemy(0))->ability[kAbilityHp] = max_hp * 2 / 5;
+    battle_queue_reset();
+    battle_clear_pending();
+    battle_queue_push(0, 0);
+    std::srand(1);
+    battle_enemy_turn();
+    EXPECT_NE(battle_pending().kind, kActionItem);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/artdata.h"
 #include "runtime/chartype.h"
 #include "runtime/fchar_ailment.h"
+#include "runtime/fchar_level.h"
 #include "runtime/gameenv.h"
 #include "runtime/sinreg.h"
 #include "tests/battle/fight_fixture.h"
@@ -32,7 +33,8 @@ protected:
         MagicBook book;
         int n = 0;
         for (const MagicDef& m : {spell("데스", 1, 1), spell("턴언데드", 1, 1), spell("리저렉션", 0, 0),
-                                  spell("새크러파이스", 0, 1), spell("브리즈", 1, 0)})
+                                  spell("새크러파이스", 0, 1), spell("브리즈", 1, 0),
+                                  spell("리커버리", 0, 1)})
             book.spells[0][static_cast<std::size_t>(n++)] = m;
         book.count[0] = n;
         ASSERT_TRUE(mabep_save_file(book));
@@ -79,6 +81,24 @@ TEST_F(MagicTest, sacrifice_kills_its_caster_on_the_next_frame_even_without_a_fa
     battle_apply_sacrifices();
     EXPECT_EQ(fchar_get_hp(ally(0)), 0);
     EXPECT_EQ(battle_state().ally_sacrifice[0], -1);
+}
+
+TEST_F(MagicTest, recovery_brings_a_fallen_ally_back_with_full_hp_mp_and_ki_and_up_from_its_dying_pose) {
+    fight(2, 1);
+    ASSERT_EQ(fchar_init_stats(ally(1)), 1);  // its maxima are its level's values
+    Fchar& fallen = *fchar_at(ally(1));
+    ASSERT_TRUE(fallen.max[kAbilityMp] && fallen.max[kAbilityKi]);
+    fallen.ability[kAbilityHp] = 0;
+    fallen.ability[kAbilityMp] = 3;
+    fallen.ability[kAbilityKi] = 4;
+    battle_update_dying_poses();
+    ASSERT_EQ(battle_current_pose(kSideAllies, 1), kPoseDying);
+    battle_do_magic(kSideAllies, 0, kSideAllies, "리커버리", 1);
+    EXPECT_EQ(fchar_get_hp(ally(1)), fchar_get_max_hp(ally(1)));
+    EXPECT_EQ(fallen.ability[kAbilityMp], *fallen.max[kAbilityMp]);
+    EXPECT_EQ(fallen.ability[kAbilityKi], *fallen.max[kAbilityKi]);
+    battle_update_revived_poses();  // the next quiet frame stands it up
+    EXPECT_EQ(battle_current_pose(kSideAllies, 1), kPoseStand);
 }
 
 TEST_F(MagicTest, breeze_skips_a_unit_in_good_mood_without_a_roll) {
