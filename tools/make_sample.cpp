@@ -1321,6 +1321,129 @@ bool write_bottom_panel(pf::DdDisplay* dd) {
     return write_frames(kBottomPanelPath, frames, 10);
 }
 
+constexpr const char* kStatusScreenPath = "sprite\\status.spr";
+
+// The status screen (600 x 440 around the screen centre), its 73 frames placed from the
+// background's top-left: 0 background with every button at rest, 1..12 the buttons pressed,
+// 13..20 the equipment cells and 21..25 the item cells pressed, 26, 27 the lit list kind,
+// 28 the title plate, 29 a divider, 30..37 and 38..42 the chosen cells' lit frames, 43 the
+// name box, 44 the face, 45..54 the values' places, 55..57 the knobs, 58..60 their tracks,
+// 61 the magic/skill list, 62 the first category line, 63..67 the item names, 68 the
+// description, 69..71 the dragged knobs, 72 the throw-away area.
+bool write_status_screen(pf::DdDisplay* dd) {
+    const Rgb panel{30, 34, 60}, edge{150, 160, 200}, button{80, 90, 140}, down{50, 58, 100}, lit{220, 190, 90},
+        well{16, 18, 34}, cell{44, 50, 84};
+    auto box = [&](int w, int h, Rgb fill, Rgb border) {
+        return drawn_surface(dd, w, h, [=](int x, int y) {
+            const bool b = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            return to565(b ? border : fill);
+        });
+    };
+    // Only the border, in the lit colour: the cell's item shows through.
+    auto ring = [&](int w, int h) {
+        return drawn_surface(dd, w, h, [=](int x, int y) -> std::uint16_t {
+            return x < 2 || y < 2 || x >= w - 2 || y >= h - 2 ? to565(lit) : 0;
+        });
+    };
+    // A triangle pointing left (0), right (1), up (2) or down (3) on a button.
+    auto arrow = [&](int w, int h, int dir, Rgb fill) {
+        return drawn_surface(dd, w, h, [=](int x, int y) {
+            const bool b = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            const int dx = std::abs(2 * x - w + 1), dy = std::abs(2 * y - h + 1);
+            const int along = dir == 0 ? x - w / 4 : dir == 1 ? w - 1 - w / 4 - x : dir == 2 ? y - h / 4 : h - 1 - h / 4 - y;
+            const int across = dir < 2 ? dy : dx;
+            const bool tri = along >= 0 && across <= along * 2 && (dir < 2 ? along < w / 2 : along < h / 2);
+            return to565(b ? edge : tri ? edge : fill);
+        });
+    };
+    auto labelled = [&](int w, int h, Rgb fill, const char* text) {
+        pf::SurfaceRef s = box(w, h, fill, edge);
+        if (s) centred_text(s.get(), text, (h - 16) / 2, 0xE6E6E6);
+        return s;
+    };
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames(73);
+    auto put = [&](int f, pf::SurfaceRef picture, int x, int y) {
+        const int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+        frames[static_cast<std::size_t>(f)] = {std::move(picture), pf::Rect{x, y, x + w, y + h}};
+    };
+    put(0, box(600, 440, panel, edge), 0, 0);
+    // The pressed buttons; at rest they are drawn on the background below.
+    put(1, arrow(24, 22, 0, down), 220, 8);
+    put(2, arrow(24, 22, 1, down), 248, 8);
+    put(3, arrow(16, 14, 2, down), 215, 230);
+    put(4, arrow(16, 14, 3, down), 215, 310);
+    put(5, arrow(16, 14, 2, down), 335, 230);
+    put(6, arrow(16, 14, 3, down), 335, 310);
+    put(7, arrow(26, 40, 0, down), 8, 350);
+    put(8, arrow(26, 40, 1, down), 500, 350);
+    put(9, labelled(46, 18, down, "마법"), 10, 210);
+    put(10, labelled(46, 18, down, "기술"), 60, 210);
+    put(11, labelled(60, 22, down, "사용"), 360, 280);
+    put(12, labelled(60, 22, down, "해제"), 430, 280);
+    const int cells[8][2] = {{380, 10}, {460, 10}, {300, 90}, {380, 90}, {460, 90}, {300, 170}, {380, 170}, {460, 170}};
+    const char* cell_names[8] = {"머리", "머리주위", "왼손", "몸", "오른손", "왼손부위", "발", "오른손부위"};
+    for (int k = 0; k < 8; ++k) {
+        put(13 + k, box(76, 76, down, edge), cells[k][0], cells[k][1]);
+        put(30 + k, ring(76, 76), cells[k][0], cells[k][1]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        put(21 + i, box(80, 80, down, edge), 40 + i * 90, 330);
+        put(38 + i, ring(80, 80), 40 + i * 90, 330);
+    }
+    put(26, labelled(46, 18, lit, "마법"), 10, 210);
+    put(27, labelled(46, 18, lit, "기술"), 60, 210);
+    pf::SurfaceRef title = box(200, 28, button, edge);
+    if (title) centred_text(title.get(), "캐릭터 상태", 6, 0xFFFFFF);
+    put(28, std::move(title), 10, 6);
+    put(29, box(580, 2, edge, edge), 10, 204);
+    put(43, box(124, 18, well, well), 10, 40);
+    put(44, box(124, 100, well, edge), 10, 60);
+    for (int f = 45; f <= 54; ++f) put(f, box(2, 2, panel, panel), 200, 40 + (f - 45) * 16);
+    put(55, box(16, 16, button, edge), 215, 246);
+    put(56, box(16, 16, button, edge), 335, 246);
+    put(57, box(30, 12, button, edge), 40, 424);
+    put(58, box(16, 62, well, edge), 215, 246);
+    put(59, box(16, 62, well, edge), 335, 246);
+    put(60, box(450, 12, well, edge), 40, 424);
+    put(61, box(200, 94, well, well), 10, 230);
+    put(62, box(90, 2, well, well), 240, 230);
+    for (int i = 0; i < 5; ++i) put(63 + i, box(80, 16, well, well), 40 + i * 90, 412);
+    put(68, box(230, 36, well, well), 360, 230);
+    put(69, box(16, 16, lit, edge), 215, 246);
+    put(70, box(16, 16, lit, edge), 335, 246);
+    put(71, box(30, 12, lit, edge), 40, 424);
+    put(72, labelled(70, 40, Rgb{110, 40, 40}, "버림"), 520, 280);
+    pf::DdSurface* bg = frames[0].first.get();
+    if (!bg) return false;
+    // The background: wells of the boxes and lists, the buttons and cells at rest, labels.
+    auto on_bg = [&](pf::SurfaceRef picture, int x, int y) { surf_bltfast(bg, x, y, picture.get(), nullptr, 0); };
+    for (int f : {43, 44, 58, 59, 60, 61, 63, 64, 65, 66, 67, 68, 72})
+        on_bg(frames[static_cast<std::size_t>(f)].first, frames[static_cast<std::size_t>(f)].second.left,
+              frames[static_cast<std::size_t>(f)].second.top);
+    on_bg(box(90, 94, well, well), 240, 230);  // the category list
+    on_bg(arrow(24, 22, 0, button), 220, 8);
+    on_bg(arrow(24, 22, 1, button), 248, 8);
+    for (int x : {215, 335}) {
+        on_bg(arrow(16, 14, 2, button), x, 230);
+        on_bg(arrow(16, 14, 3, button), x, 310);
+    }
+    on_bg(arrow(26, 40, 0, button), 8, 350);
+    on_bg(arrow(26, 40, 1, button), 500, 350);
+    on_bg(labelled(46, 18, button, "마법"), 10, 210);
+    on_bg(labelled(46, 18, button, "기술"), 60, 210);
+    on_bg(labelled(60, 22, button, "사용"), 360, 280);
+    on_bg(labelled(60, 22, button, "해제"), 430, 280);
+    for (int k = 0; k < 8; ++k) {
+        pf::SurfaceRef c = box(76, 76, cell, edge);
+        if (c) centred_text(c.get(), cell_names[k], 58, 0x8C8CA0);
+        on_bg(c, cells[k][0], cells[k][1]);
+    }
+    for (int i = 0; i < 5; ++i) on_bg(box(80, 80, cell, edge), 40 + i * 90, 330);
+    const char* value_names[10] = {"레벨", "체력", "마법력", "기(氣)", "공격력", "방어력", "민첩성", "경험치", "GOLD", "지능"};
+    for (int k = 0; k < 10; ++k) widget_draw_label(pf::kNoWindow, bg, 140, 40 + k * 16, value_names[k], 0xA0A0B4);
+    return write_frames(kStatusScreenPath, frames, 10);
+}
+
 // The hero's menu face (124 x 100, the first frame is the face): a head with hair and
 // eyes on a dark blue ground.
 bool write_menu_face(pf::DdDisplay* dd) {
@@ -1451,6 +1574,7 @@ bool write_battle_sample(pf::DdDisplay* dd) {
     if (!pf::file_exists(kSlimePackage)) ok = write_slime() && ok;
     if (!pf::file_exists(kJmenuPath)) ok = write_battle_menu(dd) && ok;
     if (!pf::file_exists(kBottomPanelPath)) ok = write_bottom_panel(dd) && ok;
+    if (!pf::file_exists(kStatusScreenPath)) ok = write_status_screen(dd) && ok;
     if (!pf::file_exists(kHeroFace)) ok = write_menu_face(dd) && ok;
     if (!pf::file_exists(kBattleBackground)) ok = write_battle_background() && ok;
     ok = write_skills(dd) && ok;
