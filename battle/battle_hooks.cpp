@@ -9,6 +9,7 @@
 #include "battle/skill.h"
 #include "battle/skill_weapons.h"
 #include "gameui/mbox.h"
+#include "gameui/panel.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/fchar_level.h"
 #include "runtime/game.h"
@@ -44,6 +45,8 @@ void battle_install_hooks() {
     fb.battle_menu_add_enemy_magic = battle_menu_add_enemy_magic;
     fb.battle_menu_add_skill = battle_menu_add_skill;
     field_hooks().battle_list_load = battle_load_map_list;
+    // The encounter timer leaves out this frame's time in screens opened from the panel.
+    battle_list_hooks().panel_get_pause_total = [] { return static_cast<std::int32_t>(panel_get_pause_total()); };
     scr_hooks().battle_mark_script = battle_mark_script;
     scr_hooks().battle_set_file = battle_set_file;
     fchar_level_hooks().skill_weapon_group = wskill_get_group;

@@ -66,4 +66,5 @@ void gameui_install_hooks() {
     panel_hooks().open_option = gmenu_open_option;
     gmenu_hooks().status_screen_run = status_screen_run;
     game_hooks().panel_rebuild_party = panel_rebuild_party;
+    game_hooks().panel_reset_pause_total = panel_reset_pause_total;
 }

@@ -659,6 +659,8 @@ int game_main_loop(pf::Hwnd window) {
 
 int game_run_frame() {
     call(hooks.save_apply_pending_load);
+    // The time spent in screens is counted afresh for each frame's encounter check.
+    call(hooks.panel_reset_pause_total);
     if (session.end || session.over) return 0;
     game_apply_object_queue();
     pump();

@@ -42,6 +42,7 @@ struct GameHooks {
     std::int32_t (*panel_frame)(pf::DdSurface* back, const GameMouseRecord& mouse, int key) = nullptr;
     std::int32_t (*panel_open_menu)(pf::DdSurface* shown) = nullptr;  // default: kGameEndPlay
     void (*panel_rebuild_party)() = nullptr;  // after game_switch_player (default: no list to rebuild)
+    void (*panel_reset_pause_total)() = nullptr;  // at the start of every frame (default: no total)
     // The in-game main menu over the width x height back surface around the player's draw
     // position (cx, cy); kGameEndPlay ends the play.
     std::int32_t (*gmenu_run)(pf::DdDisplay* dd, pf::DdSurface* primary, pf::DdSurface* back, std::int32_t width,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle_hooks.h"
 #include "battle/mje.h"
+#include "gameui/panel.h"
 #include "runtime/field.h"
 #include "runtime/script.h"
 #include "tests/battle/battle_fixture.h"
@@ -65,6 +67,18 @@ TEST_F(BattleListTest, an_encounter_is_due_after_the_interval_less_the_time_in_p
     // A field without a list never has one.
     field_hooks().battle_list_load("field2.mad");
     for (std::uint32_t t : {10000u, 20000u, 30000u}) EXPECT_EQ(due(t), 0);
+}
+
+TEST_F(BattleListTest, the_time_left_out_is_the_bottom_panels_pause_total) {
+    battle_install_hooks();  // the panel's own total, not the test's
+    field_hooks().battle_list_load("field1.mad");
+    panel_reset_pause_total();
+    EXPECT_EQ(game_hooks().battle_encounter_due(5000), 0);  // the timer starts
+    *panel_pause_total_ptr() += 400;                        // a screen was open 400 ms this frame
+    EXPECT_EQ(game_hooks().battle_encounter_due(5500), 0);
+    panel_reset_pause_total();  // the next frame
+    EXPECT_EQ(game_hooks().battle_encounter_due(6400), 0);
+    EXPECT_EQ(game_hooks().battle_encounter_due(6401), 1);
 }
 
 TEST_F(BattleListTest, a_scripts_battle_sets_the_file_and_the_mark) {

@@ -200,6 +200,22 @@ TEST_F(GameTest, the_sample_hero_starts_the_play_with_its_level_values_gold_and_
     EXPECT_EQ(hero_start.worn_units, 2);
 }
 
+int pause_resets = 0, resets_at_frame_3 = -1;
+
+TEST_F(GameTest, every_frame_starts_a_new_pause_total_of_the_bottom_panel) {
+    open_sample();
+    pause_resets = 0;
+    resets_at_frame_3 = -1;
+    game_hooks().panel_reset_pause_total = [] { ++pause_resets; };
+    game_hooks().after_frame = [](int frame) {
+        if (frame != 3) return;
+        resets_at_frame_3 = pause_resets;
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(resets_at_frame_3, 4);  // frames 0..3
+}
+
 // The hero's name, menu face and starting items on the first frame of a play of the sample.
 struct HeroLook {
     std::string name;
