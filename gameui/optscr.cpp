@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "gameui/gscreen.h"
-#include "gameui/panel.h"
 #include "media/dd.h"
 #include "media/mouse.h"
 #include "media/msg.h"
@@ -364,10 +363,8 @@ int optscr_step(pf::DdSurface* target, pf::DdSurface* backdrop, int key, const M
 
 void optscr_close(pf::DdDisplay* dd) {
     tbox_select(dd, os.box);
-    if (os.position >= 0 && os.position < static_cast<int>(os.members.size())) {
+    if (os.position >= 0 && os.position < static_cast<int>(os.members.size()))
         game_switch_player(os.members[os.position].instance);
-        panel_rebuild_party();
-    }
     optscr_unload();
 }
 

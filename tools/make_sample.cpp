@@ -25,6 +25,7 @@
 #include "battle/jbp.h"
 #include "battle/jen.h"
 #include "battle/mje.h"
+#include "gameui/gmn.h"
 #include "gameui/gscreen.h"
 #include "gameui/widget_button.h"
 #include "gameui/widget_list.h"
@@ -62,6 +63,7 @@
 #include "runtime/osc.h"
 #include "runtime/talkfile.h"
 #include "runtime/tbox.h"
+#include "runtime/sspfile.h"
 #include "runtime/stairs.h"
 #include "shell/le_io.h"
 #include "runtime/jobreg.h"
@@ -88,6 +90,7 @@ constexpr Rgb kSkin{240, 200, 160};
 constexpr Rgb kHair{90, 50, 20};
 constexpr Rgb kShirt{40, 90, 200};
 constexpr Rgb kVillagerShirt{200, 60, 50};
+constexpr Rgb kCompanionShirt{230, 200, 60};
 constexpr Rgb kTrousers{60, 60, 70};
 constexpr Rgb kShoes{120, 60, 30};
 constexpr Rgb kOutline{20, 20, 28};
@@ -263,6 +266,10 @@ struct WalkerPlan {
 };
 constexpr WalkerPlan kHero{"hero", kHeroPackage, "한별", "전사", kCharKindPlayer, true, 1};
 constexpr WalkerPlan kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
+// The party's second member, who stands by the start until the option screen or the panel
+// hands control to her.
+constexpr WalkerPlan kCompanion{"mate", "mate\\mate.chp", "달래", "궁수", kCharKindPlayer, true, 1};
+constexpr pf::Point kCompanionAt{380, 214};
 
 // The nine battle pose sprites of a character (standard, guard, hit, tired, dying, attack,
 // item use, down, asleep), written by write_battle_sample.
@@ -664,6 +671,7 @@ constexpr const char* kGuardTable = "talk\\guard.vtt";
 constexpr Rgb kGuardShirt{110, 60, 150};
 constexpr pf::Point kGuardAt{200, 256};
 constexpr std::int32_t kEventKey = 0x39;  // Space
+constexpr std::int32_t kMenuKey = 0x0F;   // Tab: the main menu while the bottom panel is hidden
 
 // A standing NPC: the hero's sheet in another shirt colour, one stand clip and a package.
 bool write_standing_npc(const Sheet& hero, Rgb shirt, const char* package, const char* stand_clip, const char* name) {
@@ -696,8 +704,33 @@ TalkFile talk_of(const std::vector<std::pair<int, std::string>>& lines) {
     return f;
 }
 
-// The talk box (a translucent blue panel with a light frame), the guard's talk table and
-// dialogues, and the game environment with its event key.
+// Talk box k of the table: a translucent panel of one colour with a light frame, its
+// picture written to talkbox\boxK.16i (tbox_save_file writes the table).
+bool make_talk_box(pf::DdDisplay* dd, int k, const char* name, Rgb fill, Rgb frame) {
+    TalkBox& box = tbox_table[static_cast<std::size_t>(k)];
+    box = TalkBox{};
+    box.used = 1;
+    box.name = name;
+    box.picture_file = "talkbox\\box" + std::to_string(k) + ".16i";
+    box.width = 560;
+    box.height = 110;
+    box.level = 80;
+    box.key = to565(fill);
+    box.points = {TboxPoint{10, 100}, TboxPoint{20, 14}, TboxPoint{540, 98},
+                  TboxPoint{550, 100}, TboxPoint{20, 44}, TboxPoint{400, 68}};
+    pf::SurfaceRef pic = surf_create_cleared(dd, box.width, box.height);
+    if (SurfLock lock(pic.get()); lock.ok()) {
+        for (int y = 0; y < box.height; ++y)
+            for (int x = 0; x < box.width; ++x) {
+                const bool edge = x < 3 || y < 3 || x >= box.width - 3 || y >= box.height - 3;
+                lock.view().row(y)[x] = to565(edge ? frame : fill);
+            }
+    }
+    return img16i_write(pic.get(), box.picture_file.c_str(), 0, 0) == 1;
+}
+
+// The talk boxes (a blue and a green one), the guard's talk table and
+// dialogues, and the game environment with its event key and menu key.
 bool write_talks(pf::DdDisplay* dd) {
     bool ok = pf::file_create_folder("talk") || pf::file_is_folder("talk");
     TalkTable table;
@@ -713,32 +746,15 @@ bool write_talks(pf::DdDisplay* dd) {
          ok;
     ok = talk_write_vtk("talk\\guard2.vtk", talk_of({{1, "조심해서 가게."}})) == 1 && ok;
 
-    TalkBox& box = tbox_table[0];
-    box = TalkBox{};
-    box.used = 1;
-    box.name = "기본 대화상자";
-    box.picture_file = "talkbox\\box0.16i";
-    box.width = 560;
-    box.height = 110;
-    box.level = 80;
-    const Rgb fill{20, 30, 90}, frame{200, 200, 230};
-    box.key = to565(fill);
-    box.points = {TboxPoint{10, 100}, TboxPoint{20, 14}, TboxPoint{540, 98},
-                  TboxPoint{550, 100}, TboxPoint{20, 44}, TboxPoint{400, 68}};
-    pf::SurfaceRef pic = surf_create_cleared(dd, box.width, box.height);
-    if (SurfLock lock(pic.get()); lock.ok()) {
-        for (int y = 0; y < box.height; ++y)
-            for (int x = 0; x < box.width; ++x) {
-                const bool edge = x < 3 || y < 3 || x >= box.width - 3 || y >= box.height - 3;
-                lock.view().row(y)[x] = to565(edge ? frame : fill);
-            }
-    }
+    ok = (pf::file_create_folder("talkbox") || pf::file_is_folder("talkbox")) && ok;
+    ok = make_talk_box(dd, 0, "기본 대화상자", Rgb{20, 30, 90}, Rgb{200, 200, 230}) && ok;
+    ok = make_talk_box(dd, 1, "초록 대화상자", Rgb{20, 70, 40}, Rgb{210, 230, 190}) && ok;
     ok = tbox_save_file() == 1 && ok;
-    ok = img16i_write(pic.get(), box.picture_file.c_str(), 0, 0) == 1 && ok;
     tbox_unload_runtime();
 
     GameEnv env;
     env.event_key = kEventKey;
+    env.menu_key = kMenuKey;
     ok = (pf::file_exists("edit.set") || gameenv_save(env) == 1) && ok;
     return ok;
 }
@@ -1086,6 +1102,9 @@ bool furnish_first_field() {
     wall.def = objpanel_get_object(0, 0);
     if (!place_animated_objects() || !place_guard() || !place_merchant() || !place_innkeeper()) return false;
     place_battle_area();
+    if (!chartype_register(kCompanion.package, kCompanion.package)) return false;
+    chartype_selected = chartype_find(kCompanion.package);
+    if (fchar_place_selected(kCompanionAt.x, kCompanionAt.y) < 0) return false;
     if (!chartype_register(kVillager.package, kVillager.package)) return false;
     chartype_selected = chartype_find(kVillager.package);
     const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);
@@ -1278,6 +1297,112 @@ bool write_battle_menu(pf::DdDisplay* dd) {
         surf_bltfast(frames[0].first.get(), at.left, at.top, picture.get(), nullptr, 0);
     }
     return write_frames(kJmenuPath, frames, 10);
+}
+
+// ---- the option screen and the in-game main menu ----------------------------------------
+
+constexpr const char* kOptionScreenPath = "sprite\\option.spr";
+constexpr Rgb kMenuFill{30, 34, 58}, kMenuEdge{170, 180, 220}, kMenuButton{70, 84, 140}, kMenuPressed{200, 170, 70},
+              kMenuWell{14, 16, 30}, kMenuLamp{120, 230, 110};
+
+// A framed picture with its label centred (colour 0 stays transparent only outside).
+pf::SurfaceRef labelled_box(pf::DdDisplay* dd, int w, int h, Rgb fill, const char* label) {
+    pf::SurfaceRef s = framed_picture(dd, w, h, fill, kMenuEdge, 1);
+    if (s && label && *label) centred_text(s.get(), label, (h - 16) / 2, pf::rgb(235, 235, 245));
+    return s;
+}
+
+// The option screen (420 x 330), its frames placed from the screen's top-left: 0 the
+// background with its labels, 1..7 the buttons' pressed looks (previous and next member,
+// previous and next talk box, music, effects, close), 8 and 9 lamps while music and
+// effects are on, 10 the scale marks under the knobs, 11..15 the knobs, 16..20 them lit
+// while dragged, 21..25 their tracks, 26 and 27 the name boxes, 28 the play time's place,
+// 29 and 31 the event-position switch pressed (option off / on), 30 its lamp while on.
+bool write_option_screen(pf::DdDisplay* dd) {
+    constexpr int kW = 420, kH = 330, kTrackX = 130, kTrackW = 220, kTrackY = 126;
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+    auto add = [&](pf::SurfaceRef picture, int x, int y) {
+        const int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+        frames.push_back({picture, pf::Rect{x, y, x + w, y + h}});
+    };
+    pf::SurfaceRef back = framed_picture(dd, kW, kH, kMenuFill, kMenuEdge, 2);
+    if (!back) return false;
+    const pf::ColorRef label = pf::rgb(210, 215, 235);
+    centred_text(back.get(), "옵션", 10, pf::rgb(250, 230, 150));
+    widget_draw_label(pf::kNoWindow, back.get(), 20, 42, "캐릭터", label);
+    widget_draw_label(pf::kNoWindow, back.get(), 20, 72, "대화상자", label);
+    const char* sliders[5] = {"대화 대기", "게임 속도", "마우스 속도", "음악 볼륨", "효과음 볼륨"};
+    for (int k = 0; k < 5; ++k) widget_draw_label(pf::kNoWindow, back.get(), 20, kTrackY - 6 + 30 * k, sliders[k], label);
+    widget_draw_label(pf::kNoWindow, back.get(), 20, 284, "플레이 시간", label);
+    add(back, 0, 0);
+    struct Button {
+        int x, y, w, h;
+        const char* label;
+    };
+    const Button buttons[7] = {{100, 40, 24, 20, "<"}, {254, 40, 24, 20, ">"}, {100, 70, 24, 20, "<"},
+                               {254, 70, 24, 20, ">"}, {290, 40, 80, 20, "음악"}, {290, 70, 80, 20, "효과음"},
+                               {336, 296, 70, 22, "닫기"}};
+    for (const Button& b : buttons) add(labelled_box(dd, b.w, b.h, kMenuPressed, b.label), b.x, b.y);  // 1..7
+    add(framed_picture(dd, 10, 10, kMenuLamp, kMenuEdge, 1), 376, 45);  // 8
+    add(framed_picture(dd, 10, 10, kMenuLamp, kMenuEdge, 1), 376, 75);  // 9
+    // 10: a mark at both ends of every track.
+    add(drawn_surface(dd, kTrackW + 4, 150, [&](int x, int y) -> std::uint16_t {
+            const bool end = x < 2 || x >= kTrackW + 2;
+            const int row = y % 30;
+            return end && row < 14 ? to565(kMenuEdge) : 0;
+        }),
+        kTrackX - 2, kTrackY - 4);
+    for (int k = 0; k < 5; ++k) add(framed_picture(dd, 12, 18, kMenuButton, kMenuEdge, 1), 0, 0);    // 11..15
+    for (int k = 0; k < 5; ++k) add(framed_picture(dd, 12, 18, kMenuPressed, kMenuEdge, 1), 0, 0);  // 16..20
+    for (int k = 0; k < 5; ++k) add(framed_picture(dd, kTrackW, 6, kMenuWell, kMenuEdge, 1), kTrackX, kTrackY + 30 * k);
+    add(framed_picture(dd, 122, 18, kMenuWell, kMenuWell, 1), 128, 41);  // 26
+    add(framed_picture(dd, 122, 18, kMenuWell, kMenuWell, 1), 128, 71);  // 27
+    add(framed_picture(dd, 2, 2, kMenuFill, kMenuFill, 1), 120, 284);    // 28
+    add(labelled_box(dd, 100, 20, kMenuPressed, "이벤트 위치"), 220, 280);  // 29
+    add(framed_picture(dd, 10, 10, kMenuLamp, kMenuEdge, 1), 326, 285);    // 30
+    add(labelled_box(dd, 100, 20, kMenuPressed, "이벤트 위치"), 220, 280);  // 31
+    // The buttons, the switch and the name boxes show at rest on the background.
+    for (const Button& b : buttons) surf_bltfast(back.get(), b.x, b.y, labelled_box(dd, b.w, b.h, kMenuButton, b.label).get(), nullptr, 0);
+    surf_bltfast(back.get(), 220, 280, labelled_box(dd, 100, 20, kMenuButton, "이벤트 위치").get(), nullptr, 0);
+    for (int f : {26, 27}) {
+        const auto& [picture, at] = frames[static_cast<std::size_t>(f)];
+        surf_bltfast(back.get(), at.left, at.top, picture.get(), nullptr, 0);
+    }
+    return write_frames(kOptionScreenPath, frames, 10);
+}
+
+// The 565 pixels of a picture made in code.
+SspPicture ssp_picture_of(pf::DdSurface* s) {
+    SspPicture p;
+    if (!s) return p;
+    SurfLock lock(s);
+    if (!lock.ok()) return p;
+    p.width = s->width();
+    p.height = s->height();
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) p.pixels.push_back(lock.view().row(y)[x]);
+    return p;
+}
+
+// The main menu's six selected sprites (a labelled plate, larger and lit while selected)
+// and gmenu\gmenu.gmn naming them in the order cross up, left, right, down, exit end,
+// exit go back.
+bool write_main_menu(pf::DdDisplay* dd) {
+    bool ok = pf::file_create_folder("gmenu") || pf::file_is_folder("gmenu");
+    const char* labels[GMN_SPRITES] = {"상태", "화일", "옵션", "끝내기", "끝내기", "계속"};
+    const char* files[GMN_SPRITES] = {"gmenu\\status.ssp", "gmenu\\files.ssp", "gmenu\\option.ssp",
+                                      "gmenu\\exit.ssp",   "gmenu\\end.ssp",   "gmenu\\back.ssp"};
+    GmenuFiles gmn;
+    for (int k = 0; k < GMN_SPRITES; ++k) {
+        const bool exit_menu = k >= 4;
+        const int w = exit_menu ? 96 : 72, h = exit_menu ? 36 : 28;
+        SspFile ssp;
+        ssp.normal = ssp_picture_of(labelled_box(dd, w, h, kMenuButton, labels[k]).get());
+        ssp.selected = ssp_picture_of(labelled_box(dd, w + 8, h + 6, kMenuPressed, labels[k]).get());
+        ok = sspfile_write(files[k], ssp) == 1 && ok;
+        gmn.sprites[static_cast<std::size_t>(k)] = files[k];
+    }
+    return gmn_write(kGmnPath, gmn) == 1 && ok;
 }
 
 constexpr const char* kBottomPanelPath = "sprite\\mmenu.spr";
@@ -1575,6 +1700,8 @@ bool write_battle_sample(pf::DdDisplay* dd) {
     if (!pf::file_exists(kJmenuPath)) ok = write_battle_menu(dd) && ok;
     if (!pf::file_exists(kBottomPanelPath)) ok = write_bottom_panel(dd) && ok;
     if (!pf::file_exists(kStatusScreenPath)) ok = write_status_screen(dd) && ok;
+    if (!pf::file_exists(kOptionScreenPath)) ok = write_option_screen(dd) && ok;
+    if (!pf::file_exists(kGmnPath)) ok = write_main_menu(dd) && ok;
     if (!pf::file_exists(kHeroFace)) ok = write_menu_face(dd) && ok;
     if (!pf::file_exists(kBattleBackground)) ok = write_battle_background() && ok;
     ok = write_skills(dd) && ok;
@@ -1736,6 +1863,12 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
         for (Rgb& c : villager)
             if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = kVillagerShirt;
         ok = write_walker(villager, kVillager) && ok;
+    }
+    if (!pf::file_exists(kCompanion.package)) {
+        Sheet companion = s;
+        for (Rgb& c : companion)
+            if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = kCompanionShirt;
+        ok = write_walker(companion, kCompanion) && ok;
     }
     if (!pf::file_exists(kWallObject)) ok = write_wall_object() && ok;
     ok = write_animated_objects() && ok;

@@ -194,7 +194,6 @@ TEST_F(OptscrTest, the_member_chosen_takes_control_only_when_the_screen_closes) 
     EXPECT_EQ(field_get_player(), a);
     step(centre(7), MOUSE_LEFT_DOWN, 1);
     EXPECT_EQ(step(centre(7), MOUSE_LEFT_UP, 0), 0);  // the close button leaves
-    testkit::answer_message(pf::IDOK);  // the panel's party list, rebuilt after the hand-over
     optscr_close(dd.get());
     EXPECT_EQ(field_get_player(), b);
 }
