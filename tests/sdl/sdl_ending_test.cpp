@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -397,6 +398,201 @@ TEST(DesktopStackingTest, dialogs_a_menu_opens_come_up_on_top_and_active_under_a
     ::kill(wm.pid, SIGKILL);
     wait_ended(wm, 2000);
 }
+
+#ifdef QV_MAKE_SAMPLE_PROGRAM
+
+// The managed windows as the X server stacks them, lowest first: (id, UTF-8 title).
+std::vector<std::pair<std::string, std::string>> stacking(const std::string& display) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const std::string list = output_of(display, "xprop -root _NET_CLIENT_LIST_STACKING");
+    std::size_t at = list.find("# ");
+    if (at == std::string::npos) return out;
+    at += 2;
+    while (at < list.size()) {
+        std::size_t end = list.find_first_of(", \n", at);
+        if (end == std::string::npos) end = list.size();
+        const std::string id = list.substr(at, end - at);
+        if (!id.empty()) {
+            const std::string name = output_of(display, "xprop -id " + id + " _NET_WM_NAME");
+            const std::size_t q = name.find('"');
+            out.emplace_back(id, q == std::string::npos ? std::string() : name.substr(q + 1, name.rfind('"') - q - 1));
+        }
+        at = list.find_first_not_of(", \n", end);
+        if (at == std::string::npos) break;
+    }
+    return out;
+}
+
+// The titles of the stacking, lowest first, for messages.
+std::string stacking_text(const std::string& display) {
+    std::string text;
+    for (const auto& [id, title] : stacking(display)) text += "[" + title + "] ";
+    return text;
+}
+
+// True when the window titled upper is stacked above the one titled lower (both there).
+bool stacked_above(const std::string& display, const std::string& upper, const std::string& lower) {
+    int u = -1, l = -1, i = 0;
+    for (const auto& [id, title] : stacking(display)) {
+        if (title == upper) u = i;
+        if (title == lower) l = i;
+        ++i;
+    }
+    return u >= 0 && l >= 0 && u > l;
+}
+
+// A desktop of its own: a virtual X server with openbox and one program on a fresh copy of
+// the sample project; clicks land at points of a window found by its title.
+class DesktopSession {
+public:
+    explicit DesktopSession(std::vector<std::string> argv) : argv_(std::move(argv)) {}
+    ~DesktopSession() {
+        if (program_.pid > 0) {
+            ::kill(program_.pid, SIGKILL);
+            wait_ended(program_, 2000);
+        }
+        if (wm_.pid > 0) {
+            ::kill(wm_.pid, SIGKILL);
+            wait_ended(wm_, 2000);
+        }
+    }
+    // True once the program showed its first frame (and its splash had time to go).
+    bool start(int settle_ms) {
+        const std::string make = std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + folder_.path().string() + "\" >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0 || !x_.start()) return false;
+        wm_ = spawn({"openbox"}, x_.display, folder_.path().string());
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        program_ = spawn(argv_, x_.display, folder_.path().string());
+        if (!read_until(program_, kShown, kStartMs)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(settle_ms));
+        return true;
+    }
+    const std::string& display() const { return x_.display; }
+    const std::string& log() const { return program_.text; }
+    // Clicks at (dx, dy) from the top-left corner of the window titled title (at the screen
+    // point itself for an empty title); false when no such window is up.
+    bool click(const std::string& title, int dx, int dy) {
+        int x = 0, y = 0;
+        if (!title.empty() && !origin_of(title, &x, &y)) return false;
+        output_of(x_.display, "xdotool mousemove " + std::to_string(x + dx) + " " + std::to_string(y + dy) + " click 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        return true;
+    }
+    void key(const char* name) {
+        output_of(x_.display, std::string("xdotool key ") + name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+
+private:
+    bool origin_of(const std::string& title, int* x, int* y) {
+        for (const auto& [id, t] : stacking(x_.display)) {
+            if (t != title) continue;
+            const std::string g = output_of(x_.display, "xdotool getwindowgeometry " + id);
+            return std::sscanf(g.c_str() + std::min(g.size(), g.find("Position: ") + 10), "%d,%d", x, y) == 2;
+        }
+        return false;
+    }
+    std::vector<std::string> argv_;
+    testkit::TempFolder folder_;
+    Xvfb x_;
+    Child wm_;
+    Child program_;
+};
+
+bool have_desktop_tools() {
+    return have_xvfb() && have_tool("openbox") && have_tool("xdotool") && have_tool("xprop");
+}
+
+// The authoring program under openbox on the sample project: every window, dialog and file
+// box a command opens comes up above the window it was opened from and active, stays so,
+// and goes back to it when closed; a click on a lower window raises it.
+TEST(DesktopStackingTest, editors_and_their_file_boxes_come_up_over_the_window_that_opened_them) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string field = utf8(u8"게임 마당"), combination = utf8(u8"맵 조합");
+    const std::string motion = utf8(u8"캐릭터 에디터"), motion_pictures = utf8(u8"이미지(images)-캐릭터 에디터용");
+    const std::string object = utf8(u8"오브젝트 에디터"), object_pictures = utf8(u8"이미지(images)");
+    auto editors_menu = [&](int line_y) {
+        s.click("", 87, 32);  // "에디터"
+        s.click("", 100, line_y);
+    };
+    {
+        SCOPED_TRACE("map editor, then the motion editor over its combination");
+        editors_menu(51);  // "맵에디터"
+        EXPECT_TRUE(comes_up_on_top(d, combination, 5000)) << stacking_text(d);
+        editors_menu(102);  // "캐릭터동작에디터"
+        EXPECT_TRUE(comes_up_on_top(d, motion, 5000)) << stacking_text(d);
+        EXPECT_TRUE(stays_on_top(d, motion));
+        EXPECT_TRUE(stacked_above(d, motion, combination)) << stacking_text(d);
+    }
+    {
+        SCOPED_TRACE("the motion editor's clip file box");
+        ASSERT_TRUE(s.click(motion, 584, 61));  // "LOAD"
+        EXPECT_TRUE(comes_up_on_top(d, utf8(u8"캐릭터 화일 로드"), 5000)) << stacking_text(d);
+        EXPECT_TRUE(stays_on_top(d, utf8(u8"캐릭터 화일 로드")));
+        s.key("Escape");
+        EXPECT_TRUE(comes_up_on_top(d, motion, 5000)) << stacking_text(d);
+    }
+    {
+        SCOPED_TRACE("the motion editor's picture file box, from its picture window raised by a click");
+        ASSERT_TRUE(s.click(motion_pictures, 31, 32));  // "화일(F)"
+        EXPECT_TRUE(stacked_above(d, motion_pictures, motion)) << stacking_text(d);
+        ASSERT_TRUE(s.click(motion_pictures, 46, 52));  // "이미지화일 로드"
+        EXPECT_TRUE(comes_up_on_top(d, utf8(u8"오브젝트 이미지화일 로드"), 5000)) << stacking_text(d);
+        EXPECT_TRUE(stays_on_top(d, utf8(u8"오브젝트 이미지화일 로드")));
+        s.key("Escape");
+        EXPECT_TRUE(comes_up_on_top(d, motion_pictures, 5000)) << stacking_text(d);
+    }
+    {
+        SCOPED_TRACE("the object editor closed and opened again: its picture window over the field editor");
+        editors_menu(68);  // "오브젝트 에디터"
+        EXPECT_TRUE(comes_up_on_top(d, object, 5000)) << stacking_text(d);
+        ASSERT_TRUE(s.click(object, 54, 399));  // "확인"
+        editors_menu(68);
+        EXPECT_TRUE(comes_up_on_top(d, object, 5000)) << stacking_text(d);
+        EXPECT_TRUE(stays_on_top(d, object));
+        EXPECT_TRUE(stacked_above(d, object_pictures, field)) << stacking_text(d);
+        // The field editor raised by a click covers it; a click on what shows of the picture
+        // window raises that again.
+        ASSERT_TRUE(s.click(field, 40, 457));
+        EXPECT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+        ASSERT_TRUE(s.click(object_pictures, 590, 60));
+        EXPECT_TRUE(comes_up_on_top(d, object_pictures, 5000)) << stacking_text(d);
+        EXPECT_TRUE(stays_on_top(d, object_pictures));
+    }
+}
+
+// The sprite tool under openbox: its sprite and picture file boxes come up above its
+// editor and active, and the editor is back on top when they close.
+TEST(DesktopStackingTest, the_sprite_tools_file_boxes_come_up_over_its_editor) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_SPRITE_PROGRAM, "--timing", "1366687762", "124", "100", "140", "140"});
+    ASSERT_TRUE(s.start(2000)) << s.log();
+    const std::string& d = s.display();
+    const std::string editor = utf8(u8"스프라이트에디터");
+    ASSERT_TRUE(comes_up_on_top(d, editor, 5000)) << stacking_text(d);
+    struct Box {
+        const char* what;
+        int dx, dy;
+        std::string title;
+    };
+    const Box boxes[] = {
+        {"불러오기", 699, 649, utf8(u8"Sprite화일 - 선택")},
+        {"배경그림선택", 927, 414, utf8(u8"이미지화일 - 선택")},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        ASSERT_TRUE(s.click(editor, b.dx, b.dy));
+        EXPECT_TRUE(comes_up_on_top(d, b.title, 5000)) << stacking_text(d);
+        EXPECT_TRUE(stays_on_top(d, b.title));
+        s.key("Escape");
+        EXPECT_TRUE(comes_up_on_top(d, editor, 5000)) << stacking_text(d);
+    }
+}
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndingTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& i) { return programs()[static_cast<std::size_t>(i.param)].name; });
