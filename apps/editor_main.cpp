@@ -30,7 +30,9 @@
 // FILE-magic.png and FILE-skill.png, then ends.
 // `--store-shot FILE` with `--field` of the sample's first field plays the merchant's talk
 // into the buy screen and saves it as FILE, then ends; `--textin-shot FILE` with it types a
-// name with a Hangul syllable being composed into a text entry and saves it as FILE.
+// name with a Hangul syllable being composed into a text entry and saves it as FILE;
+// `--status-shot FILE` with it opens the status screen from the panel, holds the helmet
+// over the head cell and saves the screen as FILE.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
 // in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends.
 // `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
@@ -94,6 +96,7 @@
 #include "apps/story_talks_shot.h"
 #include "apps/story_pictures_shot.h"
 #include "apps/store_shot.h"
+#include "apps/status_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
 
@@ -118,6 +121,7 @@ struct Options {
     std::string story_pictures_shot;  // --story-pictures-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string textin_shot;  // --textin-shot FILE: a text entry in test play of the --field
+    std::string status_shot;  // --status-shot FILE: the status screen opened from the --field's panel
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
@@ -168,6 +172,8 @@ Options parse(int argc, char** argv) {
             o.store_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--textin-shot") == 0 && i + 1 < argc) {
             o.textin_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--status-shot") == 0 && i + 1 < argc) {
+            o.status_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
             o.sprite_editors_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--char-shot") == 0 && i + 1 < argc) {
@@ -705,7 +711,7 @@ bool is_shot_run(const Options& o) {
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
            !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
-           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty();
+           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -814,6 +820,12 @@ int run_program(const Options& o) {
         arm_textin_shot(sdl, o.textin_shot);
         const int code = app_message_loop();
         shots_saved += store_shot_saved() > 0 ? 1 : 0;
+        return code;
+    }
+    if (sdl && !o.status_shot.empty()) {
+        arm_status_shot(sdl, o.status_shot);
+        const int code = app_message_loop();
+        shots_saved += status_shot_saved();
         return code;
     }
     if (sdl && !o.store_shot.empty()) {

@@ -1505,7 +1505,8 @@ bool write_status_screen(pf::DdDisplay* dd) {
     put(10, labelled(46, 18, down, "기술"), 60, 210);
     put(11, labelled(60, 22, down, "사용"), 360, 280);
     put(12, labelled(60, 22, down, "해제"), 430, 280);
-    const int cells[8][2] = {{380, 10}, {460, 10}, {300, 90}, {380, 90}, {460, 90}, {300, 170}, {380, 170}, {460, 170}};
+    // Two rows of four cells: head, around the head, body, feet; the hands and hand areas.
+    const int cells[8][2] = {{282, 8}, {360, 8}, {282, 86}, {438, 8}, {438, 86}, {360, 86}, {516, 8}, {516, 86}};
     const char* cell_names[8] = {"머리", "머리주위", "왼손", "몸", "오른손", "왼손부위", "발", "오른손부위"};
     for (int k = 0; k < 8; ++k) {
         put(13 + k, box(76, 76, down, edge), cells[k][0], cells[k][1]);
@@ -1526,17 +1527,17 @@ bool write_status_screen(pf::DdDisplay* dd) {
     for (int f = 45; f <= 54; ++f) put(f, box(2, 2, panel, panel), 200, 40 + (f - 45) * 16);
     put(55, box(16, 16, button, edge), 215, 246);
     put(56, box(16, 16, button, edge), 335, 246);
-    put(57, box(30, 12, button, edge), 40, 424);
+    put(57, box(30, 10, button, edge), 40, 428);
     put(58, box(16, 62, well, edge), 215, 246);
     put(59, box(16, 62, well, edge), 335, 246);
-    put(60, box(450, 12, well, edge), 40, 424);
+    put(60, box(450, 10, well, edge), 40, 428);
     put(61, box(200, 94, well, well), 10, 230);
     put(62, box(90, 2, well, well), 240, 230);
-    for (int i = 0; i < 5; ++i) put(63 + i, box(80, 16, well, well), 40 + i * 90, 412);
+    for (int i = 0; i < 5; ++i) put(63 + i, box(80, 16, well, well), 40 + i * 90, 410);
     put(68, box(230, 36, well, well), 360, 230);
     put(69, box(16, 16, lit, edge), 215, 246);
     put(70, box(16, 16, lit, edge), 335, 246);
-    put(71, box(30, 12, lit, edge), 40, 424);
+    put(71, box(30, 10, lit, edge), 40, 428);
     put(72, labelled(70, 40, Rgb{110, 40, 40}, "버림"), 520, 280);
     pf::DdSurface* bg = frames[0].first.get();
     if (!bg) return false;
