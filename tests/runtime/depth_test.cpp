@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -578,6 +579,88 @@ TEST_F(MapLayerTest, the_kept_layer_shows_what_the_cells_show_as_the_view_moves_
     depth_set_viewport(640, 384);
     EXPECT_EQ(draw(false), draw(true));
     EXPECT_EQ(draw(false)[400 * 640], kBack);
+}
+
+// The whole field picture of a play's frame (the kept map layer, then the objects and
+// their shadows) against the plain drawing (every cell blitted, every placement stepped
+// and cut) while the view scrolls, an object animates, a hidden object is shown, a cell
+// is painted between plays and the shadow switch changes.
+TEST_F(MapLayerTest, the_kept_layer_and_the_objects_show_what_the_plain_drawing_shows) {
+    make_field(60, 45);
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (int n = 0; n < 2; ++n) {
+        auto o = std::make_unique<TestObject>(2, 2, std::vector<std::int32_t>{1, 2}, kRed);
+        o->def.shadow = 1;
+        objects.push_back(std::move(o));
+    }
+    OscObject& animated = objects[0]->def;
+    animated.header.anim_mode = kOscRepeat;
+    animated.header.ms_per_frame = 50;
+    std::vector<pf::SurfaceRef> tiles;
+    for (std::uint16_t colour : {kBlue, kGreen}) {
+        tiles.push_back(solid_surface(16, 16, colour));
+        OscFrame f = animated.frames[0];
+        for (OscCell& c : f.cells) c.tile = tiles.back().get();
+        animated.frames.push_back(f);
+    }
+    animated.header.frame_count = 3;
+    fobj_reset_all();
+    const auto put = [](int slot, OscObject* def, int x, int y, const char* keyword) -> FieldObject& {
+        FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
+        p.used = 1;
+        p.def = def;
+        p.x = x;
+        p.y = y;
+        p.keyword = keyword;
+        return p;
+    };
+    put(0, &animated, 100, 100, "");
+    put(1, &objects[1]->def, 110, 90, "");  // over the animated one
+    put(2, &objects[1]->def, 340, 60, "late").play_hidden = 1;
+    put(3, &objects[1]->def, 900, 600, "");  // outside every view
+    fobj_build_active_list();
+    fobj_reset_anim(0);
+    std::uint32_t now = 0;
+    const auto frame_pixels = [&](bool plain, std::int32_t vx, std::int32_t vy) {
+        pf::SurfaceRef s = solid_surface(640, 480, kBack);
+        for (auto& o : objects) o->def.moving = plain ? 1 : 0;  // moving: every placement stepped and cut
+        if (plain) field_draw_map_layer_cells(s.get(), 0, 0);
+        else field_draw_map_layer(s.get(), nullptr, 0, 0);
+        field_draw_frame(s.get(), vx, vy, now);
+        for (auto& o : objects) o->def.moving = 0;
+        return mediatest::surface_pixels(s.get());
+    };
+    const auto same_frame = [&](std::int32_t vx, std::int32_t vy) {
+        game_camera().view_x = vx;
+        game_camera().view_y = vy;
+        now += 70;
+        const std::array<FieldObject, kFobjCount> before = fobj_table;
+        const std::vector<std::uint16_t> kept = frame_pixels(false, vx, vy);
+        const int frame_after = fobj_table[0].frame;
+        fobj_table = before;
+        const std::vector<std::uint16_t> plain = frame_pixels(true, vx, vy);
+        EXPECT_EQ(fobj_table[0].frame, frame_after);
+        return kept == plain;
+    };
+    EXPECT_TRUE(same_frame(0, 0));
+    EXPECT_TRUE(same_frame(0, 0));
+    EXPECT_TRUE(same_frame(16, 3));  // scrolled
+    EXPECT_EQ(fobj_table[0].frame, 0);  // 1, 2, 0: the animation ran its frames
+    EXPECT_TRUE(same_frame(16, 3));
+    EXPECT_TRUE(same_frame(16, 3));
+    fobj_show_by_name("late");
+    EXPECT_EQ(fobj_active_count, 4);
+    EXPECT_TRUE(same_frame(16, 3));
+    maded_put_tile(5, 21, rttest::tile_pixels(0x0F0F).data());  // the cell under the shown object
+    maded_build_cell_list();
+    EXPECT_TRUE(same_frame(16, 3));
+    field_shadows_off();
+    EXPECT_TRUE(same_frame(16, 3));
+    EXPECT_TRUE(same_frame(313, 11));
+    field_shadows_on();
+    EXPECT_TRUE(same_frame(313, 11));
+    fobj_reset_all();
+    fobj_build_active_list();
 }
 
 TEST_F(MapLayerTest, a_layer_that_leaves_part_of_the_screen_is_never_copied_over_it) {
