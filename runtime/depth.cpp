@@ -140,10 +140,35 @@ void draw_entry(const Pixels16& target, const DrawEntry& e) {
     }
 }
 
+// Keys of one list spread over at most this many values are counted into place.
+constexpr int kCountedKeySpan = 4096;
+std::array<std::int32_t, kCountedKeySpan + 1> key_starts;
+
+// order[0..n) becomes the list's indices by ascending key, equal keys in the order they
+// were added. Keys close together (the screen rows entries stand on) are counted into
+// place in one pass; others are sorted as packed words.
+void sort_order(const DepthList& list, int n) {
+    const auto key = [&list](int i) { return list.entries[static_cast<std::size_t>(i)].depth_key; };
+    std::int32_t lo = 0, hi = 0;
+    if (n > 0) lo = hi = key(0);
+    for (int i = 1; i < n; ++i) lo = std::min(lo, key(i)), hi = std::max(hi, key(i));
+    const std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
+    if (n < 32 || span > kCountedKeySpan || span > 4 * static_cast<std::int64_t>(n) + 256) {
+        for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = order_word(key(i), i);
+        std::sort(order.begin(), order.begin() + n);
+        return;
+    }
+    const auto slots = static_cast<std::size_t>(span);
+    std::fill_n(key_starts.begin(), slots + 1, 0);
+    for (int i = 0; i < n; ++i) ++key_starts[static_cast<std::size_t>(key(i) - lo) + 1];
+    for (std::size_t k = 1; k <= slots; ++k) key_starts[k] += key_starts[k - 1];
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(key_starts[static_cast<std::size_t>(key(i) - lo)]++)] = static_cast<std::uint32_t>(i);
+}
+
 void draw_sorted_list(const Pixels16& target, const DepthList& list) {
     const int n = std::clamp<int>(list.count, 0, kDepthListEntries);
-    for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = order_word(list.entries[static_cast<std::size_t>(i)].depth_key, i);
-    std::sort(order.begin(), order.begin() + n);
+    sort_order(list, n);
     for (int i = 0; i < n; ++i)
         draw_entry(target, list.entries[static_cast<std::uint32_t>(order[static_cast<std::size_t>(i)])]);
 }

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -443,6 +445,54 @@ TEST_F(DepthTest, row_pictures_draw_the_same_pixels_and_walls_as_cell_by_cell) {
     EXPECT_LT(row_entries, cell_entries);
     field_shadows_off();
     EXPECT_TRUE(std::get<0>(draw_scene(false)) == std::get<0>(draw_scene(true)));
+}
+
+// A list whose keys lie close together is counted into order; one with a key far away
+// is sorted as before. Both draw the same pixels: by key, equal keys as added.
+TEST_F(DepthTest, lists_counted_into_order_draw_what_sorted_lists_draw) {
+    std::vector<pf::SurfaceRef> tiles;
+    for (int seed = 1; seed <= 6; ++seed) {
+        pf::SurfaceRef t = solid_surface(16, 16, 0);
+        SurfLock lock(t.get());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                lock.view().row(y)[x] = (x * seed + y) % 5 == 0 ? 0 : static_cast<std::uint16_t>(0x0C63 * seed + x + y * 17);
+        tiles.push_back(t);
+    }
+    const auto draw_scene = [&](bool far_key) {
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        std::mt19937 rng(54);
+        for (int list : {0, 1, 7}) {
+            const int count = list == 7 ? 20 : 400;  // a short list too
+            for (int i = 0; i < count; ++i) {
+                const int key = static_cast<int>(rng() % 300) - 20;  // many equal keys
+                const int x = static_cast<int>(rng() % 660) - 20;
+                const int shadow = rng() % 4 == 0 ? 1 : 0;
+                pf::Rect *dst = nullptr, *src = nullptr;
+                DrawEntry* e = depth_rects_take({x, key - (shadow ? 8 : 16), x + 16, key}, {0, 0, 16, 16}, dst, src)
+                                   ? depth_add(depth_lists, list)
+                                   : nullptr;
+                if (!e) return std::vector<std::uint16_t>{};
+                *e = DrawEntry{static_cast<std::int32_t>(rng() % 2), shadow, 0, src, dst,
+                               tiles[rng() % tiles.size()].get(), key};
+            }
+            if (!far_key) continue;
+            pf::Rect *dst = nullptr, *src = nullptr;
+            DrawEntry* e = depth_rects_take({5000, 5000, 5016, 5016}, {0, 0, 16, 16}, dst, src)
+                               ? depth_add(depth_lists, list)
+                               : nullptr;
+            if (!e) return std::vector<std::uint16_t>{};
+            *e = DrawEntry{1, 0, 0, src, dst, tiles[0].get(), 10000000};
+        }
+        depth_draw(back.get());
+        return mediatest::surface_pixels(back.get());
+    };
+    const std::vector<std::uint16_t> counted = draw_scene(false);
+    ASSERT_EQ(counted.size(), 640u * 480u);
+    EXPECT_TRUE(counted == draw_scene(true));
+    EXPECT_GT(640 * 480 - std::count(counted.begin(), counted.end(), kBack), 50000);
 }
 
 // Still placements (one frame, no sounds, not moving) are neither stepped nor cut when
