@@ -38,7 +38,11 @@
 // `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
 // the first figure into the item's picture and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
+// `--play-timing` with `--field` gives the field editor's Run command once the editor
+// stands and prints, on standard error, the milliseconds from Run to the first game frame
+// on the screen, then ends the play and the program (the renderer a person gets).
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +113,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool timing = false;
+    bool play_timing = false;  // --play-timing: Run to the first game frame, timed
     std::string shot;
     std::string motion_shot, motion_picture;  // --motion-shot FILE PICTURE
     std::string object_shot;
@@ -148,6 +153,7 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) o.headless = true;
         else if (std::strcmp(argv[i], "--timing") == 0) o.timing = true;
+        else if (std::strcmp(argv[i], "--play-timing") == 0) o.play_timing = true;
         else if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) o.shot = argv[++i];
         else if (std::strcmp(argv[i], "--field") == 0 && i + 1 < argc) o.field = project_file_arg(argv[++i]);
         else if (std::strcmp(argv[i], "--play-shot") == 0 && i + 1 < argc) o.play_shot = argv[++i];
@@ -449,6 +455,36 @@ void arm_play_shot(pf::SdlHost* sdl, const std::string& path) {
     shot.sdl = sdl;
     shot.path = path;
     pf::set_timer(main_window, 0x510B, 50, play_shot_timer);
+}
+
+// The play's start, timed: from the Run command to the first game frame drawn on the
+// screen (the game's window and renderer made, the field shown, the frame presented).
+int play_timing_code = 8;
+std::chrono::steady_clock::time_point play_timing_run;
+
+void play_timing_frame(int) {
+    game_hooks().after_frame = nullptr;
+    shot.sdl->draw_frame();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                          play_timing_run);
+    std::fprintf(stderr, "editor: first game frame shown %lld ms after Run\n", static_cast<long long>(ms.count()));
+    std::fflush(stderr);
+    play_timing_code = 0;
+    game_request_quit();
+}
+
+void play_timing_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    if (++shot.frames < 4) return;
+    pf::kill_timer(main_window, id);
+    game_hooks().after_frame = play_timing_frame;
+    play_timing_run = std::chrono::steady_clock::now();
+    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    pf::post_quit(play_timing_code);
+}
+
+void arm_play_timing(pf::SdlHost* sdl) {
+    shot.sdl = sdl;
+    pf::set_timer(main_window, 0x510C, 50, play_timing_timer);
 }
 
 // The object shots of the field editor: the delete tool's yellow frame round the placement
@@ -876,6 +912,10 @@ int run_program(const Options& o) {
     }
     if (sdl && !o.registry_shot.empty()) {
         arm_registry_shot(sdl, o.registry_shot);
+        return app_message_loop();
+    }
+    if (sdl && o.play_timing) {
+        arm_play_timing(sdl);
         return app_message_loop();
     }
     if (sdl && !o.play_shot.empty()) {
