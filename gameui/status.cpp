@@ -772,6 +772,7 @@ std::int32_t status_shown_value(int ability, bool maximum) {
 }
 
 pf::Rect status_frame_rect(int frame) { return usable(frame) ? rect_of(frame) : pf::Rect{}; }
+pf::Rect status_knob_rect(int knob) { return knob >= 0 && knob < 3 ? st.knobs[static_cast<std::size_t>(knob)] : pf::Rect{}; }
 pf::ColorRef status_list_colour(int line) {
     return line >= 0 && line < kLines ? st.list_colours[static_cast<std::size_t>(line)] : 0;
 }

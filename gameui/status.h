@@ -70,6 +70,8 @@ StatusView status_view();
 std::int32_t status_shown_value(int ability, bool maximum);
 // A frame's place on the screen (empty when the frame is missing).
 pf::Rect status_frame_rect(int frame);
+// Where knob 0 (magic/skill list), 1 (categories) or 2 (item window) was drawn last.
+pf::Rect status_knob_rect(int knob);
 // The colour the magic/skill list draws line 0..4 in (0 when the line is empty).
 pf::ColorRef status_list_colour(int line);
 

@@ -339,6 +339,27 @@ TEST_F(StatusTest, category_list_top_goes_from_0_to_2_only) {
     EXPECT_EQ(status_view().category_top, 0);
 }
 
+TEST_F(StatusTest, dragged_category_knob_sets_the_top_by_its_place_on_the_track) {
+    open();
+    frame(pf::Point{0, 0}, 0);
+    // Track 62 high from y 266, knob 16: 46 pixels of travel for tops 0..2, grabbed at its middle.
+    const int track_top = status_frame_rect(59).top;
+    struct Step {
+        int offset, top;  // the knob's top dragged to track top + offset
+    } steps[] = {{46, 2}, {23, 1}, {11, 0}, {12, 1}, {-30, 0}, {200, 2}};
+    for (const Step& s : steps) {
+        const pf::Rect k = status_knob_rect(1);
+        const pf::Point grab{(k.left + k.right) / 2, k.top + 8};
+        frame(grab, 1, 1);
+        frame(pf::Point{grab.x, track_top + s.offset + 8}, 0, 1);
+        EXPECT_EQ(status_view().category_top, s.top) << s.offset;
+        frame(pf::Point{grab.x, track_top + s.offset + 8}, 2, 0);
+        frame(pf::Point{0, 0}, 0);
+        // Released, the knob is placed from the top: ((top x 46) x 100 / 2 + 50) / 100.
+        EXPECT_EQ(status_knob_rect(1).top, track_top + s.top * 23) << s.offset;
+    }
+}
+
 TEST_F(StatusTest, missing_sprite_says_so_and_does_not_open) {
     ASSERT_TRUE(pf::file_delete(kStatusSpritePath));
     const std::size_t before = testkit::boxes().size();
