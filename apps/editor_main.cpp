@@ -34,7 +34,9 @@
 // `--status-shot FILE` with it opens the status screen from the panel, holds the helmet
 // over the head cell and saves the screen as FILE.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
-// in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends.
+// in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends;
+// `--battle-fight-shot PREFIX` with it fights the area script's battle and saves a damage
+// number over the enemy and the victory box as PREFIX-damage.png and PREFIX-victory.png.
 // `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
 // the first figure into the item's picture and saves the screen as FILE, then ends.
 // `--timing` prints once, on standard error, when the first frame was shown.
@@ -96,6 +98,7 @@
 #include "apps/char_editor_shot.h"
 #include "apps/story_menus_shot.h"
 #include "apps/story_scripts_shot.h"
+#include "apps/battle_fight_shot.h"
 #include "apps/battle_shot.h"
 #include "apps/story_talks_shot.h"
 #include "apps/story_pictures_shot.h"
@@ -122,6 +125,7 @@ struct Options {
     std::string char_shot;            // --char-shot FILE
     std::string story_scripts_shot;   // --story-scripts-shot FILE
     std::string battle_shot;  // --battle-shot FILE: the --field's random battle on the hero's turn
+    std::string battle_fight_shot;  // --battle-fight-shot PREFIX: the area script's battle fought
     std::string story_talks_shot;     // --story-talks-shot FILE
     std::string story_pictures_shot;  // --story-pictures-shot FILE
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
@@ -174,6 +178,8 @@ Options parse(int argc, char** argv) {
             o.object_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--battle-shot") == 0 && i + 1 < argc) {
             o.battle_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--battle-fight-shot") == 0 && i + 1 < argc) {
+            o.battle_fight_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--store-shot") == 0 && i + 1 < argc) {
             o.store_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--textin-shot") == 0 && i + 1 < argc) {
@@ -747,6 +753,7 @@ bool is_shot_run(const Options& o) {
            !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
            !o.item_shot.empty() ||
            !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
+           !o.battle_fight_shot.empty() ||
            !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty();
 }
 
@@ -850,6 +857,12 @@ int run_program(const Options& o) {
         arm_battle_shot(sdl, o.battle_shot);
         const int code = app_message_loop();
         shots_saved += battle_shot_saved();
+        return code;
+    }
+    if (sdl && !o.battle_fight_shot.empty()) {
+        arm_battle_fight_shot(sdl, o.battle_fight_shot);
+        const int code = app_message_loop();
+        shots_saved += battle_fight_shot_saved();
         return code;
     }
     if (sdl && !o.textin_shot.empty()) {

@@ -1,0 +1,129 @@
+#include "apps/battle_fight_shot.h"
+
+// Only the sdl host takes screenshots.
+#ifdef QV_HAVE_SDL_HOST
+
+#include <cstdio>
+#include <string>
+
+#include "battle/battle_command.h"
+#include "battle/battle_loop.h"
+#include "battle/battle_sides.h"
+#include "fieldedit/maded.h"
+#include "gameui/gscreen.h"
+#include "media/mouse.h"
+#include "platform/dinput.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/wnd.h"
+#include "runtime/field.h"
+#include "runtime/game.h"
+#include "runtime/script.h"
+#include "shell/app.h"
+
+namespace {
+
+constexpr const char* kScript = "script\\chief.scr";
+constexpr int kScriptFrame = 4;     // the game frame that starts the script
+constexpr int kDamageFrames = 6;    // battle frames after the first damage number
+constexpr int kVictoryFrames = 20;  // battle frames of the victory box before its shot
+constexpr int kGiveUpFrames = 30000;
+
+struct FightShot {
+    pf::SdlHost* sdl = nullptr;
+    std::string prefix;
+    int ticks = 0;
+    bool started = false, battle_over = false;
+    int saved = 0;
+    bool damage_saved = false, victory_saved = false;
+    int damage_frames = -1, victory_frames = 0;
+    int click_step = -1;
+    bool clicked = false, key_down = false;
+    int frames_after = 0;
+};
+FightShot state;
+
+bool save(const char* suffix) {
+    state.sdl->draw_frame();
+    const std::string path = state.prefix + suffix;
+    const bool ok = state.sdl->save_screenshot(path);
+    std::fprintf(stderr, "editor: battle fight shot %s %s\n", path.c_str(), ok ? "saved" : "failed");
+    if (ok) ++state.saved;
+    return ok;
+}
+
+// A key pressed on one frame and let go on the next.
+void tap(int key) {
+    state.key_down = !state.key_down;
+    pf::input_key(static_cast<std::uint8_t>(key), state.key_down);
+}
+
+void battle_frame(int frame) {
+    const BattleState& b = battle_state();
+    const BattleLoop& l = battle_loop();
+    if (frame > kGiveUpFrames) {
+        pf::input_key(pf::SC_F1, true);
+        return;
+    }
+    if (!state.damage_saved) {
+        if (state.damage_frames < 0 && b.enemies.damage[0] > 0) state.damage_frames = 0;
+        if (state.damage_frames >= 0 && ++state.damage_frames >= kDamageFrames) state.damage_saved = save("-damage.png");
+    }
+    if (state.click_step >= 0) {
+        const pf::Point at = battle_turn_screen()->gscreen_widget_centre(pf::kNoWindow, "TURN_COMMAND");
+        if (state.click_step == 0) mouse_set_pos(at);
+        pf::input_mouse_button(0, state.click_step == 0);
+        state.click_step = state.click_step == 0 ? 1 : -1;
+        return;
+    }
+    if (l.result == kBattleWon) {
+        if (!state.victory_saved && ++state.victory_frames >= kVictoryFrames) state.victory_saved = save("-victory.png");
+        if (state.victory_saved) tap(pf::SC_RETURN);
+        return;
+    }
+    if (battle_pick_is_open(kPickEnemies)) {
+        state.clicked = false;
+        tap(pf::SC_RETURN);
+        return;
+    }
+    if (!l.command_pending) state.clicked = false;
+    if (l.command_pending && !state.clicked && battle_turn_screen()) {
+        state.clicked = true;
+        state.click_step = 0;
+    }
+}
+
+void game_frame(int frame) {
+    if (frame == kScriptFrame && !state.started) {
+        state.started = true;
+        std::fprintf(stderr, "editor: battle fight shot: script %s %s\n", kScript, scr_start(kScript) ? "started" : "missing");
+    }
+    if (state.started && frame > kScriptFrame && !scr_state().running && ++state.frames_after > 10) game_request_quit();
+    if (frame > kScriptFrame + 2000) game_request_quit();
+}
+
+void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
+    if (++state.ticks < 4) return;
+    pf::kill_timer(main_window, id);
+    game_hooks().after_frame = game_frame;
+    battle_loop_hooks().frame_drawn = battle_frame;
+    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    pf::post_quit(state.saved == 2 ? 0 : 12);
+}
+
+}  // namespace
+
+int battle_fight_shot_saved() { return state.saved; }
+
+void arm_battle_fight_shot(pf::SdlHost* sdl, const std::string& prefix) {
+    sdl->keep_frames(true);
+    state.sdl = sdl;
+    state.prefix = prefix;
+    pf::set_timer(main_window, 0x5142, 50, timer);
+}
+
+#else
+
+void arm_battle_fight_shot(pf::SdlHost*, const std::string&) {}
+int battle_fight_shot_saved() { return 0; }
+
+#endif
