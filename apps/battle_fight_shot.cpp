@@ -27,6 +27,7 @@ constexpr int kScriptFrame = 4;     // the game frame that starts the script
 constexpr int kDamageFrames = 6;    // battle frames after the first damage number
 constexpr int kVictoryFrames = 20;  // battle frames of the victory box before its shot
 constexpr int kGiveUpFrames = 30000;
+constexpr int kClickRetryFrames = 30;
 
 struct FightShot {
     pf::SdlHost* sdl = nullptr;
@@ -37,7 +38,8 @@ struct FightShot {
     bool damage_saved = false, victory_saved = false;
     int damage_frames = -1, victory_frames = 0;
     int click_step = -1;
-    bool clicked = false, key_down = false;
+    int clicked = -1;  // the frame of a command click that has not opened the enemy box yet
+    bool key_down = false;
     int frames_after = 0;
 };
 FightShot state;
@@ -81,13 +83,14 @@ void battle_frame(int frame) {
         return;
     }
     if (battle_pick_is_open(kPickEnemies)) {
-        state.clicked = false;
+        state.clicked = -1;
         tap(pf::SC_RETURN);
         return;
     }
-    if (!l.command_pending) state.clicked = false;
-    if (l.command_pending && !state.clicked && battle_turn_screen()) {
-        state.clicked = true;
+    // A click the turn screen did not take is repeated.
+    if (!l.command_pending || frame - state.clicked > kClickRetryFrames) state.clicked = -1;
+    if (l.command_pending && state.clicked < 0 && battle_turn_screen()) {
+        state.clicked = frame;
         state.click_step = 0;
     }
 }

@@ -48,6 +48,7 @@ pf::Lresult field_window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lp
 constexpr pf::Point kIntoTheArea{512, 392};  // the middle of the script area, map pixels
 constexpr int kKeyEnter = 28;
 constexpr int kKeyF1 = 59;
+constexpr int kClickRetryFrames = 30;
 
 struct ScriptedPlay {
     using BattleRun = std::int32_t (*)(pf::DdDisplay*, pf::DdSurface*, pf::DdSurface*);
@@ -59,7 +60,7 @@ struct ScriptedPlay {
     std::int32_t chief_hp_start = -1, chief_hp_end = -1, chief_damage_shown = 0;
     int commands = 0, enemy_picks = 0, victory_confirms = 0, victory_lines = 0;
     int click_step = -1, enter_down = 0;
-    int clicked = 0;  // a command was clicked and has not opened the enemy box yet
+    int clicked = -1;  // the battle frame of a command click that has not opened the enemy box yet
     int hero_knows_recovery = -1, chief_knows_stone = -1, chief_has_herb = -1, chief_skill_named = -1;
     std::string field_after;
 } play;
@@ -102,7 +103,7 @@ void battle_frame(int frame) {
     }
     play.hp_lowest = std::min(play.hp_lowest, fchar_get_hp(b.allies.instance[0]));
     play.chief_damage_shown = std::max(play.chief_damage_shown, b.enemies.damage[0]);
-    if (frame > 40000) {  // a stuck battle ends on F1 and fails the checks below
+    if (frame > 6000) {  // a stuck battle ends on F1 and fails the checks below
         pf::input_key(kKeyF1, true);
         return;
     }
@@ -117,13 +118,14 @@ void battle_frame(int frame) {
         return;
     }
     if (battle_pick_is_open(kPickEnemies)) {
-        play.clicked = 0;
+        play.clicked = -1;
         if (tap(kKeyEnter)) ++play.enemy_picks;
         return;
     }
-    if (!l.command_pending) play.clicked = 0;
-    if (l.command_pending && !play.clicked && battle_turn_screen()) {
-        play.clicked = 1;
+    // A click the turn screen did not take (the input thread may miss a press) is repeated.
+    if (!l.command_pending || frame - play.clicked > kClickRetryFrames) play.clicked = -1;
+    if (l.command_pending && play.clicked < 0 && battle_turn_screen()) {
+        play.clicked = frame;
         ++play.commands;
         play.click_step = 0;
     }
@@ -214,7 +216,8 @@ TEST_F(SampleScriptBattleTest, the_script_areas_battle_is_won_by_blows_and_gives
     EXPECT_EQ(play.chief_skill_named, 1);
     EXPECT_EQ(play.chief_hp_end, 0);
     EXPECT_GE(play.commands, 3);  // three blows at least, each through the turn screen
-    EXPECT_EQ(play.enemy_picks, play.commands);
+    EXPECT_GE(play.enemy_picks, 3);
+    EXPECT_LE(play.enemy_picks, play.commands);
     EXPECT_GT(play.chief_damage_shown, 0);
     EXPECT_LT(play.hp_lowest, play.hp_before) << "the chief never fought back";
     EXPECT_GT(play.victory_lines, 0);
