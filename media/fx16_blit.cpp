@@ -1,9 +1,6 @@
 #include "media/fx16_blit.h"
 
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "media/fx16.h"
 #include "media/fx16_simd.h"
@@ -205,40 +202,6 @@ int fx16_buf_outline(Pixels16 src, Pixels16 dst, std::uint16_t colour) {
     return 1;
 }
 
-namespace {
-
-// Darkens d[x] for x in x0.. where s[x] is not 0, eight pixels a step, as the shadow table
-// does (the darkening is a saturating subtraction on each channel); returns the first x
-// left for the caller.
-std::int64_t shadow_row_wide(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1) {
-    std::int64_t x = x0;
-#if defined(__SSE2__)
-    const int l = fx16_shadow_level;
-    const __m128i red = _mm_set1_epi16(static_cast<short>(0xF800)), green = _mm_set1_epi16(0x07E0),
-                  blue = _mm_set1_epi16(0x001F);
-    const __m128i take_r = _mm_set1_epi16(static_cast<short>((3 * l + 3) << 11)),
-                  take_g = _mm_set1_epi16(static_cast<short>((7 * l + 6) << 5)),
-                  take_b = _mm_set1_epi16(static_cast<short>(3 * l + 3));
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 8 <= x1; x += 8) {
-        const __m128i shape = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-        const __m128i dark = _mm_or_si128(_mm_or_si128(_mm_subs_epu16(_mm_and_si128(under, red), take_r),
-                                                       _mm_subs_epu16(_mm_and_si128(under, green), take_g)),
-                                          _mm_subs_epu16(_mm_and_si128(under, blue), take_b));
-        const __m128i hole = _mm_cmpeq_epi16(shape, zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
-                         _mm_or_si128(_mm_and_si128(hole, under), _mm_andnot_si128(hole, dark)));
-    }
-#else
-    (void)d;
-    (void)s;
-#endif
-    return x;
-}
-
-}  // namespace
-
 int fx16_buf_shadow(Pixels16 dst, const pf::Rect& shadow, Pixels16 src, const pf::Rect* src_rect, Fx16Lean lean) {
     if (!dst.valid() || !src.valid()) return 0;
     if (shadow.top >= dst.height || shadow.bottom < 0) return 0;
@@ -246,6 +209,8 @@ int fx16_buf_shadow(Pixels16 dst, const pf::Rect& shadow, Pixels16 src, const pf
     const int rows = std::min(shadow.bottom, dst.height) - top;
     const std::int64_t ox = src_rect ? src_rect->left : 0;
     const std::int64_t oy = src_rect ? src_rect->top : 0;
+    const Fx16ShadowRow wide_part = fx16_simd_shadow_row();
+    const int level = fx16_shadow_level;
     for (int k = 0; k < rows; ++k) {
         const std::int64_t sy = oy + 2 * static_cast<std::int64_t>(k);
         if (sy < 0) continue;
@@ -260,7 +225,7 @@ int fx16_buf_shadow(Pixels16 dst, const pf::Rect& shadow, Pixels16 src, const pf
                                           static_cast<std::int64_t>(dst.width), left - ox + src.width});
         std::uint16_t* d = dst.row(top + k);
         const std::uint16_t* s = src.row(static_cast<int>(sy));
-        const std::int64_t done = shadow_row_wide(d, s + ox - left, x0, x1);
+        const std::int64_t done = wide_part(d, s + ox - left, x0, x1, level);
         for (std::int64_t x = done; x < x1; ++x)
             if (s[ox + x - left] != 0) d[x] = fx16_shadow_tab[d[x]];
     }

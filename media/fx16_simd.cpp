@@ -89,6 +89,48 @@ Fx16Path fx16_simd_use(Fx16Path path) {
     return path_in_force();
 }
 
+namespace {
+
+std::int64_t shadow_row_none(std::uint16_t*, const std::uint16_t*, std::int64_t x0, std::int64_t, int) { return x0; }
+
+void keyed_copy_by_pixels(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                          std::ptrdiff_t src_pitch, int width, int rows) {
+    for (int y = 0; y < rows; ++y) {
+        const auto* s = reinterpret_cast<const std::uint16_t*>(reinterpret_cast<const unsigned char*>(src) + src_pitch * y);
+        auto* d = reinterpret_cast<std::uint16_t*>(reinterpret_cast<unsigned char*>(dst) + dst_pitch * y);
+        for (int x = 0; x < width; ++x)
+            if (s[x]) d[x] = s[x];
+    }
+}
+
+}  // namespace
+
+void fx16_simd_keyed_copy(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                          std::ptrdiff_t src_pitch, int width, int rows) {
+    if (width <= 0 || rows <= 0) return;
+#if defined(__x86_64__) || defined(__i386__)
+    switch (path_in_force()) {
+    case Fx16Path::avx512:
+    case Fx16Path::avx2: fx16_simd_keyed_copy_avx2(dst, dst_pitch, src, src_pitch, width, rows); return;
+    case Fx16Path::sse2: fx16_simd_keyed_copy_sse2(dst, dst_pitch, src, src_pitch, width, rows); return;
+    case Fx16Path::table: break;
+    }
+#endif
+    keyed_copy_by_pixels(dst, dst_pitch, src, src_pitch, width, rows);
+}
+
+Fx16ShadowRow fx16_simd_shadow_row() {
+#if defined(__x86_64__) || defined(__i386__)
+    switch (path_in_force()) {
+    case Fx16Path::avx512:
+    case Fx16Path::avx2: return fx16_simd_shadow_row_avx2;
+    case Fx16Path::sse2: return fx16_simd_shadow_row_sse2;
+    case Fx16Path::table: break;
+    }
+#endif
+    return shadow_row_none;
+}
+
 bool fx16_simd_effect(Pixels16 dst, Pixels16 src, const Fx16Area& area, const Fx16Effect& fx) {
     const Fx16Path path = path_in_force();
     if (!kVectorKernels || path == Fx16Path::table) return false;

@@ -39,6 +39,18 @@ struct Fx16Area {
 // the table loops. The area must lie inside both buffers and the step be 0..2.
 bool fx16_simd_effect(Pixels16 dst, Pixels16 src, const Fx16Area& area, const Fx16Effect& fx);
 
+// The field drawing's row kernels on the path in force. A keyed copy: rows x width pixels
+// of src over dst (pitches in bytes, the two not overlapping), colour 0 left out.
+void fx16_simd_keyed_copy(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                          std::ptrdiff_t src_pitch, int width, int rows);
+// A shadow row: darkens d[x] for x0 <= x < x1 where s[x] is not 0, each channel less the
+// amounts of shadow level `level` (0..8), as fx16_shadow_tab does at that level; returns
+// the first x it left, which the caller finishes through the table.
+using Fx16ShadowRow = std::int64_t (*)(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
+                                       int level);
+// The shadow row kernel of the path in force (on the table path one that leaves every x).
+Fx16ShadowRow fx16_simd_shadow_row();
+
 // What one vector kernel needs: the rows, the rule and its constants, all derived from the
 // effect's arguments by fx16_simd_effect. Plain data: the kernels of each instruction set
 // read it in their own translation unit.
@@ -77,3 +89,11 @@ struct Fx16SimdArgs {
 void fx16_simd_run_sse2(const Fx16SimdArgs& args);
 void fx16_simd_run_avx2(const Fx16SimdArgs& args);
 void fx16_simd_run_avx512(const Fx16SimdArgs& args);
+void fx16_simd_keyed_copy_sse2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                               std::ptrdiff_t src_pitch, int width, int rows);
+void fx16_simd_keyed_copy_avx2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                               std::ptrdiff_t src_pitch, int width, int rows);
+std::int64_t fx16_simd_shadow_row_sse2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
+                                       int level);
+std::int64_t fx16_simd_shadow_row_avx2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
+                                       int level);

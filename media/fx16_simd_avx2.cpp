@@ -39,11 +39,37 @@ struct Avx2 {
     static reg select(reg mask, reg a, reg b) { return _mm256_blendv_epi8(b, a, mask); }
 };
 
+// The same operations on 8 lanes, for the last part of a row narrower than 16 pixels.
+struct Avx2Half {
+    using reg = __m128i;
+    using lane = std::uint16_t;
+    static constexpr int kLanes = 8;
+    static reg load(const lane* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void store(lane* p, reg v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static reg set1(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    static reg and_(reg a, reg b) { return _mm_and_si128(a, b); }
+    static reg or_(reg a, reg b) { return _mm_or_si128(a, b); }
+    static reg subs(reg a, reg b) { return _mm_subs_epu16(a, b); }
+    static reg eq(reg a, reg b) { return _mm_cmpeq_epi16(a, b); }
+    static reg select(reg mask, reg a, reg b) { return _mm_blendv_epi8(b, a, mask); }
+};
+
 #include "media/fx16_simd_rules.h"
 
 }  // namespace
 
 void fx16_simd_run_avx2(const Fx16SimdArgs& args) { fx16_simd_detail::run<Avx2>(args); }
+
+void fx16_simd_keyed_copy_avx2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                               std::ptrdiff_t src_pitch, int width, int rows) {
+    fx16_simd_detail::keyed_rows<Avx2>(dst, dst_pitch, src, src_pitch, width, rows);
+}
+
+std::int64_t fx16_simd_shadow_row_avx2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
+                                       int level) {
+    return fx16_simd_detail::shadow_row<Avx2Half>(d, s, fx16_simd_detail::shadow_row<Avx2>(d, s, x0, x1, level), x1,
+                                                  level);
+}
 
 FX16_TARGET_END
 #endif

@@ -227,4 +227,51 @@ void run(const Fx16SimdArgs& a) {
     }
 }
 
+// ---- the field drawing's rows
+
+// Rows of src over dst with colour 0 left out. A keyed copy gives the same pixel however
+// often it is done, so a row's last pixels are done by one more vector that ends at the
+// row's end; rows narrower than a vector go pixel by pixel.
+template <class V>
+[[gnu::flatten]] void keyed_rows(typename V::lane* dst, std::ptrdiff_t dst_pitch, const typename V::lane* src,
+                                 std::ptrdiff_t src_pitch, int width, int rows) {
+    const auto zero = V::set1(0);
+    const auto step = [zero](const typename V::lane* s, typename V::lane* d) {
+        const auto sv = V::load(s);
+        V::store(d, V::select(V::eq(sv, zero), V::load(d), sv));
+    };
+    for (int y = 0; y < rows; ++y) {
+        const typename V::lane* s = row_at(src, src_pitch, y);
+        typename V::lane* d = row_at(dst, dst_pitch, y);
+        if (width < V::kLanes) {
+            for (int x = 0; x < width; ++x)
+                if (s[x]) d[x] = s[x];
+            continue;
+        }
+        int x = 0;
+        for (; x + V::kLanes <= width; x += V::kLanes) step(s + x, d + x);
+        if (x < width) step(s + width - V::kLanes, d + width - V::kLanes);
+    }
+}
+
+// Darkens d[x] for x0 <= x < x1 where s[x] is not 0 (the shadow table's rule at the level,
+// a saturating subtraction on each channel); whole vectors only: returns the first x left.
+template <class V>
+[[gnu::flatten]] std::int64_t shadow_row(typename V::lane* d, const typename V::lane* s, std::int64_t x0,
+                                         std::int64_t x1, int level) {
+    const auto red = V::set1(0xF800), green = V::set1(0x07E0), blue = V::set1(0x001F);
+    const auto take_r = V::set1((3 * level + 3) << 11), take_g = V::set1((7 * level + 6) << 5),
+               take_b = V::set1(3 * level + 3);
+    const auto zero = V::set1(0);
+    std::int64_t x = x0;
+    for (; x + V::kLanes <= x1; x += V::kLanes) {
+        const auto shape = V::load(s + x);
+        const auto under = V::load(d + x);
+        const auto dark = V::or_(V::or_(V::subs(V::and_(under, red), take_r), V::subs(V::and_(under, green), take_g)),
+                                 V::subs(V::and_(under, blue), take_b));
+        V::store(d + x, V::select(V::eq(shape, zero), under, dark));
+    }
+    return x;
+}
+
 }  // namespace fx16_simd_detail

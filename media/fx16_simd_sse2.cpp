@@ -44,5 +44,15 @@ struct Sse2 {
 
 void fx16_simd_run_sse2(const Fx16SimdArgs& args) { fx16_simd_detail::run<Sse2>(args); }
 
+void fx16_simd_keyed_copy_sse2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
+                               std::ptrdiff_t src_pitch, int width, int rows) {
+    fx16_simd_detail::keyed_rows<Sse2>(dst, dst_pitch, src, src_pitch, width, rows);
+}
+
+std::int64_t fx16_simd_shadow_row_sse2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
+                                       int level) {
+    return fx16_simd_detail::shadow_row<Sse2>(d, s, x0, x1, level);
+}
+
 FX16_TARGET_END
 #endif

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "media/dd.h"
 #include "media/fx16_blit.h"
+#include "media/fx16_simd.h"
 #include "media/pixels16.h"
 #include "media/snd.h"
 #include "media/surf.h"
@@ -78,22 +76,6 @@ bool source_view(pf::DdSurface* s, Pixels16& out) {
     return dd_surface_view(s, out) != 0;  // a crowded table: look it up each time
 }
 
-// A row of pixels over another, colour 0 left out; eight pixels a step where it can.
-void copy_keyed_row(std::uint16_t* to, const std::uint16_t* from, int w) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= w; i += 8) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-        const __m128i hole = _mm_cmpeq_epi16(s, zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, s)));
-    }
-#endif
-    for (; i < w; ++i)
-        if (from[i]) to[i] = from[i];
-}
-
 // Copies the source rectangle to (x, y), cut to both buffers; keyed: colour 0 is skipped.
 void copy_pixels(const Pixels16& d, int x, int y, const Pixels16& s, const pf::Rect& r, bool keyed) {
     int sx = r.left, sy = r.top, w = r.width(), h = r.height();
@@ -104,15 +86,11 @@ void copy_pixels(const Pixels16& d, int x, int y, const Pixels16& s, const pf::R
     w = std::min({w, s.width - sx, d.width - x});
     h = std::min({h, s.height - sy, d.height - y});
     if (w <= 0 || h <= 0) return;
-    for (int row = 0; row < h; ++row) {
-        const std::uint16_t* from = s.row(sy + row) + sx;
-        std::uint16_t* to = d.row(y + row) + x;
-        if (!keyed) {
-            std::copy_n(from, w, to);
-            continue;
-        }
-        copy_keyed_row(to, from, w);
+    if (keyed) {
+        fx16_simd_keyed_copy(d.row(y) + x, d.pitch, s.row(sy) + sx, s.pitch, w, h);
+        return;
     }
+    for (int row = 0; row < h; ++row) std::copy_n(s.row(sy + row) + sx, w, d.row(y + row) + x);
 }
 
 // One entry of the first set.

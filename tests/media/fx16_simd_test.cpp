@@ -181,6 +181,45 @@ TEST_F(Fx16SimdTest, vector_kernels_give_the_table_pixels_for_every_colour) {
     }
 }
 
+// The field drawing's keyed copies and slanted shadows: every width up to past two AVX2
+// vectors, at every alignment, on each vector path as on the table path.
+TEST_F(Fx16SimdTest, keyed_copies_and_shadows_give_the_table_pixels) {
+    const auto paths = vector_paths();
+    if (paths.empty()) GTEST_SKIP() << "no vector kernels on this processor";
+    std::mt19937 rng(54);
+    Buffer16 src = random_picture(rng, 61, 40, 3);
+    const Buffer16 dst = random_picture(rng, 67, 45, 5);
+    const auto keyed_on = [&](Fx16Path path, int x, int y, int w, int h) {
+        Buffer16 d = dst;
+        fx16_simd_use(path);
+        Pixels16 dv = d.view(), sv = src.view();
+        fx16_simd_keyed_copy(dv.row(y) + x, dv.pitch, sv.row(2) + 1, sv.pitch, w, h);
+        return d.mem;
+    };
+    const auto shadow_on = [&](Fx16Path path, const pf::Rect& r, const pf::Rect* sr, Fx16Lean lean) {
+        Buffer16 d = dst;
+        fx16_simd_use(path);
+        fx16_buf_shadow(d.view(), r, src.view(), sr, lean);
+        return d.mem;
+    };
+    for (int w = 1; w <= 40; ++w)
+        for (int x = 0; x < 9; ++x) {
+            const auto want = keyed_on(Fx16Path::table, x, 1, w, 5);
+            for (Fx16Path path : paths) ASSERT_EQ(keyed_on(path, x, 1, w, 5), want) << path_name(path) << " width " << w;
+        }
+    const pf::Rect src_rect{3, 1, 50, 38};
+    for (Fx16Lean lean : {Fx16Lean::field, Fx16Lean::right, Fx16Lean::left})
+        for (int w = 1; w <= 40; w += 3)
+            for (const pf::Point at : {pf::Point{9, 4}, pf::Point{-5, -3}, pf::Point{50, 30}}) {
+                const pf::Rect r{at.x, at.y, at.x + w, at.y + 12};
+                for (const pf::Rect* sr : {static_cast<const pf::Rect*>(nullptr), &src_rect}) {
+                    const auto want = shadow_on(Fx16Path::table, r, sr, lean);
+                    for (Fx16Path path : paths)
+                        ASSERT_EQ(shadow_on(path, r, sr, lean), want) << path_name(path) << " width " << w;
+                }
+            }
+}
+
 TEST_F(Fx16SimdTest, source_in_the_destination_keeps_the_table_order) {
     // Drawing a buffer onto itself shifted by a pixel smears in the table loop's order; the
     // vector paths leave such a blit to the table loop.
