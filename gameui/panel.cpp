@@ -232,8 +232,14 @@ void panel_set_viewport() {
     game_set_viewport(GameViewport{0, 0, kScreenW, shown ? kScreenH - state.height : kScreenH});
     field_reset_viewport();
     fchar_set_view_size();
-    if (shown) fchar_scroll_boxes_scale(state.height, game_viewport().height);
-    else fchar_scroll_boxes_default();
+    // The camera follows the new height, so the player stays in view and the view in the field.
+    if (shown) {
+        fchar_scroll_boxes_scale(state.height, game_viewport().height);
+        game_fit_camera_player(game_viewport().height);
+    } else {
+        fchar_scroll_boxes_default();
+        game_fit_camera_bottom();
+    }
 }
 
 void panel_rebuild_party() {

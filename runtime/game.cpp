@@ -820,6 +820,29 @@ void game_init_camera(std::int32_t pixel_width, std::int32_t pixel_height, std::
     field_model.scroll_y = camera.view_y;
 }
 
+namespace {
+
+// Moves the view origin down by dy rows and the field rectangle up with it.
+void shift_view_y(std::int32_t dy) {
+    camera.view_y += dy;
+    field_model.scroll_y = camera.view_y;
+    camera.top -= dy;
+    camera.bottom -= dy;
+}
+
+}  // namespace
+
+void game_fit_camera_bottom() {
+    const std::int32_t past = camera.view_y - camera.height + kScreenH;
+    if (past > 0) shift_view_y(-std::min(past, camera.view_y));
+}
+
+void game_fit_camera_player(std::int32_t viewport_h) {
+    pf::Rect r{};
+    if (!fchar_player_view_rect(camera.view_x, camera.view_y, r)) return;
+    if (r.bottom > viewport_h) shift_view_y(r.bottom - viewport_h);
+}
+
 void game_scroll_left(std::int32_t dx) {
     camera.view_x += dx;
     field_model.scroll_x = camera.view_x;
@@ -829,10 +852,7 @@ void game_scroll_left(std::int32_t dx) {
 }
 
 void game_scroll_up(std::int32_t dy) {
-    camera.view_y += dy;
-    field_model.scroll_y = camera.view_y;
-    camera.top -= dy;
-    camera.bottom -= dy;
+    shift_view_y(dy);
     session.scroll_dy = dy / 2;
 }
 

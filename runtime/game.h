@@ -183,6 +183,13 @@ void game_set_speed(std::int32_t speed);
 
 // Camera.
 void game_init_camera(std::int32_t pixel_width, std::int32_t pixel_height, std::int32_t x, std::int32_t y);
+// After the viewport grew to the whole screen: a view whose 480 rows run past the field's
+// bottom moves up until they end at it (never above the field's top).
+void game_fit_camera_bottom();
+// After the viewport shrank to viewport_h rows: a player whose frame's lower edge lies
+// below them moves the view down until that edge is the viewport's bottom. Nothing
+// without a player.
+void game_fit_camera_player(std::int32_t viewport_h);
 void game_scroll_left(std::int32_t dx);
 void game_scroll_up(std::int32_t dy);
 

@@ -122,6 +122,18 @@ TEST_F(PanelTest, viewport_is_the_screen_less_the_panel_when_shown) {
     EXPECT_EQ(depth_viewport_height(), 480);
 }
 
+TEST_F(PanelTest, hiding_the_panel_at_the_fields_bottom_moves_the_view_up_to_the_bottom) {
+    load(96);
+    game_init_camera(1616, 960, 800, 950);  // the view ends at the field's bottom above the panel
+    ASSERT_EQ(game_camera().view_y, 960 - 384);
+    game_options().panel_shown = 0;  // as F4 does
+    panel_set_viewport();
+    EXPECT_EQ(game_camera().view_y, 960 - 480);
+    game_options().panel_shown = 1;  // no player: showing it again moves nothing
+    panel_set_viewport();
+    EXPECT_EQ(game_camera().view_y, 960 - 480);
+}
+
 TEST_F(PanelTest, button_acts_only_when_released_inside_the_one_pressed) {
     load(96);
     const int status_x = 300 + 2 * 40 + 5, status_y = 384 + 15, outside_x = 20;

@@ -492,6 +492,51 @@ TEST_F(GameTest, camera_keeps_the_view_inside_the_field) {
     }
 }
 
+TEST_F(GameTest, a_whole_screen_view_past_the_fields_bottom_moves_up_to_it) {
+    struct Case {
+        int h, viewport_before, y, view_y_before, view_y_after;
+    };
+    for (const Case c : {Case{960, 384, 950, 576, 480}, Case{960, 384, 500, 308, 308}, Case{960, 480, 950, 480, 480},
+                         Case{400, 384, 390, 16, 0}}) {
+        game_set_viewport(GameViewport{0, 0, 640, c.viewport_before});
+        game_init_camera(1616, c.h, 800, c.y);
+        ASSERT_EQ(game_camera().view_y, c.view_y_before) << c.y;
+        game_set_viewport(GameViewport{});
+        game_fit_camera_bottom();
+        EXPECT_EQ(game_camera().view_y, c.view_y_after) << c.y;
+        EXPECT_EQ(game_camera().top, -c.view_y_after) << c.y;
+        EXPECT_EQ(game_camera().bottom, c.h - c.view_y_after) << c.y;
+    }
+}
+
+// The player's lower edge in view before and after the camera fits a 384-row viewport.
+struct PlayerFit {
+    std::int32_t before = -1, after = -1, kept_view_y = -1;
+};
+PlayerFit player_fit;
+
+TEST_F(GameTest, a_viewport_that_shrinks_below_the_player_moves_the_view_down_to_it) {
+    open_sample();
+    player_fit = PlayerFit{};
+    game_hooks().after_frame = [](int frame) {
+        if (frame != 0) return;
+        GameCamera& cam = game_camera();
+        game_scroll_up(-200);  // the player now stands low on the screen
+        pf::Rect r{};
+        if (fchar_player_view_rect(cam.view_x, cam.view_y, r)) player_fit.before = r.bottom;
+        game_fit_camera_player(384);
+        if (fchar_player_view_rect(cam.view_x, cam.view_y, r)) player_fit.after = r.bottom;
+        const std::int32_t view_y = cam.view_y;
+        game_fit_camera_player(384);  // already in view: nothing moves
+        player_fit.kept_view_y = cam.view_y == view_y;
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_GT(player_fit.before, 384);
+    EXPECT_EQ(player_fit.after, 384);
+    EXPECT_EQ(player_fit.kept_view_y, 1);
+}
+
 // What the whole play saw, frame by frame.
 struct PlayLog {
     int frames = 0;
