@@ -10,6 +10,8 @@
 #include "gameui/option.h"
 #include "gameui/panel.h"
 #include "gameui/status.h"
+#include "gameui/save.h"
+#include "gameui/savescr.h"
 #include "gameui/textin.h"
 #include "platform/clock.h"
 #include "runtime/game.h"
@@ -67,4 +69,9 @@ void gameui_install_hooks() {
     gmenu_hooks().status_screen_run = status_screen_run;
     game_hooks().panel_rebuild_party = panel_rebuild_party;
     game_hooks().panel_reset_pause_total = panel_reset_pause_total;
+    game_hooks().save_apply_pending_load = save_apply_pending_load;
+    panel_hooks().open_saveload = save_screen_open;
+    gmenu_hooks().save_screen_run = save_screen_run;
+    gmenu_hooks().save_load_pending = save_load_pending;
+    gmenu_hooks().save_clear_pending = save_clear_pending;
 }

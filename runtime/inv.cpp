@@ -579,3 +579,13 @@ int inv_load(media::ByteReader& in) {
     inv_table = *table;
     return 1;
 }
+
+int inv_check(media::ByteReader& in) {
+    ItemRecord scratch;
+    for (int slot = 0; slot < INV_SLOTS; ++slot) {
+        const std::int32_t present = in.i32();
+        if (!in.ok()) return 0;
+        if (present != 0 && !get_record(in, scratch)) return 0;
+    }
+    return 1;
+}

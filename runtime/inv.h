@@ -200,3 +200,6 @@ void inv_save(media::ByteWriter& out);
 // Reads an inventory block into the table (emptied first): 1 read; 0 (the table left
 // empty) for a short or corrupt block (a text past its capacity, a count outside 0..50).
 int inv_load(media::ByteReader& in);
+// Reads an inventory block as inv_load does without changing the table: 1 when it reads
+// whole (the reader then stands after it), 0 as inv_load refuses it.
+int inv_check(media::ByteReader& in);

@@ -1590,6 +1590,69 @@ bool write_menu_face(pf::DdDisplay* dd) {
     return face && write_frames(kHeroFace, {{face, pf::Rect{0, 0, w, h}}}, 10);
 }
 
+constexpr const char* kSaveScreenPath = "sprite\\saveload.spr";
+
+// The save/load screen (400 x 280, centred by the game), its frames placed from its
+// top-left: 0 background with the buttons at rest, 1..5 the pressed buttons (save, load,
+// delete, new name, close), 6 / 7 scroll up / down pressed, 8..12 the lit button of the
+// current mode, 13 knob, 14 track, 15 the new-name entry's place, 16 the first list line
+// (its width the lines' width), 17 unused, 18 the knob while dragged.
+bool write_save_screen(pf::DdDisplay* dd) {
+    const Rgb panel{36, 40, 62}, edge{150, 160, 200}, button{80, 90, 140}, pressed{50, 56, 96}, lit{220, 190, 90},
+        well{20, 20, 32};
+    auto box = [&](int w, int h, Rgb fill) {
+        return drawn_surface(dd, w, h, [=](int x, int y) {
+            const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            return to565(border ? edge : fill);
+        });
+    };
+    auto arrow = [&](bool up, Rgb fill) {
+        pf::SurfaceRef s = box(16, 18, fill);
+        if (SurfLock lock(s.get()); lock.ok())
+            for (int y = 5; y < 13; ++y) {
+                const int half = up ? (y - 5) / 2 : (12 - y) / 2;
+                for (int x = 8 - half; x <= 7 + half; ++x) lock.view().row(y)[x] = to565(edge);
+            }
+        return s;
+    };
+    std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+    auto add = [&](pf::SurfaceRef picture, int x, int y) {
+        const int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
+        frames.push_back({picture, pf::Rect{x, y, x + w, y + h}});
+    };
+    const char* labels[5] = {"저장", "불러오기", "삭제", "새이름", "닫기"};
+    const int button_w = 68, button_h = 28, button_y = 232;
+    auto button_x = [](int b) { return 18 + b * 74; };
+    auto labelled = [&](Rgb fill, int b, pf::ColorRef text) {
+        pf::SurfaceRef s = box(button_w, button_h, fill);
+        centred_text(s.get(), labels[b], 7, text);
+        return s;
+    };
+    pf::SurfaceRef background = box(400, 280, panel);
+    centred_text(background.get(), "세이브 / 로드", 14, pf::rgb(230, 230, 240));
+    add(background, 0, 0);
+    for (int b = 0; b < 5; ++b) add(labelled(pressed, b, pf::rgb(200, 200, 210)), button_x(b), button_y);  // 1..5
+    add(arrow(true, pressed), 330, 50);                                                                  // 6
+    add(arrow(false, pressed), 330, 160);                                                                // 7
+    for (int b = 0; b < 5; ++b) add(labelled(lit, b, pf::rgb(40, 30, 10)), button_x(b), button_y);       // 8..12
+    add(box(14, 18, button), 331, 68);                                                                   // 13 knob
+    add(box(16, 92, well), 330, 68);                                                                     // 14 track
+    add(box(2, 2, well), 40, 196);                                                                       // 15 entry
+    add(box(280, 2, well), 40, 54);                                                                      // 16 first line
+    add(box(1, 1, panel), 0, 0);                                                                         // 17 unused
+    add(box(14, 18, lit), 331, 68);                                                                      // 18 dragged knob
+    // At rest the background shows the list's well, the scroll bar and the buttons.
+    surf_bltfast(background.get(), 34, 48, box(290, 118, well).get(), nullptr, 0);
+    surf_bltfast(background.get(), 34, 188, box(324, 26, well).get(), nullptr, 0);
+    widget_draw_label(pf::kNoWindow, background.get(), 40, 172, "새 이름은 [새이름], 저장은 [저장]", pf::rgb(170, 170, 190));
+    surf_bltfast(background.get(), 330, 50, arrow(true, button).get(), nullptr, 0);
+    surf_bltfast(background.get(), 330, 160, arrow(false, button).get(), nullptr, 0);
+    surf_bltfast(background.get(), 330, 68, frames[14].first.get(), nullptr, 0);
+    for (int b = 0; b < 5; ++b)
+        surf_bltfast(background.get(), button_x(b), button_y, labelled(button, b, pf::rgb(255, 255, 255)).get(), nullptr, 0);
+    return write_frames(kSaveScreenPath, frames, 10);
+}
+
 // A meadow under a sky: enemies stand on the left, allies on the right.
 bool write_battle_background() {
     JbpFile jbp;
@@ -1990,6 +2053,7 @@ int main(int argc, char** argv) {
     ok = write_magic_sample() && ok;
     ok = write_script_battle_sample(dd.get()) && ok;
     ok = write_place_sprites(dd) && ok;
+    if (!pf::file_exists(kSaveScreenPath)) ok = write_save_screen(dd.get()) && ok;
     ok = write_registries() && ok;
     if (!ok) std::fprintf(stderr, "make_sample: some sample files could not be written\n");
     return ok ? 0 : 1;
