@@ -33,6 +33,8 @@
 // name with a Hangul syllable being composed into a text entry and saves it as FILE;
 // `--status-shot FILE` with it opens the status screen from the panel, holds the helmet
 // over the head cell and saves the screen as FILE.
+// `--menu-shot FILE` with `--field` of the sample's first field opens the main menu in test
+// play with the panel hidden and saves it as FILE and its option screen as FILE-option.png.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
 // in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends;
 // `--battle-fight-shot PREFIX` with it fights the area script's battle and saves a damage
@@ -102,6 +104,7 @@
 #include "apps/battle_shot.h"
 #include "apps/story_talks_shot.h"
 #include "apps/story_pictures_shot.h"
+#include "apps/menu_shot.h"
 #include "apps/store_shot.h"
 #include "apps/status_shot.h"
 #include "platform/sdl/sdl_host.h"
@@ -128,6 +131,7 @@ struct Options {
     std::string battle_fight_shot;  // --battle-fight-shot PREFIX: the area script's battle fought
     std::string story_talks_shot;     // --story-talks-shot FILE
     std::string story_pictures_shot;  // --story-pictures-shot FILE
+    std::string menu_shot;  // --menu-shot FILE: the main menu and option screen in test play of the --field
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string textin_shot;  // --textin-shot FILE: a text entry in test play of the --field
     std::string status_shot;  // --status-shot FILE: the status screen opened from the --field's panel
@@ -180,6 +184,8 @@ Options parse(int argc, char** argv) {
             o.battle_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--battle-fight-shot") == 0 && i + 1 < argc) {
             o.battle_fight_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--menu-shot") == 0 && i + 1 < argc) {
+            o.menu_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--store-shot") == 0 && i + 1 < argc) {
             o.store_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--textin-shot") == 0 && i + 1 < argc) {
@@ -754,7 +760,7 @@ bool is_shot_run(const Options& o) {
            !o.item_shot.empty() ||
            !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
            !o.battle_fight_shot.empty() ||
-           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty();
+           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty() || !o.menu_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -875,6 +881,12 @@ int run_program(const Options& o) {
         arm_status_shot(sdl, o.status_shot);
         const int code = app_message_loop();
         shots_saved += status_shot_saved();
+        return code;
+    }
+    if (sdl && !o.menu_shot.empty()) {
+        arm_menu_shot(sdl, o.menu_shot);
+        const int code = app_message_loop();
+        shots_saved += menu_shot_saved();
         return code;
     }
     if (sdl && !o.store_shot.empty()) {

@@ -1315,8 +1315,8 @@ pf::SurfaceRef labelled_box(pf::DdDisplay* dd, int w, int h, Rgb fill, const cha
 // The option screen (420 x 330), its frames placed from the screen's top-left: 0 the
 // background with its labels, 1..7 the buttons' pressed looks (previous and next member,
 // previous and next talk box, music, effects, close), 8 and 9 lamps while music and
-// effects are on, 10 the scale marks under the knobs, 11..15 the knobs, 16..20 them lit
-// while dragged, 21..25 their tracks, 26 and 27 the name boxes, 28 the play time's place,
+// effects are on, 10 the tracks drawn under the knobs, 11..15 the knobs, 16..20 them lit
+// while dragged, 21..25 their tracks (placing only: frame 10 shows them), 26 and 27 the name boxes, 28 the play time's place,
 // 29 and 31 the event-position switch pressed (option off / on), 30 its lamp while on.
 bool write_option_screen(pf::DdDisplay* dd) {
     constexpr int kW = 420, kH = 330, kTrackX = 130, kTrackW = 220, kTrackY = 126;
@@ -1345,11 +1345,13 @@ bool write_option_screen(pf::DdDisplay* dd) {
     for (const Button& b : buttons) add(labelled_box(dd, b.w, b.h, kMenuPressed, b.label), b.x, b.y);  // 1..7
     add(framed_picture(dd, 10, 10, kMenuLamp, kMenuEdge, 1), 376, 45);  // 8
     add(framed_picture(dd, 10, 10, kMenuLamp, kMenuEdge, 1), 376, 75);  // 9
-    // 10: a mark at both ends of every track.
-    add(drawn_surface(dd, kTrackW + 4, 150, [&](int x, int y) -> std::uint16_t {
-            const bool end = x < 2 || x >= kTrackW + 2;
+    // 10: the five tracks' wells with a mark at both ends, under the knobs.
+    add(drawn_surface(dd, kTrackW + 4, 130, [&](int x, int y) -> std::uint16_t {
             const int row = y % 30;
-            return end && row < 14 ? to565(kMenuEdge) : 0;
+            const bool end = (x < 2 || x >= kTrackW + 2) && row < 14;
+            const bool well = x >= 2 && x < kTrackW + 2 && row >= 4 && row < 10;
+            const bool rim = well && (row == 4 || row == 9 || x == 2 || x == kTrackW + 1);
+            return end || rim ? to565(kMenuEdge) : well ? to565(kMenuWell) : 0;
         }),
         kTrackX - 2, kTrackY - 4);
     for (int k = 0; k < 5; ++k) add(framed_picture(dd, 12, 18, kMenuButton, kMenuEdge, 1), 0, 0);    // 11..15
