@@ -287,6 +287,48 @@ TEST_F(ActionTest, an_item_on_a_group_reaches_every_living_unit_of_it_and_is_use
     inv_free_all();
 }
 
+TEST_F(ActionTest, a_group_skill_rolls_the_guard_for_its_nominal_target_the_allys_own_or_the_chosen_ally) {
+    fight(2, 2);
+    SkillDef volley;
+    volley.name = "연사";
+    volley.oneTarget = 0;  // the whole opposing side
+    volley.abilityName[0] = "HP";
+    volley.amount[0] = 10;
+    ASSERT_TRUE(artdata_write(kArtdataFileName, {volley}));
+    skill_free();
+    skill_load();
+    // The nominal targets' full defence gives a guard chance of 60; the others have none.
+    for (int who : {ally(0), ally(1)}) stats(who, 10, 500, 9999, 0);
+    for (int who : {enemy(0), enemy(1)}) stats(who, 10, 500, 0, 0);
+    // The rolls: a guard raised (below 60), then two hits (below 90).
+    auto seed_guard_then_hits = [] {
+        for (unsigned s = 1; s < 100000; ++s) {
+            std::srand(s);
+            const int guard = std::rand() % 100, hit1 = std::rand() % 100, hit2 = std::rand() % 100;
+            if (guard < 60 && hit1 < 90 && hit2 < 90) {
+                std::srand(s);
+                return;
+            }
+        }
+    };
+    // An ally's group skill names the ally itself: its own guard rises, the enemies are hit.
+    seed_guard_then_hits();
+    battle_do_skill(kSideAllies, 0, kSideEnemies, "연사", -1);
+    EXPECT_EQ(battle_has_guard(ally(0)), 1);
+    EXPECT_EQ(battle_has_guard(enemy(0)) + battle_has_guard(enemy(1)), 0);
+    EXPECT_LT(fchar_get_hp(enemy(0)), 100);
+    EXPECT_LT(fchar_get_hp(enemy(1)), 100);
+    // An enemy's group skill names the ally it chose: that ally's guard blocks its blow.
+    battle_use_guard(ally(0));
+    stats(ally(0), 10, 500, 0, 0);
+    seed_guard_then_hits();
+    battle_do_skill(kSideEnemies, 0, kSideAllies, "연사", 1);
+    EXPECT_LT(fchar_get_hp(ally(0)), 100);
+    EXPECT_EQ(fchar_get_hp(ally(1)), 100);
+    EXPECT_EQ(allies().mark[1], kMarkGuard);
+    EXPECT_EQ(battle_has_guard(ally(1)), 0);
+}
+
 TEST_F(ActionTest, the_item_walks_reach_every_unit_in_slot_order) {
     fight(2, 2);
     InvUseHooks& h = inv_use_hooks();
