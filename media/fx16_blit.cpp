@@ -205,30 +205,14 @@ int fx16_buf_outline(Pixels16 src, Pixels16 dst, std::uint16_t colour) {
 int fx16_buf_shadow(Pixels16 dst, const pf::Rect& shadow, Pixels16 src, const pf::Rect* src_rect, Fx16Lean lean) {
     if (!dst.valid() || !src.valid()) return 0;
     if (shadow.top >= dst.height || shadow.bottom < 0) return 0;
+    // Destination row k (from the cut top) reads source row 2k of the source rectangle,
+    // sheared by the lean; columns whose source column falls outside the source are not
+    // drawn, and the shadow is as tall as the picture allows, no taller.
     const int top = std::max(shadow.top, 0);
     const int rows = std::min(shadow.bottom, dst.height) - top;
     const std::int64_t ox = src_rect ? src_rect->left : 0;
     const std::int64_t oy = src_rect ? src_rect->top : 0;
-    const Fx16ShadowRow wide_part = fx16_simd_shadow_row();
-    const int level = fx16_shadow_level;
-    for (int k = 0; k < rows; ++k) {
-        const std::int64_t sy = oy + 2 * static_cast<std::int64_t>(k);
-        if (sy < 0) continue;
-        if (sy >= src.height) break;  // the shadow is as tall as the picture allows, no taller
-        std::int64_t shift = rows - 1 - k;
-        if (lean == Fx16Lean::field) shift = rows - 2 - k;
-        if (lean == Fx16Lean::left) shift = -shift;
-        const std::int64_t left = shadow.left + shift;
-        // Columns whose source column falls outside the source are not drawn.
-        const std::int64_t x0 = std::max({left, std::int64_t{0}, left - ox});
-        const std::int64_t x1 = std::min({static_cast<std::int64_t>(shadow.right) + shift,
-                                          static_cast<std::int64_t>(dst.width), left - ox + src.width});
-        std::uint16_t* d = dst.row(top + k);
-        const std::uint16_t* s = src.row(static_cast<int>(sy));
-        const std::int64_t done = wide_part(d, s + ox - left, x0, x1, level);
-        for (std::int64_t x = done; x < x1; ++x)
-            if (s[ox + x - left] != 0) d[x] = fx16_shadow_tab[d[x]];
-    }
+    fx16_simd_shadow(Fx16ShadowArgs{dst, src, shadow, ox, oy, top, rows, lean, fx16_shadow_level, fx16_shadow_tab.data()});
     return 1;
 }
 

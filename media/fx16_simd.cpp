@@ -91,7 +91,25 @@ Fx16Path fx16_simd_use(Fx16Path path) {
 
 namespace {
 
-std::int64_t shadow_row_none(std::uint16_t*, const std::uint16_t*, std::int64_t x0, std::int64_t, int) { return x0; }
+// The shadow's rows pixel by pixel through the table.
+void shadow_by_table(const Fx16ShadowArgs& a) {
+    for (int k = 0; k < a.rows; ++k) {
+        const std::int64_t sy = a.oy + 2 * static_cast<std::int64_t>(k);
+        if (sy < 0) continue;
+        if (sy >= a.src.height) break;
+        std::int64_t shift = a.rows - 1 - k;
+        if (a.lean == Fx16Lean::field) shift = a.rows - 2 - k;
+        if (a.lean == Fx16Lean::left) shift = -shift;
+        const std::int64_t left = a.shadow.left + shift;
+        const std::int64_t x0 = std::max({left, std::int64_t{0}, left - a.ox});
+        const std::int64_t x1 = std::min({static_cast<std::int64_t>(a.shadow.right) + shift,
+                                          static_cast<std::int64_t>(a.dst.width), left - a.ox + a.src.width});
+        std::uint16_t* d = a.dst.row(a.top + k);
+        const std::uint16_t* s = a.src.row(static_cast<int>(sy));
+        for (std::int64_t x = x0; x < x1; ++x)
+            if (s[a.ox + x - left] != 0) d[x] = a.table[d[x]];
+    }
+}
 
 void keyed_copy_by_pixels(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
                           std::ptrdiff_t src_pitch, int width, int rows) {
@@ -119,16 +137,16 @@ void fx16_simd_keyed_copy(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const st
     keyed_copy_by_pixels(dst, dst_pitch, src, src_pitch, width, rows);
 }
 
-Fx16ShadowRow fx16_simd_shadow_row() {
+void fx16_simd_shadow(const Fx16ShadowArgs& a) {
 #if defined(__x86_64__) || defined(__i386__)
     switch (path_in_force()) {
     case Fx16Path::avx512:
-    case Fx16Path::avx2: return fx16_simd_shadow_row_avx2;
-    case Fx16Path::sse2: return fx16_simd_shadow_row_sse2;
+    case Fx16Path::avx2: fx16_simd_shadow_avx2(a); return;
+    case Fx16Path::sse2: fx16_simd_shadow_sse2(a); return;
     case Fx16Path::table: break;
     }
 #endif
-    return shadow_row_none;
+    shadow_by_table(a);
 }
 
 bool fx16_simd_effect(Pixels16 dst, Pixels16 src, const Fx16Area& area, const Fx16Effect& fx) {

@@ -43,13 +43,19 @@ bool fx16_simd_effect(Pixels16 dst, Pixels16 src, const Fx16Area& area, const Fx
 // of src over dst (pitches in bytes, the two not overlapping), colour 0 left out.
 void fx16_simd_keyed_copy(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
                           std::ptrdiff_t src_pitch, int width, int rows);
-// A shadow row: darkens d[x] for x0 <= x < x1 where s[x] is not 0, each channel less the
-// amounts of shadow level `level` (0..8), as fx16_shadow_tab does at that level; returns
-// the first x it left, which the caller finishes through the table.
-using Fx16ShadowRow = std::int64_t (*)(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
-                                       int level);
-// The shadow row kernel of the path in force (on the table path one that leaves every x).
-Fx16ShadowRow fx16_simd_shadow_row();
+// A whole slanted shadow, cut as fx16_buf_shadow says: destination rows top..top+rows-1,
+// row k darkened under source row oy + 2k of the source rectangle whose corner is (ox, oy).
+struct Fx16ShadowArgs {
+    Pixels16 dst, src;
+    pf::Rect shadow;
+    std::int64_t ox, oy;
+    int top, rows;
+    Fx16Lean lean;
+    int level;                   // the shadow level, 0..8
+    const std::uint16_t* table;  // fx16_shadow_tab: every colour darkened at that level
+};
+// Darkens the shadow's rows on the path in force.
+void fx16_simd_shadow(const Fx16ShadowArgs& args);
 
 // What one vector kernel needs: the rows, the rule and its constants, all derived from the
 // effect's arguments by fx16_simd_effect. Plain data: the kernels of each instruction set
@@ -93,7 +99,5 @@ void fx16_simd_keyed_copy_sse2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, con
                                std::ptrdiff_t src_pitch, int width, int rows);
 void fx16_simd_keyed_copy_avx2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, const std::uint16_t* src,
                                std::ptrdiff_t src_pitch, int width, int rows);
-std::int64_t fx16_simd_shadow_row_sse2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
-                                       int level);
-std::int64_t fx16_simd_shadow_row_avx2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
-                                       int level);
+void fx16_simd_shadow_sse2(const Fx16ShadowArgs& args);
+void fx16_simd_shadow_avx2(const Fx16ShadowArgs& args);

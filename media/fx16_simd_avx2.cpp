@@ -6,6 +6,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -65,11 +66,7 @@ void fx16_simd_keyed_copy_avx2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, con
     fx16_simd_detail::keyed_rows<Avx2>(dst, dst_pitch, src, src_pitch, width, rows);
 }
 
-std::int64_t fx16_simd_shadow_row_avx2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
-                                       int level) {
-    return fx16_simd_detail::shadow_row<Avx2Half>(d, s, fx16_simd_detail::shadow_row<Avx2>(d, s, x0, x1, level), x1,
-                                                  level);
-}
+void fx16_simd_shadow_avx2(const Fx16ShadowArgs& args) { fx16_simd_detail::shadow_rows<Avx2, Avx2Half>(args); }
 
 FX16_TARGET_END
 #endif

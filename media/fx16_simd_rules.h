@@ -254,24 +254,57 @@ template <class V>
     }
 }
 
-// Darkens d[x] for x0 <= x < x1 where s[x] is not 0 (the shadow table's rule at the level,
-// a saturating subtraction on each channel); whole vectors only: returns the first x left.
+// The shadow table's rule at a level, on vectors: a saturating subtraction on each channel.
 template <class V>
-[[gnu::flatten]] std::int64_t shadow_row(typename V::lane* d, const typename V::lane* s, std::int64_t x0,
-                                         std::int64_t x1, int level) {
-    const auto red = V::set1(0xF800), green = V::set1(0x07E0), blue = V::set1(0x001F);
-    const auto take_r = V::set1((3 * level + 3) << 11), take_g = V::set1((7 * level + 6) << 5),
-               take_b = V::set1(3 * level + 3);
-    const auto zero = V::set1(0);
+struct ShadowConsts {
+    typename V::reg red, green, blue, take_r, take_g, take_b, zero;
+    explicit ShadowConsts(int level)
+        : red(V::set1(0xF800)), green(V::set1(0x07E0)), blue(V::set1(0x001F)), take_r(V::set1((3 * level + 3) << 11)),
+          take_g(V::set1((7 * level + 6) << 5)), take_b(V::set1(3 * level + 3)), zero(V::set1(0)) {}
+};
+
+// Darkens d[x] for x from x0 while a whole vector fits before x1, where s[x] is not 0;
+// returns the first x left.
+template <class V>
+std::int64_t shadow_vectors(const ShadowConsts<V>& k, typename V::lane* d, const typename V::lane* s,
+                            std::int64_t x0, std::int64_t x1) {
     std::int64_t x = x0;
     for (; x + V::kLanes <= x1; x += V::kLanes) {
         const auto shape = V::load(s + x);
         const auto under = V::load(d + x);
-        const auto dark = V::or_(V::or_(V::subs(V::and_(under, red), take_r), V::subs(V::and_(under, green), take_g)),
-                                 V::subs(V::and_(under, blue), take_b));
-        V::store(d + x, V::select(V::eq(shape, zero), under, dark));
+        const auto dark = V::or_(V::or_(V::subs(V::and_(under, k.red), k.take_r), V::subs(V::and_(under, k.green), k.take_g)),
+                                 V::subs(V::and_(under, k.blue), k.take_b));
+        V::store(d + x, V::select(V::eq(shape, k.zero), under, dark));
     }
     return x;
+}
+
+// A whole slanted shadow (the rows fx16_buf_shadow describes): each row's whole vectors
+// on V, what is left on Half (a narrower vector, or V again), the last pixels through the
+// table.
+template <class V, class Half>
+[[gnu::flatten]] void shadow_rows(const Fx16ShadowArgs& a) {
+    const ShadowConsts<V> wide(a.level);
+    const ShadowConsts<Half> half(a.level);
+    for (int k = 0; k < a.rows; ++k) {
+        const std::int64_t sy = a.oy + 2 * static_cast<std::int64_t>(k);
+        if (sy < 0) continue;
+        if (sy >= a.src.height) break;  // the shadow is as tall as the picture allows, no taller
+        std::int64_t shift = a.rows - 1 - k;
+        if (a.lean == Fx16Lean::field) shift = a.rows - 2 - k;
+        if (a.lean == Fx16Lean::left) shift = -shift;
+        const std::int64_t left = a.shadow.left + shift;
+        // Columns whose source column falls outside the source are not drawn.
+        const std::int64_t x0 = std::max({left, std::int64_t{0}, left - a.ox});
+        const std::int64_t x1 = std::min({static_cast<std::int64_t>(a.shadow.right) + shift,
+                                          static_cast<std::int64_t>(a.dst.width), left - a.ox + a.src.width});
+        std::uint16_t* d = a.dst.row(a.top + k);
+        const std::uint16_t* s = a.src.row(static_cast<int>(sy)) + a.ox - left;  // s[x] lies under d[x]
+        std::int64_t x = shadow_vectors<V>(wide, d, s, x0, x1);
+        x = shadow_vectors<Half>(half, d, s, x, x1);
+        for (; x < x1; ++x)
+            if (s[x] != 0) d[x] = a.table[d[x]];
+    }
 }
 
 }  // namespace fx16_simd_detail

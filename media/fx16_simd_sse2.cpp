@@ -4,6 +4,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -49,10 +50,7 @@ void fx16_simd_keyed_copy_sse2(std::uint16_t* dst, std::ptrdiff_t dst_pitch, con
     fx16_simd_detail::keyed_rows<Sse2>(dst, dst_pitch, src, src_pitch, width, rows);
 }
 
-std::int64_t fx16_simd_shadow_row_sse2(std::uint16_t* d, const std::uint16_t* s, std::int64_t x0, std::int64_t x1,
-                                       int level) {
-    return fx16_simd_detail::shadow_row<Sse2>(d, s, x0, x1, level);
-}
+void fx16_simd_shadow_sse2(const Fx16ShadowArgs& args) { fx16_simd_detail::shadow_rows<Sse2, Sse2>(args); }
 
 FX16_TARGET_END
 #endif
