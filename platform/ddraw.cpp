@@ -682,12 +682,16 @@ DdSurface::~DdSurface() {
     g().unlocked.notify_all();
 }
 
+// An off-screen surface's size is fixed when it is made, so it is read without the lock
+// (the drawing asks it of every band every frame); a primary's follows its display.
 std::int32_t DdSurface::width() const {
+    if (!state_->is_primary()) return state_->width;
     std::lock_guard lock(g().mutex);
     return surface_width(*state_);
 }
 
 std::int32_t DdSurface::height() const {
+    if (!state_->is_primary()) return state_->height;
     std::lock_guard lock(g().mutex);
     return surface_height(*state_);
 }
