@@ -478,12 +478,49 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         return true;
     }
+    // The X id of the window titled title, empty when none is up.
+    std::string id_of(const std::string& title) const {
+        for (const auto& [id, t] : stacking(x_.display))
+            if (t == title) return id;
+        return {};
+    }
+    // "Iconic" or "Normal" as the window manager keeps the window titled title.
+    std::string wm_state(const std::string& title) const {
+        const std::string id = id_of(title);
+        if (id.empty()) return {};
+        const std::string s = output_of(x_.display, "xprop -id " + id + " WM_STATE");
+        for (const char* state : {"Iconic", "Normal", "Withdrawn"})
+            if (s.find(state) != std::string::npos) return state;
+        return {};
+    }
+    // Waits up to ms for the window titled title to be in state.
+    bool reaches_state(const std::string& title, const std::string& state, int ms) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            if (wm_state(title) == state) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+    // Asks the window manager to minimise or to restore (activate) the window titled title.
+    void wm_minimise(const std::string& title) { wm_command("windowminimize", title); }
+    void wm_restore(const std::string& title) { wm_command("windowactivate", title); }
+    // True while the program runs.
+    bool alive() {
+        int status = 0;
+        return ::waitpid(program_.pid, &status, WNOHANG) == 0;
+    }
     void key(const char* name) {
         output_of(x_.display, std::string("xdotool key ") + name);
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     }
 
 private:
+    void wm_command(const char* command, const std::string& title) {
+        const std::string id = id_of(title);
+        if (!id.empty()) output_of(x_.display, std::string("xdotool ") + command + " " + id);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
     bool origin_of(const std::string& title, int* x, int* y) {
         for (const auto& [id, t] : stacking(x_.display)) {
             if (t != title) continue;
@@ -561,6 +598,57 @@ TEST(DesktopStackingTest, editors_and_their_file_boxes_come_up_over_the_window_t
         ASSERT_TRUE(s.click(object_pictures, 590, 60));
         EXPECT_TRUE(comes_up_on_top(d, object_pictures, 5000)) << stacking_text(d);
         EXPECT_TRUE(stays_on_top(d, object_pictures));
+    }
+}
+
+// Every kind of window of the authoring program under openbox, minimised by its caption
+// button and by the window manager, and restored by the window manager: the program keeps
+// running and the window comes back where it was (the main strip takes its editors along).
+TEST(DesktopStackingTest, every_kind_of_window_minimises_and_restores_and_the_program_runs_on) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string strip = utf8(u8"Quorvane    Ver 1.2"), field = utf8(u8"게임 마당");
+    const std::string combination = utf8(u8"맵 조합"), motion = utf8(u8"캐릭터 에디터");
+    const std::string pictures = utf8(u8"이미지(images)-캐릭터 에디터용");
+    s.click("", 87, 32);
+    s.click("", 95, 51);  // "맵에디터"
+    s.click("", 87, 32);
+    s.click("", 100, 102);  // "캐릭터동작에디터"
+    ASSERT_TRUE(comes_up_on_top(d, motion, 5000)) << stacking_text(d);
+    struct Kind {
+        const char* what;
+        std::string title;
+        int button_dx, button_dy;  // its minimise button from its top-left corner
+    };
+    const Kind kinds[] = {
+        {"field editor", field, 610, 12},         {"map combination", combination, 270, 13},
+        {"motion editor", motion, 608, 12},       {"picture window", pictures, 611, 12},
+        {"main strip", strip, 1250, 13},
+    };
+    for (const Kind& k : kinds) {
+        for (const bool by_button : {true, false}) {
+            SCOPED_TRACE(std::string(k.what) + (by_button ? " by its button" : " by the window manager"));
+            const std::string id = s.id_of(k.title);
+            ASSERT_FALSE(id.empty()) << stacking_text(d);
+            const std::string before = output_of(d, "xdotool getwindowgeometry " + id);
+            if (by_button) {
+                s.wm_restore(k.title);  // on top, as a person sees it before the click
+                s.click(k.title, k.button_dx, k.button_dy);
+            } else {
+                s.wm_minimise(k.title);
+            }
+            EXPECT_TRUE(s.reaches_state(k.title, "Iconic", 5000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            ASSERT_TRUE(s.alive()) << s.log();
+            s.wm_restore(k.title);
+            EXPECT_TRUE(s.reaches_state(k.title, "Normal", 5000));
+            ASSERT_TRUE(s.alive()) << s.log();
+            EXPECT_EQ(output_of(d, "xdotool getwindowgeometry " + id), before);
+            for (const std::string& t : {strip, field, combination, motion, pictures})
+                EXPECT_EQ(s.wm_state(t), "Normal") << t;
+        }
     }
 }
 
