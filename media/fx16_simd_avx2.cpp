@@ -38,6 +38,7 @@ struct Avx2 {
     static reg srl(reg a, int n) { return _mm256_srli_epi16(a, n); }
     static reg sll(reg a, int n) { return _mm256_slli_epi16(a, n); }
     static reg select(reg mask, reg a, reg b) { return _mm256_blendv_epi8(b, a, mask); }
+    static reg clear(reg mask, reg a) { return _mm256_andnot_si256(mask, a); }
 };
 
 // The same operations on 8 lanes, for the last part of a row narrower than 16 pixels.

@@ -39,6 +39,7 @@ struct Avx512 {
     static reg srl(reg a, int n) { return _mm512_srli_epi16(a, n); }
     static reg sll(reg a, int n) { return _mm512_slli_epi16(a, n); }
     static reg select(mask m, reg a, reg b) { return _mm512_mask_blend_epi16(m, b, a); }
+    static reg clear(mask m, reg a) { return _mm512_maskz_mov_epi16(static_cast<mask>(~m), a); }
 };
 
 #include "media/fx16_simd_rules.h"

@@ -13,7 +13,13 @@
 //   unsigned saturating subtraction on the channel left in place;
 // - brightening adds the same amounts, held at 31 and 63;
 // - a colour's alpha-step level is (s (m + 1)) >> 6, m = max(2 R, G, 2 B), s = 6, 12, 18;
-//   with M = 32 m that is ((M + 32) * 32 s) >> 16.
+//   with M = 32 m that is ((M + 32) * 32 s) >> 16;
+// - every blend (alpha, cellophane, alpha step, smoke) shows a colour o with weight w over d:
+//   (w o + (20 - w) d) / 20, which is d + floor(w (o - d) / 20) since 20 d divides evenly.
+//   With t = o - d + 80 (never below 0) that floor is floor(w t / 20) - 4 w, and w t is at
+//   most 19 * 143, so floor(w t / 20) is one multiplication: (t * 3277 w) >> 16 (3277 w fits
+//   a lane). Each channel's change is added to d where the channel lies: every result
+//   stays inside its channel's bits, so the wrapping 16-bit sum carries nothing across.
 #pragma once
 
 namespace fx16_simd_detail {
@@ -25,21 +31,32 @@ enum class Rule { dark, bright, alpha, cellophane, alpha_step, smoke, red };
 template <class V>
 struct Consts {
     using R = typename V::reg;
-    R zero, key, red_bits, green_bits, blue_bits;
+    R zero, key, red_bits, green_bits, blue_bits, low_cut;
     R amount_r, amount_g, amount_b;  // dark and bright, in place on each channel
-    R weight, rest, by20;            // alpha and cellophane: k, 20 - k and the division
-    R one, nineteen, thirty_two, scale;                 // alpha step and smoke levels
-    R colour_r, colour_g, colour_b;     // smoke: the colour's channels (green in place)
-    R covered_r, covered_g, covered_b;  // cellophane: k times the colour's channels
+    R one, thirty_two, scale;  // alpha step and smoke levels
+    R offset_rb, offset_g;     // the blends' 80 added to each channel's difference (green in place)
+    R over_r, over_g, over_b;  // cellophane and smoke: the colour's channels plus the offset
+    R by20_w, fixed_back;      // alpha and cellophane: 3277 k and 8324 k (the offsets, all channels)
+    R by20_one, back_of_by20;  // alpha step and smoke: 3277, and what turns 3277 w into 8324 w
 
     explicit Consts(const Fx16SimdArgs& a)
         : zero(V::set1(0)), key(V::set1(a.key)), red_bits(V::set1(0xF800)), green_bits(V::set1(0x07E0)),
-          blue_bits(V::set1(0x001F)), amount_r(V::set1(a.sub5 << 11)), amount_g(V::set1(a.sub6 << 5)),
-          amount_b(V::set1(a.sub5)), weight(V::set1(a.weight)), rest(V::set1(20 - a.weight)), by20(V::set1(3277)),
-          one(V::set1(1)), nineteen(V::set1(19)), thirty_two(V::set1(32)), scale(V::set1(32 * a.scale)),
-          colour_r(V::set1(a.cr)), colour_g(V::set1(a.cg << 5)), colour_b(V::set1(a.cb)),
-          covered_r(V::set1(a.weight * a.cr)), covered_g(V::set1((a.weight * a.cg) << 5)),
-          covered_b(V::set1(a.weight * a.cb)) {}
+           blue_bits(V::set1(0x001F)), low_cut(V::set1(0xFFE0)), amount_r(V::set1(a.sub5 << 11)), amount_g(V::set1(a.sub6 << 5)),
+          amount_b(V::set1(a.sub5)),
+          one(V::set1(1)), thirty_two(V::set1(32)), scale(V::set1(32 * a.scale)), offset_rb(V::set1(kOffset)),
+          offset_g(V::set1(kOffset << 5)), over_r(V::set1(a.cr + kOffset)), over_g(V::set1((a.cg + kOffset) << 5)),
+          over_b(V::set1(a.cb + kOffset)), by20_w(V::set1(3277 * a.weight)), fixed_back(V::set1(kBack * a.weight)),
+          by20_one(V::set1(3277)), back_of_by20(V::set1(kBackOfBy20)) {}
+
+    // The blends' offset on each channel's difference, and what it adds to a pixel for a
+    // weight of 1: 4 on each channel (80 / 20), in place.
+    static constexpr int kOffset = 80;
+    static constexpr int kBack = 4 * ((1 << 11) + (1 << 5) + 1);
+    // 8324 / 3277 in lanes' arithmetic (3277 is odd, so it has an inverse modulo 65536): one
+    // multiplication, which the compiler keeps, where 8324 w itself it would spell out in
+    // shifts and adds that cost more.
+    static constexpr int kBackOfBy20 = 0xA294;
+    static_assert((3277 * kBackOfBy20) % 65536 == kBack);
 };
 
 // A colour's channels: red and blue as numbers, green where it lies in the pixel.
@@ -51,21 +68,6 @@ struct Channels {
 template <class V>
 Channels<V> split(const Consts<V>& k, typename V::reg p) {
     return {V::srl(p, 11), V::and_(p, k.green_bits), V::and_(p, k.blue_bits)};
-}
-
-// The pixel of three channel sums n (first * k + second * (20 - k), green in place), each
-// divided by 20.
-template <class V>
-typename V::reg finish(const Consts<V>& k, typename V::reg nr, typename V::reg ng, typename V::reg nb) {
-    const auto r = V::sll(V::mulhi(nr, k.by20), 11);
-    const auto g = V::and_(V::mulhi(ng, k.by20), k.green_bits);
-    return V::or_(V::or_(r, g), V::mulhi(nb, k.by20));
-}
-
-// The second colour's share: its channels times 20 - k.
-template <class V>
-Channels<V> share(const Channels<V>& c, typename V::reg rest) {
-    return {V::mullo(c.r, rest), V::mullo(c.g, rest), V::mullo(c.b, rest)};
 }
 
 template <class V>
@@ -92,6 +94,50 @@ typename V::reg step_level(const Consts<V>& k, const Channels<V>& s) {
     return V::mulhi(V::add(m, k.thirty_two), k.scale);
 }
 
+// The blends' rules add to d what a blend changes; the others give the pixel itself.
+template <Rule Kind>
+constexpr bool kBlends = Kind == Rule::alpha || Kind == Rule::cellophane || Kind == Rule::alpha_step || Kind == Rule::smoke;
+
+// A blend's change of d: t holds each channel's o - d + 80 (green in place), by20 is 3277 w
+// and back 8324 w (four times w on every channel) for each lane's weight w.
+template <class V>
+typename V::reg blend_change(const Consts<V>& k, const Channels<V>& t, typename V::reg by20, typename V::reg back) {
+    const auto r = V::sll(V::mulhi(t.r, by20), 11);
+    const auto g = V::and_(V::mulhi(t.g, by20), k.low_cut);
+    const auto b = V::mulhi(t.b, by20);
+    return V::sub(V::add(V::add(r, g), b), back);
+}
+
+// Each channel's o - d + 80 for a source colour o.
+template <class V>
+Channels<V> blend_span(const Consts<V>& k, const Channels<V>& o, const Channels<V>& d) {
+    return {V::add(V::sub(o.r, d.r), k.offset_rb), V::add(V::sub(o.g, d.g), k.offset_g),
+            V::add(V::sub(o.b, d.b), k.offset_rb)};
+}
+
+// The same for the rule's fixed colour (its offset already added).
+template <class V>
+Channels<V> blend_span_fixed(const Consts<V>& k, const Channels<V>& d) {
+    return {V::sub(k.over_r, d.r), V::sub(k.over_g, d.g), V::sub(k.over_b, d.b)};
+}
+
+template <class V, Rule Kind>
+typename V::reg blend_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
+    const Channels<V> cd = split(k, d);
+    if constexpr (Kind == Rule::cellophane) {
+        return blend_change(k, blend_span_fixed(k, cd), k.by20_w, k.fixed_back);
+    } else if constexpr (Kind == Rule::alpha) {
+        return blend_change(k, blend_span(k, split(k, s), cd), k.by20_w, k.fixed_back);
+    } else {
+        // Alpha step and smoke: each lane's weight comes from its source colour's brightness.
+        const Channels<V> cs = split(k, s);
+        const auto w = V::add(step_level(k, cs), k.one);
+        const Channels<V> t = Kind == Rule::alpha_step ? blend_span(k, cs, cd) : blend_span_fixed(k, cd);
+        const auto by20 = V::mullo(w, k.by20_one);
+        return blend_change(k, t, by20, V::mullo(by20, k.back_of_by20));
+    }
+}
+
 template <class V, Rule Kind>
 typename V::reg apply_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
     if constexpr (Kind == Rule::dark) {
@@ -100,23 +146,8 @@ typename V::reg apply_rule(const Consts<V>& k, typename V::reg s, typename V::re
         return brighten(k, d);
     } else if constexpr (Kind == Rule::red) {
         return V::and_(s, k.red_bits);
-    } else if constexpr (Kind == Rule::cellophane) {
-        const Channels<V> cd = share(split(k, d), k.rest);
-        return finish(k, V::add(k.covered_r, cd.r), V::add(k.covered_g, cd.g), V::add(k.covered_b, cd.b));
-    } else if constexpr (Kind == Rule::alpha) {
-        const Channels<V> cs = split(k, s);
-        const Channels<V> cd = share(split(k, d), k.rest);
-        return finish(k, V::add(V::mullo(cs.r, k.weight), cd.r), V::add(V::mullo(cs.g, k.weight), cd.g),
-                      V::add(V::mullo(cs.b, k.weight), cd.b));
     } else {
-        // Alpha step and smoke: each lane's weight comes from its source colour's brightness.
-        const Channels<V> cs = split(k, s);
-        const auto level = step_level(k, cs);
-        const auto w = V::add(level, k.one);
-        const Channels<V> cd = share(split(k, d), V::sub(k.nineteen, level));
-        const Channels<V> over = Kind == Rule::alpha_step ? cs : Channels<V>{k.colour_r, k.colour_g, k.colour_b};
-        return finish(k, V::add(V::mullo(over.r, w), cd.r), V::add(V::mullo(over.g, w), cd.g),
-                      V::add(V::mullo(over.b, w), cd.b));
+        return V::add(d, blend_rule<V, Kind>(k, s, d));
     }
 }
 
@@ -138,7 +169,11 @@ typename V::reg keyed_rule(const Consts<V>& k, typename V::reg s, typename V::re
 template <class V, Rule Kind, bool Shape, bool Keyed>
 void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lane* d) {
     const auto sv = V::load(s);
-    if constexpr (Shape) {
+    if constexpr (Shape && !Keyed && kBlends<Kind>) {
+        // Lanes whose source is 0 add nothing.
+        const auto dv = V::load(d);
+        V::store(d, V::add(dv, V::clear(V::eq(sv, k.zero), blend_rule<V, Kind>(k, sv, dv))));
+    } else if constexpr (Shape) {
         const auto blank = V::eq(sv, k.zero);
         const auto dv = V::load(d);
         V::store(d, V::select(blank, dv, keyed_rule<V, Kind, Keyed>(k, sv, dv)));

@@ -37,6 +37,8 @@ struct Sse2 {
     static reg sll(reg a, int n) { return _mm_slli_epi16(a, n); }
     // Lanes of a where mask is set, of b elsewhere.
     static reg select(reg mask, reg a, reg b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+    // Lanes of a where mask is not set, 0 elsewhere.
+    static reg clear(reg mask, reg a) { return _mm_andnot_si128(mask, a); }
 };
 
 #include "media/fx16_simd_rules.h"
