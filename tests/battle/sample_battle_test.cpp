@@ -18,6 +18,8 @@
 #include "runtime/party_gold.h"
 #include "media/surf.h"
 #include "runtime/clip.h"
+#include "runtime/fchar_ailment.h"
+#include "runtime/fchar_level.h"
 #include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/mad.h"
@@ -221,6 +223,35 @@ TEST_F(SampleFightTest, fallen_slimes_give_the_potion_the_gold_and_their_experie
     EXPECT_EQ(party_gold_get() - gold, 30);
     EXPECT_EQ(inv_count_by_name("회복약"), std::max(potions, 0) + 1);
     EXPECT_GT(fchar_get_exp(hero), exp);
+}
+
+struct Mood {
+    int at_start = -1;
+    std::int32_t attack_in_battle = -1;
+} mood;
+
+TEST_F(SampleFightTest, good_mood_is_forgotten_at_the_start_and_the_battles_given_back_at_the_end) {
+    ASSERT_EQ(fchar_init_stats(hero), 1);
+    const std::int32_t attack = fchar_at(hero)->ability[kAbilityAttack];
+    fchar_set_good_mood(hero, 50);
+    const std::int32_t raised = fchar_at(hero)->ability[kAbilityAttack];
+    ASSERT_GT(raised, attack);
+    mood = Mood{};
+    battle_loop_hooks().frame_drawn = [](int frame) {
+        const int h = battle_state().allies.instance[0];
+        if (frame == 0) {
+            mood.at_start = fchar_is_in_good_mood(h);
+            fchar_set_good_mood(h, 50);
+            mood.attack_in_battle = fchar_at(h)->ability[kAbilityAttack];
+        }
+        if (frame == 1) pf::input_key(59, true);  // F1 ends the battle
+    };
+    EXPECT_EQ(game_hooks().battle_run(dd.get(), nullptr, back.get()), 0);
+    pf::input_key(59, false);
+    EXPECT_EQ(mood.at_start, 0);  // forgotten, the raise kept
+    EXPECT_GT(mood.attack_in_battle, raised);
+    EXPECT_EQ(fchar_at(hero)->ability[kAbilityAttack], raised);  // the battle's raise given back
+    EXPECT_EQ(fchar_is_in_good_mood(hero), 0);
 }
 
 }  // namespace
