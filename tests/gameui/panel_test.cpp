@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "gameui/msglog.h"
 #include "media/dd.h"
+#include "media/snd.h"
 #include "media/spr.h"
 #include "platform/file.h"
 #include "runtime/chartype.h"
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
+#include "runtime/maineff.h"
+#include "runtime/party_gold.h"
 #include "runtime/game.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/testkit/sprite_writer.h"
@@ -30,15 +37,21 @@ testkit::SprFrameLayout panel_part(int w, int h, int x, int y, std::uint16_t see
     return f;
 }
 
+// Where number frame f (16..25) sits on the panel: two rows of five, 56 pixels apart.
+int number_x(int f) { return 10 + ((f - 16) % 5) * 56; }
+int number_y(int f) { return 50 + ((f - 16) / 5) * 22; }
+
 // A panel of the given height: background, strip, buttons 2..8 of 40 x 20 side by side
-// from x 300, lit images, number and name positions, gauges of 100 x 8.
+// from x 300, lit images, number and name positions, gauges of 100 x 8 at x 150.
 std::string panel_bytes(int height, int frames = 31) {
     testkit::SprFileLayout l;
     l.frames.push_back(panel_part(640, height, 0, 0, 1));
     l.frames.push_back(panel_part(640, 8, 0, 0, 2));
     for (int b = 2; b <= 8; ++b) l.frames.push_back(panel_part(40, 20, 300 + (b - 2) * 40, 10, 100));
     for (int f = 9; f <= 15; ++f) l.frames.push_back(panel_part(40, 20, 300 + (f - 9) * 40, 10, 200));
-    for (int f = 16; f <= 27; ++f) l.frames.push_back(panel_part(4, 4, 10, 10 + (f - 16) * 2, 300));
+    for (int f = 16; f <= 25; ++f) l.frames.push_back(panel_part(4, 4, number_x(f), number_y(f), 300));
+    l.frames.push_back(panel_part(4, 4, 10, 4, 300));   // 26 name
+    l.frames.push_back(panel_part(4, 4, 600, 4, 300));  // 27 face
     for (int f = 28; f <= 30; ++f) l.frames.push_back(panel_part(100, 8, 150, 10 + (f - 28) * 10, 400));
     l.frames.resize(static_cast<std::size_t>(frames));
     return testkit::sprite_file_bytes(l);
@@ -202,6 +215,128 @@ TEST_F(PanelTest, previous_on_the_first_member_and_next_on_the_last_keep_that_me
         EXPECT_EQ(panel_member_position(), s.position) << s.button;
         EXPECT_EQ(field_get_player(), s.player) << s.button;
     }
+}
+
+// The voices of a sound file sounding now; -1 when it is not loaded.
+int voices_of(const char* file) {
+    for (const SoundNameRow& row : snd_names)
+        if (std::strcmp(row.name.data(), file) == 0) return snd_voices_playing(row.buffer_index);
+    return -1;
+}
+
+TEST_F(PanelTest, a_press_sounds_the_down_effect_and_only_a_release_inside_the_up_effect) {
+    ASSERT_TRUE(pf::file_write_replace("down.wav", uitest::silent_wav(5000)));
+    ASSERT_TRUE(pf::file_write_replace("up.wav", uitest::silent_wav(5000)));
+    MainEffectNames names;
+    names[kEffMouseDown] = "down.wav";
+    names[kEffMouseUp] = "up.wav";
+    ASSERT_TRUE(maineff_write_file(names));
+    ASSERT_EQ(snd_start(0, 320, 240, 300, 640), 1);
+    maineff_reset();
+    ASSERT_EQ(maineff_load(), 1);
+    load(96);
+    const int status_x = 300 + 2 * 40 + 5, y = 384 + 15;
+    struct Case {
+        int press_x, release_x, downs, ups;
+    } cases[] = {{status_x, status_x, 1, 1}, {status_x, 20, 1, 0}, {20, 20, 0, 0}};
+    for (const Case& c : cases) {
+        const int downs = voices_of("down.wav"), ups = voices_of("up.wav");
+        frame(c.press_x, y, 1, 1);
+        frame(c.press_x, y, 0, 1);  // still held: the down effect sounds once a press
+        EXPECT_EQ(voices_of("down.wav") - downs, c.downs) << c.press_x << " " << c.release_x;
+        frame(c.release_x, y, 2, 0);
+        EXPECT_EQ(voices_of("up.wav") - ups, c.ups) << c.press_x << " " << c.release_x;
+    }
+    maineff_free();
+    snd_stop();
+}
+
+std::vector<std::uint16_t> pixels_of(pf::DdSurface* s) {
+    std::vector<std::uint16_t> out;
+    SurfLock lock(s);
+    if (!lock.ok()) return out;
+    for (int y = 0; y < 480; ++y) out.insert(out.end(), lock.view().row(y), lock.view().row(y) + 640);
+    return out;
+}
+
+// The box around the pixels that differ (left, top, right, bottom); empty when none do.
+pf::Rect changed_box(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b) {
+    pf::Rect box{640, 480, 0, 0};
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (a[static_cast<std::size_t>(y * 640 + x)] != b[static_cast<std::size_t>(y * 640 + x)])
+                box = pf::Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                               std::max(box.bottom, y + 1)};
+    return box;
+}
+
+TEST_F(PanelTest, the_ten_numbers_sit_at_frames_16_to_25_with_the_party_gold_at_24) {
+    const int hero = add_member("가");
+    ASSERT_EQ(field_set_player(hero), 1);
+    load(96);
+    Fchar& c = fchar_table[static_cast<std::size_t>(hero)];
+    party_gold_reset();
+    struct Case {
+        const char* what;
+        int frame;  // -1: not shown
+        void (*set)(Fchar&, std::int32_t);
+    } cases[] = {
+        {"level", 16, [](Fchar& f, std::int32_t v) { f.level_index = v - 1; }},
+        {"HP", 17, [](Fchar& f, std::int32_t v) { f.ability[0] = v; }},
+        {"MP", 18, [](Fchar& f, std::int32_t v) { f.ability[1] = v; }},
+        {"Ki", 19, [](Fchar& f, std::int32_t v) { f.ability[2] = v; }},
+        {"attack", 20, [](Fchar& f, std::int32_t v) { f.ability[3] = v; }},
+        {"defence", 21, [](Fchar& f, std::int32_t v) { f.ability[4] = v; }},
+        {"ability 5", 22, [](Fchar& f, std::int32_t v) { f.ability[5] = v; }},
+        {"experience", 23, [](Fchar& f, std::int32_t v) { f.ability[6] = v; }},
+        {"party gold", 24, [](Fchar&, std::int32_t v) { party_gold_reset(); party_gold_add(v); }},
+        {"ability 8", 25, [](Fchar& f, std::int32_t v) { f.ability[8] = v; }},
+        {"own gold", -1, [](Fchar& f, std::int32_t v) { f.ability[7] = v; }},
+    };
+    for (const Case& k : cases) {
+        k.set(c, 1);
+        frame(320, 100, 0, 0);
+        const std::vector<std::uint16_t> before = pixels_of(back.get());
+        k.set(c, 8888);
+        frame(320, 100, 0, 0);
+        const pf::Rect box = changed_box(before, pixels_of(back.get()));
+        k.set(c, 1);
+        if (k.frame < 0) {
+            EXPECT_TRUE(box.right <= box.left) << k.what;
+            continue;
+        }
+        const int x = number_x(k.frame), y = 384 + number_y(k.frame);
+        ASSERT_LT(box.left, box.right) << k.what << ": nothing drawn";
+        EXPECT_GE(box.left, x) << k.what;
+        EXPECT_LE(box.right, x + 40) << k.what;  // four digits of 8 pixels, and a little
+        EXPECT_GE(box.top, y) << k.what;
+        EXPECT_LE(box.bottom, y + 20) << k.what;
+    }
+    party_gold_reset();
+}
+
+TEST_F(PanelTest, a_gauge_over_its_maximum_is_full_and_one_without_a_maximum_is_empty) {
+    const int hero = add_member("가");
+    ASSERT_EQ(field_set_player(hero), 1);
+    load(96);
+    Fchar& c = fchar_table[static_cast<std::size_t>(hero)];
+    static const std::int32_t hundred = 100, zero = 0;
+    c.max[0] = &hundred;  // HP 150 of 100
+    c.ability[0] = 150;
+    c.max[1] = &zero;  // MP 50 of 0
+    c.ability[1] = 50;
+    c.max[2] = &hundred;  // Ki 50 of 100
+    c.ability[2] = 50;
+    frame(320, 100, 0, 0);
+    // Gauge k's picture is 100 x 8 at (150, 394 + 10 k); its pixel (col, row) is 400 + 100 row + col.
+    auto drawn = [&](int k, int col) {
+        return uitest::pixel(back.get(), 150 + col, 394 + 10 * k + 3) == 400 + 300 + col;
+    };
+    struct Case {
+        int gauge, col;
+        bool drawn;
+    } cases[] = {{0, 0, true}, {0, 99, true}, {1, 0, false}, {1, 99, false}, {2, 49, true}, {2, 50, false}};
+    for (const Case& k : cases) EXPECT_EQ(drawn(k.gauge, k.col), k.drawn) << k.gauge << " " << k.col;
 }
 
 TEST_F(PanelTest, gauges_stop_at_full_and_are_empty_without_a_maximum) {
