@@ -1,5 +1,6 @@
 #include "media/spr.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "media/surf.h"
@@ -138,8 +139,15 @@ void animate_instance(pf::DdSurface* target, SpriteObject& o, SpriteInstance& in
     advance(o, in, now);
 }
 
+// One past the highest row that has had an active instance: the rows above it have had
+// nothing to draw, so a frame's walk stops there (each row holds its instances, some 9 KB,
+// and a walk over all of them costs a cache miss a row).
+std::int32_t rows_ever_started = 0;
+
 void animate_with_key(pf::DdSurface* target, std::uint32_t now, std::int32_t key) {
-    for (SpriteObject& o : objects()) {
+    const auto end = objects().begin() + std::clamp(rows_ever_started, 0, SPRITE_OBJECT_ROWS);
+    for (auto it = objects().begin(); it != end; ++it) {
+        SpriteObject& o = *it;
         if (!o.used || o.active_count == 0) continue;
         // Stops at the last active instance; one that ends while it is drawn is counted
         // before its step, so the walk never stops short of one still playing.
@@ -273,6 +281,7 @@ std::int32_t spr_start_keyed(std::int32_t row, std::int32_t x, std::int32_t y, s
     const auto bits = static_cast<std::uint32_t>(mode_flags);
     in.active = 1;
     ++o->active_count;
+    rows_ever_started = std::max(rows_ever_started, row + 1);
     in.frame = 0;
     in.shown_frame = -100;
     in.mode = static_cast<std::int32_t>(bits & 0xFFFFu);

@@ -132,6 +132,24 @@ TEST_F(SprTest, playing_instances_stay_drawn_through_starts_and_stops) {
     EXPECT_EQ(frame_at(screen.get(), 4, 4), 0);
 }
 
+// The walk stops past the highest row that has had a playing instance: a start in a later
+// row, or in an earlier one, is drawn all the same.
+TEST_F(SprTest, instances_started_in_any_row_are_drawn) {
+    const std::int32_t first = load_frames(1, 1, 10, 0, "a.spr");
+    load_frames(1, 1, 10, 0, "b.spr");
+    const std::int32_t third = load_frames(2, 1, 10, 0, "c.spr");
+    ASSERT_EQ(third, first + 2);
+    SprSurface screen = target(8, 8);
+    ASSERT_EQ(spr_start(third, 4, 4, 0, SPRITE_MODE_LOOP), 0);
+    spr_animate(screen.get(), 1);
+    EXPECT_EQ(frame_at(screen.get(), 4, 4), 0);
+    ASSERT_EQ(spr_start(first, 0, 0, 0, SPRITE_MODE_LOOP), 0);
+    fill(screen.get(), 0);
+    spr_animate(screen.get(), 2);
+    EXPECT_EQ(frame_at(screen.get(), 0, 0), 0);
+    EXPECT_EQ(frame_at(screen.get(), 4, 4), 0);
+}
+
 TEST_F(SprTest, once_mode_steps_after_each_frame_time) {
     std::int32_t row = load_frames(3, 2, 10);  // 100 ms a frame
     SprSurface screen = target(4, 4);
