@@ -266,10 +266,10 @@ struct WalkerPlan {
 };
 constexpr WalkerPlan kHero{"hero", kHeroPackage, "한별", "전사", kCharKindPlayer, true, 1};
 constexpr WalkerPlan kVillager{"npc", "npc\\villager.chp", "마을사람", "궁수", kCharKindNpc, false, 2};
-// The party's second member, who stands by the start until the option screen or the panel
-// hands control to her.
+// The party's second member, who joins in the upper left of the first field (see
+// place_join_area); the option screen or the panel hands control to her.
 constexpr WalkerPlan kCompanion{"mate", "mate\\mate.chp", "달래", "궁수", kCharKindPlayer, true, 1};
-constexpr pf::Point kCompanionAt{380, 214};
+constexpr pf::Point kCompanionAt{112, 112};
 
 // The nine battle pose sprites of a character (standard, guard, hit, tired, dying, attack,
 // item use, down, asleep), written by write_battle_sample.
@@ -1078,6 +1078,29 @@ constexpr std::array<FcharPoint, 3> kVillagerPath{{{120, 400}, {200, 400}, {200,
 constexpr const char* kChiefScript = "script\\chief.scr";
 constexpr FieldRect kChiefArea{464, 352, 560, 432};
 
+// The script area in the upper left, off the hero's walks: walking into it runs the script
+// that brings the party's second member in beside it.
+constexpr const char* kJoinScript = "script\\join.scr";
+constexpr FieldRect kJoinArea{40, 96, 104, 150};
+
+void place_join_area() {
+    ScriptArea& a = field_model.areas[1];
+    a = ScriptArea{};
+    a.used = 1;
+    a.rect = kJoinArea;
+    a.script = kJoinScript;
+    a.mode = 1;  // once a play
+}
+
+bool write_join_script() {
+    bool ok = pf::file_create_folder("script") || pf::file_is_folder("script");
+    const std::vector<std::string> lines = {std::string("loadchar ") + kCompanion.package,
+                                            std::string("setchar ") + kCompanion.package + " " +
+                                                std::to_string(kCompanionAt.x) + " " + std::to_string(kCompanionAt.y) +
+                                                " down"};
+    return (pf::file_exists(kJoinScript) || scr_write_file(kJoinScript, lines, kScrLineMax) == 1) && ok;
+}
+
 void place_battle_area() {
     ScriptArea& a = field_model.areas[0];
     a = ScriptArea{};
@@ -1102,9 +1125,7 @@ bool furnish_first_field() {
     wall.def = objpanel_get_object(0, 0);
     if (!place_animated_objects() || !place_guard() || !place_merchant() || !place_innkeeper()) return false;
     place_battle_area();
-    if (!chartype_register(kCompanion.package, kCompanion.package)) return false;
-    chartype_selected = chartype_find(kCompanion.package);
-    if (fchar_place_selected(kCompanionAt.x, kCompanionAt.y) < 0) return false;
+    place_join_area();
     if (!chartype_register(kVillager.package, kVillager.package)) return false;
     chartype_selected = chartype_find(kVillager.package);
     const int villager = fchar_place_selected(kVillagerPath[0].x, kVillagerPath[0].y);
@@ -1936,6 +1957,7 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
             if (c.r == kShirt.r && c.g == kShirt.g && c.b == kShirt.b) c = kCompanionShirt;
         ok = write_walker(companion, kCompanion) && ok;
     }
+    ok = write_join_script() && ok;
     if (!pf::file_exists(kWallObject)) ok = write_wall_object() && ok;
     ok = write_animated_objects() && ok;
     if (!pf::file_exists(kGuardPackage)) ok = write_guard(s) && ok;

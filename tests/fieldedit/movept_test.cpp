@@ -256,7 +256,7 @@ TEST_F(SampleMoveTest, a_saved_move_point_area_and_battle_list_and_test_play_ste
     ASSERT_EQ(field_model.moves[0].used, 1);
     EXPECT_EQ(field_model.moves[0].target_arrival, "start");
 
-    // A script area in the field's top corner (after the sample's own, area 0), and a battle
+    // A script area in the field's top corner (after the sample's own, areas 0 and 1), and a battle
     // list through its dialog.
     std::ofstream(project() / "corner.scr", std::ios::binary) << std::string(4, '\0');
     std::ofstream(project() / "wolves.jen") << "x";
@@ -267,8 +267,8 @@ TEST_F(SampleMoveTest, a_saved_move_point_area_and_battle_list_and_test_play_ste
         pf::act_click_id(d, kAreaOk);
     });
     stroke({{2, 2}, {5, 4}});
-    ASSERT_EQ(field_model.areas[1].used, 1);
-    EXPECT_EQ(field_model.areas[1].script, "corner.scr");
+    ASSERT_EQ(field_model.areas[2].used, 1);
+    EXPECT_EQ(field_model.areas[2].script, "corner.scr");
     static BattleNames saved_list;
     fbattle_store().write = [](const char*, const BattleNames& names) {
         saved_list = names;
@@ -288,7 +288,7 @@ TEST_F(SampleMoveTest, a_saved_move_point_area_and_battle_list_and_test_play_ste
     maded_set_dirty(0);
     ASSERT_EQ(maded_load_path("field1.mad"), 1);  // what test play reads: the saved file
     EXPECT_EQ(field_model.moves[0].target_field, "field2.mad");
-    EXPECT_EQ(field_model.areas[1].script, "corner.scr");
+    EXPECT_EQ(field_model.areas[2].script, "corner.scr");
 
     walk = Walk{};
     game_hooks().after_frame = [](int frame) {
