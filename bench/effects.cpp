@@ -67,11 +67,11 @@ double fastest_call(int calls, Work work) {
 struct Sdl565 {
     SDL_Surface* a = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
     SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 16, SDL_PIXELFORMAT_RGB565);
-    explicit Sdl565(bool keyed) {
+    explicit Sdl565(bool keyed, int alpha = 128) {
         SDL_FillRect(a, nullptr, 0x7BEF);
         if (keyed) SDL_SetColorKey(a, SDL_TRUE, 0);
         SDL_SetSurfaceBlendMode(a, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceAlphaMod(a, 128);
+        SDL_SetSurfaceAlphaMod(a, static_cast<Uint8>(alpha));
     }
     Sdl565(const Sdl565&) = delete;
     Sdl565& operator=(const Sdl565&) = delete;
@@ -128,16 +128,18 @@ void BM_memcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_memcpy)->ComputeStatistics("min", fastest);
 
-// SDL2's blend at half strength, with or without its colour key.
-void sdl_blend(benchmark::State& state, bool keyed) {
-    Sdl565 sdl(keyed);
+// SDL2's blend at half strength (its quickest case, kept apart from the others), with or
+// without its colour key, and at 30 % (its loop for every other strength).
+void sdl_blend(benchmark::State& state, bool keyed, int alpha) {
+    Sdl565 sdl(keyed, alpha);
     measure(state, [&] {
         sdl.blit();
         benchmark::ClobberMemory();
     });
 }
-BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565, false)->Name("BM_sdl_blend_565")->ComputeStatistics("min", fastest);
-BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565_keyed, true)->Name("BM_sdl_blend_565_keyed");
+BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565, false, 128)->Name("BM_sdl_blend_565")->ComputeStatistics("min", fastest);
+BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565_keyed, true, 128)->Name("BM_sdl_blend_565_keyed");
+BENCHMARK_CAPTURE(sdl_blend, BM_sdl_blend_565_30, false, 77)->Name("BM_sdl_blend_565_30")->ComputeStatistics("min", fastest);
 
 using Blit = int (*)(pf::DdSurface* dst, pf::DdSurface* src);
 

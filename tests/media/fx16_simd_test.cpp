@@ -220,6 +220,32 @@ TEST_F(Fx16SimdTest, keyed_copies_and_shadows_give_the_table_pixels) {
             }
 }
 
+TEST_F(Fx16SimdTest, blends_give_the_table_pixels_for_every_channel_pair) {
+    // The blends work on each channel's difference of source (or fixed colour) and
+    // destination: every pair of channel values, under every source brightness, meets here.
+    // Columns give the source's channels (the left half rising together, the right half red
+    // and blue against green), rows the destination's.
+    const auto paths = vector_paths();
+    if (paths.empty()) GTEST_SKIP() << "no vector kernels on this processor";
+    const auto pack = [](int r, int g, int b) { return static_cast<std::uint16_t>((r << 11) | (g << 5) | b); };
+    Buffer16 src(128, 64, 0, 0), dst(128, 64, 0, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const int i = x & 63;
+            src.at(x, y) = x < 64 ? pack(i >> 1, i, i >> 1) : pack((63 - i) >> 1, i, (i * 5 & 63) >> 1);
+            dst.at(x, y) = x < 64 ? pack(y >> 1, y, y >> 1) : pack((63 - y) >> 1, y, (y * 5 & 63) >> 1);
+        }
+    for (const Named& e : every_effect()) {
+        const auto want = blit_on(Fx16Path::table, dst, src, 0, 0, nullptr, e.fx);
+        for (Fx16Path path : paths) {
+            const auto got = blit_on(path, dst, src, 0, 0, nullptr, e.fx);
+            const long at = first_difference(want, got);
+            ASSERT_EQ(at, -1) << e.what << ", " << path_name(path) << ": pixel " << at << std::hex << " want "
+                              << want[at] << " got " << got[at];
+        }
+    }
+}
+
 TEST_F(Fx16SimdTest, source_in_the_destination_keeps_the_table_order) {
     // Drawing a buffer onto itself shifted by a pixel smears in the table loop's order; the
     // vector paths leave such a blit to the table loop.
