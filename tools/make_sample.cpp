@@ -1273,16 +1273,72 @@ bool write_slime() {
     return charpack_write(kSlimePackage, slime) == 1 && ok;
 }
 
+// Writes text centred in the box, one line per '\n', in a bold Korean face of em pixels
+// (smaller when a line would not fit between the box's edges) with a dark one-pixel ring,
+// so a label reads on any fill and over any background; the ring is not colour 0, so
+// keyed frames keep it.
+void outlined_caption(pf::DdSurface* s, const std::string& text, const pf::Rect& box, int em, pf::ColorRef colour) {
+    pf::DcRef dc;
+    if (!s || pf::dd_get_dc(*s, &dc) != pf::DD_OK) return;
+    dc->set_bk_mode(pf::TRANSPARENT);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\n', from);
+        lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    for (;; --em) {
+        pf::LogFont lf;
+        lf.height = -em;
+        lf.weight = pf::FW_BOLD;
+        lf.charset = pf::HANGUL_CHARSET;
+        pf::logfont_set_face(&lf, "돋움");
+        dc->select_font(pf::gdi_create_font(lf));
+        int widest = 0;
+        for (const std::string& line : lines) {
+            pf::Size size;
+            dc->get_text_extent(line.c_str(), -1, &size);
+            widest = std::max(widest, size.cx);
+        }
+        if (widest + 2 + box.width() / 6 <= box.width() || em <= 8) break;
+    }
+    pf::Size cell;
+    dc->get_text_extent("0", 1, &cell);
+    int y = box.top + (box.height() - cell.cy * static_cast<int>(lines.size())) / 2;
+    for (const std::string& line : lines) {
+        pf::Size size;
+        dc->get_text_extent(line.c_str(), -1, &size);
+        const int x = box.left + (box.width() - size.cx) / 2;
+        dc->set_text_color(pf::rgb(12, 12, 24));
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx || dy) dc->text_out(x + dx, y + dy, line.c_str());
+        dc->set_text_color(colour);
+        dc->text_out(x, y, line.c_str());
+        y += cell.cy;
+    }
+    dc->select_font(nullptr);
+    pf::dd_release_dc(*s, dc);
+}
+
 // The battle menu sprite: frame 0 the panel along the bottom of the screen (drawn onto the
 // background), then the buttons, list area, scroll bar and status fields at their places.
 bool write_battle_menu(pf::DdDisplay* dd) {
-    const Rgb panel{40, 44, 70}, edge{150, 160, 200}, button{80, 90, 140}, lit{200, 180, 90};
+    const Rgb panel{40, 44, 70}, edge{150, 160, 200}, button{80, 90, 140}, pressed{50, 58, 100}, lit{200, 180, 90},
+              well{30, 30, 50};
     auto box = [&](int w, int h, Rgb fill) {
         return drawn_surface(dd, w, h, [=](int x, int y) {
             const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
             return to565(border ? edge : fill);
         });
     };
+    auto labelled = [&](int w, int h, Rgb fill, const char* label, int em, pf::ColorRef colour) {
+        pf::SurfaceRef s = box(w, h, fill);
+        outlined_caption(s.get(), label, pf::Rect{0, 0, w, h}, em, colour);
+        return s;
+    };
+    const pf::ColorRef white = pf::rgb(245, 245, 250), dim = pf::rgb(110, 115, 140);
     std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
     frames.push_back({drawn_surface(dd, 640, 480,
                                     [&](int x, int y) -> std::uint16_t {
@@ -1294,28 +1350,50 @@ bool write_battle_menu(pf::DdDisplay* dd) {
         const int w = picture ? picture->width() : 0, h = picture ? picture->height() : 0;
         frames.push_back({picture, pf::Rect{x, y, x + w, y + h}});
     };
-    for (int i = 0; i < 3; ++i) add(box(60, 22, button), 10, 388 + 28 * i);   // 1..3 list buttons
-    for (int i = 0; i < 3; ++i) add(box(60, 22, lit), 10, 388 + 28 * i);      // 4..6 the active list
-    add(box(70, 26, panel), 560, 440);                                         // 7 flee cover
-    add(box(70, 26, button), 560, 440);                                        // 8 flee
-    add(box(70, 26, lit), 560, 440);                                           // 9 pressed flee
+    const char* lists[3] = {"마법", "기술", "아이템"};
+    // 1..3 the list buttons pressed, 4..6 the active list.
+    for (int i = 0; i < 3; ++i) add(labelled(60, 22, pressed, lists[i], 12, white), 10, 388 + 28 * i);
+    for (int i = 0; i < 3; ++i) add(labelled(60, 22, lit, lists[i], 12, white), 10, 388 + 28 * i);
+    add(labelled(70, 26, panel, "도망", 12, dim), 560, 440);                   // 7 flee cover
+    add(labelled(70, 26, pressed, "도망", 12, white), 560, 440);               // 8 flee
+    add(labelled(70, 26, lit, "도망", 12, white), 560, 440);                   // 9 pressed flee
     add(box(20, 20, button), 480, 390);                                        // 10
     add(box(20, 20, button), 480, 414);                                        // 11
     add(box(20, 20, panel), 504, 390);                                         // 12 toggle
     add(box(20, 20, lit), 504, 390);                                           // 13
-    add(box(14, 12, button), 296, 388);                                        // 14 up
-    add(box(14, 12, button), 296, 460);                                        // 15 down
+    add(labelled(14, 12, pressed, "▲", 10, white), 296, 388);                 // 14 up
+    add(labelled(14, 12, pressed, "▼", 10, white), 296, 460);                 // 15 down
     add(box(14, 60, panel), 296, 400);                                         // 16 track
     add(box(14, 16, button), 296, 400);                                        // 17 thumb
     add(box(14, 16, lit), 296, 400);                                           // 18 dragged thumb
-    add(box(210, 72, Rgb{30, 30, 50}), 80, 394);                               // 19 list area
+    add(box(210, 72, well), 80, 394);                                          // 19 list area
     const int fields[6][2] = {{330, 392}, {330, 414}, {420, 392}, {420, 414}, {330, 436}, {420, 436}};
-    for (const auto& xy : fields) add(box(84, 18, Rgb{30, 30, 50}), xy[0], xy[1]);  // 20..25 status
+    for (const auto& xy : fields) add(box(84, 18, well), xy[0], xy[1]);  // 20..25 status
     // The panel shows the buttons and the scroll track at rest; their frames are drawn
     // over it only while pressed.
-    for (int k : {1, 2, 3, 8, 10, 11, 14, 15, 16}) {
+    pf::DdSurface* back = frames[0].first.get();
+    for (int k : {1, 2, 3}) {
+        const pf::Rect& at = frames[static_cast<std::size_t>(k)].second;
+        surf_bltfast(back, at.left, at.top, labelled(60, 22, button, lists[k - 1], 12, white).get(), nullptr, 0);
+    }
+    surf_bltfast(back, 560, 440, labelled(70, 26, button, "도망", 12, white).get(), nullptr, 0);
+    surf_bltfast(back, 296, 388, labelled(14, 12, button, "▲", 10, white).get(), nullptr, 0);
+    surf_bltfast(back, 296, 460, labelled(14, 12, button, "▼", 10, white).get(), nullptr, 0);
+    // The list and the status fields sit in wells (the HP and MP wells end before the two
+    // small buttons); what each status number is shows at the right end of its well, past
+    // the widest value.
+    const char* field_names[6] = {"", "레벨", "HP", "MP", "기", "게이지"};
+    for (int k = 19; k <= 25; ++k) {
+        const pf::Rect& at = frames[static_cast<std::size_t>(k)].second;
+        const int w = k == 22 || k == 23 ? 58 : at.width(), name_w = k == 22 || k == 23 ? 24 : 40;
+        pf::SurfaceRef picture = box(w, at.height(), well);
+        const pf::Rect name_box{w - name_w, 0, w - 1, at.height()};
+        if (k > 20) outlined_caption(picture.get(), field_names[k - 20], name_box, 10, dim);
+        surf_bltfast(back, at.left, at.top, picture.get(), nullptr, 0);
+    }
+    for (int k : {10, 11, 16}) {
         const auto& [picture, at] = frames[static_cast<std::size_t>(k)];
-        surf_bltfast(frames[0].first.get(), at.left, at.top, picture.get(), nullptr, 0);
+        surf_bltfast(back, at.left, at.top, picture.get(), nullptr, 0);
     }
     return write_frames(kJmenuPath, frames, 10);
 }
@@ -1435,7 +1513,8 @@ constexpr const char* kBottomPanelPath = "sprite\\mmenu.spr";
 // option, save, load, exit), 9 and 10 unused, 11..15 the lit buttons 4..8, 16..25 the
 // numbers' places, 26 the name's, 27 the face's, 28..30 the HP, MP and Ki gauges.
 bool write_bottom_panel(pf::DdDisplay* dd) {
-    const Rgb panel{36, 40, 62}, edge{150, 160, 200}, button{80, 90, 140}, lit{220, 190, 90}, well{20, 20, 32};
+    const Rgb panel{36, 40, 62}, edge{150, 160, 200}, button{80, 90, 140}, pressed{50, 58, 100}, lit{220, 190, 90},
+              well{20, 20, 32};
     auto box = [&](int w, int h, Rgb fill) {
         return drawn_surface(dd, w, h, [=](int x, int y) {
             const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
@@ -1450,10 +1529,18 @@ bool write_bottom_panel(pf::DdDisplay* dd) {
     add(box(640, 96, panel), 0, 0);
     add(drawn_surface(dd, 640, 4, [&](int, int y) -> std::uint16_t { return y == 3 ? to565(edge) : 0; }), 0, 0);
     const int button_x[7] = {140, 176, 420, 464, 508, 552, 596};
-    for (int b = 0; b < 7; ++b) add(box(b < 2 ? 30 : 40, b < 2 ? 20 : 36, button), button_x[b], b < 2 ? 70 : 50);
+    const char* labels[7] = {"◀", "▶", "상태", "옵션", "저장", "불러\n오기", "끝내기"};
+    auto button_picture = [&](int b, Rgb fill) {
+        const int w = b < 2 ? 30 : 40, h = b < 2 ? 20 : 36;
+        pf::SurfaceRef s = box(w, h, fill);
+        outlined_caption(s.get(), labels[b], pf::Rect{0, 0, w, h}, 12, pf::rgb(245, 245, 250));
+        return s;
+    };
+    // 2..8 the pressed looks, a shade darker than the buttons at rest.
+    for (int b = 0; b < 7; ++b) add(button_picture(b, pressed), button_x[b], b < 2 ? 70 : 50);
     add(box(1, 1, panel), 0, 0);  // 9, 10 unused
     add(box(1, 1, panel), 0, 0);
-    for (int b = 2; b < 7; ++b) add(box(40, 36, lit), button_x[b], 50);
+    for (int b = 2; b < 7; ++b) add(button_picture(b, lit), button_x[b], 50);
     const int number_at[10][2] = {{220, 8}, {220, 26}, {220, 44}, {220, 62}, {372, 8},
                                   {372, 26}, {372, 44}, {372, 62}, {470, 12}, {560, 12}};
     for (const auto& xy : number_at) add(box(2, 2, well), xy[0], xy[1]);  // 16..25
@@ -1463,8 +1550,8 @@ bool write_bottom_panel(pf::DdDisplay* dd) {
     for (int k = 0; k < 3; ++k) add(box(100, 8, gauge[k]), 256, 30 + 18 * k);  // 28..30
     // The buttons show at rest on the background; their frames are drawn while pressed.
     for (int k = 2; k <= 8; ++k) {
-        const auto& [picture, at] = frames[static_cast<std::size_t>(k)];
-        surf_bltfast(frames[0].first.get(), at.left, at.top, picture.get(), nullptr, 0);
+        const pf::Rect& at = frames[static_cast<std::size_t>(k)].second;
+        surf_bltfast(frames[0].first.get(), at.left, at.top, button_picture(k - 2, button).get(), nullptr, 0);
     }
     return write_frames(kBottomPanelPath, frames, 10);
 }

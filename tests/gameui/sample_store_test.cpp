@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,48 @@ TEST_F(SampleStoreTest, sample_bottom_panel_loads_with_its_buttons_in_place) {
     EXPECT_EQ(panel_lit_frame(), 11);
     panel_unload();
     msglog_free();
+    spr_free_all();
+}
+
+// How many different colours the rectangle of the picture holds: a plain button has two
+// (edge and fill), a labelled one also its letters and their ring.
+std::size_t colours_in(pf::DdSurface* picture, const pf::Rect& r) {
+    std::set<std::uint16_t> seen;
+    SurfLock lock(picture);
+    if (!lock.ok()) return 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) seen.insert(lock.view().row(y)[x]);
+    return seen.size();
+}
+
+TEST_F(SampleStoreTest, sample_panel_and_battle_menu_buttons_carry_their_labels) {
+    spr_init();
+    struct Case {
+        const char* path;
+        int frames;
+        std::vector<int> buttons;  // shown at rest on frame 0
+        std::vector<int> lit;      // pictures of their own
+    };
+    const Case cases[] = {{"sprite\\mmenu.spr", 31, {2, 3, 4, 5, 6, 7, 8}, {11, 12, 13, 14, 15}},
+                          {"sprite\\jmenu.spr", 26, {1, 2, 3, 8}, {4, 5, 6, 9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_GE(spr_load(dd.get(), c.path, dd_create_offscreen_cb), 0);
+        const std::int32_t row = spr_find_by_name(c.path);
+        ASSERT_EQ(spr_file_frame_count(row), c.frames);
+        auto own_picture_labelled = [&](int f) {
+            pf::Rect r{};
+            EXPECT_EQ(spr_frame_box(0, 0, row, f, &r), 1);
+            return colours_in(spr_frame_surface(row, f), pf::Rect{0, 0, r.width(), r.height()}) >= 4;
+        };
+        for (int f : c.buttons) {
+            pf::Rect r{};
+            ASSERT_EQ(spr_frame_box(0, 0, row, f, &r), 1);
+            EXPECT_GE(colours_in(spr_frame_surface(row, 0), r), 4u) << "frame " << f << " at rest";
+            EXPECT_TRUE(own_picture_labelled(f)) << "frame " << f;
+        }
+        for (int f : c.lit) EXPECT_TRUE(own_picture_labelled(f)) << "frame " << f;
+    }
     spr_free_all();
 }
 
