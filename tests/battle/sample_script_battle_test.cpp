@@ -34,16 +34,11 @@
 #include "runtime/mad.h"
 #include "runtime/party_gold.h"
 #include "runtime/sinreg.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
 
 namespace {
-
-pf::Lresult field_window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
 
 constexpr pf::Point kIntoTheArea{512, 392};  // the middle of the script area, map pixels
 constexpr int kKeyEnter = 28;
@@ -161,22 +156,13 @@ void game_frame(int frame) {
     if (frame > 3000) game_request_quit();
 }
 
-class SampleScriptBattleTest : public rttest::FieldTest {
+class SampleScriptBattleTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
-        rttest::make_sample_project(project());
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
+        SamplePlayTest::SetUp();
+        make_sample();
         battle_install_hooks();
         game_motion_install();
-        pf::register_class(pf::WndClass{"qv-script-battle", field_window_proc});
-        window = pf::create_window(0, "qv-script-battle", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
-        ASSERT_NE(window, 0u);
         play = ScriptedPlay{};
         play.real_battle_run = game_hooks().battle_run;
         ASSERT_NE(play.real_battle_run, nullptr);
@@ -187,19 +173,13 @@ protected:
     }
     void TearDown() override {
         battle_loop_hooks() = BattleLoopHooks{};
-        game_hooks_reset();
         jobreg_hooks() = JobregHooks{};
         fchar_battle_hooks_reset();
         mabep_hooks_reset();
         skill_free();
         skill_weapons_clear();
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(SampleScriptBattleTest, the_script_areas_battle_is_won_by_blows_and_gives_the_herb_the_gold_and_a_level) {

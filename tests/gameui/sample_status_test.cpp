@@ -27,8 +27,7 @@
 #include "runtime/inv_use.h"
 #include "runtime/mad.h"
 #include "runtime/sinreg.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
@@ -46,10 +45,6 @@ struct Seen {
     int sprite_frames = -1;
 };
 Seen seen;
-
-pf::Lresult window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
 
 void button(pf::Point at, int which, bool down) {
     mouse_set_pos(at);
@@ -100,22 +95,11 @@ void play_frame(int frame) {
     if (seen.opened_frame >= 0 || frame == 100) game_request_quit();
 }
 
-class SampleStatusTest : public rttest::FieldTest {
+class SampleStatusTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
-        pf::register_class(pf::WndClass{"qv-status-play", window_proc});
-        window = pf::create_window(0, "qv-status-play", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
-        ASSERT_NE(window, 0u);
-        rttest::make_sample_project(project());
-        ASSERT_EQ(mad_load("field1.mad"), 1);
-        ASSERT_EQ(game_place_env_player(), 1);
+        SamplePlayTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(open_sample());
         gameui_install_hooks();
         seen = Seen{};
     }
@@ -125,15 +109,9 @@ protected:
         fchar_equip_hooks_reset();
         inv_use_hooks() = InvUseHooks{};
         inv_hooks() = InvHooks{};
-        game_hooks_reset();
         move_hooks_reset();
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(SampleStatusTest, status_button_then_helmet_onto_the_head_then_esc_wears_the_helmet) {

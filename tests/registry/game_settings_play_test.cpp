@@ -23,8 +23,7 @@
 #include "runtime/present.h"
 #include "runtime/sinreg.h"
 #include "shell/app_state.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -32,10 +31,6 @@ namespace {
 constexpr const char* kDownSound = "sample\\step.wav";
 constexpr const char* kPointerSprite = "sample\\walker.spr";
 constexpr pf::Point kClickAt{300, 200};
-
-pf::Lresult field_window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
 
 // What the play showed and sounded.
 struct PlaySeen {
@@ -90,32 +85,19 @@ std::int32_t pressing_panel(pf::DdSurface*, const GameMouseRecord& mouse, int) {
     return 0;
 }
 
-class GameSettingsPlayTest : public rttest::FieldTest {
+class GameSettingsPlayTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        SamplePlayTest::SetUp();
         std::string error;
         pf::res_clear();
         ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
-        rttest::make_sample_project(project());
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
-        pf::register_class(pf::WndClass{"qv-settings-play", field_window_proc});
-        window = pf::create_window(0, "qv-settings-play", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
+        make_sample();
         seen = PlaySeen{};
     }
     void TearDown() override {
         pointer_frame = nullptr;
-        game_hooks_reset();
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
     std::string full(const char* stored) const {
         std::string p = (project() / stored).string();
@@ -135,7 +117,6 @@ protected:
         open(pf::kNoWindow);
         EXPECT_TRUE(seen_dialog) << testkit::utf8(caption);
     }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(GameSettingsPlayTest, a_registered_sound_plays_on_a_click_and_the_pointer_shows_its_sprite) {

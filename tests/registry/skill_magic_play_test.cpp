@@ -29,8 +29,7 @@
 #include "runtime/mad.h"
 #include "runtime/sinreg.h"
 #include "shell/app_hooks.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -39,35 +38,23 @@ constexpr const char* kSkill = "회전베기";
 constexpr const char* kSpell = "파이어";
 constexpr const char* kSampleKind = "도(刀)";  // a weapon kind of the hero's job "전사"
 
-pf::Lresult field_window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
-
 struct PlayFound {
     int skill_index = -2;
     std::int32_t spell_cost = -2;
     int spell_attribute = -2;
 } found;
 
-class SkillMagicPlayTest : public rttest::FieldTest {
+class SkillMagicPlayTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        SamplePlayTest::SetUp();
         std::string error;
         pf::res_clear();
         ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
-        rttest::make_sample_project(project());
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
+        make_sample();
         registry_settings() = RegistrySettings{};
         registry_install();
         battle_install_hooks();
-        pf::register_class(pf::WndClass{"qv-skill-magic-play", field_window_proc});
-        window = pf::create_window(0, "qv-skill-magic-play", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
         found = PlayFound{};
     }
     void TearDown() override {
@@ -76,17 +63,12 @@ protected:
                             AppEditor::gameenv, AppEditor::helpf, AppEditor::sndreg, AppEditor::sprreg})
             app_register_editor(e, {});
         app_hooks() = AppHooks{};
-        game_hooks_reset();
         jobreg_hooks() = JobregHooks{};
         fchar_battle_hooks_reset();
         mabep_hooks_reset();
         skill_free();
         skill_weapons_clear();
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
     // Runs the strip's entry of a registry; during acts on its dialog once it is up.
     static void with_registry(AppEditor editor, const char* caption, const std::function<void(pf::Hwnd)>& during) {
@@ -103,7 +85,6 @@ protected:
         EXPECT_TRUE(pf::act_type(pf::get_dlg_item(dlg, id), text)) << id;
     }
     static void click(pf::Hwnd dlg, int id) { EXPECT_TRUE(pf::act_click_id(dlg, id)) << id; }
-    pf::Hwnd window = 0;
 };
 
 void pick_sample_kind(pf::Hwnd picker) {

@@ -53,49 +53,20 @@
 #include "runtime/progress.h"
 #include "runtime/stairs.h"
 #include "shell/app_state.h"
-#include "tests/runtime/sample_fixture.h"
 #include "tests/runtime/field_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 namespace {
 
-pf::Lresult editor_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
-
-class GameTest : public rttest::FieldTest {
+class GameTest : public testkit::SamplePlayTest {
 protected:
-    void SetUp() override {
-        FieldTest::SetUp();
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
-        pf::register_class(pf::WndClass{"qv-field-test", editor_proc});
-        window = pf::create_window(0, "qv-field-test", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
-        ASSERT_NE(window, 0u);
-    }
     void TearDown() override {
-        game_hooks_reset();
         move_hooks_reset();
         fmotion_hooks_reset();
         jobreg_hooks() = JobregHooks{};
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
-    // The sample project in the test's folder, with its first field loaded and the
-    // hero placed as the player.
-    void open_sample() {
-        rttest::make_sample_project(project());
-        ASSERT_EQ(mad_load("field1.mad"), 1);
-        ASSERT_EQ(game_place_env_player(), 1);
-    }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(GameTest, refuses_an_empty_field_with_a_beep) {

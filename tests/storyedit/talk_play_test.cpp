@@ -35,16 +35,11 @@
 #include "storyedit/tboxed.h"
 #include "storyedit/vtked.h"
 #include "storyedit/vtted.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
 
 namespace {
-
-pf::Lresult window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
 
 struct Seen {
     std::vector<std::vector<std::string>> pages;
@@ -94,23 +89,14 @@ void walk_and_touch(int frame) {
     if (seen.potions > 0 || !seen.pages.empty() || frame == 300) game_request_quit();
 }
 
-class TalkPlay : public rttest::FieldTest {
+class TalkPlay : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        SamplePlayTest::SetUp();
         std::string err;
         pf::res_clear();
         ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &err)) << err;
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
-        pf::register_class(pf::WndClass{"qv-talk-play", window_proc});
-        window = pf::create_window(0, "qv-talk-play", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
-        ASSERT_NE(window, 0u);
-        rttest::make_sample_project(project());
+        make_sample();
         storyedit_install();
         vtked_ed = DialogueEditor{};
         vtted_ed = TalkTableEditor{};
@@ -119,13 +105,8 @@ protected:
     }
     void TearDown() override {
         talk_hooks_reset();
-        game_hooks_reset();
         move_hooks_reset();
         jobreg_hooks() = JobregHooks{};
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
         vtked_ed = DialogueEditor{};
         vtted_ed = TalkTableEditor{};
         app_register_editor(AppEditor::tbox, AppEditorOps{});
@@ -133,10 +114,9 @@ protected:
         tboxed.dd.reset();
         app_hooks() = AppHooks{};
         pbox_readers() = PboxReaders{};
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
     std::string full(const std::string& rel) const { return (project() / rel).string(); }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(TalkPlay, a_dialogue_named_as_the_guards_first_talk_plays_and_gives_its_item) {
