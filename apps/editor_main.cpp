@@ -32,7 +32,8 @@
 // into the buy screen and saves it as FILE, then ends; `--textin-shot FILE` with it types a
 // name with a Hangul syllable being composed into a text entry and saves it as FILE;
 // `--status-shot FILE` with it opens the status screen from the panel, holds the helmet
-// over the head cell and saves the screen as FILE.
+// over the head cell and saves the screen as FILE; `--saveload-shot FILE` with it saves the
+// game twice and saves the load screen listing both as FILE.
 // `--menu-shot FILE` with `--field` of the sample's first field opens the main menu in test
 // play with the panel hidden and saves it as FILE and its option screen as FILE-option.png.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
@@ -106,6 +107,7 @@
 #include "apps/story_pictures_shot.h"
 #include "apps/menu_shot.h"
 #include "apps/store_shot.h"
+#include "apps/saveload_shot.h"
 #include "apps/status_shot.h"
 #include "platform/sdl/sdl_host.h"
 #endif
@@ -135,6 +137,7 @@ struct Options {
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string textin_shot;  // --textin-shot FILE: a text entry in test play of the --field
     std::string status_shot;  // --status-shot FILE: the status screen opened from the --field's panel
+    std::string saveload_shot;  // --saveload-shot FILE: the load screen with two saves, from the panel
     std::string map_shot;
     std::string field;  // a field file the field editor loads once it stands
     std::string play_shot;  // --play-shot FILE: test play of the --field, saved after a walk
@@ -192,6 +195,8 @@ Options parse(int argc, char** argv) {
             o.textin_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--status-shot") == 0 && i + 1 < argc) {
             o.status_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--saveload-shot") == 0 && i + 1 < argc) {
+            o.saveload_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--sprite-editors-shot") == 0 && i + 1 < argc) {
             o.sprite_editors_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--char-shot") == 0 && i + 1 < argc) {
@@ -760,7 +765,8 @@ bool is_shot_run(const Options& o) {
            !o.item_shot.empty() ||
            !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
            !o.battle_fight_shot.empty() ||
-           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty() || !o.menu_shot.empty();
+           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty() || !o.menu_shot.empty() ||
+           !o.saveload_shot.empty();
 }
 
 int run_program(const Options& o) {
@@ -881,6 +887,12 @@ int run_program(const Options& o) {
         arm_status_shot(sdl, o.status_shot);
         const int code = app_message_loop();
         shots_saved += status_shot_saved();
+        return code;
+    }
+    if (sdl && !o.saveload_shot.empty()) {
+        arm_saveload_shot(sdl, o.saveload_shot);
+        const int code = app_message_loop();
+        shots_saved += saveload_shot_saved();
         return code;
     }
     if (sdl && !o.menu_shot.empty()) {
