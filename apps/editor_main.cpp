@@ -35,7 +35,8 @@
 // over the head cell and saves the screen as FILE; `--saveload-shot FILE` with it saves the
 // game twice and saves the load screen listing both as FILE.
 // `--menu-shot FILE` with `--field` of the sample's first field opens the main menu in test
-// play with the panel hidden and saves it as FILE and its option screen as FILE-option.png.
+// play with the panel hidden and saves it as FILE, its option screen as FILE-option.png and
+// its exit menu as FILE-exit.png.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
 // in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends;
 // `--battle-fight-shot PREFIX` with it fights the area script's battle and saves a damage

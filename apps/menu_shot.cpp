@@ -28,7 +28,8 @@ struct MenuShot {
     pf::SdlHost* sdl = nullptr;
     std::string path;
     int ticks = 0;
-    bool cross_saved = false, option_saved = false, done = false;
+    bool cross_saved = false, option_saved = false, exit_saved = false, done = false;
+    int after_option = 0;  // cross frames since the option screen closed
 };
 MenuShot state;
 
@@ -58,12 +59,25 @@ void game_frame(int frame) {
     if (state.done && frame > kMenuFrame) game_request_quit();
 }
 
-// The cross: the right arrow, the shot, Enter into the option screen; after it, Esc.
+// The cross: the right arrow, the shot, Enter into the option screen; after it, down and
+// Enter into the exit menu; after that, Esc.
 void menu_frame(int menu, int frame) {
-    if (menu != 0) return;
-    if (state.option_saved || state.done) {
+    if (menu == 1) {
+        if (frame == kShotFrame) {
+            state.exit_saved = save(path_with("-exit"));
+            tap(pf::SC_RIGHT);  // "계속"
+        }
+        if (frame == kShotFrame + 2) tap(pf::SC_RETURN);
+        return;
+    }
+    if (state.exit_saved || state.done) {
         state.done = true;
         tap(pf::SC_ESCAPE);
+        return;
+    }
+    if (state.option_saved) {
+        if (++state.after_option == 2) tap(pf::SC_DOWN);
+        if (state.after_option == 4) tap(pf::SC_RETURN);
         return;
     }
     if (frame == 2) tap(pf::SC_RIGHT);
@@ -86,12 +100,12 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     gmenu_hooks().frame_drawn = menu_frame;
     optscr_hooks().frame_drawn = option_frame;
     if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
-    pf::post_quit(state.cross_saved && state.option_saved ? 0 : 11);
+    pf::post_quit(state.cross_saved && state.option_saved && state.exit_saved ? 0 : 11);
 }
 
 }  // namespace
 
-int menu_shot_saved() { return (state.cross_saved ? 1 : 0) + (state.option_saved ? 1 : 0); }
+int menu_shot_saved() { return (state.cross_saved ? 1 : 0) + (state.option_saved ? 1 : 0) + (state.exit_saved ? 1 : 0); }
 
 void arm_menu_shot(pf::SdlHost* sdl, const std::string& path) {
     sdl->keep_frames(true);
