@@ -19,6 +19,22 @@
 
 namespace storytest {
 
+// A left-button drag over a picture drawn at (dx, dy) from dialog d's top-left corner,
+// from one picture point to another (screen pixels through the pointer); the same point
+// twice is a click.
+inline void drag_picture(pf::Hwnd d, int dx, int dy, pf::Point from, pf::Point to) {
+    const pf::Rect w = pf::get_window_rect(d);
+    const pf::Point a{w.left + dx + from.x, w.top + dy + from.y}, b{w.left + dx + to.x, w.top + dy + to.y};
+    pf::set_active_window(d);
+    pf::inject_mouse_move(a);
+    pf::inject_mouse_button(a, 0, true);
+    testkit::pump();
+    pf::inject_mouse_move(b);
+    testkit::pump();
+    pf::inject_mouse_button(b, 0, false);
+    testkit::pump();
+}
+
 class StoryTest : public cliptest::ProjectTest {
 protected:
     void SetUp() override {
@@ -37,19 +53,8 @@ protected:
     // A project file as the file boxes hand it out.
     static std::string full(const std::string& rel) { return std::string(start_folder) + "/" + rel; }
     static std::string last_box_text() { return testkit::boxes().empty() ? "" : testkit::boxes().back().text; }
-    // A left-button drag over a picture drawn at (dx, dy) from dialog d's top-left corner,
-    // from one picture point to another (screen pixels through the pointer).
     static void drag_picture(pf::Hwnd d, int dx, int dy, pf::Point from, pf::Point to) {
-        const pf::Rect w = pf::get_window_rect(d);
-        const pf::Point a{w.left + dx + from.x, w.top + dy + from.y}, b{w.left + dx + to.x, w.top + dy + to.y};
-        pf::set_active_window(d);
-        pf::inject_mouse_move(a);
-        pf::inject_mouse_button(a, 0, true);
-        testkit::pump();
-        pf::inject_mouse_move(b);
-        testkit::pump();
-        pf::inject_mouse_button(b, 0, false);
-        testkit::pump();
+        storytest::drag_picture(d, dx, dy, from, to);
     }
     // A 24-bit BMP of w x h whose pixel (x, y) has the colour colour(x, y) (r, g, b).
     static std::string write_bmp(const std::string& name, int w, int h,

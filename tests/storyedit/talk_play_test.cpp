@@ -35,6 +35,7 @@
 #include "storyedit/tboxed.h"
 #include "storyedit/vtked.h"
 #include "storyedit/vtted.h"
+#include "tests/storyedit/story_fixture.h"
 #include "tests/testkit/sample_play.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
@@ -176,17 +177,7 @@ std::uint16_t rgb565(const std::array<std::uint8_t, 3>& c) {
 
 // A left-button press and release at a point of the talk box dialog's preview.
 void click_preview(pf::Hwnd d, pf::Point from, pf::Point to) {
-    const pf::Rect w = pf::get_window_rect(d);
-    const pf::Point a{w.left + kTboxedPreviewDx + from.x, w.top + kTboxedPreviewDy + from.y};
-    const pf::Point b{w.left + kTboxedPreviewDx + to.x, w.top + kTboxedPreviewDy + to.y};
-    pf::set_active_window(d);
-    pf::inject_mouse_move(a);
-    pf::inject_mouse_button(a, 0, true);
-    testkit::pump();
-    pf::inject_mouse_move(b);
-    testkit::pump();
-    pf::inject_mouse_button(b, 0, false);
-    testkit::pump();
+    storytest::drag_picture(d, kTboxedPreviewDx, kTboxedPreviewDy, from, to);
 }
 
 TEST_F(TalkPlay, a_box_cut_in_the_talk_box_editor_shows_the_guards_talk_with_his_face_on_the_left_mark) {
