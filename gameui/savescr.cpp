@@ -56,6 +56,7 @@ struct Screen {
     std::uint32_t press_tick = 0, repeat_tick = 0;
     bool dragging = false;
     std::int32_t grab = 0;
+    bool left_down = false;  // between a left press and its release
     bool leave = false;
     bool armed = false;
 };
@@ -368,6 +369,10 @@ int save_screen_run(pf::DdDisplay* dd, pf::DdSurface*, pf::DdSurface* backdrop, 
         std::int32_t code = 0, left = 0, right = 0;
         mouse_get_event(&p, &code, &left, &right);
         if (!left) maineff_rearm(kEffMouseDown);
+        // The event's held flag comes only with an event: the press itself tells the repeat
+        // that the button is still down on the frames between.
+        if (code == kMouseLeftDown || code == kMouseLeftDouble) screen.left_down = true;
+        if (code == kMouseLeftUp) screen.left_down = false;
         pf::DdSurface* back = present_get_back();
         if (backdrop) surf_bltfast(back, 0, 0, backdrop, nullptr, pf::DDBLTFAST_NOCOLORKEY);
         const std::uint32_t now = pf::tick_count();
@@ -375,7 +380,7 @@ int save_screen_run(pf::DdDisplay* dd, pf::DdSurface*, pf::DdSurface* backdrop, 
         draw_frame(back, kept.mode, false);
         if (screen.held >= 0) draw_frame(back, screen.held, true);
         draw_list(back, p, code, now);
-        follow_knob(p, left != 0, now);
+        follow_knob(p, left != 0 || screen.left_down, now);
         const int knob = screen.dragging ? kFrameKnobDragged : kFrameKnob;
         if (frame_usable(knob)) {
             const Knob k = knob_geometry();
