@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/shot_run.h"
 #include "battle/battle_command.h"
 #include "battle/battle_loop.h"
 #include "battle/battle_sides.h"
-#include "fieldedit/maded.h"
 #include "gameui/gscreen.h"
 #include "media/mouse.h"
 #include "platform/dinput.h"
@@ -18,7 +18,6 @@
 #include "runtime/field.h"
 #include "runtime/game.h"
 #include "runtime/script.h"
-#include "shell/app.h"
 
 namespace {
 
@@ -30,9 +29,7 @@ constexpr int kGiveUpFrames = 30000;
 constexpr int kClickRetryFrames = 30;
 
 struct FightShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string prefix;
-    int ticks = 0;
+    ShotRun run;  // its path is the shots' prefix
     bool started = false, battle_over = false;
     int saved = 0;
     bool damage_saved = false, victory_saved = false;
@@ -45,10 +42,7 @@ struct FightShot {
 FightShot state;
 
 bool save(const char* suffix) {
-    state.sdl->draw_frame();
-    const std::string path = state.prefix + suffix;
-    const bool ok = state.sdl->save_screenshot(path);
-    std::fprintf(stderr, "editor: battle fight shot %s %s\n", path.c_str(), ok ? "saved" : "failed");
+    const bool ok = state.run.save_frame(state.run.path + suffix, "battle fight shot");
     if (ok) ++state.saved;
     return ok;
 }
@@ -105,11 +99,10 @@ void game_frame(int frame) {
 }
 
 void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    if (++state.ticks < 4) return;
-    pf::kill_timer(main_window, id);
+    if (!state.run.stood(4, id)) return;
     game_hooks().after_frame = game_frame;
     battle_loop_hooks().frame_drawn = battle_frame;
-    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    ShotRun::run_test_play();
     pf::post_quit(state.saved == 2 ? 0 : 12);
 }
 
@@ -118,10 +111,7 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 int battle_fight_shot_saved() { return state.saved; }
 
 void arm_battle_fight_shot(pf::SdlHost* sdl, const std::string& prefix) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.prefix = prefix;
-    pf::set_timer(main_window, 0x5142, 50, timer);
+    state.run.start(sdl, prefix, 0x5142, timer);
 }
 
 #else

@@ -8,13 +8,12 @@
 
 #include "battle/battle_list.h"
 #include "battle/battle_loop.h"
-#include "fieldedit/maded.h"
 #include "platform/dinput.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
 #include "runtime/field.h"
+#include "apps/shot_run.h"
 #include "runtime/game.h"
-#include "shell/app.h"
 
 namespace {
 
@@ -22,9 +21,7 @@ constexpr int kBattleFrame = 4;  // the game frame that starts the battle
 constexpr int kTurnFrames = 30;  // frames of the hero's turn before the shot
 
 struct BattleShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string path;
-    int ticks = 0;
+    ShotRun run;
     int turn_frames = 0;
     bool saved = false;
     bool started = false;
@@ -34,9 +31,7 @@ BattleShot state;
 void battle_frame(int) {
     if (state.saved || !battle_loop().command_pending) return;
     if (++state.turn_frames < kTurnFrames) return;
-    state.sdl->draw_frame();
-    state.saved = state.sdl->save_screenshot(state.path);
-    std::fprintf(stderr, "editor: battle shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+    state.saved = state.run.save_frame(state.run.path, "battle shot");
     pf::input_key(pf::SC_F1, true);
     pf::input_key(pf::SC_F1, false);
 }
@@ -53,11 +48,10 @@ void game_frame(int frame) {
 }
 
 void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    if (++state.ticks < 4) return;
-    pf::kill_timer(main_window, id);
+    if (!state.run.stood(4, id)) return;
     game_hooks().after_frame = game_frame;
     battle_loop_hooks().frame_drawn = battle_frame;
-    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    ShotRun::run_test_play();
     pf::post_quit(state.saved ? 0 : 12);
 }
 
@@ -66,10 +60,7 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 int battle_shot_saved() { return state.saved ? 1 : 0; }
 
 void arm_battle_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x5141, 50, timer);
+    state.run.start(sdl, path, 0x5141, timer);
 }
 
 #else

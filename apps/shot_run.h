@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fieldedit/maded.h"
 #include "platform/msg.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
@@ -34,6 +35,18 @@ struct ShotRun {
         pf::kill_timer(main_window, timer);
         pf::post_quit(failures == 0 ? 0 : 7);
     }
+    // Counts one step of the main window's timer `timer`; true, with the timer killed, on
+    // the steps-th step (the program's windows have stood that long).
+    bool stood(int steps, std::uintptr_t timer) {
+        if (++ticks < steps) return false;
+        pf::kill_timer(main_window, timer);
+        return true;
+    }
+    // Runs test play of the field editor's field as its Run command does; returns once
+    // the play has ended (at once without a field editor).
+    static void run_test_play() {
+        if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    }
     // Closes the splash and sends the main strip a command, as a click on it would.
     static void open_from_strip(std::uint32_t command) {
         if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
@@ -45,5 +58,12 @@ struct ShotRun {
         std::fprintf(stderr, "editor: %s %s %s\n", what, file.c_str(), ok ? "saved" : "failed");
         if (ok) ++saved;
         else ++failures;
+    }
+    // Draws the play's frame to the screen first, then saves it as save does; true when saved.
+    bool save_frame(const std::string& file, const char* what) {
+        sdl->draw_frame();
+        const int before = saved;
+        save(file, what);
+        return saved > before;
     }
 };

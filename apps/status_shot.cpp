@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "fieldedit/maded.h"
+#include "apps/shot_run.h"
 #include "gameui/itemwnd.h"
 #include "gameui/status.h"
 #include "media/mouse.h"
@@ -16,7 +16,6 @@
 #include "runtime/field.h"
 #include "runtime/game.h"
 #include "runtime/inv.h"
-#include "shell/app.h"
 
 namespace {
 
@@ -27,9 +26,7 @@ constexpr int kShotFrame = 80;     // the screen's frame saved
 const pf::Point kStatusButton{440, 384 + 68};  // the sample panel's status button
 
 struct StatusShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string path;
-    int ticks = 0;
+    ShotRun run;
     bool saved = false;
     bool opened = false;
 };
@@ -59,9 +56,7 @@ void screen_frame(int frame) {
         mouse_poll(nullptr);
     }
     if (frame == kShotFrame) {
-        state.sdl->draw_frame();
-        state.saved = state.sdl->save_screenshot(state.path);
-        std::fprintf(stderr, "editor: status shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+        state.saved = state.run.save_frame(state.run.path, "status shot");
         button(centre(13), 0, false);
     }
     if (frame == kShotFrame + 4) {
@@ -77,11 +72,10 @@ void game_frame(int frame) {
 }
 
 void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    if (++state.ticks < 4) return;
-    pf::kill_timer(main_window, id);
+    if (!state.run.stood(4, id)) return;
     game_hooks().after_frame = game_frame;
     status_hooks().frame_drawn = screen_frame;
-    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    ShotRun::run_test_play();
     pf::post_quit(state.saved ? 0 : 12);
 }
 
@@ -90,10 +84,7 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 int status_shot_saved() { return state.saved ? 1 : 0; }
 
 void arm_status_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x5142, 50, timer);
+    state.run.start(sdl, path, 0x5142, timer);
 }
 
 #else
