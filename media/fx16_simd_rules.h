@@ -33,7 +33,7 @@ struct Consts {
     using R = typename V::reg;
     R zero, key, red_bits, green_bits, blue_bits, low_cut;
     R amount_r, amount_g, amount_b;  // dark and bright, in place on each channel
-    R one, thirty_two, scale;  // alpha step and smoke levels
+    R weight_lift, scale;      // alpha step and smoke: a lane's weight from its brightness
     R offset_rb, offset_g;     // the blends' 80 added to each channel's difference (green in place)
     R over_r, over_g, over_b;  // cellophane and smoke: the colour's channels plus the offset
     R by20_w, fixed_back;      // alpha and cellophane: 3277 k and 8324 k (the offsets, all channels)
@@ -43,8 +43,7 @@ struct Consts {
         : zero(V::set1(0)), key(V::set1(a.key)), red_bits(V::set1(0xF800)), green_bits(V::set1(0x07E0)),
            blue_bits(V::set1(0x001F)), low_cut(V::set1(0xFFE0)), amount_r(V::set1(a.sub5 << 11)), amount_g(V::set1(a.sub6 << 5)),
           amount_b(V::set1(a.sub5)),
-          one(V::set1(1)), thirty_two(V::set1(32)), scale(V::set1(32 * a.scale)), offset_rb(V::set1(kOffset)),
-          offset_g(V::set1(kOffset << 5)), over_r(V::set1(a.cr + kOffset)), over_g(V::set1((a.cg + kOffset) << 5)),
+          weight_lift(V::set1(lift(a.scale))), scale(V::set1(32 * a.scale)), offset_rb(V::set1(kOffset)), offset_g(V::set1(kOffset << 5)), over_r(V::set1(a.cr + kOffset)), over_g(V::set1((a.cg + kOffset) << 5)),
           over_b(V::set1(a.cb + kOffset)), by20_w(V::set1(3277 * a.weight)), fixed_back(V::set1(kBack * a.weight)),
           by20_one(V::set1(3277)), back_of_by20(V::set1(kBackOfBy20)) {}
 
@@ -57,6 +56,8 @@ struct Consts {
     // shifts and adds that cost more.
     static constexpr int kBackOfBy20 = 0xA294;
     static_assert((3277 * kBackOfBy20) % 65536 == kBack);
+    // What step_weight adds to M: 32 and ceil(65536 / S) (0 for the kinds without a scale).
+    static int lift(int scale) { return scale > 0 ? 32 + (65536 + 32 * scale - 1) / (32 * scale) : 0; }
 };
 
 // A colour's channels: red and blue as numbers, green where it lies in the pixel.
@@ -87,11 +88,14 @@ typename V::reg brighten(const Consts<V>& k, typename V::reg d) {
     return V::or_(V::or_(r, g), b);
 }
 
-// The alpha-step level of each lane's source colour, 0..18.
+// The alpha-step weight of each lane's source colour: its level 0..18, plus 1. With S = 32 s
+// the level is ((M + 32) S) >> 16, and (M + 32) S is a multiple of 1024 (M = 32 m); adding
+// ceil(65536 / S) to M + 32 adds 65536 and less than S < 1024 to the product, so it adds
+// exactly 1 to the quotient.
 template <class V>
-typename V::reg step_level(const Consts<V>& k, const Channels<V>& s) {
+typename V::reg step_weight(const Consts<V>& k, const Channels<V>& s) {
     const auto m = V::max(V::sll(V::max(s.r, s.b), 6), s.g);
-    return V::mulhi(V::add(m, k.thirty_two), k.scale);
+    return V::mulhi(V::add(m, k.weight_lift), k.scale);
 }
 
 // The blends' rules add to d what a blend changes; the others give the pixel itself.
@@ -131,7 +135,7 @@ typename V::reg blend_rule(const Consts<V>& k, typename V::reg s, typename V::re
     } else {
         // Alpha step and smoke: each lane's weight comes from its source colour's brightness.
         const Channels<V> cs = split(k, s);
-        const auto w = V::add(step_level(k, cs), k.one);
+        const auto w = step_weight(k, cs);
         const Channels<V> t = Kind == Rule::alpha_step ? blend_span(k, cs, cd) : blend_span_fixed(k, cd);
         const auto by20 = V::mullo(w, k.by20_one);
         return blend_change(k, t, by20, V::mullo(by20, k.back_of_by20));
