@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "gameui/msglog.h"
+#include "gameui/panel.h"
 #include "gameui/savescr.h"
+#include "media/dd.h"
+#include "media/spr.h"
 #include "media/le_bytes.h"
 #include "platform/file.h"
 #include "platform/msgbox.h"
@@ -162,6 +166,30 @@ TEST_F(SaveTest, saved_loaded_into_a_fresh_play_and_saved_again_gives_the_same_b
     EXPECT_EQ(game_options().panel_shown, 0);
     EXPECT_STREQ(fobj_pending_hide_name(0), "깃발");
     EXPECT_TRUE(save_file_bytes() == first);
+}
+
+TEST_F(SaveTest, a_load_restores_the_panel_and_its_viewport_and_ends_a_running_script) {
+    spr_init();
+    ASSERT_EQ(panel_load(field_get_ddraw(), "sprite\\mmenu.spr", dd_create_offscreen_cb), 1);
+    game_options().panel_shown = 1;
+    panel_set_viewport();
+    const std::vector<std::uint8_t> shown = save_file_bytes();
+    EXPECT_EQ(game_viewport().height, 480 - panel_get_height());
+    // F4 hides the panel; a script runs.
+    game_options().panel_shown = 0;
+    panel_set_viewport();
+    ASSERT_EQ(game_viewport().height, 480);
+    scr_state().running = 1;
+    ASSERT_EQ(save_apply_bytes(shown), 1);
+    EXPECT_EQ(game_options().panel_shown, 1);
+    EXPECT_EQ(game_viewport().height, 480 - panel_get_height());
+    EXPECT_EQ(msglog_bottom_line(), panel_get_top() - 20 - 16);
+    EXPECT_EQ(scr_is_running(), 0);
+    EXPECT_EQ(panel_member_count(), 1);  // the party list names the rebuilt hero
+    EXPECT_EQ(panel_member_index(0), field_get_player());
+    panel_unload();
+    msglog_free();
+    spr_free_all();
 }
 
 TEST_F(SaveTest, names_that_could_leave_the_folder_are_refused_and_nothing_is_written) {
