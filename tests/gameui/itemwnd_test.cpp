@@ -14,11 +14,11 @@
 #include "runtime/fchar_equip.h"
 #include "runtime/inv_use.h"
 #include "tests/gameui/gameui_fixture.h"
-#include "tests/runtime/inv_fixture.h"
+#include "tests/gameui/item_fixture.h"
 
 namespace {
 
-constexpr std::uint16_t kPictureColour = 0x7BEF;
+constexpr std::uint16_t kPictureColour = uitest::kCarriedPictureColour;
 
 std::array<pf::Rect, kItemwndCells> cell_frames() {
     std::array<pf::Rect, kItemwndCells> f{};
@@ -26,35 +26,12 @@ std::array<pf::Rect, kItemwndCells> cell_frames() {
     return f;
 }
 
-class ItemwndTest : public invtest::InvTest {
+class ItemwndTest : public uitest::ItemScreenTest {
 protected:
-    void SetUp() override {
-        InvTest::SetUp();
-        fx16_init();
-        dd = surf_create_dd(pf::kNoWindow);
-        ASSERT_TRUE(dd);
-        ASSERT_TRUE(sinreg_save({{"체력", 0}, {"마력", 1}, {"기", 2}, {"공격", 3}, {"방어", 4}, {"민첩", 5}}));
-        sinreg_load();
-        jobs(kArmourBoth, {"검(劍)"});
-        pf::file_create_folder("item");
-        status_set_equip_code(30);
-        inv_use_hooks().status_get_equip_slot = status_get_equip_slot;
-    }
     void TearDown() override {
-        inv_use_hooks() = InvUseHooks{};
         itemwnd_free_pictures();
         itemwnd_clear_all();
-        status_set_equip_code(30);
-        dd.reset();
-        InvTest::TearDown();
-    }
-    // A file with a 72 x 72 picture of one colour, one unit carried; its slot.
-    int carry(const std::string& file, ItemRecord r, int units = 1) {
-        r.picture_w = r.picture_h = kItemwndCellSize;
-        const std::vector<std::uint16_t> pixels(kItemwndCellSize * kItemwndCellSize, kPictureColour);
-        EXPECT_TRUE(item_save(file.c_str(), r, pixels));
-        for (int u = 0; u < units; ++u) inv_add_item(file.c_str());
-        return inv_find_file(file.c_str());
+        ItemScreenTest::TearDown();
     }
     // A used slot written straight into the table (for tables too large to load).
     static void fake_slot(int slot, std::uint8_t wear, const std::string& name) {
@@ -77,7 +54,6 @@ protected:
         return m;
     }
     void build() { itemwnd_build(dd.get(), cell_frames()); }
-    pf::DisplayRef dd;
 };
 
 TEST_F(ItemwndTest, scrolling_needs_six_entries_and_stays_within_the_last_five) {

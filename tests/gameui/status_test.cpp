@@ -18,7 +18,7 @@
 #include "runtime/fchar_level.h"
 #include "runtime/inv_use.h"
 #include "tests/gameui/gameui_fixture.h"
-#include "tests/runtime/inv_fixture.h"
+#include "tests/gameui/item_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 
 namespace {
@@ -87,37 +87,25 @@ pf::Point centre(int f) {
 
 std::int32_t full[9] = {200, 80, 40, 100, 100, 100, 500, 0, 30};
 
-class StatusTest : public invtest::InvTest {
+class StatusTest : public uitest::ItemScreenTest {
 protected:
     void SetUp() override {
-        InvTest::SetUp();
-        fx16_init();
+        ItemScreenTest::SetUp();
         spr_init();
-        dd = surf_create_dd(pf::kNoWindow);
-        ASSERT_TRUE(dd);
-        ASSERT_TRUE(sinreg_save({{"체력", 0}, {"마력", 1}, {"기", 2}, {"공격", 3}, {"방어", 4}, {"민첩", 5}}));
-        sinreg_load();
-        jobs(kArmourBoth, {"검(劍)"});
-        pf::file_create_folder("item");
         pf::file_create_folder("sprite");
         ASSERT_TRUE(pf::file_write_replace(kStatusSpritePath, status_bytes()));
-        inv_use_hooks().status_get_equip_slot = status_get_equip_slot;
         fchar_equip_hooks().itemwnd_rebuild = itemwnd_rebuild;
         backdrop = surf_create_cleared(dd.get(), 640, 480);
         back = surf_create_cleared(dd.get(), 640, 480);
         hero = member(0, "철수");
-        status_set_equip_code(30);
     }
     void TearDown() override {
         status_close();
         spr_free_all();
-        inv_use_hooks() = InvUseHooks{};
         fchar_equip_hooks_reset();
-        status_set_equip_code(30);
         back.reset();
         backdrop.reset();
-        dd.reset();
-        InvTest::TearDown();
+        ItemScreenTest::TearDown();
     }
     // A party member of its own type at instance i: HP 100 of 200 and the other values
     // at their maxima.
@@ -137,13 +125,6 @@ protected:
         }
         c.ability[0] = 100;
         return i;
-    }
-    int carry(const std::string& file, ItemRecord r, int units = 1) {
-        r.picture_w = r.picture_h = kItemwndCellSize;
-        const std::vector<std::uint16_t> pixels(kItemwndCellSize * kItemwndCellSize, 0x7BEF);
-        EXPECT_TRUE(item_save(file.c_str(), r, pixels));
-        for (int u = 0; u < units; ++u) inv_add_item(file.c_str());
-        return inv_find_file(file.c_str());
     }
     static ItemRecord helmet(bool cursed = false) {
         ItemRecord r = invtest::consumable(cursed ? "저주투구" : "투구");
@@ -175,7 +156,6 @@ protected:
         frame(centre(f), 5, 0, 0);
     }
     const ItemRecord& rec(int slot) const { return inv_table[static_cast<std::size_t>(slot)]; }
-    pf::DisplayRef dd;
     pf::SurfaceRef backdrop, back;
     int hero = -1;
     std::uint32_t now = 0;
