@@ -73,6 +73,24 @@ protected:
         skill_free();
         skill_load();
     }
+    // Ally 0's basic attack on enemy 0 left pending on ally 0's pose 5, as a command leaves
+    // it for the pose's event frame; the pending action.
+    PendingAction& pend_basic_attack() {
+        battle_request_pose(kSideAllies, 0, 5);
+        PendingAction& p = battle_pending();
+        p = PendingAction{};
+        p.active = 1;
+        p.kind = kActionSkill;
+        p.actor_side = kSideAllies;
+        p.actor_slot = 0;
+        p.pose_sprite = allies().pose_sprite[0];
+        p.pose_instance = allies().pose_instance[0];
+        p.target_side = kSideEnemies;
+        p.target_slot = 0;
+        p.target_instance = enemy(0);
+        p.name = kBasicAttack;
+        return p;
+    }
     // Seeds the random numbers so that the next roll is at least floor (no guard raised).
     static void seed_next_roll_at_least(int floor) {
         for (unsigned s = 1; s < 100000; ++s) {
@@ -190,19 +208,7 @@ TEST_F(ActionTest, skill_changes_heal_through_a_large_cut_push_the_gauge_and_hea
 TEST_F(ActionTest, the_pending_action_waits_for_its_event_frame_and_is_dropped_when_its_pose_ends) {
     fight(1, 1);
     stats(ally(0), 10, 500, 0, 200);
-    battle_request_pose(kSideAllies, 0, 5);
-    PendingAction& p = battle_pending();
-    p = PendingAction{};
-    p.active = 1;
-    p.kind = kActionSkill;
-    p.actor_side = kSideAllies;
-    p.actor_slot = 0;
-    p.pose_sprite = allies().pose_sprite[0];
-    p.pose_instance = allies().pose_instance[0];
-    p.target_side = kSideEnemies;
-    p.target_slot = 0;
-    p.target_instance = enemy(0);
-    p.name = kBasicAttack;
+    PendingAction& p = pend_basic_attack();
     ASSERT_EQ(spr_inst_active(p.pose_sprite, p.pose_instance), 1);
     // The test poses carry no event frame: the action never runs while the pose plays.
     ASSERT_NE(spr_obj_event_frame(p.pose_sprite), spr_inst_frame(p.pose_sprite, p.pose_instance));
@@ -221,19 +227,7 @@ TEST_F(ActionTest, the_pending_action_runs_on_its_poses_event_frame_and_only_the
     put(pose_path("hero", 5), testkit::sprite_file_bytes(attack));
     fight(1, 1);
     stats(ally(0), 10, 500, 0, 200);
-    battle_request_pose(kSideAllies, 0, 5);
-    PendingAction& p = battle_pending();
-    p = PendingAction{};
-    p.active = 1;
-    p.kind = kActionSkill;
-    p.actor_side = kSideAllies;
-    p.actor_slot = 0;
-    p.pose_sprite = allies().pose_sprite[0];
-    p.pose_instance = allies().pose_instance[0];
-    p.target_side = kSideEnemies;
-    p.target_slot = 0;
-    p.target_instance = enemy(0);
-    p.name = kBasicAttack;
+    PendingAction& p = pend_basic_attack();
     ASSERT_EQ(spr_obj_event_frame(p.pose_sprite), 1);
     pf::SurfaceRef frame = surf_create_sysmem(dd.get(), 640, 480);
     int ran_on = -1;
