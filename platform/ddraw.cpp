@@ -741,6 +741,12 @@ DdResult DdSurface::write_pixels(const Rect& rect, const std::uint16_t* pixels, 
     if (!rect_sane(rect) || !rect_inside(rect, s.width, s.height)) return DDERR_INVALIDRECT;
     const std::size_t row_bytes = static_cast<std::size_t>(rect.width()) * 2;
     auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
+    // Whole rows without gaps on either side (a tile or a band written whole): one copy.
+    if (static_cast<std::size_t>(pitch_bytes) == row_bytes && static_cast<std::size_t>(s.pitch) == row_bytes) {
+        std::memcpy(s.memory.get() + static_cast<std::ptrdiff_t>(rect.top) * (s.pitch / 2), from,
+                    row_bytes * static_cast<std::size_t>(rect.height()));
+        return DD_OK;
+    }
     for (std::int32_t y = rect.top; y < rect.bottom; ++y, from += pitch_bytes)
         std::memcpy(s.memory.get() + static_cast<std::ptrdiff_t>(y) * (s.pitch / 2) + rect.left, from, row_bytes);
     return DD_OK;

@@ -1,5 +1,6 @@
 #include "runtime/chr.h"
 
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -50,7 +51,20 @@ bool read_picture(media::ByteReader& in, ChrFrame& f) {
     return true;
 }
 
-ChrError parse_frame(media::ByteReader& in, ChrFrame& f) {
+// Leaves the banded picture where the file holds it; the bands follow one another, so a
+// band's bytes are one run.
+bool keep_stored_picture(media::ByteReader& in, ChrFrame& f) {
+    const std::size_t size = static_cast<std::size_t>(f.w) * 2 * static_cast<std::size_t>(f.h);
+    const std::uint8_t* p = in.has(size) ? in.take(size) : nullptr;
+    if (!p) return false;
+    f.stored = std::span<const std::uint8_t>(p, size);
+    return true;
+}
+
+// How a frame's picture is read: decoded into plain rows, or left in the file's bytes.
+enum class Picture { decode, keep_stored };
+
+ChrError parse_frame(media::ByteReader& in, ChrFrame& f, Picture picture) {
     f.x = coord_hold(in.i32());
     f.y = coord_hold(in.i32());
     f.w = in.i32();
@@ -61,10 +75,12 @@ ChrError parse_frame(media::ByteReader& in, ChrFrame& f) {
     if (!read_text(in, CHR_MAX_SOUND, f.sound, too_long)) return too_long ? ChrError::bad_sound : ChrError::truncated;
     for (std::int32_t& v : f.box) v = in.i32();
     if (!in.ok()) return ChrError::truncated;
-    return read_picture(in, f) ? ChrError::none : ChrError::truncated;
+    const bool read = picture == Picture::decode ? read_picture(in, f) : keep_stored_picture(in, f);
+    return read ? ChrError::none : ChrError::truncated;
 }
 
-ChrError parse_clip(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic magic, int max_frames) {
+ChrError parse_clip(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic magic, int max_frames,
+                    Picture picture) {
     media::ByteReader in(bytes);
     const std::uint8_t* head = in.take(sizeof kMagic);
     if (!head) return magic == ChrMagic::check ? ChrError::bad_magic : ChrError::truncated;
@@ -82,7 +98,7 @@ ChrError parse_clip(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic
     const int wanted = std::min<int>(count, std::max(0, max_frames));
     clip.frames.resize(static_cast<std::size_t>(wanted));
     for (ChrFrame& f : clip.frames) {
-        const ChrError e = parse_frame(in, f);
+        const ChrError e = parse_frame(in, f, picture);
         if (e != ChrError::none) return e;
     }
     return ChrError::none;
@@ -126,7 +142,14 @@ void chr_band_rows(int h, int band, int* first_row, int* rows) {
 
 ChrError chr_parse(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic magic, int max_frames) {
     clip = ChrClip{};
-    const ChrError e = parse_clip(bytes, clip, magic, max_frames);
+    const ChrError e = parse_clip(bytes, clip, magic, max_frames, Picture::decode);
+    if (e != ChrError::none) clip = ChrClip{};
+    return e;
+}
+
+ChrError chr_parse_stored(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic magic) {
+    clip = ChrClip{};
+    const ChrError e = parse_clip(bytes, clip, magic, MOTION_MAX_FRAMES, Picture::keep_stored);
     if (e != ChrError::none) clip = ChrClip{};
     return e;
 }
@@ -185,6 +208,33 @@ int chr_pixels_to_surface(const std::uint16_t* pixels, int w, int h, pf::DdSurfa
     for (int y = 0; y < h; ++y, row += pitch)
         std::memcpy(row, pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
                     static_cast<std::size_t>(w) * 2);
+    return 1;
+}
+
+int chr_stored_band_to_surface(const ChrFrame& frame, int band, pf::DdSurface* surface) {
+    int first = 0, rows = 0;
+    chr_band_rows(frame.h, band, &first, &rows);
+    const std::size_t row_bytes = static_cast<std::size_t>(frame.w) * 2;
+    // The bands before this one are full bands of CHR_BAND_ROWS rows.
+    const std::size_t offset = static_cast<std::size_t>(band) * CHR_BAND_ROWS * row_bytes;
+    if (!surface || rows <= 0 || frame.w <= 0 || frame.stored.size() < offset + rows * row_bytes) return 0;
+    std::int32_t sw = 0, sh = 0, pitch = 0;
+    std::uint16_t* bits = dd_surface_bits_layout(surface, sw, sh, pitch);
+    if (!bits || sw < frame.w || sh < rows) return 0;
+    auto* row = reinterpret_cast<std::uint8_t*>(bits);
+    const std::uint8_t* from = frame.stored.data() + offset;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (static_cast<std::size_t>(pitch) == row_bytes) {
+            std::memcpy(row, from, row_bytes * static_cast<std::size_t>(rows));
+            return 1;
+        }
+        for (int y = 0; y < rows; ++y, row += pitch, from += row_bytes) std::memcpy(row, from, row_bytes);
+    } else {
+        for (int y = 0; y < rows; ++y, row += pitch, from += row_bytes) {
+            auto* dst = reinterpret_cast<std::uint16_t*>(row);
+            for (int x = 0; x < frame.w; ++x) dst[x] = static_cast<std::uint16_t>(from[2 * x] | (from[2 * x + 1] << 8));
+        }
+    }
     return 1;
 }
 

@@ -47,6 +47,9 @@ struct ChrFrame {
     std::string sound;          // WAV path as stored (project-relative); empty = none
     std::array<std::int32_t, 4> box{MOTION_NO_RECT - MOTION_ORIGIN_X, 0, 0, 0};  // as stored
     std::vector<std::uint16_t> pixels;  // w x h 565 pixels, top row first; 0 transparent
+    // Set by chr_parse_stored only (pixels stay empty then): the picture's bytes as the file
+    // stores them, banded, inside the parsed bytes; valid while those bytes are.
+    std::span<const std::uint8_t> stored;
 };
 
 // One clip as stored.
@@ -80,6 +83,10 @@ enum class ChrMagic { skip, check };
 // is left empty on a refusal.
 ChrError chr_parse(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic magic,
                    int max_frames = MOTION_MAX_FRAMES);
+// chr_parse that leaves each frame's picture where it is in bytes (ChrFrame::stored) instead
+// of decoding it into pixels: for a loader that copies the bands on into surfaces, so
+// bytes must outlive the clip's use. Same checks and refusals as chr_parse.
+ChrError chr_parse_stored(std::span<const std::uint8_t> bytes, ChrClip& clip, ChrMagic magic);
 // chr_parse of the file at path (stored form, relative to the working folder).
 ChrError chr_read(const char* path, ChrClip& clip, ChrMagic magic, int max_frames = MOTION_MAX_FRAMES);
 // The file's bytes of a clip. The caller keeps the limits (frames, sizes, strings);
@@ -100,6 +107,10 @@ void chr_band_rows(int h, int band, int* first_row, int* rows);
 // the caller owns; null when the file does not open, has no frame or is damaged, and a
 // beep and null when its magic is not "CHARANIM".
 pf::SurfaceRef motion_load_first_frame(pf::DdDisplay* dd, const char* path);
+// Copies band b (0 the bottom band, chr_band_rows) of a frame read by chr_parse_stored into
+// a surface of at least w x that band's rows, row by row with its pitch; 1, or 0 for a
+// band outside, a frame without its stored picture, a failed lock or a smaller surface.
+int chr_stored_band_to_surface(const ChrFrame& frame, int band, pf::DdSurface* surface);
 // Copies w x h pixels (top row first) into a surface of at least that size, row by row
 // with its pitch; 1, or 0 when the lock fails or the surface is smaller.
 int chr_pixels_to_surface(const std::uint16_t* pixels, int w, int h, pf::DdSurface* surface);

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "media/dd.h"
 #include "media/snd.h"
 #include "platform/cp949.h"
+#include "platform/file.h"
 #include "shell/app_state.h"
 #include "shell/edu.h"
 
@@ -64,7 +67,7 @@ void widen(ClipBounds& b, const ClipFrame& f) {
     b.bottom = std::max(b.bottom, f.y + f.h);
 }
 
-// Cuts a plain picture into its band surfaces; false when one cannot be made.
+// Cuts a frame's stored picture into its band surfaces; false when one cannot be made.
 bool cut_bands(const ChrFrame& src, ClipFrame& dst, pf::DdDisplay* dd) {
     dst.band_count = chr_band_count(src.h);
     for (int b = 0; b < dst.band_count; ++b) {
@@ -72,8 +75,7 @@ bool cut_bands(const ChrFrame& src, ClipFrame& dst, pf::DdDisplay* dd) {
         chr_band_rows(src.h, b, &first, &rows);
         pf::SurfaceRef s = dd ? dd_create_offscreen(dd, src.w, rows) : nullptr;
         if (!s) return false;
-        const std::uint16_t* from = src.pixels.data() + static_cast<std::size_t>(first) * static_cast<std::size_t>(src.w);
-        if (!chr_pixels_to_surface(from, src.w, rows, s.get())) return false;
+        if (!chr_stored_band_to_surface(src, b, s.get())) return false;
         dst.bands[static_cast<std::size_t>(b)] = std::move(s);
     }
     return true;
@@ -115,8 +117,13 @@ int load_link(const std::string& link, ClipBounds* bounds, std::vector<ChainEntr
 int load_in_chain(const char* path, int linked, ClipBounds* bounds, std::vector<ChainEntry>& chain) {
     char relative[kPathBufSize] = {};
     if (!path || !edu_make_relative_path(path, relative, sizeof relative)) return -1;
+    // The pictures are copied into the band surfaces straight from the file's bytes, which
+    // stay here until the frames are filled.
+    const std::optional<std::string> bytes = pf::file_read_all(relative);
+    if (!bytes) return -1;
     ChrClip file;
-    if (chr_read(relative, file, ChrMagic::skip) != ChrError::none) return -1;
+    const std::span<const std::uint8_t> stored(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    if (chr_parse_stored(stored, file, ChrMagic::skip) != ChrError::none) return -1;
     const int index = clip_find_free();
     if (index < 0) return -1;
     AnimClip& c = clip_table[static_cast<std::size_t>(index)];

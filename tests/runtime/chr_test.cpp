@@ -60,6 +60,10 @@ ChrError parse(const std::string& bytes, ChrClip& c, ChrMagic magic = ChrMagic::
     return chr_parse(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), c, magic);
 }
 
+ChrError parse_stored(const std::string& bytes, ChrClip& c, ChrMagic magic = ChrMagic::check) {
+    return chr_parse_stored(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), c, magic);
+}
+
 TEST(ChrFile, one_small_frame_is_108_bytes_in_field_order) {
     ChrClip c;
     c.fps = 12;
@@ -152,14 +156,18 @@ TEST(ChrFile, refuses_damaged_files_without_reading_past_them) {
         ChrClip c = cliptest::clip(1);
         EXPECT_EQ(parse(b, c), k.want) << k.what;
         EXPECT_TRUE(c.frames.empty()) << k.what;
+        EXPECT_EQ(parse_stored(b, c), k.want) << k.what;
+        EXPECT_TRUE(c.frames.empty()) << k.what;
     }
     const std::string whole = bytes_of(good);
     for (std::size_t n = 0; n < whole.size(); n += 7) {
         ChrClip c;
         EXPECT_NE(parse(whole.substr(0, n), c, ChrMagic::skip), ChrError::none) << n;
+        EXPECT_NE(parse_stored(whole.substr(0, n), c, ChrMagic::skip), ChrError::none) << n;
     }
     ChrClip c;
     EXPECT_EQ(parse(whole.substr(0, whole.size() - 1), c), ChrError::truncated);
+    EXPECT_EQ(parse_stored(whole.substr(0, whole.size() - 1), c), ChrError::truncated);
 }
 
 TEST(ChrFile, longest_link_and_sound_are_kept) {
@@ -180,6 +188,43 @@ TEST(ChrFile, magic_is_compared_only_when_asked) {
 }
 
 class ChrFiles : public cliptest::ProjectTest {};
+
+// The loader copies bands from the file's bytes; each must hold the rows the decoded
+// picture has there, with and without row padding, short top bands among them.
+TEST_F(ChrFiles, bands_from_the_stored_picture_hold_the_decoded_rows) {
+    pf::DisplayRef dd;
+    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+    dd->set_cooperative_level(0, pf::DDSCL_NORMAL);
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {5, 37}, {6, 40}, {16, 16}, {48, 64}, {3, 15}, {CHR_MAX_WIDTH, CHR_MAX_HEIGHT}};
+    for (const auto& size : sizes) {
+        const std::string bytes = bytes_of(cliptest::clip(2, "", size.w, size.h));
+        ChrClip decoded, stored;
+        ASSERT_EQ(parse(bytes, decoded), ChrError::none);
+        ASSERT_EQ(parse_stored(bytes, stored), ChrError::none);
+        ASSERT_EQ(stored.frames.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const ChrFrame& f = stored.frames[i];
+            EXPECT_TRUE(f.pixels.empty());
+            EXPECT_EQ(f.stored.size(), static_cast<std::size_t>(size.w * size.h * 2));
+            EXPECT_EQ(f.sound, decoded.frames[i].sound);
+            EXPECT_EQ(f.box, decoded.frames[i].box);
+            for (int b = 0; b < chr_band_count(size.h); ++b) {
+                int first = 0, rows = 0;
+                chr_band_rows(size.h, b, &first, &rows);
+                pf::SurfaceRef s = dd_create_offscreen(dd.get(), size.w, rows);
+                ASSERT_EQ(chr_stored_band_to_surface(f, b, s.get()), 1) << size.w << "x" << size.h << " band " << b;
+                EXPECT_EQ(cliptest::surface_pixels(s.get()), cliptest::rows_of(decoded.frames[i], first, rows))
+                    << size.w << "x" << size.h << " band " << b;
+            }
+            pf::SurfaceRef small = dd_create_offscreen(dd.get(), size.w, 1);
+            EXPECT_EQ(chr_stored_band_to_surface(f, chr_band_count(size.h), small.get()), 0);  // no such band
+            if (size.h > 1) EXPECT_EQ(chr_stored_band_to_surface(f, 0, small.get()), 0);  // too few rows
+        }
+        EXPECT_EQ(chr_stored_band_to_surface(decoded.frames[0], 0, dd_create_offscreen(dd.get(), size.w, 16).get()), 0);
+    }
+}
 
 TEST_F(ChrFiles, write_refuses_clips_past_the_limits_and_keeps_the_old_file) {
     ASSERT_EQ(chr_write("a.chr", cliptest::clip(1)), 1);
