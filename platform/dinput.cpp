@@ -23,10 +23,16 @@ struct InputDeviceState {
     bool overflowed = false;
     // Mouse.
     MouseState motion;
+    // The button states the mouse went through since the last read, oldest first: a
+    // press let go before the reader came still reaches it, one state a read.
+    std::deque<std::array<std::uint8_t, 4>> button_steps;
     std::function<void()> notify;
 };
 
 namespace {
+
+// More button changes than this between two reads keep only the newest ones.
+constexpr std::size_t kMaxButtonSteps = 64;
 
 // What the person holds and every device there is.
 struct InputHub {
@@ -111,6 +117,7 @@ int InputDevice::acquire() {
         state_->acquired = true;
         state_->lost = false;
         state_->motion = MouseState{};
+        state_->button_steps.clear();
     }
     return INPUT_OK;
 }
@@ -122,6 +129,7 @@ int InputDevice::unacquire() {
     state_->events.clear();
     state_->overflowed = false;
     state_->motion = MouseState{};
+    state_->button_steps.clear();
     return INPUT_OK;
 }
 
@@ -173,13 +181,26 @@ int KeyboardDevice::get_state(std::array<std::uint8_t, 256>* keys) {
 MouseDevice::MouseDevice() : InputDevice(false) {}
 
 int MouseDevice::get_state(MouseState* out) {
-    InputHub& h = hub();
-    std::lock_guard lock(h.mutex);
-    *out = MouseState{};
-    if (int r = readable(*state_); r != INPUT_OK) return r;
-    *out = state_->motion;
-    out->buttons = h.buttons;
-    state_->motion = MouseState{};
+    std::function<void()> notify_again;
+    {
+        InputHub& h = hub();
+        std::lock_guard lock(h.mutex);
+        *out = MouseState{};
+        InputDeviceState& s = *state_;
+        if (int r = readable(s); r != INPUT_OK) return r;
+        *out = s.motion;
+        s.motion = MouseState{};
+        if (s.button_steps.empty()) {
+            out->buttons = h.buttons;
+            return INPUT_OK;
+        }
+        out->buttons = s.button_steps.front();
+        s.button_steps.pop_front();
+        // The reader waits for the notification before it reads again, and the changes
+        // still held back were all signalled before this read.
+        if (!s.button_steps.empty()) notify_again = s.notify;
+    }
+    if (notify_again) notify_again();
     return INPUT_OK;
 }
 
@@ -245,7 +266,17 @@ void input_mouse_wheel(int dz) {
 
 void input_mouse_button(int button, bool down) {
     if (button < 0 || button >= 4) return;
-    change_mice([&](InputHub& h) { h.buttons[static_cast<std::size_t>(button)] = down ? INPUT_DOWN : 0; });
+    change_mice([&](InputHub& h) {
+        std::uint8_t& held = h.buttons[static_cast<std::size_t>(button)];
+        const std::uint8_t now = down ? INPUT_DOWN : 0;
+        if (held == now) return;
+        held = now;
+        for (InputDeviceState* d : h.devices) {
+            if (d->keyboard || !d->acquired) continue;
+            if (d->button_steps.size() >= kMaxButtonSteps) d->button_steps.pop_front();
+            d->button_steps.push_back(h.buttons);
+        }
+    });
 }
 
 bool input_button_is_down(int button) {
@@ -267,6 +298,7 @@ void input_lose_focus() {
         d->events.clear();
         d->overflowed = false;
         d->motion = MouseState{};
+        d->button_steps.clear();
     }
 }
 

@@ -106,7 +106,9 @@ public:
     // A mouse, not acquired, without a notification.
     MouseDevice();
     // The motion since the previous read and the buttons; INPUT_OK, DIERR_INPUTLOST or
-    // INPUT_ERR_NOT_ACQUIRED (the state is then all zero).
+    // INPUT_ERR_NOT_ACQUIRED (the state is then all zero). The buttons are the oldest
+    // state not read yet: a press and its release between two reads come as two reads,
+    // pressed then released, and the notification is given again while states wait.
     int get_state(MouseState* out);
     // Calls notify (on the injecting thread, with nothing held) after every change while
     // acquired; an empty function removes it. Set an auto-reset event there. INPUT_OK, or

@@ -43,7 +43,6 @@ namespace {
 constexpr pf::Point kIntoTheArea{512, 392};  // the middle of the script area, map pixels
 constexpr int kKeyEnter = 28;
 constexpr int kKeyF1 = 59;
-constexpr int kClickRetryFrames = 30;
 
 struct ScriptedPlay {
     using BattleRun = std::int32_t (*)(pf::DdDisplay*, pf::DdSurface*, pf::DdSurface*);
@@ -72,7 +71,9 @@ void note_knowledge(const BattleState& b) {
 
 int herbs() { return std::max(0, inv_count_by_name("약초")); }
 
-// One left click on two battle frames: pressed, then released.
+// One left click on two battle frames: pressed, then released. The mouse is read here, on
+// the battle's own thread, so each half is queued on its frame whenever the mouse thread
+// gets to run.
 void click_on(pf::Point at, int step) {
     if (step == 0) {
         mouse_set_pos(at);
@@ -80,6 +81,7 @@ void click_on(pf::Point at, int step) {
     } else {
         pf::input_mouse_button(0, false);
     }
+    mouse_poll(nullptr);
 }
 
 // A key pressed on one frame and let go on the next; true on the press.
@@ -117,8 +119,8 @@ void battle_frame(int frame) {
         if (tap(kKeyEnter)) ++play.enemy_picks;
         return;
     }
-    // A click the turn screen did not take (the input thread may miss a press) is repeated.
-    if (!l.command_pending || frame - play.clicked > kClickRetryFrames) play.clicked = -1;
+    // One click a turn: the next waits until this one opened the enemy box.
+    if (!l.command_pending) play.clicked = -1;
     if (l.command_pending && play.clicked < 0 && battle_turn_screen()) {
         play.clicked = frame;
         ++play.commands;
@@ -197,7 +199,7 @@ TEST_F(SampleScriptBattleTest, the_script_areas_battle_is_won_by_blows_and_gives
     EXPECT_EQ(play.chief_hp_end, 0);
     EXPECT_GE(play.commands, 3);  // three blows at least, each through the turn screen
     EXPECT_GE(play.enemy_picks, 3);
-    EXPECT_LE(play.enemy_picks, play.commands);
+    EXPECT_EQ(play.enemy_picks, play.commands) << "a click on the turn screen did not open the enemy box";
     EXPECT_GT(play.chief_damage_shown, 0);
     EXPECT_LT(play.hp_lowest, play.hp_before) << "the chief never fought back";
     EXPECT_GT(play.victory_lines, 0);

@@ -250,6 +250,35 @@ TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
     mouse_hooks.maineff_arm_click = nullptr;
 }
 
+// A click whose press and release both come before the thread reads (a host delivers a
+// quick click in one pump; here the thread is kept out by the lock) is still a click.
+TEST_F(MouseTest, thread_queues_a_click_released_before_it_read_the_press) {
+    pf::Event done(false);
+    read_done = &done;
+    mouse_hooks.maineff_arm_click = [] { read_done->set(); };  // each read that finds the left button up
+    {
+        std::lock_guard g(pointer_lock);
+        // One click read here, long enough before the thread's for that to be no double.
+        for (bool down : {false, true, false}) {
+            pf::input_mouse_button(0, down);
+            mouse_poll(nullptr);
+        }
+        mouse_queue_clear();
+        advance(1000);
+        pf::input_mouse_button(0, true);
+        pf::input_mouse_button(0, false);
+    }
+    std::vector<int> codes;
+    for (int waits = 0; codes.size() < 2 && waits < 50; ++waits) {
+        done.wait(100);
+        std::lock_guard g(pointer_lock);
+        for (int c : drain()) codes.push_back(c);
+    }
+    EXPECT_EQ(codes, (std::vector<int>{MOUSE_LEFT_DOWN, MOUSE_LEFT_UP}));
+    mouse_handle_stop();
+    mouse_hooks.maineff_arm_click = nullptr;
+}
+
 TEST_F(MouseTest, a_second_start_replaces_the_mouse_and_its_thread) {
     mouse_set_pos({100, 100});
     ASSERT_EQ(mouse_init(0), 1);

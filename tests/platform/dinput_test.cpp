@@ -128,6 +128,52 @@ TEST_F(InputTest, mouse_reports_motion_since_the_last_read_and_notifies_every_ch
     EXPECT_EQ(s.buttons[0], 0);
 }
 
+// A host delivers a quick click's press and release together, before the mouse's reader
+// wakes: each state still reaches the reader, one a read, and the device notifies again
+// while a state waits, since the reader reads only after a notification.
+TEST_F(InputTest, mouse_buttons_changed_between_reads_come_one_state_a_read) {
+    pf::MouseDevice mouse;
+    int notified = 0;
+    ASSERT_EQ(mouse.set_event_notification([&] { ++notified; }), pf::INPUT_OK);
+    ASSERT_EQ(mouse.acquire(), pf::INPUT_OK);
+    struct Step {
+        int button;
+        bool down;
+    };
+    struct Case {
+        std::vector<Step> steps;
+        std::vector<std::uint8_t> reads;  // the button's state read after read, then held
+    };
+    const Case cases[] = {
+        {{{0, true}, {0, false}}, {pf::INPUT_DOWN, 0, 0}},
+        {{{1, true}, {1, false}, {1, true}, {1, false}}, {pf::INPUT_DOWN, 0, pf::INPUT_DOWN, 0, 0}},
+        {{{0, true}, {0, true}, {0, false}}, {pf::INPUT_DOWN, 0, 0}},  // a repeated press is no change
+        {{{2, true}}, {pf::INPUT_DOWN, pf::INPUT_DOWN}},
+    };
+    for (const Case& c : cases) {
+        for (const Step& st : c.steps) pf::input_mouse_button(st.button, st.down);
+        notified = 0;
+        for (std::size_t i = 0; i < c.reads.size(); ++i) {
+            pf::MouseState s;
+            ASSERT_EQ(mouse.get_state(&s), pf::INPUT_OK);
+            EXPECT_EQ(s.buttons[static_cast<std::size_t>(c.steps[0].button)], c.reads[i]) << c.steps.size() << " " << i;
+        }
+        // Every read but the last two (the final state, then it again) leaves one waiting.
+        EXPECT_EQ(notified, static_cast<int>(c.reads.size()) - 2) << c.steps.size();
+        pf::input_mouse_button(c.steps[0].button, false);
+        pf::MouseState flush;
+        mouse.get_state(&flush);
+    }
+    // A lost focus lets go of everything, the states not read included.
+    pf::input_mouse_button(0, true);
+    pf::input_mouse_button(0, false);
+    pf::input_lose_focus();
+    ASSERT_EQ(mouse.acquire(), pf::INPUT_OK);
+    pf::MouseState s;
+    ASSERT_EQ(mouse.get_state(&s), pf::INPUT_OK);
+    EXPECT_EQ(s.buttons[0], 0);
+}
+
 TEST_F(InputTest, mouse_sets_its_auto_reset_event_on_change) {
     pf::MouseDevice mouse;
     pf::Event changed(false);
