@@ -19,18 +19,23 @@ CharType& type_of(int instance) { return *const_cast<CharType*>(chartype_used(fc
 
 using EnemyTest = battletest::FightTest;
 
+// Enemy 0's turn at the head of a fresh queue with a gauge of 50; the action it left pending.
+const PendingAction& enemy_0_turn_at_half_gauge() {
+    battle_queue_reset();
+    battle_clear_pending();
+    battle_queue_push(0, 0);
+    battle_state().enemies.gauge[0] = 50;
+    battle_enemy_turn();
+    return battle_pending();
+}
+
 TEST_F(EnemyTest, at_full_hp_or_with_nothing_else_an_enemy_attacks_plainly_keeping_70_percent) {
     fight(2, 1);
     for (std::int32_t hp : {fchar_get_max_hp(enemy(0)), std::int32_t{10}}) {
         for (unsigned seed = 1; seed < 20; ++seed) {
             std::srand(seed);
             fchar_at(enemy(0))->ability[kAbilityHp] = hp;
-            battle_queue_reset();
-            battle_clear_pending();
-            battle_queue_push(0, 0);
-            enemies().gauge[0] = 50;
-            battle_enemy_turn();
-            const PendingAction& p = battle_pending();
+            const PendingAction& p = enemy_0_turn_at_half_gauge();
             EXPECT_EQ(p.active, 1) << hp;
             EXPECT_EQ(p.kind, kActionSkill);
             EXPECT_EQ(p.name, kBasicAttack);
@@ -97,12 +102,7 @@ TEST_F(EnemyTest, at_20_percent_hp_an_enemy_with_an_hp_item_of_no_kind_heals_its
     for (unsigned seed = 1; seed < 20; ++seed) {
         std::srand(seed);
         fchar_at(enemy(0))->ability[kAbilityHp] = max_hp / 5;
-        battle_queue_reset();
-        battle_clear_pending();
-        battle_queue_push(0, 0);
-        enemies().gauge[0] = 50;
-        battle_enemy_turn();
-        const PendingAction& p = battle_pending();
+        const PendingAction& p = enemy_0_turn_at_half_gauge();
         EXPECT_EQ(p.active, 1) << seed;
         EXPECT_EQ(p.kind, kActionItem);
         EXPECT_EQ(p.name, "herb.itm");
