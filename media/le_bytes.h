@@ -112,6 +112,17 @@ private:
     std::vector<std::uint8_t> out_;
 };
 
+// A 32-bit little-endian field at a fixed offset of a record whose size the caller has
+// checked (records kept as raw structure images, written and read field by field).
+inline void store_i32(std::uint8_t* at, std::int32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
+inline std::int32_t load_i32(const std::uint8_t* at) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
+                                     (static_cast<std::uint32_t>(at[2]) << 16) |
+                                     (static_cast<std::uint32_t>(at[3]) << 24));
+}
+
 // A rectangle as four int32 fields: left, top, right, bottom.
 inline void put_rect(ByteWriter& w, const pf::Rect& r) {
     w.i32(r.left);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "media/le_bytes.h"
 #include "platform/cp949.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
@@ -15,17 +16,6 @@ namespace {
 constexpr std::size_t kOffInstance = 200, kOffPlayer = 204, kOffClipCode = 208, kOffImage = 212;
 
 int g_cursor = 0;  // the next instance the walk looks at
-
-void put_i32(std::uint8_t* out, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-std::int32_t get_i32(const std::uint8_t* in) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(in[0]) | (static_cast<std::uint32_t>(in[1]) << 8) |
-                                     (static_cast<std::uint32_t>(in[2]) << 16) |
-                                     (static_cast<std::uint32_t>(in[3]) << 24));
-}
 
 const CharType* used_type(int type) {
     return type >= 0 && type < CHARTYPE_MAX && chartype_table[type].used ? &chartype_table[type] : nullptr;
@@ -65,9 +55,9 @@ std::array<std::uint8_t, kSavedCharBytes> fchar_saved_bytes(const SavedChar& rec
     std::array<std::uint8_t, kSavedCharBytes> out{};
     const std::string name = pf::cp949_cut(record.name_key, kSavedCharNameBytes - 1);
     std::memcpy(out.data(), name.data(), name.size());
-    put_i32(out.data() + kOffInstance, record.instance);
-    put_i32(out.data() + kOffPlayer, record.player);
-    put_i32(out.data() + kOffClipCode, record.clip_code);
+    media::store_i32(out.data() + kOffInstance, record.instance);
+    media::store_i32(out.data() + kOffPlayer, record.player);
+    media::store_i32(out.data() + kOffClipCode, record.clip_code);
     std::memcpy(out.data() + kOffImage, record.image.data(), record.image.size());
     return out;
 }
@@ -77,9 +67,9 @@ int fchar_saved_parse(const std::uint8_t* bytes, std::size_t size, SavedChar& ou
     const auto* name = reinterpret_cast<const char*>(bytes);
     const std::size_t len = strnlen(name, kSavedCharNameBytes - 1);
     out.name_key = pf::cp949_cut(std::string_view(name, len), kSavedCharNameBytes - 1);
-    out.instance = get_i32(bytes + kOffInstance);
-    out.player = get_i32(bytes + kOffPlayer);
-    out.clip_code = get_i32(bytes + kOffClipCode);
+    out.instance = media::load_i32(bytes + kOffInstance);
+    out.player = media::load_i32(bytes + kOffPlayer);
+    out.clip_code = media::load_i32(bytes + kOffClipCode);
     std::memcpy(out.image.data(), bytes + kOffImage, out.image.size());
     return 1;
 }
