@@ -450,13 +450,28 @@ void box_text(pf::DdSurface* back, int f, const char* text, pf::ColorRef colour)
     }
 }
 
+std::int32_t real_value(const Member& m, int k) { return k < 9 ? m.status.current[k] : m.status.maximum[k - 9]; }
+
+// Using a potion or putting on a helmet changes the real values after the count has
+// finished; the count then starts again from the shown numbers so they never stay stale.
+void resume_counting_on_change(const Member& m, std::uint32_t now) {
+    if (!st.done) return;
+    for (int k = 0; k < 18; ++k) {
+        if (st.shown[static_cast<std::size_t>(k)] == real_value(m, k)) continue;
+        st.done = false;
+        st.last_count = now;
+        return;
+    }
+}
+
 void count_values(const Member& m, std::uint32_t now) {
+    resume_counting_on_change(m, now);
     if (now - st.last_count <= 1 || st.done) return;
     const std::uint32_t passes = now - st.last_count;
     for (std::uint32_t n = 0; n < passes && !st.done; ++n) {
         bool changed = false;
         for (int k = 0; k < 18; ++k) {
-            const std::int32_t real = k < 9 ? m.status.current[k] : m.status.maximum[k - 9];
+            const std::int32_t real = real_value(m, k);
             std::int32_t& v = st.shown[static_cast<std::size_t>(k)];
             if (v == real) continue;
             v += v < real ? 1 : -1;

@@ -191,6 +191,23 @@ TEST_F(StatusTest, values_count_up_one_per_millisecond_and_restart_for_another_m
     EXPECT_EQ(status_view().position, 0);
 }
 
+TEST_F(StatusTest, values_changed_after_the_count_finished_count_again_to_the_new_value) {
+    open();
+    now = pf::tick_count();
+    for (int i = 0; i < 60; ++i) frame(pf::Point{0, 0}, 0);
+    ASSERT_EQ(status_view().values_done, 1);
+    ASSERT_EQ(status_shown_value(0, false), 100);
+    fchar_table[static_cast<std::size_t>(hero)].ability[0] = 150;  // a potion drunk on the screen
+    frame(pf::Point{0, 0}, 0);
+    EXPECT_EQ(status_view().values_done, 0);
+    EXPECT_EQ(status_shown_value(0, false), 100);  // counted from the shown number, not jumped
+    frame(pf::Point{0, 0}, 0);
+    EXPECT_GT(status_shown_value(0, false), 100);
+    for (int i = 0; i < 10; ++i) frame(pf::Point{0, 0}, 0);
+    EXPECT_EQ(status_shown_value(0, false), 150);
+    EXPECT_EQ(status_view().values_done, 1);
+}
+
 TEST_F(StatusTest, helmet_dragged_to_the_head_is_worn_to_the_feet_comes_back_to_the_bin_loses_one) {
     struct Case {
         const char* where;
