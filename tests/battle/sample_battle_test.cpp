@@ -200,6 +200,45 @@ TEST_F(SampleFightTest, the_first_fields_encounter_is_fought_the_hero_passes_and
     EXPECT_EQ(fchar_at(hero)->used, 1);
 }
 
+struct Blows {
+    int turns = 0;
+    int step = -1;
+} blows;
+
+// Each ally turn: execute the basic attack on the turn screen, then Enter on the target box.
+TEST_F(SampleFightTest, the_first_fields_slimes_fall_to_the_heros_basic_attacks_in_a_few_turns) {
+    blows = Blows{};
+    battle_loop_hooks().frame_drawn = [](int frame) {
+        if (frame > 6000) pf::input_key(59, true);  // give up: F1 ends the battle
+        switch (blows.step) {
+        case 0:
+        case 1:
+            click_at(battle_turn_screen()->gscreen_widget_centre(pf::kNoWindow, "TURN_COMMAND"), blows.step);
+            ++blows.step;
+            return;
+        case 2:
+        case 3:
+            pf::input_key(28, blows.step == 2);
+            blows.step = blows.step == 3 ? -1 : 3;
+            return;
+        default:
+            break;
+        }
+        if (!battle_loop().command_pending) {
+            if (frame % 50 == 0) blows.step = 2;  // Enter, for the victory box when it comes
+            return;
+        }
+        ++blows.turns;
+        blows.step = 0;
+    };
+    const std::int32_t hp = fchar_get_hp(hero);
+    EXPECT_EQ(game_hooks().battle_run(dd.get(), nullptr, back.get()), kBattleWon);
+    pf::input_key(59, false);
+    EXPECT_LE(blows.turns, 12);
+    EXPECT_LT(fchar_get_hp(hero), hp);  // the slimes hit back
+    EXPECT_GT(fchar_get_hp(hero), 0);
+}
+
 TEST_F(SampleFightTest, a_fallen_hero_loses_after_the_11000_ms_of_the_game_over_box) {
     battle_loop_hooks().frame_drawn = [](int frame) {
         if (frame == 0) *fchar_hp_ptr(battle_state().allies.instance[0]) = 0;
