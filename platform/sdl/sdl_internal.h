@@ -124,6 +124,7 @@ struct SdlHost::Impl {
     SDL_Renderer* renderer = nullptr;
     Point origin;                    // the model screen's top-left on the desktop
     bool software = false;           // no accelerated renderer for the exclusive window
+    int accelerated_on_processor = -1;  // the accelerated renderer draws on the processor: 1 yes, 0 no, -1 not known yet
     std::unordered_map<std::uint32_t, std::unique_ptr<SdlNative>> natives;    // by model window
     std::unordered_map<std::uint32_t, std::unique_ptr<SdlNative>> floating;   // by ImGui window id
     std::unique_ptr<SdlNative> exclusive;                                     // full screen
@@ -233,6 +234,10 @@ void sdl_sync_natives(SdlHost::Impl& impl);
 // Shows the exclusive screen in a full-screen window (made when needed), scaled with its
 // aspect kept; without an exclusive screen, the window goes.
 void sdl_show_exclusive(SdlHost::Impl& impl);
+// Gives a window not yet shown the desktop's full-screen state, for the window manager to
+// apply when the window is shown (X only); false when it could not (another video driver,
+// no Xlib), and SDL's own full-screen switch is needed. In sdl_x11.cpp.
+bool sdl_x11_full_screen_when_shown(SDL_Window* window);
 // Destroys every native window (the host ends).
 void sdl_destroy_natives(SdlHost::Impl& impl);
 // The model screen point of a point in a native window's pixels; a window the host does not

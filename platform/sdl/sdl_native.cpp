@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "platform/ddraw.h"
 #include "platform/dinput.h"
@@ -268,6 +270,48 @@ bool renders_in_software(SDL_Renderer* r) {
     return false;
 }
 
+// True when OpenGL here can only draw on the processor, known without making a renderer:
+// Mesa is told to draw in software, or the machine has no graphics device at all (no DRM
+// node, no NVIDIA device), as a machine without a graphics processor.
+bool plainly_without_graphics_processor() {
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::strcmp(v, "0") != 0) return true;
+    std::error_code ec;
+    for (const char* device : {"/dev/nvidiactl", "/dev/nvidia0"})
+        if (std::filesystem::exists(device, ec)) return false;
+    for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return false;
+    }
+    return true;
+}
+
+// The full-screen game's renderer. A graphics library that draws on the processor scales
+// the picture on many threads, and SDL's own software scaling costs a fraction of that: the
+// software renderer is taken there. Whether the accelerated one draws on the processor is
+// told by the machine when it has no graphics device, or else asked of one accelerated
+// renderer, once: making one costs about 100 ms, and later plays of the same run remember
+// the answer.
+SDL_Renderer* make_exclusive_renderer(SdlHost::Impl& impl, SDL_Window* window) {
+    const RendererChoice choice = exclusive_renderer_choice();
+    bool accelerated = !impl.software && choice != RendererChoice::software;
+    if (accelerated && choice == RendererChoice::automatic) {
+        if (impl.accelerated_on_processor < 0 && plainly_without_graphics_processor()) impl.accelerated_on_processor = 1;
+        accelerated = impl.accelerated_on_processor != 1;
+    }
+    if (accelerated) {
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (r && choice == RendererChoice::automatic && impl.accelerated_on_processor < 0) {
+            impl.accelerated_on_processor = renders_in_software(r) ? 1 : 0;
+            if (impl.accelerated_on_processor == 1) {
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+            }
+        }
+        if (r) return r;
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlNative* SdlHost::Impl::native_by_id(std::uint32_t id) {
@@ -390,22 +434,17 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
         const int display = impl.window ? SDL_GetWindowDisplayIndex(impl.window) : 0;
         if (SDL_GetDisplayBounds(std::max(display, 0), &b) != 0) b = SDL_Rect{impl.origin.x, impl.origin.y, frame.width, frame.height};
         const Rect r{b.x - impl.origin.x, b.y - impl.origin.y, b.x - impl.origin.x + b.w, b.y - impl.origin.y + b.h};
-        impl.exclusive = make_native(impl, r, SDL_WINDOW_FULLSCREEN_DESKTOP, get_window_text(get_active_window()));
+        // Under X the window carries the full-screen state from the start; elsewhere SDL
+        // switches it.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool under_x = driver && std::strcmp(driver, "x11") == 0;
+        impl.exclusive = make_native(impl, r, under_x ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP,
+                                     get_window_text(get_active_window()));
         if (!impl.exclusive) return;
-        if (!impl.software && exclusive_renderer_choice() != RendererChoice::software) {
-            impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_ACCELERATED);
-            if (impl.exclusive_renderer && exclusive_renderer_choice() == RendererChoice::automatic &&
-                renders_in_software(impl.exclusive_renderer)) {
-                // A graphics library that draws on the processor scales the picture on
-                // many threads; SDL's own software scaling costs a fraction of that.
-                SDL_DestroyRenderer(impl.exclusive_renderer);
-                impl.exclusive_renderer = nullptr;
-            }
-        }
-        if (!impl.exclusive_renderer) {
-            impl.exclusive_renderer = SDL_CreateRenderer(impl.exclusive->window, -1, SDL_RENDERER_SOFTWARE);
-        }
+        const bool state_given = under_x && sdl_x11_full_screen_when_shown(impl.exclusive->window);
+        impl.exclusive_renderer = make_exclusive_renderer(impl, impl.exclusive->window);
         SDL_ShowWindow(impl.exclusive->window);
+        if (under_x && !state_given) SDL_SetWindowFullscreen(impl.exclusive->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_RaiseWindow(impl.exclusive->window);
         impl.exclusive_serial = 0;
     }

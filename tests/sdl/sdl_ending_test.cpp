@@ -652,6 +652,60 @@ TEST(DesktopStackingTest, every_kind_of_window_minimises_and_restores_and_the_pr
     }
 }
 
+// The X id of the window the window manager keeps active, empty when none.
+std::string active_id(const std::string& display) {
+    const std::string a = output_of(display, "xprop -root _NET_ACTIVE_WINDOW");
+    const std::size_t hash = a.find("# ");
+    if (hash == std::string::npos) return {};
+    std::string id = a.substr(hash + 2);
+    while (!id.empty() && (id.back() == '\n' || id.back() == ',')) id.pop_back();
+    return id;
+}
+
+// The id of a managed window that covers the whole 1280 x 1024 screen, empty when none.
+std::string full_screen_window(const std::string& display) {
+    for (const auto& [id, title] : stacking(display)) {
+        const std::string g = output_of(display, "xdotool getwindowgeometry " + id);
+        if (g.find("Position: 0,0 ") != std::string::npos && g.find("Geometry: 1280x1024") != std::string::npos) return id;
+    }
+    return {};
+}
+
+// Test play under openbox: Run brings up one window over the whole screen, in the desktop's
+// full-screen state and active, so that the keys reach the game; ending the play takes it
+// away and the field editor is there as before.
+TEST(DesktopStackingTest, test_play_covers_the_screen_full_screen_and_active_and_the_editor_comes_back) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string field = utf8(u8"게임 마당");
+    ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    const std::string field_geometry = output_of(d, "xdotool getwindowgeometry " + s.id_of(field));
+    ASSERT_TRUE(s.click(field, 147, 56));  // the run button
+    std::string game;
+    for (int i = 0; i < 25 && game.empty(); ++i) {
+        game = full_screen_window(d);
+        if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_FALSE(game.empty()) << stacking_text(d);
+    EXPECT_NE(output_of(d, "xprop -id " + game + " _NET_WM_STATE").find("_NET_WM_STATE_FULLSCREEN"), std::string::npos);
+    EXPECT_EQ(active_id(d), game);
+    // Esc opens the play's end menu; its end button (held a moment, as a hand clicks) ends it.
+    s.key("Escape");
+    output_of(d, "xdotool mousemove 464 512 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+    bool gone = false;
+    for (int i = 0; i < 25 && !gone; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        gone = full_screen_window(d).empty();
+    }
+    EXPECT_TRUE(gone) << stacking_text(d);
+    ASSERT_TRUE(s.alive()) << s.log();
+    EXPECT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    EXPECT_EQ(output_of(d, "xdotool getwindowgeometry " + s.id_of(field)), field_geometry);
+    EXPECT_EQ(s.wm_state(field), "Normal");
+}
+
 // The sprite tool under openbox: its sprite and picture file boxes come up above its
 // editor and active, and the editor is back on top when they close.
 TEST(DesktopStackingTest, the_sprite_tools_file_boxes_come_up_over_its_editor) {
