@@ -1,8 +1,8 @@
 #include "runtime/clip.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -100,6 +100,36 @@ bool fill_frames(AnimClip& c, const ChrClip& file, ClipBounds* bounds) {
     return true;
 }
 
+// Memory the clip files are read into, one buffer a link depth (a clip's bytes stay while
+// the clips it links to load). A package loads its clips one after another, so the
+// buffers are made once instead of once a file; one above kKeptReadBuffer bytes is let
+// go when the load ends.
+std::vector<std::vector<std::uint8_t>> g_read_buffers;
+constexpr std::size_t kKeptReadBuffer = 1 << 20;
+constexpr std::size_t kReadStep = 64 * 1024;
+
+// The whole file at the stored path into buffer (grown as needed, never cleared before):
+// its bytes are buffer[0, size). False when it does not open or a read fails.
+bool read_clip_file(const char* path, std::vector<std::uint8_t>& buffer, std::size_t& size) {
+    pf::FileHandle f = pf::file_open(path, "rb");
+    if (!f) return false;
+    // Read straight into the buffer: no stream buffer to fill and copy out of.
+    std::setvbuf(f.get(), nullptr, _IONBF, 0);
+    size = 0;
+    for (;;) {
+        if (size == buffer.size()) buffer.resize(buffer.size() + std::max(kReadStep, buffer.size()));
+        const std::size_t n = std::fread(buffer.data() + size, 1, buffer.size() - size, f.get());
+        if (n == 0) break;
+        size += n;
+    }
+    return !std::ferror(f.get());
+}
+
+void let_large_read_buffers_go() {
+    for (std::vector<std::uint8_t>& b : g_read_buffers)
+        if (b.capacity() > kKeptReadBuffer) std::vector<std::uint8_t>().swap(b);
+}
+
 int load_in_chain(const char* path, int linked, ClipBounds* bounds, std::vector<ChainEntry>& chain);
 
 // The link of the clip at the end of the chain: an existing linked copy of the same file
@@ -118,11 +148,13 @@ int load_in_chain(const char* path, int linked, ClipBounds* bounds, std::vector<
     char relative[kPathBufSize] = {};
     if (!path || !edu_make_relative_path(path, relative, sizeof relative)) return -1;
     // The pictures are copied into the band surfaces straight from the file's bytes, which
-    // stay here until the frames are filled.
-    const std::optional<std::string> bytes = pf::file_read_all(relative);
-    if (!bytes) return -1;
+    // stay in this depth's buffer until the frames are filled.
+    const std::size_t depth = chain.size();
+    if (g_read_buffers.size() <= depth) g_read_buffers.resize(depth + 1);
+    std::size_t size = 0;
+    if (!read_clip_file(relative, g_read_buffers[depth], size)) return -1;
     ChrClip file;
-    const std::span<const std::uint8_t> stored(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    const std::span<const std::uint8_t> stored(g_read_buffers[depth].data(), size);
     if (chr_parse_stored(stored, file, ChrMagic::skip) != ChrError::none) return -1;
     const int index = clip_find_free();
     if (index < 0) return -1;
@@ -180,7 +212,9 @@ int clip_find_free() {
 
 int clip_load(const char* path, int linked, ClipBounds* bounds) {
     std::vector<ChainEntry> chain;
-    return load_in_chain(path, linked, bounds, chain);
+    const int index = load_in_chain(path, linked, bounds, chain);
+    let_large_read_buffers_go();
+    return index;
 }
 
 const char* clip_get_name(int clip) {

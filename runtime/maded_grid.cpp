@@ -78,23 +78,28 @@ void keep_spare_tile(pf::SurfaceRef surface) {
     if (spare_tiles.surfaces.size() < static_cast<std::size_t>(kTileSlots)) spare_tiles.surfaces.push_back(std::move(surface));
 }
 
-// A spare surface no one else holds, or a new one.
-pf::SurfaceRef take_tile_surface() {
+// A spare surface no one else holds that took the pixels (a lost or busy one is dropped),
+// or a new one with them; null when none could be made or filled.
+pf::SurfaceRef take_tile_surface_with(const void* pixels) {
     if (spare_tiles.display != field_get_ddraw()) spare_tiles.surfaces.clear();
     auto& list = spare_tiles.surfaces;
+    const pf::Rect whole{0, 0, MAP_CELL_W, MAP_CELL_H};
     while (!list.empty()) {
         pf::SurfaceRef s = std::move(list.back());
         list.pop_back();
-        if (s.use_count() == 1 && s->is_lost() == pf::DD_OK) return s;
+        if (s.use_count() == 1 &&
+            s->write_pixels(whole, static_cast<const std::uint16_t*>(pixels), MAP_CELL_W * 2) == pf::DD_OK)
+            return s;
     }
-    return surf_create_sysmem(field_get_ddraw(), MAP_CELL_W, MAP_CELL_H);
+    pf::SurfaceRef s = surf_create_sysmem(field_get_ddraw(), MAP_CELL_W, MAP_CELL_H);
+    return s && tile_copy_in(s.get(), pixels) ? s : nullptr;
 }
 
 // Fills a free slot with the pixels. The slot becomes used only once its surface exists
 // and holds them, so no later step meets a used slot without a picture.
 bool tile_fill_free_slot(TileSlot& slot, const void* pixels) {
-    pf::SurfaceRef surface = take_tile_surface();
-    if (!surface || !tile_copy_in(surface.get(), pixels)) return false;
+    pf::SurfaceRef surface = take_tile_surface_with(pixels);
+    if (!surface) return false;
     std::uint16_t first = 0;
     std::memcpy(&first, pixels, 2);
     slot.surface = std::move(surface);

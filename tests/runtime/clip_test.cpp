@@ -142,6 +142,46 @@ TEST_F(Clips, link_loads_after_its_clip_as_a_linked_clip_and_a_missing_link_stay
     EXPECT_EQ(used_records(), 1);
 }
 
+// Every band of every frame of the loaded clip holds the rows of the file's picture there.
+void expect_bands_of(const AnimClip& c, const ChrClip& file, const char* what) {
+    ASSERT_EQ(c.frame_count, static_cast<std::int32_t>(file.frames.size())) << what;
+    for (std::size_t i = 0; i < file.frames.size(); ++i) {
+        const ClipFrame& f = *c.frames[i];
+        ASSERT_EQ(f.band_count, chr_band_count(file.frames[i].h)) << what;
+        for (int b = 0; b < f.band_count; ++b) {
+            int first = 0, rows = 0;
+            chr_band_rows(file.frames[i].h, b, &first, &rows);
+            EXPECT_EQ(cliptest::surface_pixels(f.bands[static_cast<std::size_t>(b)].get()),
+                      cliptest::rows_of(file.frames[i], first, rows))
+                << what << " frame " << i << " band " << b;
+        }
+    }
+}
+
+// Each clip of a chain is read into memory of its own link depth while the clips it links
+// to load; a file of more than a megabyte in the middle, and a load after it, keep theirs.
+TEST_F(Clips, a_chain_with_a_large_clip_in_the_middle_keeps_every_clip_s_pictures) {
+    const ChrClip small = cliptest::clip(2, "big.chr", 6, 40);
+    const ChrClip big = cliptest::clip(5, "last.chr", CHR_MAX_WIDTH, CHR_MAX_HEIGHT);
+    const ChrClip last = cliptest::clip(3, "", 17, 33);
+    write("small.chr", small);
+    write("big.chr", big);
+    write("last.chr", last);
+    for (int round = 0; round < 2; ++round) {
+        const int a = clip_load("small.chr", 0, nullptr);
+        ASSERT_GE(a, 0);
+        const int b = clip_get_link(a);
+        ASSERT_GE(b, 0);
+        const int c = clip_get_link(b);
+        ASSERT_GE(c, 0);
+        expect_bands_of(rec(a), small, "small");
+        expect_bands_of(rec(b), big, "big");
+        expect_bands_of(rec(c), last, "last");
+        clip_free(a);
+    }
+    EXPECT_EQ(used_records(), 0);
+}
+
 TEST_F(Clips, link_cycles_close_on_a_linked_copy_instead_of_filling_the_table) {
     write("self.chr", cliptest::clip(1, "SELF.CHR"));
     const int self = clip_load("self.chr", 0, nullptr);

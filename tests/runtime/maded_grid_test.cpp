@@ -215,4 +215,26 @@ TEST_F(GridTest, reset_keeps_the_blank_tile_and_raw_pixels_round_trip) {
     EXPECT_NE(maded_tile0_surface(), nullptr);
 }
 
+// A released tile's surface serves the next new tile unless it was lost meanwhile; the
+// tile then gets a surface of its own, with its pixels either way.
+TEST_F(GridTest, a_lost_spare_tile_surface_is_passed_over_for_the_next_tile) {
+    std::uint8_t first[kTileBytes], second[kTileBytes], back[kTileBytes];
+    for (int i = 0; i < kTileBytes; ++i) {
+        first[i] = static_cast<std::uint8_t>(i * 3);
+        second[i] = static_cast<std::uint8_t>(i * 5 + 1);
+    }
+    for (bool lose : {false, true}) {
+        ASSERT_EQ(maded_tile_store_raw(5, first), 1);
+        const std::weak_ptr<pf::DdSurface> old = tile_slots[5].surface;
+        if (lose) tile_slots[5].surface->test_lose();
+        maded_tile_release(5);
+        ASSERT_EQ(maded_tile_store_raw(6, second), 1) << lose;
+        EXPECT_EQ(old.expired(), lose) << lose;  // a lost one is let go, not handed out
+        EXPECT_EQ(tile_slots[6].surface == old.lock(), !lose) << lose;
+        ASSERT_EQ(maded_tile_read_raw(6, back), 1) << lose;
+        EXPECT_EQ(std::memcmp(second, back, kTileBytes), 0) << lose;
+        maded_tile_release(6);
+    }
+}
+
 }  // namespace
