@@ -26,18 +26,24 @@
 
 namespace battletest {
 
-inline void reset_battle_world() {
+// The skills, the weapon kinds and the character hooks a play with the battle's hooks
+// installed fills (what a whole play of the sample needs put back for the battle).
+inline void reset_battle_skills() {
+    jobreg_hooks() = JobregHooks{};
+    fchar_battle_hooks_reset();
+    mabep_hooks_reset();
     skill_free();
+    skill_weapons_clear();
+}
+
+inline void reset_battle_world() {
+    reset_battle_skills();
     skill_hooks_reset();
     inv_use_hooks() = InvUseHooks{};
     fchar_ailment_hooks() = FcharAilmentHooks{};
-    skill_weapons_clear();
     skill_sprite_table() = SkillSprites{};
     battle_state() = BattleState{};
-    jobreg_hooks() = JobregHooks{};
-    fchar_battle_hooks_reset();
     fchar_level_hooks_reset();
-    mabep_hooks_reset();
     game_hooks_reset();
     field_hooks_reset();
     scr_hooks_reset();

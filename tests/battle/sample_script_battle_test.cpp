@@ -34,6 +34,7 @@
 #include "runtime/mad.h"
 #include "runtime/party_gold.h"
 #include "runtime/sinreg.h"
+#include "tests/battle/battle_fixture.h"
 #include "tests/testkit/sample_play.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
@@ -175,11 +176,7 @@ protected:
     }
     void TearDown() override {
         battle_loop_hooks() = BattleLoopHooks{};
-        jobreg_hooks() = JobregHooks{};
-        fchar_battle_hooks_reset();
-        mabep_hooks_reset();
-        skill_free();
-        skill_weapons_clear();
+        battletest::reset_battle_skills();
         SamplePlayTest::TearDown();
     }
 };

@@ -29,6 +29,7 @@
 #include "runtime/mad.h"
 #include "runtime/sinreg.h"
 #include "shell/app_hooks.h"
+#include "tests/battle/battle_fixture.h"
 #include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
@@ -63,11 +64,7 @@ protected:
                             AppEditor::gameenv, AppEditor::helpf, AppEditor::sndreg, AppEditor::sprreg})
             app_register_editor(e, {});
         app_hooks() = AppHooks{};
-        jobreg_hooks() = JobregHooks{};
-        fchar_battle_hooks_reset();
-        mabep_hooks_reset();
-        skill_free();
-        skill_weapons_clear();
+        battletest::reset_battle_skills();
         SamplePlayTest::TearDown();
     }
     // Runs the strip's entry of a registry; during acts on its dialog once it is up.
