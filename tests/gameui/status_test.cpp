@@ -263,7 +263,9 @@ TEST_F(StatusTest, worn_items_drag_off_to_their_cell_or_the_bin_but_a_cursed_one
         EXPECT_EQ(status_view().equip_drag, 0);
         EXPECT_EQ(fchar_get_equip_slot(hero, 0), c.still_worn ? slot : -1) << c.what;  // no mark left
         EXPECT_EQ(inv_is_used(slot), c.slot_used ? 1 : 0) << c.what;
-        if (c.slot_used) EXPECT_EQ(rec(slot).carried, c.carried) << c.what;
+        if (c.slot_used) {
+            EXPECT_EQ(rec(slot).carried, c.carried) << c.what;
+        }
         status_close();
     }
 }
