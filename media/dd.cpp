@@ -67,9 +67,11 @@ pf::DisplayRef create_on_last_device() {
     return nullptr;
 }
 
-pf::SurfaceRef create_sysmem_surface(pf::DdDisplay* dd, int width, int height) {
+// keyed: made with the source key 0 (the same as setting it afterwards, in one step).
+pf::SurfaceRef create_sysmem_surface(pf::DdDisplay* dd, int width, int height, bool keyed = false) {
     pf::SurfaceDesc desc;
-    desc.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
+    desc.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT | (keyed ? pf::DDSD_CKSRCBLT : 0u);
+    desc.src_key = pf::ColorKey{0, 0};
     desc.caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_SYSTEMMEMORY;
     desc.width = width;
     desc.height = height;
@@ -129,12 +131,10 @@ pf::ClipperRef dd_create_clipper(pf::Hwnd window, pf::DdDisplay* dd, pf::DdSurfa
 
 pf::SurfaceRef dd_create_offscreen(pf::DdDisplay* dd, int width, int height) {
     if (!dd) return nullptr;
-    pf::SurfaceRef s = create_sysmem_surface(dd, width, height);
-    if (!s) s = create_sysmem_surface(dd, width, height);
-    if (!s) return nullptr;
-    // A new surface's pixels are 0 already (the platform's promise): no clearing blit.
-    const pf::ColorKey key{0, 0};
-    if (s->set_color_key(pf::DDCKEY_SRCBLT, &key) != pf::DD_OK) msg_show("not keycolor");
+    // Made keyed with 0 (loads make thousands of these: one trip through the display model
+    // each). A new surface's pixels are 0 already (the platform's promise): no clearing blit.
+    pf::SurfaceRef s = create_sysmem_surface(dd, width, height, true);
+    if (!s) s = create_sysmem_surface(dd, width, height, true);
     return s;
 }
 

@@ -218,11 +218,18 @@ int chr_stored_band_to_surface(const ChrFrame& frame, int band, pf::DdSurface* s
     // The bands before this one are full bands of CHR_BAND_ROWS rows.
     const std::size_t offset = static_cast<std::size_t>(band) * CHR_BAND_ROWS * row_bytes;
     if (!surface || rows <= 0 || frame.w <= 0 || frame.stored.size() < offset + rows * row_bytes) return 0;
+    const std::uint8_t* from = frame.stored.data() + offset;
+    // Pixels at an even address go in with one write; others (an odd-length text before
+    // them) through the lock below, byte by byte.
+    if constexpr (std::endian::native == std::endian::little)
+        if (reinterpret_cast<std::uintptr_t>(from) % alignof(std::uint16_t) == 0 &&
+            surface->write_pixels(pf::Rect{0, 0, frame.w, rows}, reinterpret_cast<const std::uint16_t*>(from),
+                                  static_cast<std::int32_t>(row_bytes)) == pf::DD_OK)
+            return 1;
     std::int32_t sw = 0, sh = 0, pitch = 0;
     std::uint16_t* bits = dd_surface_bits_layout(surface, sw, sh, pitch);
     if (!bits || sw < frame.w || sh < rows) return 0;
     auto* row = reinterpret_cast<std::uint8_t*>(bits);
-    const std::uint8_t* from = frame.stored.data() + offset;
     if constexpr (std::endian::native == std::endian::little) {
         if (static_cast<std::size_t>(pitch) == row_bytes) {
             std::memcpy(row, from, row_bytes * static_cast<std::size_t>(rows));

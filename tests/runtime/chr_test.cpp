@@ -199,30 +199,36 @@ TEST_F(ChrFiles, bands_from_the_stored_picture_hold_the_decoded_rows) {
         int w, h;
     } sizes[] = {{1, 1}, {5, 37}, {6, 40}, {16, 16}, {48, 64}, {3, 15}, {CHR_MAX_WIDTH, CHR_MAX_HEIGHT}};
     for (const auto& size : sizes) {
-        const std::string bytes = bytes_of(cliptest::clip(2, "", size.w, size.h));
-        ChrClip decoded, stored;
-        ASSERT_EQ(parse(bytes, decoded), ChrError::none);
-        ASSERT_EQ(parse_stored(bytes, stored), ChrError::none);
-        ASSERT_EQ(stored.frames.size(), 2u);
-        for (std::size_t i = 0; i < 2; ++i) {
-            const ChrFrame& f = stored.frames[i];
-            EXPECT_TRUE(f.pixels.empty());
-            EXPECT_EQ(f.stored.size(), static_cast<std::size_t>(size.w * size.h * 2));
-            EXPECT_EQ(f.sound, decoded.frames[i].sound);
-            EXPECT_EQ(f.box, decoded.frames[i].box);
-            for (int b = 0; b < chr_band_count(size.h); ++b) {
-                int first = 0, rows = 0;
-                chr_band_rows(size.h, b, &first, &rows);
-                pf::SurfaceRef s = dd_create_offscreen(dd.get(), size.w, rows);
-                ASSERT_EQ(chr_stored_band_to_surface(f, b, s.get()), 1) << size.w << "x" << size.h << " band " << b;
-                EXPECT_EQ(cliptest::surface_pixels(s.get()), cliptest::rows_of(decoded.frames[i], first, rows))
-                    << size.w << "x" << size.h << " band " << b;
+        for (const char* sound : {"", "a.wav"}) {  // an odd-length sound puts the pictures at odd offsets
+            ChrClip file = cliptest::clip(2, "", size.w, size.h);
+            file.frames[0].sound = sound;
+            const std::string bytes = bytes_of(file);
+            ChrClip decoded, stored;
+            ASSERT_EQ(parse(bytes, decoded), ChrError::none);
+            ASSERT_EQ(parse_stored(bytes, stored), ChrError::none);
+            ASSERT_EQ(stored.frames.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i) {
+                const ChrFrame& f = stored.frames[i];
+                EXPECT_TRUE(f.pixels.empty());
+                EXPECT_EQ(f.stored.size(), static_cast<std::size_t>(size.w * size.h * 2));
+                EXPECT_EQ(f.sound, decoded.frames[i].sound);
+                EXPECT_EQ(f.box, decoded.frames[i].box);
+                for (int b = 0; b < chr_band_count(size.h); ++b) {
+                    int first = 0, rows = 0;
+                    chr_band_rows(size.h, b, &first, &rows);
+                    pf::SurfaceRef s = dd_create_offscreen(dd.get(), size.w, rows);
+                    ASSERT_EQ(chr_stored_band_to_surface(f, b, s.get()), 1) << size.w << "x" << size.h << " band " << b;
+                    EXPECT_EQ(cliptest::surface_pixels(s.get()), cliptest::rows_of(decoded.frames[i], first, rows))
+                        << size.w << "x" << size.h << " band " << b;
+                }
+                pf::SurfaceRef small = dd_create_offscreen(dd.get(), size.w, 1);
+                EXPECT_EQ(chr_stored_band_to_surface(f, chr_band_count(size.h), small.get()), 0);  // no such band
+                if (size.h > 1) {
+                    EXPECT_EQ(chr_stored_band_to_surface(f, 0, small.get()), 0);  // too few rows
+                }
             }
-            pf::SurfaceRef small = dd_create_offscreen(dd.get(), size.w, 1);
-            EXPECT_EQ(chr_stored_band_to_surface(f, chr_band_count(size.h), small.get()), 0);  // no such band
-            if (size.h > 1) EXPECT_EQ(chr_stored_band_to_surface(f, 0, small.get()), 0);  // too few rows
+            EXPECT_EQ(chr_stored_band_to_surface(decoded.frames[0], 0, dd_create_offscreen(dd.get(), size.w, 16).get()), 0);
         }
-        EXPECT_EQ(chr_stored_band_to_surface(decoded.frames[0], 0, dd_create_offscreen(dd.get(), size.w, 16).get()), 0);
     }
 }
 
