@@ -1267,10 +1267,15 @@ bool write_slime() {
     slime.kind = static_cast<std::uint8_t>(kCharKindMonster);
     slime.ability_count = 12;
     // Three of the hero's blows fell a slime, and its own blows hurt a little, so the field's
-    // encounters can be won (or lost) in a few turns.
+    // encounters can be won (or lost) in a few turns. Each experience point is one of the
+    // hero's levels: a slime gives one.
     for (int level = 0; level < 99; ++level)
         for (int c = 0; c < slime.ability_count; ++c)
-            slime.abilities.push_back(c == 0 ? 3 : c == 1 ? 60 + level * 8 : c == 3 ? 30 + level : 8 + level);
+            slime.abilities.push_back(c == 0   ? 3
+                                      : c == 1 ? 60 + level * 8
+                                      : c == 3 ? 30 + level
+                                      : c == 6 ? 1
+                                               : 8 + level);
     slime.keywords.push_back({"STAND", 0, 0, kSlimeStand});
     slime.poses = battle_pose_files("slime");
     return charpack_write(kSlimePackage, slime) == 1 && ok;

@@ -232,9 +232,12 @@ TEST_F(SampleFightTest, the_first_fields_slimes_fall_to_the_heros_basic_attacks_
         blows.step = 0;
     };
     const std::int32_t hp = fchar_get_hp(hero);
+    const std::int32_t level = fchar_get_level(hero);
     EXPECT_EQ(game_hooks().battle_run(dd.get(), nullptr, back.get()), kBattleWon);
     pf::input_key(59, false);
     EXPECT_LE(blows.turns, 12);
+    EXPECT_GT(fchar_get_level(hero), level);
+    EXPECT_LE(fchar_get_level(hero), level + 2);  // one level a slime, not a dozen
     EXPECT_LT(fchar_get_hp(hero), hp);  // the slimes hit back
     EXPECT_GT(fchar_get_hp(hero), 0);
 }
