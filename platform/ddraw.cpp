@@ -651,6 +651,18 @@ DdFrame dd_exclusive_frame() {
     return owner ? frame_of(owner->screen.get()) : DdFrame{};
 }
 
+bool dd_exclusive_read(void (*read)(const DdScreenView&, void*), void* context) {
+    if (!read) return false;
+    std::lock_guard lock(g().mutex);
+    auto owner = g().exclusive.lock();
+    if (!owner || !owner->screen) return false;
+    const ScreenBuffer& sc = *owner->screen;
+    const bool whole = sc.width > 0 && sc.height > 0 &&
+                       sc.pixels.size() >= static_cast<std::size_t>(sc.width) * static_cast<std::size_t>(sc.height);
+    read(DdScreenView{sc.width, sc.height, sc.layout, whole ? sc.pixels.data() : nullptr, sc.serial}, context);
+    return true;
+}
+
 bool dd_exclusive_active() {
     std::lock_guard lock(g().mutex);
     auto owner = g().exclusive.lock();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/types.h"
@@ -373,6 +374,28 @@ private:
 // The exclusive display's screen now (serial 0 when no display is exclusive), for the sdl
 // host: it shows the frame when serial grew since it last looked.
 DdFrame dd_exclusive_frame();
+
+// The exclusive display's screen seen in place, for a reader dd_exclusive_read calls; the
+// pixels are valid only inside that call.
+struct DdScreenView {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    PixelLayout layout = PixelLayout::rgb565;
+    const std::uint16_t* pixels = nullptr;  // width x height, rows top to bottom, no padding
+    std::uint64_t serial = 0;               // as DdFrame's: 0 = never drawn
+};
+
+// Calls read(view, context) with the exclusive display's screen under the display's lock,
+// without copying its pixels (the sdl host uploads straight from them); read must not call
+// the display layer. False, and read not called, when no display is exclusive.
+bool dd_exclusive_read(void (*read)(const DdScreenView& view, void* context), void* context);
+// The same for a callable taking the view: dd_exclusive_read([&](const DdScreenView& v) {...}).
+template <class Read>
+bool dd_exclusive_read(Read&& read) {
+    using R = std::remove_reference_t<Read>;
+    void* context = const_cast<void*>(static_cast<const void*>(std::addressof(read)));
+    return dd_exclusive_read([](const DdScreenView& view, void* c) { (*static_cast<R*>(c))(view); }, context);
+}
 
 // True while some display holds exclusive full-screen mode.
 bool dd_exclusive_active();

@@ -10,7 +10,7 @@ set_source_files_properties(${PF_IMGUI_SDLRENDERER_SRC} PROPERTIES COMPILE_OPTIO
 target_link_libraries(platform_sdl PRIVATE PkgConfig::PF_IMGUI -lfreetype)
 # The headers and the SDL2 library travel with the host's users (tests, programs).
 target_link_libraries(platform_sdl PUBLIC PkgConfig::PF_SDL)
-# The host's own handler of a lost X display.
+# The host's own handler of a lost X display, and the full-screen state of the game's window.
 pkg_check_modules(PF_X11 IMPORTED_TARGET x11)
 if(PF_X11_FOUND)
   target_link_libraries(platform_sdl PRIVATE PkgConfig::PF_X11)

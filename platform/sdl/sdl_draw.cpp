@@ -261,26 +261,28 @@ void draw_top_level(SdlHost::Impl& impl, Hwnd h, Hwnd active) {
 }
 
 // The exclusive screen alone, scaled to the window with its aspect kept; a new frame costs
-// one texture upload, an unchanged one none.
+// one texture upload, straight from the screen, an unchanged one none.
 bool draw_exclusive(SdlHost::Impl& impl) {
-    impl.exclusive_frame = dd_exclusive_frame();
-    const DdFrame& frame = impl.exclusive_frame;
-    if (frame.serial == 0 || frame.width <= 0 || frame.height <= 0 ||
-        frame.pixels.size() < static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height)) {
-        return false;
-    }
-    // The full-screen window shows it; the canvas too when frames are kept for reading.
-    if (!impl.keep_frames) return true;
-    SdlTexture* t = impl.texture(kExclusiveTextureKey, frame.width, frame.height);
-    if (!t) return true;
-    if (t->content_serial != frame.serial) {
+    impl.exclusive_screen = DdScreenView{};
+    SdlTexture* t = nullptr;
+    dd_exclusive_read([&impl, &t](const DdScreenView& screen) {
+        if (screen.serial == 0 || !screen.pixels) return;
+        impl.exclusive_screen = screen;
+        impl.exclusive_screen.pixels = nullptr;
+        // The full-screen window shows it; the canvas too when frames are kept for reading.
+        if (!impl.keep_frames) return;
+        t = impl.texture(kExclusiveTextureKey, screen.width, screen.height);
+        if (!t || t->content_serial == screen.serial) return;
         SDL_SetTextureScaleMode(t->texture, SDL_ScaleModeLinear);
-        impl.upload(*t, frame.pixels.data(), frame.width, frame.layout == PixelLayout::rgb555);
-        t->content_serial = frame.serial;
+        impl.upload(*t, screen.pixels, screen.width, screen.layout == PixelLayout::rgb555);
+        t->content_serial = screen.serial;
         impl.content_changed = true;
-    }
+    });
+    const DdScreenView& screen = impl.exclusive_screen;
+    if (screen.serial == 0) return false;
+    if (!t) return true;
     const ImVec2 area = ImGui::GetIO().DisplaySize;
-    const Rect fit = sdlpix_fit(frame.width, frame.height, static_cast<int>(area.x), static_cast<int>(area.y));
+    const Rect fit = sdlpix_fit(screen.width, screen.height, static_cast<int>(area.x), static_cast<int>(area.y));
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     dl->AddRectFilled(ImVec2(0, 0), area, kBlack);
     dl->AddImage(reinterpret_cast<ImTextureID>(t->texture), im(fit.left, fit.top), im(fit.right, fit.bottom));

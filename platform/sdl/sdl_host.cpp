@@ -298,6 +298,18 @@ void SdlHost::Impl::upload(SdlTexture& t, const std::uint16_t* pixels, int pitch
     ++host->texture_uploads_;
 }
 
+bool SdlHost::Impl::upload_screen(SDL_Texture* texture, const DdScreenView& screen) {
+    if (!texture || !screen.pixels) return false;
+    void* dst = nullptr;
+    int dst_pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &dst, &dst_pitch) != 0) return false;
+    sdlpix_copy_to_565(screen.pixels, screen.width, static_cast<std::uint16_t*>(dst), dst_pitch / 2, screen.width,
+                       screen.height, screen.layout == PixelLayout::rgb555);
+    SDL_UnlockTexture(texture);
+    ++host->texture_uploads_;
+    return true;
+}
+
 void SdlHost::Impl::upload_if_changed(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555) {
     if (!t.texture || !pixels) return;
     const std::size_t w = static_cast<std::size_t>(t.width);

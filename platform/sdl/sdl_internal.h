@@ -131,7 +131,7 @@ struct SdlHost::Impl {
     SDL_Renderer* exclusive_renderer = nullptr;
     SDL_Texture* exclusive_texture = nullptr;
     std::uint64_t exclusive_serial = 0;
-    DdFrame exclusive_frame;           // the exclusive screen as the last frame found it
+    DdScreenView exclusive_screen;     // the exclusive screen's size, layout and serial as the last frame found it (no pixels)
     Rect exclusive_fit;                // where the exclusive screen stands in its window
     Point exclusive_size;              // the exclusive screen's size in its own pixels
     Point game_pointer;                // the desktop pointer in exclusive screen pixels
@@ -210,6 +210,10 @@ struct SdlHost::Impl {
     SdlTexture* texture(std::uint64_t key, int width, int height);
     // Uploads 16-bit pixels (pitch in pixels) into a texture; counts the upload.
     void upload(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555);
+    // Uploads the exclusive screen into a streaming RGB565 texture of its size, from its
+    // pixels in place (inside dd_exclusive_read); counts the upload. False when the texture
+    // could not be locked.
+    bool upload_screen(SDL_Texture* texture, const DdScreenView& screen);
     // Uploads only when the pixels differ from the last upload of this texture.
     void upload_if_changed(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555);
     // The native window SDL knows by this id, or null.

@@ -425,7 +425,7 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
         impl.exclusive_serial = 0;
         return;
     }
-    const DdFrame& frame = impl.exclusive_frame;
+    const DdScreenView& frame = impl.exclusive_screen;
     if (!impl.exclusive) {
         // Made at the size the desktop will give it, so that the first frame is placed as
         // the later ones are (a window made at the picture's size is shown once before the
@@ -463,13 +463,14 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
     }
     if (impl.exclusive_serial == frame.serial && !impl.exclusive->dirty) return;
     if (impl.exclusive_serial != frame.serial) {
-        void* dst = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(impl.exclusive_texture, nullptr, &dst, &pitch) != 0) return;
-        sdlpix_copy_to_565(frame.pixels.data(), frame.width, static_cast<std::uint16_t*>(dst), pitch / 2, frame.width,
-                           frame.height, frame.layout == PixelLayout::rgb555);
-        SDL_UnlockTexture(impl.exclusive_texture);
-        impl.exclusive_serial = frame.serial;
+        // Straight from the screen into the texture: no copy of the picture in between.
+        bool uploaded = false;
+        dd_exclusive_read([&impl, &uploaded](const DdScreenView& now) {
+            if (!now.pixels || now.width != impl.exclusive_screen.width || now.height != impl.exclusive_screen.height) return;
+            uploaded = impl.upload_screen(impl.exclusive_texture, now);
+            if (uploaded) impl.exclusive_serial = now.serial;
+        });
+        if (!uploaded) return;
     }
     int ow = 0;
     int oh = 0;
@@ -505,6 +506,23 @@ std::uint32_t SdlHost::native_window_id(Hwnd window) const {
 }
 
 std::uint32_t SdlHost::exclusive_window_id() const { return impl_->exclusive ? impl_->exclusive->id : 0; }
+
+std::vector<std::uint16_t> SdlHost::exclusive_texture_pixels() const {
+    SDL_Texture* t = impl_->exclusive_texture;
+    int w = 0;
+    int h = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
+        return {};
+    std::vector<std::uint16_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
+                    static_cast<const unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(w) * 2);
+    SDL_UnlockTexture(t);
+    return out;
+}
 
 bool SdlHost::native_minimised(Hwnd window) const {
     auto it = impl_->natives.find(window);

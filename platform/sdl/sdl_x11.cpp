@@ -10,7 +10,7 @@
 namespace pf {
 
 bool sdl_x11_full_screen_when_shown(SDL_Window* window) {
-#if defined(QV_SDL_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;

@@ -346,6 +346,61 @@ TEST_F(SdlHostTest, pointer_shows_the_models_shape) {
     }
 }
 
+// The full-screen window's texture takes the exclusive screen's own pixels, without a copy
+// of the picture in between: 565 as they are, 555 turned into 565; a changed screen is
+// uploaded once, an unchanged one not again.
+TEST_F(SdlHostTest, the_full_screen_window_shows_the_exclusive_screens_pixels_uploaded_once_a_change) {
+    for (const pf::PixelLayout layout : {pf::PixelLayout::rgb565, pf::PixelLayout::rgb555}) {
+        SCOPED_TRACE(static_cast<int>(layout));
+        pf::dd_desktop().layout = layout;
+        start(1000, 600);
+        host_->keep_frames(false);
+        const pf::Hwnd w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+        pf::DisplayRef dd;
+        ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
+        ASSERT_EQ(dd->set_cooperative_level(w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
+        ASSERT_EQ(dd->set_display_mode(640, 480, 16), pf::DD_OK);
+        pf::SurfaceDesc desc;
+        desc.flags = pf::DDSD_CAPS;
+        desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+        pf::SurfaceRef primary;
+        ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+        const std::uint16_t mask = layout == pf::PixelLayout::rgb555 ? 0x7FFF : 0xFFFF;
+        std::vector<std::uint16_t> screen(640 * 480);
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) screen[y * 640 + x] = static_cast<std::uint16_t>((x * 37 + y * 1031) & mask);
+        pf::LockedRect lr;
+        ASSERT_EQ(primary->lock(nullptr, pf::DDLOCK_WAIT, &lr), pf::DD_OK);
+        for (int y = 0; y < 480; ++y)
+            std::copy_n(screen.data() + y * 640, 640, reinterpret_cast<std::uint16_t*>(reinterpret_cast<char*>(lr.pixels) + y * lr.pitch));
+        ASSERT_EQ(primary->unlock(), pf::DD_OK);
+        auto expected = [&] {
+            std::vector<std::uint16_t> e(screen.size());
+            pf::sdlpix_copy_to_565(screen.data(), 640, e.data(), 640, 640, 480, layout == pf::PixelLayout::rgb555);
+            return e;
+        };
+        const auto uploads = host_->texture_uploads();
+        host_->draw_frame();
+        EXPECT_EQ(host_->texture_uploads(), uploads + 1);
+        EXPECT_TRUE(host_->exclusive_texture_pixels() == expected());
+        host_->draw_frame();
+        EXPECT_EQ(host_->texture_uploads(), uploads + 1);
+        pf::DdBltFx fx;
+        fx.fill_color = 0x001F;
+        const pf::Rect dot{600, 400, 601, 401};
+        ASSERT_EQ(primary->blt(&dot, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+        screen[400 * 640 + 600] = 0x001F;
+        host_->draw_frame();
+        EXPECT_EQ(host_->texture_uploads(), uploads + 2);
+        EXPECT_TRUE(host_->exclusive_texture_pixels() == expected());
+        primary.reset();
+        dd.reset();
+        pf::destroy_window(w);
+        pf::host_install_headless();
+        pf::dd_desktop().layout = pf::PixelLayout::rgb565;
+    }
+}
+
 }  // namespace
 
 namespace {
