@@ -3,10 +3,9 @@
 // Only the sdl host takes screenshots.
 #ifdef QV_HAVE_SDL_HOST
 
-#include <cstdio>
 #include <string>
 
-#include "fieldedit/maded.h"
+#include "apps/shot_run.h"
 #include "gameui/save.h"
 #include "gameui/savescr.h"
 #include "media/mouse.h"
@@ -16,7 +15,6 @@
 #include "runtime/field.h"
 #include "runtime/game.h"
 #include "runtime/party_gold.h"
-#include "shell/app.h"
 
 namespace {
 
@@ -26,9 +24,7 @@ constexpr int kShotFrame = 40;                              // the screen's fram
 const pf::Point kLoadButton{572, 384 + 68};                 // the sample panel's load button
 
 struct SaveloadShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string path;
-    int ticks = 0;
+    ShotRun run;
     bool saved = false;
     bool opened = false;
 };
@@ -48,9 +44,7 @@ void screen_frame(int frame) {
         mouse_poll(nullptr);
     }
     if (frame == kShotFrame) {
-        state.sdl->draw_frame();
-        state.saved = state.sdl->save_screenshot(state.path);
-        std::fprintf(stderr, "editor: save/load shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+        state.saved = state.run.save_frame(state.run.path, "save/load shot");
     }
     if (frame == kShotFrame + 2) {
         pf::input_key(pf::SC_ESCAPE, true);
@@ -73,11 +67,10 @@ void game_frame(int frame) {
 }
 
 void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    if (++state.ticks < 4) return;
-    pf::kill_timer(main_window, id);
+    if (!state.run.stood(4, id)) return;
     game_hooks().after_frame = game_frame;
     savescr_hooks().frame_drawn = screen_frame;
-    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    ShotRun::run_test_play();
     pf::post_quit(state.saved ? 0 : 12);
 }
 
@@ -86,10 +79,7 @@ void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
 int saveload_shot_saved() { return state.saved ? 1 : 0; }
 
 void arm_saveload_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x5143, 50, timer);
+    state.run.start(sdl, path, 0x5143, timer);
 }
 
 #else

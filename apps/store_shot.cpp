@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/shot_run.h"
 #include "fieldedit/maded.h"
 #include "gameui/gstore.h"
 #include "gameui/mbox.h"
@@ -31,9 +32,7 @@ constexpr int kArmFrame = 4;     // the game frame that arms the merchant's talk
 constexpr int kShotFrame = 20;   // the buy screen's frame at which the frame before is saved
 
 struct StoreShot {
-    pf::SdlHost* sdl = nullptr;
-    std::string path;
-    int ticks = 0;
+    ShotRun run;
     bool saved = false;
     bool question_saved = false;
     bool done = false;
@@ -60,9 +59,7 @@ int merchant_instance() {
 void entry_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     if (++state.entry_ticks < 8) return;
     pf::kill_timer(main_window, id);
-    state.sdl->draw_frame();
-    state.saved = state.question_saved = state.sdl->save_screenshot(state.path);
-    std::fprintf(stderr, "editor: text entry shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+    state.saved = state.question_saved = state.run.save_frame(state.run.path, "text entry shot");
     pf::inject_chars("\r");
 }
 
@@ -98,39 +95,27 @@ void game_frame(int frame) {
     if (state.done && frame > kArmFrame) game_request_quit();
 }
 
-// The shot's path with a suffix before its ".png".
-std::string path_with(const char* suffix) {
-    const std::size_t dot = state.path.rfind(".png");
-    return (dot == std::string::npos ? state.path : state.path.substr(0, dot)) + suffix + ".png";
-}
-
 // The store's buy/sell question: saved once it has stood a few frames, then "산다" by Enter.
 void question_frame(const char*, int frame) {
     if (frame != kShotFrame) return;
-    state.sdl->draw_frame();
-    const std::string file = path_with("-question");
-    state.question_saved = state.sdl->save_screenshot(file);
-    std::fprintf(stderr, "editor: store question shot %s %s\n", file.c_str(), state.question_saved ? "saved" : "failed");
+    state.question_saved = state.run.save_frame(state.run.with_suffix("-question"), "store question shot");
     tap(pf::SC_RETURN);
 }
 
 void store_frame(StoreScreen screen, int frame) {
     if (screen != StoreScreen::buy || frame != kShotFrame) return;
-    state.sdl->draw_frame();
-    state.saved = state.sdl->save_screenshot(state.path);
-    std::fprintf(stderr, "editor: store shot %s %s\n", state.path.c_str(), state.saved ? "saved" : "failed");
+    state.saved = state.run.save_frame(state.run.path, "store shot");
     state.done = true;
     tap(pf::SC_ESCAPE);
 }
 
 void timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
-    if (++state.ticks < 4) return;
-    pf::kill_timer(main_window, id);
+    if (!state.run.stood(4, id)) return;
     game_hooks().after_frame = game_frame;
     talk_hooks().page_presented = [](const std::vector<std::string>&, int, int) { tap(pf::SC_RETURN); };
     gstore_hooks().frame_drawn = store_frame;
     mbox_hooks().question_frame = question_frame;
-    if (const pf::Hwnd field = field_get_editor_hwnd()) pf::send_message(field, pf::WM_COMMAND, kMadCmdRun, 0);
+    ShotRun::run_test_play();
     pf::post_quit(state.saved && state.question_saved ? 0 : 11);
 }
 
@@ -144,10 +129,7 @@ void arm_textin_shot(pf::SdlHost* sdl, const std::string& path) {
 }
 
 void arm_store_shot(pf::SdlHost* sdl, const std::string& path) {
-    sdl->keep_frames(true);
-    state.sdl = sdl;
-    state.path = path;
-    pf::set_timer(main_window, 0x5140, 50, timer);
+    state.run.start(sdl, path, 0x5140, timer);
 }
 
 #else
