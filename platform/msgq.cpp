@@ -135,6 +135,19 @@ bool take_next(ThreadQueue& q, Msg* out, bool remove) {
     return take_timer(out, remove);
 }
 
+// Whether anything waits for this thread; the caller holds the queue's lock.
+bool has_input(const ThreadQueue& q) { return !q.posted.empty() || !q.sent.empty() || q.quit; }
+
+// Virtual time runs far ahead of the real one: the stall bound is reached in a few real
+// milliseconds, when another thread that will post or send may simply not have been
+// scheduled yet. It gets this much real time before the wait counts as stuck.
+constexpr auto kLateSenderGrace = std::chrono::seconds(2);
+
+bool input_arrives_in_real_time(ThreadQueue& q) {
+    std::unique_lock lock(q.lock);
+    return q.changed.wait_for(lock, kLateSenderGrace, [&] { return has_input(q); });
+}
+
 // One stretch of waiting with nothing queued. In the headless host: a scripted step, or
 // virtual time moves on to the next timer (or by a short tick); a wait that can never end
 // is reported and ended with WM_QUIT. In a real host: the host pumps and the thread sleeps
@@ -144,7 +157,7 @@ void wait_a_little(ThreadQueue& q) {
     wmi_poll_shared();
     {
         std::lock_guard lock(q.lock);
-        if (!q.posted.empty() || !q.sent.empty() || q.quit) return;
+        if (has_input(q)) return;
     }
     const std::uint64_t now = clock_now_ms();
     const std::uint64_t due = next_timer_due();
@@ -166,6 +179,7 @@ void wait_a_little(ThreadQueue& q) {
             return;
         }
         if (clock_now_ms() - q.idle_since >= kHeadlessStallMs) {
+            if (input_arrives_in_real_time(q)) return;
             headless_report_failure("the interface thread waits for a message that nothing will send");
             post_quit(-1);
             q.idle_since = clock_now_ms();
@@ -178,7 +192,7 @@ void wait_a_little(ThreadQueue& q) {
     const std::uint64_t slice = host().wait_slice_ms();
     const std::uint64_t wait_ms = due == UINT64_MAX ? slice : std::min<std::uint64_t>(due > now ? due - now : 0, slice);
     q.changed.wait_for(lock, std::chrono::milliseconds(wait_ms),
-                       [&] { return !q.posted.empty() || !q.sent.empty() || q.quit; });
+                       [&] { return has_input(q); });
 }
 
 }  // namespace

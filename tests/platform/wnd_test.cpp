@@ -2,6 +2,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,8 +144,9 @@ TEST_F(WndTest, paint_request_is_a_message_with_its_parameter) {
 TEST_F(WndTest, another_thread_posts_and_sends_through_the_owner) {
     pf::register_class({"ans", &answering_proc});
     pf::Hwnd w = pf::create_window(0, "ans", "", pf::WS_POPUP, {0, 0, 10, 10}, 0);
-    pf::Lresult sent = 0;
-    std::thread other([&] {
+    std::atomic<pf::Lresult> sent = 0;
+    // Joined on every way out, so a failed check ends the test instead of the process.
+    std::jthread other([&] {
         pf::post_message(w, pf::WM_USER + 5, 0, 0);
         sent = pf::send_message(w, pf::WM_USER, 4, 0);
     });
@@ -157,7 +159,7 @@ TEST_F(WndTest, another_thread_posts_and_sends_through_the_owner) {
     // The sent message is answered inside a later wait of the owning thread.
     while (sent == 0) pf::peek_message(&m, pf::PM_NOREMOVE);
     other.join();
-    EXPECT_EQ(sent, 8);
+    EXPECT_EQ(sent.load(), 8);
 }
 
 TEST_F(WndTest, find_by_title_walks_from_the_foreground_never_comparing_it) {
