@@ -29,13 +29,22 @@ struct DisplayState {
     std::shared_ptr<ScreenBuffer> screen;  // while exclusive
 };
 
+// Frees a surface's own pixels, or lets go of its share of a block that surfaces made
+// together hold.
+struct PixelRelease {
+    std::shared_ptr<std::uint16_t[]> block;
+    void operator()(std::uint16_t* pixels) const {
+        if (!block) delete[] pixels;
+    }
+};
+
 struct SurfaceState {
     std::uint32_t caps = 0;
     std::int32_t width = 0;   // off-screen only; a primary's size follows its display
     std::int32_t height = 0;
     std::int32_t pitch = 0;   // bytes, off-screen only
     PixelLayout layout = PixelLayout::rgb565;
-    std::unique_ptr<std::uint16_t[]> memory;   // off-screen pixels; never moves
+    std::unique_ptr<std::uint16_t[], PixelRelease> memory;  // off-screen pixels; never moves
     std::int64_t video_bytes = 0;              // video memory held, given back when it goes
     std::shared_ptr<DisplayState> display;     // a primary's display
 

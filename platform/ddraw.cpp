@@ -625,6 +625,47 @@ DdResult DdDisplay::create_surface(const SurfaceDesc& desc, SurfaceRef* out) {
     return DD_OK;
 }
 
+DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out) {
+    if (!out || (count > 0 && !descs)) return DDERR_INVALIDPARAMS;
+    std::lock_guard lock(g().mutex);
+    if (state_->coop == 0) return DDERR_NOCOOPERATIVELEVELSET;
+    std::size_t total = 0;  // pixels of the block
+    for (std::size_t i = 0; i < count; ++i) {
+        const SurfaceDesc& d = descs[i];
+        const std::uint32_t caps = (d.flags & DDSD_CAPS) ? d.caps : 0;
+        if ((d.flags & (DDSD_WIDTH | DDSD_HEIGHT)) != (DDSD_WIDTH | DDSD_HEIGHT)) return DDERR_INVALIDPARAMS;
+        if (d.width <= 0 || d.height <= 0 || d.width > kMaxSurfaceSide || d.height > kMaxSurfaceSide)
+            return DDERR_INVALIDPARAMS;
+        if (caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_VIDEOMEMORY)) return DDERR_INVALIDPARAMS;
+        total += static_cast<std::size_t>(dd_pitch_for_width(d.width) / 2) * static_cast<std::size_t>(d.height);
+    }
+    std::shared_ptr<std::uint16_t[]> block;
+    try {
+        block = std::make_shared<std::uint16_t[]>(total);  // every pixel 0
+    } catch (const std::bad_alloc&) {
+        return DDERR_OUTOFMEMORY;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SurfaceDesc& d = descs[i];
+        auto s = std::make_shared<SurfaceState>();
+        s->layout = g().desktop.layout;
+        s->width = d.width;
+        s->height = d.height;
+        s->pitch = dd_pitch_for_width(d.width);
+        s->memory = std::unique_ptr<std::uint16_t[], PixelRelease>(block.get() + at, PixelRelease{block});
+        at += static_cast<std::size_t>(s->pitch / 2) * static_cast<std::size_t>(s->height);
+        s->caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+        if (d.flags & DDSD_CKSRCBLT) {
+            s->has_key = true;
+            s->key = d.src_key;
+        }
+        remember_surface(s);
+        out[i] = std::make_shared<DdSurface>(std::move(s));
+    }
+    return DD_OK;
+}
+
 DdResult DdDisplay::create_clipper(ClipperRef* out) {
     if (!out) return DDERR_INVALIDPARAMS;
     *out = std::make_shared<DdClipper>();

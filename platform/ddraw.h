@@ -272,6 +272,13 @@ public:
     // was asked and is used up; DDERR_OUTOFMEMORY when the pixels cannot be had. Every
     // pixel of a new off-screen surface is 0, the row padding included.
     DdResult create_surface(const SurfaceDesc& desc, SurfaceRef* out);
+    // Makes count off-screen system-memory surfaces at once (a loader's many small
+    // pictures), out[i] as descs[i] describes it (width, height, key; caps 0 or
+    // DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY). Their pixels, all 0, share one
+    // allocation that goes with the last of them. DD_OK; create_surface's refusals
+    // otherwise (a description asking for a primary or video memory is a bad one), with
+    // nothing made.
+    DdResult create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out);
 
     // Makes an unbound clipper. DD_OK.
     DdResult create_clipper(ClipperRef* out);

@@ -70,10 +70,27 @@ void widen(ClipBounds& b, const ClipFrame& f) {
 // Cuts a frame's stored picture into its band surfaces; false when one cannot be made.
 bool cut_bands(const ChrFrame& src, ClipFrame& dst, pf::DdDisplay* dd) {
     dst.band_count = chr_band_count(src.h);
+    if (!dd || dst.band_count > CHR_MAX_BANDS) return false;
+    // The frame's bands are made together (keyed with 0, their pixels in one block); one
+    // by one when that fails.
+    std::array<pf::SurfaceDesc, CHR_MAX_BANDS> descs{};
+    for (int b = 0; b < dst.band_count; ++b) {
+        int rows = 0;
+        chr_band_rows(src.h, b, nullptr, &rows);
+        pf::SurfaceDesc& d = descs[static_cast<std::size_t>(b)];
+        d.flags = pf::DDSD_CAPS | pf::DDSD_WIDTH | pf::DDSD_HEIGHT | pf::DDSD_CKSRCBLT;
+        d.caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_SYSTEMMEMORY;
+        d.width = src.w;
+        d.height = rows;
+        d.src_key = pf::ColorKey{0, 0};
+    }
+    std::array<pf::SurfaceRef, CHR_MAX_BANDS> made{};
+    const bool together =
+        dd->create_surfaces(descs.data(), static_cast<std::size_t>(dst.band_count), made.data()) == pf::DD_OK;
     for (int b = 0; b < dst.band_count; ++b) {
         int first = 0, rows = 0;
         chr_band_rows(src.h, b, &first, &rows);
-        pf::SurfaceRef s = dd ? dd_create_offscreen(dd, src.w, rows) : nullptr;
+        pf::SurfaceRef s = together ? std::move(made[static_cast<std::size_t>(b)]) : dd_create_offscreen(dd, src.w, rows);
         if (!s) return false;
         if (!chr_stored_band_to_surface(src, b, s.get())) return false;
         dst.bands[static_cast<std::size_t>(b)] = std::move(s);

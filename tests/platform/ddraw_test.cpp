@@ -92,6 +92,46 @@ TEST_F(DdTest, a_new_surface_starts_with_every_pixel_0_even_in_memory_used_befor
     }
 }
 
+// Surfaces made together share one block of pixels: each is cleared, sized, keyed and
+// painted on its own, and the ones kept stay whole when the others go.
+TEST_F(DdTest, surfaces_made_together_each_keep_their_own_pixels_until_the_last_goes) {
+    pf::dd_desktop().row_padding_bytes = 6;
+    std::array<pf::SurfaceDesc, 3> descs{};
+    const int sizes[3][2] = {{5, 4}, {16, 16}, {3, 1}};
+    for (int i = 0; i < 3; ++i) {
+        descs[i].flags = pf::DDSD_WIDTH | pf::DDSD_HEIGHT | (i == 1 ? pf::DDSD_CKSRCBLT : 0u);
+        descs[i].width = sizes[i][0];
+        descs[i].height = sizes[i][1];
+        descs[i].src_key = pf::ColorKey{7, 7};
+    }
+    std::array<pf::SurfaceRef, 3> made{};
+    ASSERT_EQ(dd->create_surfaces(descs.data(), 3, made.data()), pf::DD_OK);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(made[i]);
+        EXPECT_EQ(made[i]->width(), sizes[i][0]);
+        EXPECT_EQ(made[i]->height(), sizes[i][1]);
+        EXPECT_EQ(rows(*made[i]), Rows(sizes[i][1], std::vector<std::uint16_t>(sizes[i][0], 0))) << i;
+        pf::ColorKey key;
+        EXPECT_EQ(made[i]->get_color_key(pf::DDCKEY_SRCBLT, &key), i == 1 ? pf::DD_OK : pf::DDERR_NOCOLORKEY);
+    }
+    for (auto& s : made) paint(*s);
+    const Rows middle = rows(*made[1]);
+    made[0].reset();
+    made[2].reset();
+    EXPECT_EQ(rows(*made[1]), middle);
+    paint(*made[1], Rows(16, std::vector<std::uint16_t>(16, 9)));
+    EXPECT_EQ(rows(*made[1]), Rows(16, std::vector<std::uint16_t>(16, 9)));
+
+    descs[2].flags |= pf::DDSD_CAPS;
+    descs[2].caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_VIDEOMEMORY;
+    std::array<pf::SurfaceRef, 3> none{};
+    EXPECT_EQ(dd->create_surfaces(descs.data(), 3, none.data()), pf::DDERR_INVALIDPARAMS);
+    descs[2].caps = pf::DDSCAPS_OFFSCREENPLAIN | pf::DDSCAPS_SYSTEMMEMORY;
+    descs[0].width = 0;
+    EXPECT_EQ(dd->create_surfaces(descs.data(), 3, none.data()), pf::DDERR_INVALIDPARAMS);
+    for (const auto& s : none) EXPECT_FALSE(s);
+}
+
 // Full rows of an unpadded surface from unpadded pixels go in one copy; the same rows
 // from a wider source, or into a padded surface, row by row: the pixels are the same.
 TEST_F(DdTest, write_pixels_of_whole_rows_land_where_row_by_row_puts_them) {
