@@ -42,17 +42,6 @@ bool g_pending = false;
 std::string g_pending_path;
 char g_path[kSavePathMax];
 
-void put_i32(std::uint8_t* out, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-std::int32_t get_i32(const std::uint8_t* in) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(in[0]) | (static_cast<std::uint32_t>(in[1]) << 8) |
-                                     (static_cast<std::uint32_t>(in[2]) << 16) |
-                                     (static_cast<std::uint32_t>(in[3]) << 24));
-}
-
 // A text field: the text cut at a whole character to the field less its terminator.
 void put_text(std::uint8_t* out, std::size_t field, const std::string& text) {
     const std::string cut = pf::cp949_cut(text, field - 1);
@@ -131,7 +120,8 @@ void read_sections(media::ByteReader& in) {
 void restore_party(const SaveHeader& h) {
     for (const SavedChar& c : h.party) {
         chartype_register(c.name_key.c_str(), c.name_key.c_str());
-        SetFchar_by_no(c.instance, get_i32(c.image.data() + kImageX), get_i32(c.image.data() + kImageY));
+        SetFchar_by_no(c.instance, media::load_i32(c.image.data() + kImageX),
+                       media::load_i32(c.image.data() + kImageY));
         fchar_load_party_record(c.instance, c.image.data(), c.clip_code);
     }
 }
@@ -171,7 +161,7 @@ std::vector<std::uint8_t> save_header_bytes(const SaveHeader& header) {
     std::memcpy(out.data(), kSaveMagic, kSaveMagicBytes);
     put_text(out.data() + kOffFieldPath, kSaveFieldPathBytes, header.field_path);
     const std::size_t count = std::min<std::size_t>(header.party.size(), kSavedCharMax);
-    put_i32(out.data() + kOffCount, static_cast<std::int32_t>(count));
+    media::store_i32(out.data() + kOffCount, static_cast<std::int32_t>(count));
     put_text(out.data() + kOffLeader, kSaveLeaderBytes, header.leader_name);
     for (std::size_t i = 0; i < count; ++i) {
         const auto record = fchar_saved_bytes(header.party[i]);
@@ -185,7 +175,7 @@ int save_header_parse(std::span<const std::uint8_t> bytes, SaveHeader& out) {
     SaveHeader h;
     auto field = get_text(bytes.data() + kOffFieldPath, kSaveFieldPathBytes);
     auto leader = get_text(bytes.data() + kOffLeader, kSaveLeaderBytes);
-    const std::int32_t count = get_i32(bytes.data() + kOffCount);
+    const std::int32_t count = media::load_i32(bytes.data() + kOffCount);
     if (!field || !leader || count < 0 || count > kSavedCharMax) return 0;
     h.field_path = *field;
     h.leader_name = *leader;
