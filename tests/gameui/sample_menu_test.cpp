@@ -13,18 +13,13 @@
 #include "media/mouse.h"
 #include "platform/dinput.h"
 #include "platform/wnd.h"
-#include "runtime/chartype.h"
-#include "runtime/clip.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
 #include "runtime/inv.h"
-#include "runtime/mad.h"
-#include "runtime/sinreg.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
@@ -40,10 +35,6 @@ struct Seen {
     int last_play_frame = -1, joined_frame = -1;
 };
 Seen seen;
-
-pf::Lresult window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
 
 void button(pf::Point at, bool down) {
     mouse_set_pos(at);
@@ -100,22 +91,11 @@ void option_play_frame(int frame) {
     if (frame == 200) game_request_quit();
 }
 
-class SampleMenuTest : public rttest::FieldTest {
+class SampleMenuTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
-        pf::register_class(pf::WndClass{"qv-menu-play", window_proc});
-        window = pf::create_window(0, "qv-menu-play", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
-        ASSERT_NE(window, 0u);
-        rttest::make_sample_project(project());
-        ASSERT_EQ(mad_load("field1.mad"), 1);
-        ASSERT_EQ(game_place_env_player(), 1);
+        SamplePlayTest::SetUp();
+        open_sample();
         gameui_install_hooks();
         seen = Seen{};
     }
@@ -124,15 +104,9 @@ protected:
         gmenu_hooks() = GmenuHooks{};
         panel_hooks() = PanelHooks{};
         inv_hooks() = InvHooks{};
-        game_hooks_reset();
         move_hooks_reset();
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(SampleMenuTest, option_screen_hands_over_to_the_second_member_and_music_stays_switched_after_esc) {

@@ -17,8 +17,6 @@
 #include "platform/inject.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
-#include "runtime/chartype.h"
-#include "runtime/clip.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
 #include "runtime/game.h"
@@ -26,9 +24,7 @@
 #include "runtime/inv_use.h"
 #include "runtime/mad.h"
 #include "runtime/party_gold.h"
-#include "runtime/sinreg.h"
-#include "tests/runtime/field_fixture.h"
-#include "tests/runtime/sample_fixture.h"
+#include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
@@ -153,26 +149,14 @@ void game_frame(int frame) {
     if (frame > 400) game_request_quit();
 }
 
-pf::Lresult field_window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
-    return pf::def_window_proc(w, m, wp, lp);
-}
-
-class SavePlayTest : public rttest::FieldTest {
+class SavePlayTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        SamplePlayTest::SetUp();
         std::string error;
         pf::res_clear();
         ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
-        rttest::make_sample_project(project());
-        game_hooks_reset();
-        game_set_speed(100);
-        chartype_table_init();
-        clip_table_init();
-        fchar_table_init();
-        pf::register_class(pf::WndClass{"qv-save-play", field_window_proc});
-        window = pf::create_window(0, "qv-save-play", "게임 마당", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
-                                   pf::Rect{10, 20, 710, 520}, 0);
+        make_sample();
         pf::set_focus(window);
         play = Play{};
     }
@@ -183,14 +167,8 @@ protected:
         panel_hooks() = PanelHooks{};
         save_clear_pending();
         savescr_reset();
-        game_hooks_reset();
-        fchar_release_all();
-        chartype_clear_all();
-        clip_free_all();
-        sinreg_clear();
-        FieldTest::TearDown();
+        SamplePlayTest::TearDown();
     }
-    pf::Hwnd window = 0;
 };
 
 TEST_F(SavePlayTest, save_walk_drink_the_potion_and_load_brings_place_inventory_and_gold_back) {
