@@ -662,6 +662,20 @@ bool place_animated_objects() {
     return true;
 }
 
+// ---- the option files ------------------------------------------------------------------
+// The program's talk page wait when no option file exists is 100, a page time-out of 1 ms:
+// every talk page would turn before anyone saw it. The sample's config.set and game.byu
+// hold 0, so a page stays until the player ends it (Enter, Esc, a click) or 15 s pass.
+constexpr std::int32_t kSampleTalkWait = 0;
+
+bool write_option_files() {
+    std::string config, byu;
+    for (const std::int32_t v : {kSampleTalkWait, 0, 100, 100, 1, 100, 1, 100}) le_put_i32(config, v);
+    for (const std::int32_t v : {kSampleTalkWait, 100, 100, 1, 1, 1, 0, 0}) le_put_i32(byu, v);
+    const bool ok = write_if_missing("config.set", config);
+    return write_if_missing("game.byu", byu) && ok;
+}
+
 // ---- the guard and his talk ----------------------------------------------------------
 // A guard stands left of the start on the path; touching him with the event key (Space,
 // from edit.set) plays his first talk, and afterwards his other one.
@@ -2072,6 +2086,7 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     le_put_i32(effects, 5);
     for (int i = 0; i < 5; ++i) le_put_str(effects, i == kEffMouseDown ? "sample\\step.wav" : "");
     ok = write_if_missing("maineff.eff", effects) && ok;
+    ok = write_option_files() && ok;
     return ok;
 }
 
