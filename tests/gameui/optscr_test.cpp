@@ -23,13 +23,7 @@
 namespace {
 
 // A layer of w x h at (x, y) of the screen (frame 0's top-left is (0, 0)).
-testkit::SprFrameLayout part(int w, int h, int x, int y, std::uint16_t seed) {
-    testkit::SprFrameLayout f;
-    f.base = testkit::sprite_layer(w, h, seed);
-    f.base.offset_x = -x;
-    f.base.offset_y = -y;
-    return f;
-}
+constexpr auto part = testkit::sprite_part;
 
 // A 400 x 300 screen (so placed at (120, 90)): buttons 1..7 of 30 x 20 in a row, knobs of
 // 10 x 20 on tracks of 110 x 10 (a travel of 100), the name boxes, the switch 29 and 31

@@ -29,13 +29,7 @@ namespace {
 constexpr const char* kPanelPath = "sprite\\mmenu.spr";
 
 // A layer of w x h placed at (x, y) of the panel (the panel's top-left is (0, 0)).
-testkit::SprFrameLayout panel_part(int w, int h, int x, int y, std::uint16_t seed) {
-    testkit::SprFrameLayout f;
-    f.base = testkit::sprite_layer(w, h, seed);
-    f.base.offset_x = -x;
-    f.base.offset_y = -y;
-    return f;
-}
+constexpr auto panel_part = testkit::sprite_part;
 
 // Where number frame f (16..25) sits on the panel: two rows of five, 56 pixels apart.
 int number_x(int f) { return 10 + ((f - 16) % 5) * 56; }

@@ -26,13 +26,8 @@
 
 namespace {
 
-testkit::SprFrameLayout part(int w, int h, int x, int y, std::uint16_t seed) {
-    testkit::SprFrameLayout f;
-    f.base = testkit::sprite_layer(w, h, seed);
-    f.base.offset_x = -x;
-    f.base.offset_y = -y;
-    return f;
-}
+// A layer of w x h at (x, y) of the screen.
+constexpr auto part = testkit::sprite_part;
 
 // A 400 x 300 screen (placed at (120, 90)): mode buttons 1..5 in a row at the bottom, the
 // scroll buttons above and below a 16 x 100 track, a 10 x 20 knob (a travel of 80), the

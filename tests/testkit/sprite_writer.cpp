@@ -67,6 +67,14 @@ SprLayerLayout sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, 
     return l;
 }
 
+SprFrameLayout sprite_part(std::int32_t w, std::int32_t h, std::int32_t x, std::int32_t y, std::uint16_t seed) {
+    SprFrameLayout f;
+    f.base = sprite_layer(w, h, seed);
+    f.base.offset_x = -x;
+    f.base.offset_y = -y;
+    return f;
+}
+
 std::string sprite_file_bytes(const SprFileLayout& layout) {
     Out o;
     o.text(layout.magic);

@@ -50,6 +50,10 @@ struct SprFileLayout {
 SprLayerLayout sprite_layer(std::int32_t w, std::int32_t h, std::uint16_t seed, std::int32_t left = 0,
                           std::int32_t top = 0);
 
+// A frame whose base is sprite_layer(w, h, seed) placed with its top-left at (x, y) from
+// the sprite's anchor (a screen's part at its place on the screen).
+SprFrameLayout sprite_part(std::int32_t w, std::int32_t h, std::int32_t x, std::int32_t y, std::uint16_t seed);
+
 // The bytes of the sprite file. The first-frame offset points at frame 0's base width.
 std::string sprite_file_bytes(const SprFileLayout& layout);
 
