@@ -89,10 +89,7 @@ class GameSettingsPlayTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
         SamplePlayTest::SetUp();
-        std::string error;
-        pf::res_clear();
-        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
-        make_sample();
+        make_sample_with_resources();
         seen = PlaySeen{};
     }
     void TearDown() override {

@@ -49,10 +49,7 @@ class SkillMagicPlayTest : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
         SamplePlayTest::SetUp();
-        std::string error;
-        pf::res_clear();
-        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
-        make_sample();
+        make_sample_with_resources();
         registry_settings() = RegistrySettings{};
         registry_install();
         battle_install_hooks();

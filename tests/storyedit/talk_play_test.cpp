@@ -94,10 +94,7 @@ class TalkPlay : public testkit::SamplePlayTest {
 protected:
     void SetUp() override {
         SamplePlayTest::SetUp();
-        std::string err;
-        pf::res_clear();
-        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &err)) << err;
-        make_sample();
+        make_sample_with_resources();
         storyedit_install();
         vtked_ed = DialogueEditor{};
         vtted_ed = TalkTableEditor{};

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
@@ -49,6 +51,15 @@ protected:
     }
     // Writes the sample project into the test's folder and enters it.
     void make_sample() { rttest::make_sample_project(project()); }
+    // Loads the programs' resource templates afresh (the editors' dialogs and menus), then
+    // writes the sample as make_sample does; a template folder that does not load fails
+    // the test before the sample is written.
+    void make_sample_with_resources() {
+        std::string error;
+        pf::res_clear();
+        ASSERT_TRUE(pf::res_load_folder(QV_RESOURCE_DIR, &error)) << error;
+        make_sample();
+    }
     // The sample project in the test's folder, with its first field loaded and the hero
     // placed as the player.
     void open_sample() {
