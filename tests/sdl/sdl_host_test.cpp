@@ -51,6 +51,17 @@ protected:
         }
         return pf::create_window(0, "sdltest", title, style | pf::WS_VISIBLE, rect, pf::kNoWindow);
     }
+    // A 640 x 480 x 16 full-screen game on a popup window w, with its primary surface.
+    void make_game_screen(pf::Hwnd* w, pf::DisplayRef* dd, pf::SurfaceRef* primary) {
+        *w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+        ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, dd), pf::DD_OK);
+        ASSERT_EQ((*dd)->set_cooperative_level(*w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
+        ASSERT_EQ((*dd)->set_display_mode(640, 480, 16), pf::DD_OK);
+        pf::SurfaceDesc desc;
+        desc.flags = pf::DDSD_CAPS;
+        desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
+        ASSERT_EQ((*dd)->create_surface(desc, primary), pf::DD_OK);
+    }
     // Paints a window's whole client store one colour (565).
     static void fill_client(pf::Hwnd h, std::uint16_t pixel) {
         pf::ClientStore cs;
@@ -107,16 +118,10 @@ TEST_F(SdlHostTest, windows_show_their_client_stores_where_the_model_puts_them_i
 
 TEST_F(SdlHostTest, exclusive_frame_fills_the_window_scaled_with_its_aspect_kept) {
     start(1000, 600);
-    const pf::Hwnd w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+    pf::Hwnd w = pf::kNoWindow;
     pf::DisplayRef dd;
-    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
-    ASSERT_EQ(dd->set_cooperative_level(w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
-    ASSERT_EQ(dd->set_display_mode(640, 480, 16), pf::DD_OK);
-    pf::SurfaceDesc desc;
-    desc.flags = pf::DDSD_CAPS;
-    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
     pf::SurfaceRef primary;
-    ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+    ASSERT_NO_FATAL_FAILURE(make_game_screen(&w, &dd, &primary));
     pf::DdBltFx fx;
     fx.fill_color = 0xF800;
     const pf::Rect left{0, 0, 320, 480};
@@ -355,16 +360,10 @@ TEST_F(SdlHostTest, the_full_screen_window_shows_the_exclusive_screens_pixels_up
         pf::dd_desktop().layout = layout;
         start(1000, 600);
         host_->keep_frames(false);
-        const pf::Hwnd w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+        pf::Hwnd w = pf::kNoWindow;
         pf::DisplayRef dd;
-        ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
-        ASSERT_EQ(dd->set_cooperative_level(w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
-        ASSERT_EQ(dd->set_display_mode(640, 480, 16), pf::DD_OK);
-        pf::SurfaceDesc desc;
-        desc.flags = pf::DDSD_CAPS;
-        desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
         pf::SurfaceRef primary;
-        ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+        ASSERT_NO_FATAL_FAILURE(make_game_screen(&w, &dd, &primary));
         const std::uint16_t mask = layout == pf::PixelLayout::rgb555 ? 0x7FFF : 0xFFFF;
         std::vector<std::uint16_t> screen(640 * 480);
         for (int y = 0; y < 480; ++y)
@@ -411,16 +410,10 @@ namespace {
 // is a game click at that place.
 TEST_F(SdlHostTest, the_games_pointer_follows_the_desktops_one_to_one_and_clicks_there) {
     start(1000, 600);
-    const pf::Hwnd w = make_window("game", pf::Rect{0, 0, 640, 480}, pf::WS_POPUP);
+    pf::Hwnd w = pf::kNoWindow;
     pf::DisplayRef dd;
-    ASSERT_EQ(pf::dd_create(pf::DdDevice::default_device, nullptr, &dd), pf::DD_OK);
-    ASSERT_EQ(dd->set_cooperative_level(w, pf::DDSCL_EXCLUSIVE | pf::DDSCL_FULLSCREEN), pf::DD_OK);
-    ASSERT_EQ(dd->set_display_mode(640, 480, 16), pf::DD_OK);
-    pf::SurfaceDesc desc;
-    desc.flags = pf::DDSD_CAPS;
-    desc.caps = pf::DDSCAPS_PRIMARYSURFACE;
     pf::SurfaceRef primary;
-    ASSERT_EQ(dd->create_surface(desc, &primary), pf::DD_OK);
+    ASSERT_NO_FATAL_FAILURE(make_game_screen(&w, &dd, &primary));
     pf::DdBltFx fx;
     fx.fill_color = 0x001F;
     ASSERT_EQ(primary->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
