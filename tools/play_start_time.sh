@@ -26,22 +26,7 @@ drop_file_cache() {
 # One launch: prints the milliseconds from Run to the first game frame ("-" when none came
 # in 30 s).
 launch() {
-  local log="$work/log"
-  : >"$log"
-  (cd "$work/project" && XDG_CACHE_HOME="$work/cache" exec "$build/apps/editor" --field field1.mad --play-timing \
-    2>"$log" >/dev/null) &
-  local pid=$! ms="-"
-  for _ in $(seq 300); do
-    if line=$(grep -m1 "first game frame shown" "$log" 2>/dev/null); then
-      ms=$(sed -E 's/.* ([0-9]+) ms .*/\1/' <<<"$line")
-      break
-    fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$ms"
+  timed_launch "$work/cache" "first game frame shown" "$build/apps/editor" --field field1.mad --play-timing
 }
 
 times=()

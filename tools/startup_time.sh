@@ -13,21 +13,7 @@ runs=${2:-5}
 
 # One launch: prints the milliseconds to the first frame ("-" when none came in 30 s).
 launch() {
-  local program=$1 cache=$2 log="$work/log"
-  : >"$log"
-  (cd "$work/project" && XDG_CACHE_HOME="$cache" exec "$build/apps/$program" --timing 2>"$log" >/dev/null) &
-  local pid=$! ms="-"
-  for _ in $(seq 300); do
-    if line=$(grep -m1 "first frame shown" "$log" 2>/dev/null); then
-      ms=$(sed -E 's/.* ([0-9]+) ms .*/\1/' <<<"$line")
-      break
-    fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$ms"
+  timed_launch "$2" "first frame shown" "$build/apps/$1" --timing
 }
 
 drop_file_cache() {
