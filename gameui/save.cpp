@@ -229,6 +229,12 @@ int save_write(const char* name) {
         msg_show(kSaveBadNameText);
         return 0;
     }
+    // A load enters the saved field from its file: without one the save could never be
+    // loaded, so it is refused now rather than at the load.
+    if (!*mad_get_path()) {
+        msg_show(kSaveNoFieldFileText);
+        return 0;
+    }
     const auto bytes = save_file_bytes();
     if (!pf::file_is_folder(kSaveFolder)) pf::file_create_folder(kSaveFolder);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

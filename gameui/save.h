@@ -29,6 +29,7 @@ inline constexpr std::size_t kSavePathMax = 300;  // bytes of a save path, termi
 inline constexpr const char* kSaveNoLeaderText = "진행캐릭터의 이름이 없읍니다.";
 inline constexpr const char* kSaveBadNameText = "이 이름으로는 저장할수 없읍니다.";
 inline constexpr const char* kSaveWriteFailedText = "세이브 화일을 쓸수 없읍니다.";
+inline constexpr const char* kSaveNoFieldFileText = "필드화일이 없어 게임을 저장할수 없읍니다.\n필드를 먼저 저장하세요.";
 inline constexpr const char* kSaveReadFailedText = "세이브 화일을 읽을수 없읍니다.";
 inline constexpr const char* kSaveLoadingText = "Loading...";
 
@@ -64,7 +65,8 @@ int save_check_bytes(std::span<const std::uint8_t> bytes, SaveHeader& out);
 
 // Writes the save of that name through a temporary file renamed over the old one (the
 // folder "saveload" made when missing). 1 written; 0 with a message for a name that
-// save_name_ok refuses or a failed write (an old file of that name is then untouched).
+// save_name_ok refuses, a field that has no file yet (mad_get_path empty) or a failed
+// write (an old file of that name is then untouched).
 int save_write(const char* name);
 // 1 when the file of that name opens and starts with "QVSAVE1.00"; 0 otherwise.
 int save_check_magic(const char* name);

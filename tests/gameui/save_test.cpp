@@ -302,6 +302,25 @@ TEST_F(SaveTest, a_failed_write_is_reported_and_the_old_file_kept) {
     EXPECT_EQ(file_bytes("abc.keep"), old);
 }
 
+// A play of a field the editor has never written holds no field file a load could enter:
+// the save is refused when it is made, and an older save of that name stays as it was.
+TEST_F(SaveTest, a_field_without_its_file_is_refused_at_save_and_the_old_file_kept) {
+    play_a_little();
+    ASSERT_EQ(save_write("abc"), 1);
+    const auto old = file_bytes("saveload\\abc.sav");
+    field_set_path(nullptr);  // as a new field is held before its first save
+    party_gold_add(5);
+    const std::size_t shown = testkit::boxes().size();
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(save_write("abc"), 0);
+    ASSERT_EQ(testkit::boxes().size(), shown + 1) << "one message, and no word about the leader";
+    EXPECT_EQ(testkit::boxes().back().text, kSaveNoFieldFileText);
+    EXPECT_EQ(file_bytes("saveload\\abc.sav"), old);
+    testkit::answer_message(pf::IDOK);
+    EXPECT_EQ(save_write("new"), 0);
+    EXPECT_FALSE(pf::file_exists("saveload\\new.sav"));
+}
+
 TEST_F(SaveTest, a_name_with_a_point_is_listed_loaded_and_deleted_as_itself) {
     play_a_little();
     ASSERT_EQ(save_write("x.y"), 1);

@@ -20,6 +20,7 @@
 #include "platform/inject.h"
 #include "platform/msgbox.h"
 #include "platform/wnd.h"
+#include "runtime/field.h"
 #include "tests/runtime/talk_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
@@ -111,6 +112,7 @@ protected:
         savescr_hooks() = SaveScreenHooks{};
         savescr_reset();
         save_clear_pending();
+        field_set_path(nullptr);
         textin_clear();
         textin_start_caret(0);
         mouse_shutdown();
@@ -135,6 +137,7 @@ TEST_F(SavescrTest, without_its_sprite_shows_its_message_and_does_not_open) {
 
 TEST_F(SavescrTest, a_new_name_is_appended_selected_and_last_visible_and_written_only_when_saved) {
     saves({"a", "b", "c", "d", "e", "f"});
+    field_set_path("field1.mad");  // the play's field has its file: the save may be made
     struct Seen {
         std::vector<std::string> names;
         int selected = -1, top = -1;
