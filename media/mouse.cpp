@@ -21,7 +21,7 @@ namespace {
 // One button's part of the state.
 struct Button {
     bool held = false;
-    bool pressed_before = false;  // the first press of a run is never a double
+    bool pressed_before = false;  // the first press after mouse_init is never a double
     std::uint32_t last_press = 0;
 };
 
@@ -147,9 +147,10 @@ int mouse_init(pf::Hwnd window) {
     d.initialised = true;
     cursor_on.store(1);
     {
+        // The buttons start afresh: a press made before this start is no half of a double.
         Guard g(pointer_lock);
-        ptr().left.held = false;
-        ptr().right.held = false;
+        ptr().left = Button{};
+        ptr().right = Button{};
     }
     d.window = window;
     d.event_pos = 0;

@@ -48,7 +48,9 @@ struct MouseHooks {
 extern MouseHooks mouse_hooks;
 
 // Makes and acquires the mouse for the window (exclusive, foreground) and starts the mouse
-// thread; 1, or 0 (everything made is released) when the device cannot be had.
+// thread; 1, or 0 (everything made is released) when the device cannot be had. Both
+// buttons start released with no press remembered (the next press is single); the
+// pointer position stays.
 int mouse_init(pf::Hwnd window);
 // Stops the thread (joined first), then releases the event and the device.
 void mouse_shutdown();

@@ -76,6 +76,25 @@ TEST_F(MouseTest, quick_third_press_is_a_double_again_and_right_has_its_own_code
     EXPECT_EQ(drain(), (std::vector<int>{4, 5, 6, 5}));
 }
 
+// A press before the mouse was started again (text entry, a movie, a new play) belongs to
+// what came before: the first press after the start is single, for either button.
+TEST_F(MouseTest, a_restart_forgets_the_last_press_so_the_next_is_single) {
+    without_thread();
+    for (int b : {0, 1}) {
+        SCOPED_TRACE(b);
+        advance(1000);
+        button(b, true);
+        button(b, false);
+        mouse_shutdown();
+        ASSERT_EQ(mouse_init(0), 1);
+        without_thread();
+        advance(100);
+        button(b, true);
+        button(b, false);
+        EXPECT_EQ(drain(), b == 0 ? (std::vector<int>{1, 2, 1, 2}) : (std::vector<int>{4, 5, 4, 5}));
+    }
+}
+
 TEST_F(MouseTest, motion_is_scaled_by_speed_and_clamped) {
     without_thread();
     struct Case {
@@ -193,6 +212,8 @@ bool wait_step(pf::Event& done) {
 }
 
 TEST_F(MouseTest, thread_moves_the_pointer_and_stops_cleanly) {
+    draws = 0;
+    reads = 0;
     pf::Event done(false);
     read_done = &done;
     mouse_hooks.pointer_update_from_thread = [](std::int32_t, std::int32_t) { ++draws; };
