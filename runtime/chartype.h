@@ -90,7 +90,8 @@ struct CharType {
     std::array<std::string, CHAR_LEVELS> gain_magic;  // learnt on reaching level index i
     std::array<std::string, CHAR_LEVELS> gain_skills;
     std::array<std::string, CHAR_EQUIP_SLOTS> equipment;  // item files, lower-cased
-    std::array<std::array<std::int32_t, CHAR_EQUIP_SLOTS>, 6> battle_items{};
+    // The battle's view of the 18 entries, one row per field of fchar_bitem.h.
+    std::array<std::array<std::int32_t, CHAR_EQUIP_SLOTS>, 7> battle_items{};
     std::array<std::string, CHAR_POSE_SLOTS> poses;  // battle pose sprites, empty none
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/inv_use.h"
 #include "runtime/item.h"
 #include "runtime/item_probe.h"
+#include "runtime/mugi.h"
 
 namespace {
 
@@ -61,10 +62,14 @@ void fchar_load_battle_items(int instance) {
     }
     for (int e = 0; e < kBitemWornEntries; ++e) {
         value(*t, kBitemWornClass, e) = -1;
+        value(*t, kBitemWeaponKind, e) = -1;
         if (!value(*t, kBitemPresent, e) || !item_probe_load(t->equipment[e].c_str())) continue;
         if (!item_probe_allowed_for(instance)) continue;
         item_probe_apply(instance);
         value(*t, kBitemWornClass, e) = item_probe_worn_class();
+        // Kept now, so the skill checks of every turn need not read the file again.
+        if (value(*t, kBitemWornClass, e) == kClassWeapon)
+            value(*t, kBitemWeaponKind, e) = mugi_default_no(item_probe_record()->weapon_kind.c_str());
     }
     for (int e = 0; e < CHAR_EQUIP_SLOTS; ++e) {
         value(*t, kBitemUsed, e) = 0;
@@ -159,6 +164,18 @@ void fchar_unequip_type_item(int instance, int kind) {
         if (!hit) continue;
         if (item_probe_load(t->equipment[e].c_str())) item_probe_remove(instance);
         value(*t, kBitemWornClass, e) = -1;
+        value(*t, kBitemWeaponKind, e) = -1;
         return;
     }
+}
+
+int fchar_type_has_weapon_group(int instance, int group) {
+    CharType* t = type_of(instance);
+    if (!t || group < 0) return 0;
+    // Present is 0 in a list never loaded, whose other rows read as zeros.
+    for (int e = 0; e < kBitemWornEntries; ++e)
+        if (value(*t, kBitemPresent, e) && value(*t, kBitemWornClass, e) == kClassWeapon &&
+            value(*t, kBitemWeaponKind, e) == group)
+            return 1;
+    return 0;
 }

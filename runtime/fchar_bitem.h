@@ -14,6 +14,7 @@ enum BattleItemField : int {
     kBitemUsed = 3,       // used up in this battle
     kBitemHpItem = 4,     // an HP item without effect
     kBitemEffectKind = 5, // -1 none
+    kBitemWeaponKind = 6, // a worn weapon's built-in weapon kind number, -1 otherwise
 };
 constexpr int kBitemWornEntries = 8;
 
@@ -47,3 +48,7 @@ void fchar_use_battle_item(int instance, const char* item_file, int target);
 // A weapon- (0), armour- (1) or either-breaking (2) skill on a character outside the
 // party: the first worn entry of that class loses its bonus and its class.
 void fchar_unequip_type_item(int instance, int kind);
+// 1 when one of the type's worn entries is, since the last fchar_load_battle_items, a
+// worn weapon of that built-in weapon kind (not thrown or broken since); 0 otherwise, for
+// a negative kind and before the list was ever loaded.
+int fchar_type_has_weapon_group(int instance, int group);

@@ -7,6 +7,7 @@
 #include "runtime/chartype.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
+#include "runtime/fchar_bitem.h"
 #include "runtime/inv.h"
 #include "runtime/party_gold.h"
 
@@ -259,6 +260,8 @@ int fchar_has_weapon_group(int instance, int group) {
         const int kind = g_hooks.worn_weapon_kind ? g_hooks.worn_weapon_kind(slot) : inv_get_weapon_builtin_no(slot);
         if (kind == group) return 1;
     }
+    // A character outside the party has no inventory: it wears its type's worn entries.
+    if (!c->party_member && fchar_type_has_weapon_group(instance, group)) return 1;
     return 0;
 }
 

@@ -102,8 +102,9 @@ int fchar_has_magic(int instance, const char* magic);
 // 1 when the first skill slot of that name is enabled and a worn item has the weapon
 // kind the skill needs.
 int fchar_can_use_skill(int instance, const char* skill);
-// 1 when a worn item has that weapon kind; 0 for a negative kind, an index outside or a
-// free record.
+// 1 when a worn item has that weapon kind (the inventory's worn slots; for a character
+// outside the party also its type's worn entries as the battle loaded them); 0 for a
+// negative kind, an index outside or a free record.
 int fchar_has_weapon_group(int instance, int group);
 
 // Gauges and healing.

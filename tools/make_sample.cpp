@@ -1909,6 +1909,7 @@ bool write_battle_sample(pf::DdDisplay* dd) {
 constexpr const char* kChiefPackage = "enemy\\chief.chp";
 constexpr const char* kChiefBattle = "battle\\chief.jen";
 constexpr const char* kHerbItem = "item\\herb.itm";
+constexpr const char* kBladeItem = "item\\blade.itm";
 constexpr Rgb kChiefBody{150, 200, 60};
 
 // What a character knows in battle besides its job's skills: its magic and skill pose
@@ -1957,8 +1958,21 @@ bool write_herb() {
     return item_save(kHerbItem, herb, item_picture(Rgb{60, 170, 60}, leaf));
 }
 
+// The chief's blade: a one-handed 도(刀), the weapon kind its thrown-blade skill needs,
+// with the hero's sword's attack bonus.
+bool write_blade() {
+    ItemRecord blade = editor_item("단도", kClassWeapon, 40, "슬라임대장의 칼");
+    blade.wear = kWearHand;
+    blade.weapon_kind = "도(刀)";
+    blade.hands = 1;
+    blade.ability[0] = "공격력";
+    blade.rows[0].amount = 5;
+    const auto edge = [](int x, int y) { return std::abs(x - y) < 4 && x > -20 && x < 20; };
+    return item_save(kBladeItem, blade, item_picture(Rgb{170, 170, 190}, edge));
+}
+
 // The slime chief: weak in defence and HP (three of the hero's blows), strong in attack, an
-// earth caster ("스톤") that throws its sword ("비도") and carries a herb; it gives one
+// earth caster ("스톤") that throws its blade ("비도") and carries a herb; it gives one
 // experience point, which is the hero's next level.
 bool write_chief(pf::DdDisplay* dd) {
     bool ok = write_poses(dd, "chief", kChiefBody);
@@ -1976,7 +1990,7 @@ bool write_chief(pf::DdDisplay* dd) {
     for (int level = 0; level < 99; ++level) chief.abilities.insert(chief.abilities.end(), values.begin(), values.end());
     chief.keywords.push_back({"STAND", 0, 0, kSlimeStand});
     chief.equipment.assign(CHAR_EQUIP_SLOTS, "");
-    chief.equipment[0] = kSwordItem;
+    chief.equipment[0] = kBladeItem;
     chief.equipment[8] = kHerbItem;
     chief.poses = battle_pose_files("chief");
     ok = charpack_write(kChiefPackage, chief) == 1 && ok;
@@ -2003,6 +2017,7 @@ bool teach_hero_magic(pf::DdDisplay* dd) {
 // The chief's battle on the meadow, its herb and gold, and the script that fights it.
 bool write_script_battle_sample(pf::DdDisplay* dd) {
     bool ok = pf::file_exists(kHerbItem) || write_herb();
+    ok = (pf::file_exists(kBladeItem) || write_blade()) && ok;
     if (!pf::file_exists(kChiefPackage)) ok = write_chief(dd) && ok;
     ok = teach_hero_magic(dd) && ok;
     JenFile jen;

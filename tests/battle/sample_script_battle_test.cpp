@@ -57,6 +57,7 @@ struct ScriptedPlay {
     int click_step = -1, enter_down = 0;
     int clicked = -1;  // the battle frame of a command click that has not opened the enemy box yet
     int hero_knows_recovery = -1, chief_knows_stone = -1, chief_has_herb = -1, chief_skill_named = -1;
+    int chief_can_throw = -1;
     std::string field_after;
 } play;
 
@@ -68,6 +69,7 @@ void note_knowledge(const BattleState& b) {
     play.chief_has_herb = fchar_has_battle_item(chief);
     play.chief_skill_named = 0;
     for (const std::string& s : b.enemy_units[0].skill) play.chief_skill_named |= s == "비도" ? 1 : 0;
+    play.chief_can_throw = fchar_can_use_skill(chief, "비도");  // through the blade it wears
 }
 
 int herbs() { return std::max(0, inv_count_by_name("약초")); }
@@ -193,6 +195,7 @@ TEST_F(SampleScriptBattleTest, the_script_areas_battle_is_won_by_blows_and_gives
     EXPECT_EQ(play.chief_knows_stone, 1);
     EXPECT_EQ(play.chief_has_herb, 1);
     EXPECT_EQ(play.chief_skill_named, 1);
+    EXPECT_EQ(play.chief_can_throw, 1) << "an enemy that knows a skill and wears its weapon may draw it";
     EXPECT_EQ(play.chief_hp_end, 0);
     EXPECT_GE(play.commands, 3);  // three blows at least, each through the turn screen
     EXPECT_GE(play.enemy_picks, 3);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/fchar.h"
+#include "runtime/fchar_level.h"
 #include "runtime/inv.h"
 #include "runtime/item.h"
 #include "runtime/item_probe.h"
@@ -185,6 +187,37 @@ TEST_F(BattleItemTest, worn_items_give_their_bonus_and_a_break_takes_it_back_onc
     EXPECT_EQ(c.ability[kAbilityDefence], defence + defence / 10 - (defence + defence / 10) / 10);
     fchar_unequip_type_item(e, 1);  // nothing left
     fchar_unequip_type_item(-1, 1);
+}
+
+// A character outside the party wears its type's worn entries: a skill that needs a weapon
+// kind is open to it while such a weapon is worn in the battle, and closed once it is
+// thrown or broken. A party member's weapons still come from the inventory alone.
+TEST_F(BattleItemTest, a_skill_is_open_to_a_character_outside_the_party_through_its_worn_weapon) {
+    ItemRecord blade = plain("Blade", kWearHand, kClassWeapon);
+    blade.weapon_kind = "도(刀)";
+    save("blade.itm", blade);
+    fchar_level_hooks().skill_weapon_group = [](const char* skill) {
+        const std::string s = skill;
+        return s == "비도" ? 1 : s == "강검" ? 0 : -1;
+    };
+    const int e = enemy("Orc", {"blade.itm"}, {});
+    Fchar& c = fchar_table[e];
+    c.skill[0] = FcharSlot{1, "비도", nullptr};
+    c.skill[1] = FcharSlot{1, "강검", nullptr};
+    c.skill[2] = FcharSlot{0, "투창", nullptr};
+    EXPECT_EQ(fchar_can_use_skill(e, "강검"), 0) << "nothing is worn before the battle reads the list";
+    fchar_load_battle_items(e);
+    EXPECT_EQ(fchar_can_use_skill(e, "비도"), 1);
+    EXPECT_EQ(fchar_has_weapon_group(e, 1), 1);
+    EXPECT_EQ(fchar_can_use_skill(e, "강검"), 0) << "a blade is no sword";
+    EXPECT_EQ(fchar_can_use_skill(e, "투창"), 0) << "not enabled";
+    EXPECT_EQ(fchar_has_weapon_group(e, -1), 0);
+    const int member = add_instance(c.type, 0, true);
+    fchar_table[member].skill[0] = FcharSlot{1, "비도", nullptr};
+    EXPECT_EQ(fchar_can_use_skill(member, "비도"), 0) << "a party member wears from the inventory";
+    fchar_unequip_type_item(e, 0);  // thrown
+    EXPECT_EQ(fchar_can_use_skill(e, "비도"), 0);
+    fchar_level_hooks_reset();
 }
 
 TEST_F(BattleItemTest, using_an_item_passes_it_through_the_inventory_and_uses_the_entry_up) {
