@@ -310,6 +310,18 @@ bool SdlHost::Impl::upload_screen(SDL_Texture* texture, const DdScreenView& scre
     return true;
 }
 
+void SdlHost::Impl::scale_screen_into(SDL_Surface* surface, const Rect& fit, const DdScreenView& screen) {
+    if (!surface || !screen.pixels || fit.width() <= 0 || fit.height() <= 0) return;
+    if (fit.left < 0 || fit.top < 0 || fit.right > surface->w || fit.bottom > surface->h) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(fit.top) * surface->pitch) + fit.left;
+    sdlpix_scale_to_xrgb(screen.pixels, screen.width, screen.width, screen.height,
+                         screen.layout == PixelLayout::rgb555, dst, surface->pitch / 4, fit.width(), fit.height());
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (screen.serial != exclusive_serial) ++host->texture_uploads_;
+}
+
 void SdlHost::Impl::upload_if_changed(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555) {
     if (!t.texture || !pixels) return;
     const std::size_t w = static_cast<std::size_t>(t.width);

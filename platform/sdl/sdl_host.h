@@ -91,10 +91,10 @@ public:
     std::uint32_t native_window_id(Hwnd window) const;
     // SDL's id of the full-screen window that shows the exclusive screen, 0 while none is up.
     std::uint32_t exclusive_window_id() const;
-    // The exclusive screen as the full-screen window's texture holds it (565, rows of the
-    // screen's width, top to bottom), for tests on the software renderer; empty while no
+    // The full-screen window's pixels as last shown (0xRRGGBB, rows of the window's width,
+    // top to bottom; its size in *size), for tests on the software host; empty while no
     // full-screen window is up.
-    std::vector<std::uint16_t> exclusive_texture_pixels() const;
+    std::vector<std::uint32_t> exclusive_window_pixels(Point* size) const;
     // True while the host holds a model window's native window minimised on the desktop.
     bool native_minimised(Hwnd window) const;
     // How often the host asked the desktop to raise (and focus) one of the model's windows.

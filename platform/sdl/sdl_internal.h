@@ -130,6 +130,11 @@ struct SdlHost::Impl {
     std::unique_ptr<SdlNative> exclusive;                                     // full screen
     SDL_Renderer* exclusive_renderer = nullptr;
     SDL_Texture* exclusive_texture = nullptr;
+    // Drawn on the processor, the exclusive screen is scaled straight into its window's
+    // surface, without a renderer: one pass over the window's pixels a frame.
+    bool exclusive_direct = false;
+    const void* exclusive_surface_filled = nullptr;  // the window surface whose bars were filled (null: none yet)
+    Point exclusive_surface_size;                     // and its size then
     std::uint64_t exclusive_serial = 0;
     DdScreenView exclusive_screen;     // the exclusive screen's size, layout and serial as the last frame found it (no pixels)
     Rect exclusive_fit;                // where the exclusive screen stands in its window
@@ -214,6 +219,10 @@ struct SdlHost::Impl {
     // pixels in place (inside dd_exclusive_read); counts the upload. False when the texture
     // could not be locked.
     bool upload_screen(SDL_Texture* texture, const DdScreenView& screen);
+    // Scales the exclusive screen from its pixels in place (inside dd_exclusive_read) into
+    // the fit rectangle of a 32-bit window surface; counts an upload when the screen's
+    // frame is new to the window.
+    void scale_screen_into(SDL_Surface* surface, const Rect& fit, const DdScreenView& screen);
     // Uploads only when the pixels differ from the last upload of this texture.
     void upload_if_changed(SdlTexture& t, const std::uint16_t* pixels, int pitch_pixels, bool from_555);
     // The native window SDL knows by this id, or null.

@@ -285,31 +285,85 @@ bool plainly_without_graphics_processor() {
     return true;
 }
 
-// The full-screen game's renderer. A graphics library that draws on the processor scales
-// the picture on many threads, and SDL's own software scaling costs a fraction of that: the
-// software renderer is taken there. Whether the accelerated one draws on the processor is
-// told by the machine when it has no graphics device, or else asked of one accelerated
-// renderer, once: making one costs about 100 ms, and later plays of the same run remember
-// the answer.
-SDL_Renderer* make_exclusive_renderer(SdlHost::Impl& impl, SDL_Window* window) {
+// The full-screen game's accelerated renderer, or null when the game is drawn on the
+// processor. A graphics library that draws on the processor scales the picture on many
+// threads, and scaling it ourselves costs a fraction of that: the processor path is taken
+// there. Whether the accelerated one draws on the processor is told by the machine when it
+// has no graphics device, or else asked of one accelerated renderer, once: making one
+// costs about 100 ms, and later plays of the same run remember the answer.
+SDL_Renderer* make_accelerated_renderer(SdlHost::Impl& impl, SDL_Window* window) {
     const RendererChoice choice = exclusive_renderer_choice();
-    bool accelerated = !impl.software && choice != RendererChoice::software;
-    if (accelerated && choice == RendererChoice::automatic) {
+    if (impl.software || choice == RendererChoice::software) return nullptr;
+    if (choice == RendererChoice::automatic) {
         if (impl.accelerated_on_processor < 0 && plainly_without_graphics_processor()) impl.accelerated_on_processor = 1;
-        accelerated = impl.accelerated_on_processor != 1;
+        if (impl.accelerated_on_processor == 1) return nullptr;
     }
-    if (accelerated) {
-        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (r && choice == RendererChoice::automatic && impl.accelerated_on_processor < 0) {
-            impl.accelerated_on_processor = renders_in_software(r) ? 1 : 0;
-            if (impl.accelerated_on_processor == 1) {
-                SDL_DestroyRenderer(r);
-                r = nullptr;
-            }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (r && choice == RendererChoice::automatic && impl.accelerated_on_processor < 0) {
+        impl.accelerated_on_processor = renders_in_software(r) ? 1 : 0;
+        if (impl.accelerated_on_processor == 1) {
+            SDL_DestroyRenderer(r);
+            r = nullptr;
         }
-        if (r) return r;
     }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
+
+// Window surfaces our own scaler writes: 32-bit, red in the third byte, blue in the first.
+bool direct_format(const SDL_Surface* s) {
+    return s && s->format && (s->format->format == SDL_PIXELFORMAT_RGB888 || s->format->format == SDL_PIXELFORMAT_ARGB8888);
+}
+
+// Where the exclusive screen is drawn on the processor: straight into the window's surface
+// when its layout is one our scaler writes, else through SDL's software renderer.
+void choose_processor_path(SdlHost::Impl& impl, SDL_Window* window) {
+    impl.exclusive_direct = direct_format(SDL_GetWindowSurface(window));
+    if (!impl.exclusive_direct) impl.exclusive_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Fills the window surface around the fit rectangle black.
+void fill_bars(SDL_Surface* ws, const Rect& fit) {
+    const Uint32 black = SDL_MapRGB(ws->format, 0, 0, 0);
+    const SDL_Rect bars[] = {{0, 0, ws->w, fit.top},
+                             {0, fit.bottom, ws->w, ws->h - fit.bottom},
+                             {0, fit.top, fit.left, fit.height()},
+                             {fit.right, fit.top, ws->w - fit.right, fit.height()}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(ws, &b, black);
+}
+
+// The exclusive screen scaled into the window's surface. A new frame is written over the
+// fit rectangle alone and only that part is sent to the desktop; the black bars around it
+// are filled when the surface is new or changed size, or the desktop lost the window's
+// pixels (then the whole surface goes again).
+void show_in_surface(SdlHost::Impl& impl) {
+    SdlNative& n = *impl.exclusive;
+    SDL_Surface* ws = SDL_GetWindowSurface(n.window);
+    if (!direct_format(ws)) return;
+    const bool whole = n.dirty || impl.exclusive_surface_filled != ws->pixels ||
+                       impl.exclusive_surface_size != Point{ws->w, ws->h};
+    if (!whole && impl.exclusive_serial == impl.exclusive_screen.serial) return;
+    const Rect fit = sdlpix_fit(impl.exclusive_screen.width, impl.exclusive_screen.height, ws->w, ws->h);
+    bool drawn = false;
+    dd_exclusive_read([&](const DdScreenView& now) {
+        if (!now.pixels || now.width != impl.exclusive_screen.width || now.height != impl.exclusive_screen.height) return;
+        impl.scale_screen_into(ws, fit, now);
+        impl.exclusive_serial = now.serial;
+        drawn = true;
+    });
+    if (!drawn) return;
+    impl.exclusive_fit = fit;
+    impl.exclusive_size = Point{impl.exclusive_screen.width, impl.exclusive_screen.height};
+    if (whole) {
+        fill_bars(ws, fit);
+        impl.exclusive_surface_filled = ws->pixels;
+        impl.exclusive_surface_size = Point{ws->w, ws->h};
+        SDL_UpdateWindowSurface(n.window);
+    } else {
+        const SDL_Rect r{fit.left, fit.top, fit.width(), fit.height()};
+        SDL_UpdateWindowSurfaceRects(n.window, &r, 1);
+    }
+    n.dirty = false;
 }
 
 }  // namespace
@@ -416,6 +470,8 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
         if (impl.exclusive_renderer) SDL_DestroyRenderer(impl.exclusive_renderer);
         impl.exclusive_texture = nullptr;
         impl.exclusive_renderer = nullptr;
+        impl.exclusive_direct = false;
+        impl.exclusive_surface_filled = nullptr;
         if (impl.exclusive) {
             impl.exclusive.reset();
             // Back on the desktop: the windows show their pixels again, the active one in front.
@@ -442,11 +498,16 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
                                      get_window_text(get_active_window()));
         if (!impl.exclusive) return;
         const bool state_given = under_x && sdl_x11_full_screen_when_shown(impl.exclusive->window);
-        impl.exclusive_renderer = make_exclusive_renderer(impl, impl.exclusive->window);
+        impl.exclusive_renderer = make_accelerated_renderer(impl, impl.exclusive->window);
+        if (!impl.exclusive_renderer) choose_processor_path(impl, impl.exclusive->window);
         SDL_ShowWindow(impl.exclusive->window);
         if (under_x && !state_given) SDL_SetWindowFullscreen(impl.exclusive->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_RaiseWindow(impl.exclusive->window);
         impl.exclusive_serial = 0;
+    }
+    if (impl.exclusive_direct) {
+        show_in_surface(impl);
+        return;
     }
     SDL_Renderer* r = impl.exclusive_renderer;
     if (!r) return;
@@ -507,20 +568,30 @@ std::uint32_t SdlHost::native_window_id(Hwnd window) const {
 
 std::uint32_t SdlHost::exclusive_window_id() const { return impl_->exclusive ? impl_->exclusive->id : 0; }
 
-std::vector<std::uint16_t> SdlHost::exclusive_texture_pixels() const {
-    SDL_Texture* t = impl_->exclusive_texture;
+std::vector<std::uint32_t> SdlHost::exclusive_window_pixels(Point* size) const {
+    *size = Point{};
+    if (!impl_->exclusive) return {};
     int w = 0;
     int h = 0;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)
-        return {};
-    std::vector<std::uint16_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                    static_cast<const unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
-                    static_cast<std::size_t>(w) * 2);
-    SDL_UnlockTexture(t);
+    std::vector<std::uint32_t> out;
+    if (impl_->exclusive_direct) {
+        const SDL_Surface* ws = SDL_GetWindowSurface(impl_->exclusive->window);
+        if (!direct_format(ws)) return {};
+        w = ws->w;
+        h = ws->h;
+        out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
+                        static_cast<const unsigned char*>(ws->pixels) + static_cast<std::ptrdiff_t>(y) * ws->pitch,
+                        static_cast<std::size_t>(w) * 4);
+    } else {
+        SDL_Renderer* r = impl_->exclusive_renderer;
+        if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0) return {};
+        out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB888, out.data(), w * 4) != 0) return {};
+    }
+    for (std::uint32_t& p : out) p &= 0xFFFFFF;
+    *size = Point{w, h};
     return out;
 }
 

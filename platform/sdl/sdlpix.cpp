@@ -1,8 +1,51 @@
 #include "platform/sdl/sdlpix.h"
 
+#include <array>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace pf {
+
+namespace {
+
+std::uint16_t to_565(std::uint16_t p) {
+    const auto rg = static_cast<std::uint16_t>((p & 0x7FE0) << 1);
+    const auto g_low = static_cast<std::uint16_t>((p >> 4) & 0x20);
+    return static_cast<std::uint16_t>(rg | g_low | (p & 0x1F));
+}
+
+std::uint32_t widen(std::uint32_t v, std::uint32_t max) { return (v * 255 + max / 2) / max; }
+
+// Every 565 pixel's window pixel, made once: a look-up costs less than the arithmetic.
+const std::array<std::uint32_t, 65536>& xrgb_table() {
+    static const auto table = [] {
+        auto t = std::make_unique<std::array<std::uint32_t, 65536>>();
+        for (std::uint32_t p = 0; p < 65536; ++p)
+            (*t)[p] = 0xFF000000u | widen(p >> 11, 31) << 16 | widen((p >> 5) & 0x3F, 63) << 8 | widen(p & 0x1F, 31);
+        return t;
+    }();
+    return *table;
+}
+
+// One frame row at twice its width: each pixel turned once and written twice.
+template <bool From555>
+void double_row(const std::uint16_t* s, std::uint32_t* d, std::int32_t src_w, const std::uint32_t* table) {
+    for (std::int32_t x = 0; x < src_w; ++x) {
+        const std::uint32_t c = table[From555 ? to_565(s[x]) : s[x]];
+        d[2 * x] = c;
+        d[2 * x + 1] = c;
+    }
+}
+
+template <bool From555>
+void map_row(const std::uint16_t* s, std::uint32_t* d, const std::vector<std::int32_t>& columns,
+             const std::uint32_t* table) {
+    const std::size_t n = columns.size();
+    for (std::size_t x = 0; x < n; ++x) d[x] = table[From555 ? to_565(s[columns[x]]) : s[columns[x]]];
+}
+
+}  // namespace
 
 void sdlpix_copy_to_565(const std::uint16_t* src, std::int32_t src_pitch, std::uint16_t* dst,
                         std::int32_t dst_pitch, std::int32_t width, std::int32_t rows, bool from_555) {
@@ -14,12 +57,40 @@ void sdlpix_copy_to_565(const std::uint16_t* src, std::int32_t src_pitch, std::u
             std::memcpy(d, s, static_cast<std::size_t>(width) * 2);
             continue;
         }
-        for (std::int32_t x = 0; x < width; ++x) {
-            const std::uint16_t p = s[x];
-            const std::uint16_t rg = static_cast<std::uint16_t>((p & 0x7FE0) << 1);
-            const std::uint16_t g_low = static_cast<std::uint16_t>((p >> 4) & 0x20);
-            d[x] = static_cast<std::uint16_t>(rg | g_low | (p & 0x1F));
+        for (std::int32_t x = 0; x < width; ++x) d[x] = to_565(s[x]);
+    }
+}
+
+std::uint32_t sdlpix_xrgb_of_565(std::uint16_t p) { return xrgb_table()[p]; }
+
+void sdlpix_scale_to_xrgb(const std::uint16_t* src, std::int32_t src_pitch, std::int32_t src_w, std::int32_t src_h,
+                          bool from_555, std::uint32_t* dst, std::int32_t dst_pitch, std::int32_t dst_w,
+                          std::int32_t dst_h) {
+    if (!src || !dst || src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0) return;
+    const std::uint32_t* table = xrgb_table().data();
+    const bool twice = dst_w == 2 * src_w && dst_h == 2 * src_h;
+    std::vector<std::int32_t> columns;
+    if (!twice) {
+        columns.resize(static_cast<std::size_t>(dst_w));
+        for (std::int32_t x = 0; x < dst_w; ++x)
+            columns[static_cast<std::size_t>(x)] =
+                static_cast<std::int32_t>(static_cast<std::int64_t>(x) * src_w / dst_w);
+    }
+    const std::size_t row_bytes = static_cast<std::size_t>(dst_w) * 4;
+    std::int32_t made_from = -1;  // the frame row the last window row shows
+    for (std::int32_t y = 0; y < dst_h; ++y) {
+        const auto sy = static_cast<std::int32_t>(static_cast<std::int64_t>(y) * src_h / dst_h);
+        std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
+        if (sy == made_from) {  // the same frame row again: a copy of the row above
+            std::memcpy(d, d - dst_pitch, row_bytes);
+            continue;
         }
+        const std::uint16_t* s = src + static_cast<std::ptrdiff_t>(sy) * src_pitch;
+        if (twice)
+            from_555 ? double_row<true>(s, d, src_w, table) : double_row<false>(s, d, src_w, table);
+        else
+            from_555 ? map_row<true>(s, d, columns, table) : map_row<false>(s, d, columns, table);
+        made_from = sy;
     }
 }
 

@@ -351,9 +351,10 @@ TEST_F(SdlHostTest, pointer_shows_the_models_shape) {
     }
 }
 
-// The full-screen window's texture takes the exclusive screen's own pixels, without a copy
-// of the picture in between: 565 as they are, 555 turned into 565; a changed screen is
-// uploaded once, an unchanged one not again.
+// The full-screen window shows the exclusive screen's own pixels, straight from them:
+// 565 as they are, 555 turned into 565, scaled into the fit rectangle with each window pixel
+// taking the screen pixel under it, black around it; a changed screen is drawn once, an
+// unchanged one not again.
 TEST_F(SdlHostTest, the_full_screen_window_shows_the_exclusive_screens_pixels_uploaded_once_a_change) {
     for (const pf::PixelLayout layout : {pf::PixelLayout::rgb565, pf::PixelLayout::rgb555}) {
         SCOPED_TRACE(static_cast<int>(layout));
@@ -373,15 +374,25 @@ TEST_F(SdlHostTest, the_full_screen_window_shows_the_exclusive_screens_pixels_up
         for (int y = 0; y < 480; ++y)
             std::copy_n(screen.data() + y * 640, 640, reinterpret_cast<std::uint16_t*>(reinterpret_cast<char*>(lr.pixels) + y * lr.pitch));
         ASSERT_EQ(primary->unlock(), pf::DD_OK);
+        pf::Point size;
         auto expected = [&] {
-            std::vector<std::uint16_t> e(screen.size());
-            pf::sdlpix_copy_to_565(screen.data(), 640, e.data(), 640, 640, 480, layout == pf::PixelLayout::rgb555);
+            std::vector<std::uint16_t> s565(screen.size());
+            pf::sdlpix_copy_to_565(screen.data(), 640, s565.data(), 640, 640, 480, layout == pf::PixelLayout::rgb555);
+            const pf::Rect fit = pf::sdlpix_fit(640, 480, size.x, size.y);
+            std::vector<std::uint32_t> e(static_cast<std::size_t>(size.x) * size.y, 0);
+            for (int y = fit.top; y < fit.bottom; ++y)
+                for (int x = fit.left; x < fit.right; ++x)
+                    e[static_cast<std::size_t>(y) * size.x + x] =
+                        pf::sdlpix_xrgb_of_565(s565[static_cast<std::size_t>((y - fit.top) * 480 / fit.height()) * 640 +
+                                                    (x - fit.left) * 640 / fit.width()]) & 0xFFFFFF;
             return e;
         };
         const auto uploads = host_->texture_uploads();
         host_->draw_frame();
         EXPECT_EQ(host_->texture_uploads(), uploads + 1);
-        EXPECT_TRUE(host_->exclusive_texture_pixels() == expected());
+        std::vector<std::uint32_t> shown = host_->exclusive_window_pixels(&size);
+        ASSERT_GT(size.x, 640);
+        EXPECT_TRUE(shown == expected());
         host_->draw_frame();
         EXPECT_EQ(host_->texture_uploads(), uploads + 1);
         pf::DdBltFx fx;
@@ -391,7 +402,8 @@ TEST_F(SdlHostTest, the_full_screen_window_shows_the_exclusive_screens_pixels_up
         screen[400 * 640 + 600] = 0x001F;
         host_->draw_frame();
         EXPECT_EQ(host_->texture_uploads(), uploads + 2);
-        EXPECT_TRUE(host_->exclusive_texture_pixels() == expected());
+        shown = host_->exclusive_window_pixels(&size);
+        EXPECT_TRUE(shown == expected());
         primary.reset();
         dd.reset();
         pf::destroy_window(w);
