@@ -168,15 +168,29 @@ typename V::reg keyed_rule(const Consts<V>& k, typename V::reg s, typename V::re
     }
 }
 
+// Whether V's blends in shape mode leave a vector whose source pixels are all 0 untouched
+// without computing it (V::kSkipsBlank; off where V does not say).
+template <class V>
+constexpr bool skips_blank() {
+    if constexpr (requires { V::kSkipsBlank; })
+        return V::kSkipsBlank;
+    else
+        return false;
+}
+
 // One vector of a row: in shape mode lanes whose source is 0 keep d. (No branch on the
-// shape: a select costs less than the mispredictions of sprites' ragged edges.)
+// shape within a vector: a select costs less than the mispredictions of sprites' ragged
+// edges.)
 template <class V, Rule Kind, bool Shape, bool Keyed>
 void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lane* d) {
     const auto sv = V::load(s);
     if constexpr (Shape && !Keyed && kBlends<Kind>) {
         // Lanes whose source is 0 add nothing.
+        const auto blank = V::eq(sv, k.zero);
+        if constexpr (skips_blank<V>())
+            if (V::bits(blank) == V::kAllLanes) return;
         const auto dv = V::load(d);
-        V::store(d, V::add(dv, V::clear(V::eq(sv, k.zero), blend_rule<V, Kind>(k, sv, dv))));
+        V::store(d, V::add(dv, V::clear(blank, blend_rule<V, Kind>(k, sv, dv))));
     } else if constexpr (Shape) {
         const auto blank = V::eq(sv, k.zero);
         const auto dv = V::load(d);

@@ -17,6 +17,11 @@ struct Sse2 {
     using reg = __m128i;
     using lane = std::uint16_t;
     static constexpr int kLanes = 8;
+    // A blend in shape mode skips a vector whose source pixels are all 0: on 8 lanes such
+    // vectors are common (a sprite's margins) and the arithmetic it saves costs more than
+    // the test.
+    static constexpr bool kSkipsBlank = true;
+    static constexpr unsigned kAllLanes = 0xFFFF;  // bits() of a mask set on every lane
     static reg load(const lane* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static void store(lane* p, reg v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
     static reg set1(int v) { return _mm_set1_epi16(static_cast<short>(v)); }
