@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/cp949.h"
 
@@ -345,31 +346,90 @@ bool file_is_absolute(std::string_view path) {
 
 std::optional<std::string> file_host_path(std::string_view path, FileAccess access) { return resolve(path, access); }
 
-FileHandle file_open(std::string_view path, const char* mode) {
-    if (!mode) return fail(FileError::bad_name, FileHandle());
-    const bool writes = mode_writes(mode);
-    const FileAccess access = writes ? FileAccess::write : FileAccess::read;
+namespace {
+
+// Whether the open file is a folder (a folder opens for reading on this system, but it
+// is no file to the callers).
+bool is_folder_fd(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Opens the stored path with open_host (a handle, empty with errno set on failure). A
+// folder opened for reading is refused as not found: the open itself tells, so no stat
+// of the path goes before it. A miss may be a rename by another program: the listings
+// are read again once. Writes forget the folder's listing.
+template <typename Handle, typename OpenHost, typename FdOf>
+Handle open_stored(std::string_view path, FileAccess access, OpenHost open_host, FdOf fd_of) {
+    const bool writes = access == FileAccess::write;
     auto host = resolve(path, access);
-    if (!host) return FileHandle();
-    if (!writes && stat_is_dir(*host)) return fail(FileError::not_found, FileHandle());
-    FileHandle f(std::fopen(host->c_str(), mode));
+    if (!host) return Handle();
+    Handle h = open_host(*host);
     int err = errno;
-    if (!f && err == ENOENT) {
-        // Another program may have renamed something we had listed: look again once.
+    if (!h && err == ENOENT) {
         file_forget_listings();
         auto again = resolve(path, access);
-        if (again && *again != *host && !(!writes && stat_is_dir(*again))) {
+        if (again && *again != *host) {
             host = std::move(again);
-            f.reset(std::fopen(host->c_str(), mode));
+            h = open_host(*host);
             err = errno;
         }
     }
-    if (!f) {
+    if (!h) {
         errno = err;
-        return fail(error_from_errno(), FileHandle());
+        return fail(error_from_errno(), Handle());
     }
+    if (!writes && is_folder_fd(fd_of(h))) return fail(FileError::not_found, Handle());
     if (writes) forget_parent_of(*host);
-    return f;
+    return h;
+}
+
+// A descriptor that closes itself.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    Fd& operator=(Fd&& o) noexcept {
+        if (this != &o) {
+            reset();
+            fd_ = std::exchange(o.fd_, -1);
+        }
+        return *this;
+    }
+    ~Fd() { reset(); }
+    explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+
+private:
+    void reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
+
+// Reads up to n bytes at out, past interruptions; the count read, or -1 on an error.
+std::ptrdiff_t read_fully(int fd, std::uint8_t* out, std::size_t n) {
+    std::size_t have = 0;
+    while (have < n) {
+        const ssize_t got = ::read(fd, out + have, n - have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::ptrdiff_t>(have);
+}
+
+}  // namespace
+
+FileHandle file_open(std::string_view path, const char* mode) {
+    if (!mode) return fail(FileError::bad_name, FileHandle());
+    const FileAccess access = mode_writes(mode) ? FileAccess::write : FileAccess::read;
+    return open_stored<FileHandle>(
+        path, access, [mode](const std::string& host) { return FileHandle(std::fopen(host.c_str(), mode)); },
+        [](const FileHandle& f) { return ::fileno(f.get()); });
 }
 
 bool file_exists(std::string_view path) {
@@ -399,6 +459,42 @@ std::optional<std::string> file_read_all(std::string_view path) {
         while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
     }
     if (std::ferror(f.get())) return fail(FileError::system, std::optional<std::string>());
+    return out;
+}
+
+std::optional<FileBytes> file_read_bytes(std::string_view path) {
+    Fd fd = open_stored<Fd>(
+        path, FileAccess::read, [](const std::string& host) { return Fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC)); },
+        [](const Fd& f) { return f.get(); });
+    if (!fd) return std::nullopt;
+    // One read of the size the file has now; a file that grows meanwhile is read on to
+    // its end, one that shrinks is cut where the read ended.
+    struct stat st {};
+    const std::size_t size = ::fstat(fd.get(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    FileBytes out;
+    try {
+        out.bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    } catch (const std::bad_alloc&) {
+        return fail(FileError::system, std::optional<FileBytes>());
+    }
+    const std::ptrdiff_t have = read_fully(fd.get(), out.bytes_.get(), size);
+    if (have < 0) return fail(FileError::system, std::optional<FileBytes>());
+    out.size_ = static_cast<std::size_t>(have);
+    if (out.size_ < size) return out;
+    std::vector<std::uint8_t> more;
+    std::uint8_t step[65536];
+    for (;;) {
+        const std::ptrdiff_t n = read_fully(fd.get(), step, sizeof step);
+        if (n < 0) return fail(FileError::system, std::optional<FileBytes>());
+        if (n == 0) break;
+        more.insert(more.end(), step, step + n);
+    }
+    if (more.empty()) return out;
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(out.size_ + more.size());
+    std::memcpy(grown.get(), out.bytes_.get(), out.size_);
+    std::memcpy(grown.get() + out.size_, more.data(), more.size());
+    out.bytes_ = std::move(grown);
+    out.size_ += more.size();
     return out;
 }
 

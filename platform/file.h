@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,24 @@ bool file_is_folder(std::string_view path);
 
 // The whole file; nullopt when it cannot be read.
 std::optional<std::string> file_read_all(std::string_view path);
+
+// A whole file's bytes, read straight into storage of their size (not cleared first:
+// for large files that are parsed at once).
+class FileBytes {
+public:
+    const std::uint8_t* data() const { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    std::span<const std::uint8_t> span() const { return {bytes_.get(), size_}; }
+    std::string_view view() const { return {reinterpret_cast<const char*>(bytes_.get()), size_}; }
+
+private:
+    friend std::optional<FileBytes> file_read_bytes(std::string_view path);
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
+};
+
+// The whole file as file_read_all reads it; nullopt when it cannot be read.
+std::optional<FileBytes> file_read_bytes(std::string_view path);
 
 // Writes bytes to a temporary file beside path and renames it over path only when every
 // byte was written; true on success, and the old file is untouched on failure.

@@ -1,8 +1,10 @@
 #include "runtime/mad.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -285,6 +287,10 @@ void write_areas(ByteWriter& w) {
 
 // ---- reading --------------------------------------------------------------------------
 
+// Each cell's slot as the first pass read it (0 for the cells the file does not list),
+// so the second pass sets every cell once without reading the cell records again.
+using CellSlots = std::array<std::uint16_t, kGridRows * kGridCols>;
+
 // One pass over a field file. The first pass only checks (apply false); once the whole
 // file passed, the second pass fills the tables from the same bytes.
 // The panel's objects are loaded by the first pass into a table of its own (the
@@ -293,6 +299,7 @@ struct MadPass {
     ByteReader in;
     bool apply = false;      // the second pass: fill the tables, show messages
     ObjPanelTable* panel;    // where the first pass loads the panel's objects
+    CellSlots* cells = nullptr;  // filled by the first pass, applied by the second; may be null
     // Whether the placements of each panel entry whose object file is missing carry
     // movement values (bit k: the k-th such entry in panel order): the file does not
     // say, only the missing object would.
@@ -449,37 +456,49 @@ bool read_background(MadPass& p) {
     return true;
 }
 
+// The second pass stores the file's tiles first and only then releases the slots the file
+// leaves empty: their surfaces are still held by the old field's cells, and a spare that
+// is held cannot take a new tile.
 bool read_tiles(MadPass& p) {
     if (!p.in.skip(4)) return false;  // the used count; the records say it again
+    std::bitset<kTileSlots> empty;
     for (int i = 0; i < kTileSlots; ++i) {
         if (!p.in.has(1)) return false;
         if (p.in.u8() != '1') {
-            if (p.apply && i > 0) maded_tile_release(i);  // the blank tile stays
+            empty.set(static_cast<std::size_t>(i));
             continue;
         }
         const std::uint8_t* pixels = p.in.take(kTileBytes);
         if (!pixels) return false;
         // A tile whose surface cannot be made stays free; its cells show the blank tile.
-        if (p.apply) maded_tile_store_raw(i, pixels);
+        if (p.apply) maded_tile_load_raw(i, pixels);
     }
+    if (p.apply)
+        for (int i = 1; i < kTileSlots; ++i)  // the blank tile stays
+            if (empty.test(static_cast<std::size_t>(i))) maded_tile_release(i);
     return true;
 }
 
+// The first pass checks the records (all there, each in the grid and the pool) and notes
+// each cell's slot; the second sets the whole grid from those notes. Cells the file does
+// not list show the blank tile, the cells outside the field size among them; a later
+// record of a cell wins.
 bool read_cells(MadPass& p) {
     std::int32_t n = 0;
     if (!get_count(p.in, kGridRows * kGridCols, n)) return false;
-    if (!p.in.has(static_cast<std::size_t>(n) * 12)) return false;
-    // Cells the file does not list keep the blank tile the clearing gave every cell, the
-    // cells outside the field size among them.
-    for (std::int32_t i = 0; i < n; ++i) {
-        const std::int32_t row = p.in.i32();
-        const std::int32_t col = p.in.i32();
-        std::int32_t slot = p.in.i32();
+    constexpr std::size_t kCellRecordBytes = 12;
+    const std::uint8_t* records = p.in.take(static_cast<std::size_t>(n) * kCellRecordBytes);
+    if (!records) return false;
+    if (p.apply) {
+        if (p.cells) maded_cells_set_all(*p.cells);
+        return true;
+    }
+    for (std::int32_t i = 0; i < n; ++i, records += kCellRecordBytes) {
+        const std::int32_t row = media::load_i32(records);
+        const std::int32_t col = media::load_i32(records + 4);
+        const std::int32_t slot = media::load_i32(records + 8);
         if (!maded_cell_in_grid(row, col) || slot < 0 || slot >= kTileSlots) return false;
-        if (!p.apply) continue;
-        if (!tile_slots[slot].used) slot = 0;  // a cell never names a slot without a picture
-        maded_cell(row, col)->used = 1;
-        maded_cell_set_tile(row, col, slot);
+        if (p.cells) (*p.cells)[static_cast<std::size_t>(row * kGridCols + col)] = static_cast<std::uint16_t>(slot);
     }
     return true;
 }
@@ -750,18 +769,21 @@ bool read_sections(MadPass& p) {
            read_object_events(p, placements) && read_areas(p);
 }
 
-bool has_magic(const std::string& bytes) {
+bool has_magic(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), kMagic, kMagicSize) == 0;
 }
 
-std::span<const std::uint8_t> sections_of(const std::string& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.data()) + kMagicSize, bytes.size() - kMagicSize};
+std::span<const std::uint8_t> sections_of(std::span<const std::uint8_t> bytes) { return bytes.subspan(kMagicSize); }
+
+std::span<const std::uint8_t> bytes_of(const std::string& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 // Empties every table the field file fills, keeping the path and the name.
 void clear_field_tables() {
     field_model_clear();
-    maded_grid_reset();
+    // The grid is left as it is: the file's tiles go into the slots' own surfaces and every
+    // cell is set once when the cell records are read.
     objpanel_clear();
     fobj_reset_all();
     // In the editor the old field's characters go; during a play the field change has
@@ -783,13 +805,14 @@ namespace {
 // The first pass over a whole file, the objects loaded into staged. When it fails and
 // some panel entries have no object, the movement of their placements is guessed until
 // a guess reads the whole file; the guess that did comes back for the second pass.
-bool check_sections(const std::string& file, StagedPanel& staged, std::uint32_t& guess) {
+// cells (may be null) gets each cell's slot.
+bool check_sections(std::span<const std::uint8_t> file, StagedPanel& staged, std::uint32_t& guess, CellSlots* cells) {
     guess = 0;
-    MadPass first{ByteReader(sections_of(file)), false, &staged.table};
+    MadPass first{ByteReader(sections_of(file)), false, &staged.table, cells};
     if (read_sections(first)) return true;
     const int missing = std::min(missing_objects(staged.table), kGuessedEntries);
     for (std::uint32_t g = 1; missing > 0 && g < (1u << missing); ++g) {
-        MadPass again{ByteReader(sections_of(file)), false, &staged.table, g, true};
+        MadPass again{ByteReader(sections_of(file)), false, &staged.table, cells, g, true};
         if (read_sections(again)) {
             guess = g;
             return true;
@@ -843,34 +866,28 @@ int mad_write(const char* path) {
 }
 
 int mad_check(const char* path) {
-    std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
+    std::optional<pf::FileBytes> bytes = path ? pf::file_read_bytes(path) : std::nullopt;
     if (!bytes) return 0;
     StagedPanel staged;
     std::uint32_t guess = 0;
-    if (!has_magic(*bytes) || !check_sections(*bytes, staged, guess)) {
+    if (!has_magic(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr)) {
         msg_show(kNotFieldFile);
         return 0;
     }
     return 1;
 }
 
-int mad_load(const char* path) {
-    std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
-    if (!bytes) {
-        field_model.path.clear();
-        return 0;
-    }
-    return mad_load_bytes(path, *bytes);
-}
+namespace {
 
-int mad_load_bytes(const char* path, const std::string& file) {
+int load_field(const char* path, std::span<const std::uint8_t> file) {
     if (!has_magic(file)) {
         msg_show(kNotFieldFile);
         return 0;
     }
     StagedPanel staged;
     std::uint32_t guess = 0;
-    if (!check_sections(file, staged, guess)) {
+    const auto cells = std::make_unique<CellSlots>();
+    if (!check_sections(file, staged, guess, cells.get())) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -880,7 +897,7 @@ int mad_load_bytes(const char* path, const std::string& file) {
     field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
-    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, guess, true};
+    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, cells.get(), guess, true};
     read_sections(fill);
     fobj_apply_pending_all();
 
@@ -891,11 +908,24 @@ int mad_load_bytes(const char* path, const std::string& file) {
     return 1;
 }
 
+}  // namespace
+
+int mad_load(const char* path) {
+    std::optional<pf::FileBytes> bytes = path ? pf::file_read_bytes(path) : std::nullopt;
+    if (!bytes) {
+        field_model.path.clear();
+        return 0;
+    }
+    return load_field(path, bytes->span());
+}
+
+int mad_load_bytes(const char* path, const std::string& file) { return load_field(path, bytes_of(file)); }
+
 int mad_read_arrivals(const char* path, std::array<ArrivalPoint, kFieldPoints>& out) {
     out = {};
-    std::optional<std::string> bytes = path && *path ? pf::file_read_all(path) : std::nullopt;
-    if (!bytes || !has_magic(*bytes)) return 0;
-    MadPass p{ByteReader(sections_of(*bytes)), false, nullptr};
+    std::optional<pf::FileBytes> bytes = path && *path ? pf::file_read_bytes(path) : std::nullopt;
+    if (!bytes || !has_magic(bytes->span())) return 0;
+    MadPass p{ByteReader(sections_of(bytes->span())), false, nullptr};
     std::array<ArrivalPoint, kFieldPoints> read{};
     if (!read_env(p) || !p.in.skip(8) || !read_arrival_section(p.in, &read)) return 0;
     out = std::move(read);
@@ -903,9 +933,9 @@ int mad_read_arrivals(const char* path, std::array<ArrivalPoint, kFieldPoints>& 
 }
 
 int mad_read_size(const char* path, std::int32_t& height, std::int32_t& width) {
-    std::optional<std::string> bytes = path ? pf::file_read_all(path) : std::nullopt;
-    if (!bytes || !has_magic(*bytes)) return 0;
-    ByteReader in(sections_of(*bytes));
+    std::optional<pf::FileBytes> bytes = path ? pf::file_read_bytes(path) : std::nullopt;
+    if (!bytes || !has_magic(bytes->span())) return 0;
+    ByteReader in(sections_of(bytes->span()));
     std::string text;
     if (!get_lstr(in, text, kMusicText) || !get_lstr(in, text, kPathText) || !in.skip(4) ||
         !get_lstr(in, text, kPathText) || !in.has(8))

@@ -214,6 +214,21 @@ void maded_grid_reset() {
     maded_cells_fill_tile0();
 }
 
+void maded_cells_set_all(std::span<const std::uint16_t, kGridRows * kGridCols> slots) {
+    for (int row = 0; row < kGridRows; ++row)
+        for (int col = 0; col < kGridCols; ++col) {
+            const int i = row * kGridCols + col;
+            int slot = slots[static_cast<std::size_t>(i)];
+            if (!slot_in_pool(slot) || !tile_slots[slot].used) slot = 0;
+            FieldCell& cell = field_cells[i];
+            cell.used = 1;
+            cell.x = col * MAP_CELL_W;
+            cell.y = row * MAP_CELL_H;
+            cell.tile = slot;
+            cell.surface = tile_slots[slot].surface;
+        }
+}
+
 int maded_intern_tile(const std::uint16_t* pixels) {
     for (int i = 0; i < kTileSlots; ++i) {
         TileSlot& slot = tile_slots[i];
@@ -248,6 +263,22 @@ int maded_tile_store_raw(int slot, const std::uint8_t* bytes) {
     if (!tile_copy_in(tile.surface.get(), bytes)) return 0;
     tile.minimap_colour = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
     return 1;
+}
+
+int maded_tile_load_raw(int slot, const std::uint8_t* bytes) {
+    if (!slot_in_pool(slot)) return 0;
+    TileSlot& tile = tile_slots[slot];
+    if (slot == 0 || !tile.used || !tile.surface) return maded_tile_store_raw(slot, bytes);
+    const pf::Rect whole{0, 0, MAP_CELL_W, MAP_CELL_H};
+    if (tile.surface->write_pixels(whole, reinterpret_cast<const std::uint16_t*>(bytes), MAP_CELL_W * 2) == pf::DD_OK) {
+        tile.minimap_colour = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+        return 1;
+    }
+    // A lost or busy surface is let go (cells of the old field still hold it until they
+    // are set again); the slot is filled as a free one.
+    tile.surface.reset();
+    tile.used = 0;
+    return tile_fill_free_slot(tile, bytes) ? 1 : 0;
 }
 
 int maded_tile_read_raw(int slot, std::uint8_t* bytes) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "platform/ddraw.h"
 #include "shell/edu.h"  // MAP_CELL_W, MAP_CELL_H
@@ -64,8 +65,11 @@ void maded_tiles_free_user();
 void maded_grid_init();
 // maded_cells_clear, then maded_tiles_free_all (the field editor closes).
 void maded_grid_free();
-// maded_tiles_free_user, then maded_cells_fill_tile0 (a new field; before a field loads).
+// maded_tiles_free_user, then maded_cells_fill_tile0 (a new field).
 void maded_grid_reset();
+// Every cell used at its pixel position with its slot from slots (row-major, one a cell)
+// and that slot's surface; a slot outside the pool or without a picture is read as 0.
+void maded_cells_set_all(std::span<const std::uint16_t, kGridRows * kGridCols> slots);
 
 // Result of maded_intern_tile when no surface could be made for a new tile.
 constexpr int kTileNoSurface = -2;
@@ -80,6 +84,10 @@ void maded_put_tile(int row, int col, const std::uint16_t* pixels);
 // its surface first when it has none; the minimap colour becomes the top-left pixel.
 // 1, or 0 for a slot outside 0..3999 or when no surface can be made (slot left unused).
 int maded_tile_store_raw(int slot, const std::uint8_t* bytes);
+// The same for a field being loaded, whose cells are all set again afterwards
+// (maded_cells_set_all): a used slot's own surface takes the new pixels, so the cells still
+// naming it keep it; a slot whose surface cannot take them gets a spare or new one.
+int maded_tile_load_raw(int slot, const std::uint8_t* bytes);
 // Copies the slot's 256 pixels out as 512 little-endian bytes; 1, or 0 for a slot that
 // is outside, unused or cannot be locked.
 int maded_tile_read_raw(int slot, std::uint8_t* bytes);

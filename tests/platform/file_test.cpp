@@ -43,7 +43,25 @@ TEST_F(FileTest, reads_whole_files_of_every_size) {
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
         project_file("big.bin", bytes);
         EXPECT_EQ(slurp("big.bin"), bytes) << size;
+        const std::optional<pf::FileBytes> read = pf::file_read_bytes("BIG.bin");
+        ASSERT_TRUE(read) << size;
+        EXPECT_EQ(read->view(), bytes) << size;
     }
+}
+
+TEST_F(FileTest, reading_bytes_refuses_folders_and_missing_files) {
+    project_file("cetem00/hero.chp", "HERO");
+    EXPECT_FALSE(pf::file_read_bytes("cetem00"));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
+    EXPECT_FALSE(pf::file_read_all("CETEM00"));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
+    EXPECT_FALSE(pf::file_read_bytes("cetem00\\nobody.chp"));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
+    EXPECT_FALSE(pf::file_open("cetem00", "rb"));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
+    EXPECT_FALSE(pf::file_open("cetem00", "r+b"));  // a folder does not open for writing either
+    ASSERT_TRUE(pf::file_read_bytes("Cetem00/HERO.chp"));
+    EXPECT_EQ(pf::file_read_bytes("Cetem00/HERO.chp")->view(), "HERO");
 }
 
 TEST_F(FileTest, writing_keeps_the_case_of_an_existing_name) {

@@ -437,6 +437,95 @@ TEST_F(MadTest, malformed_counts_and_lengths_are_refused_without_touching_the_fi
     }
 }
 
+// Every cell's slot, its surface's pixels and whether it shows its slot's own surface, and
+// every slot's use and minimap colour: the grid as drawing and saving see it.
+struct GridPicture {
+    std::vector<std::int32_t> slots;
+    std::vector<std::string> pixels;
+    std::vector<int> used_tiles;
+    std::vector<std::int16_t> colours;
+    bool cells_hold_their_slots = true;
+    bool operator==(const GridPicture&) const = default;
+};
+
+GridPicture grid_picture() {
+    GridPicture g;
+    for (int i = 0; i < kTileSlots; ++i) {
+        g.used_tiles.push_back(tile_slots[i].used);
+        g.colours.push_back(tile_slots[i].used ? tile_slots[i].minimap_colour : 0);  // a free slot's is left over
+    }
+    for (int row = 0; row < kGridRows; ++row)
+        for (int col = 0; col < kGridCols; ++col) {
+            const FieldCell& c = *maded_cell(row, col);
+            g.slots.push_back(c.used ? c.tile : -1);
+            std::string px(kTileBytes, '\0');
+            if (c.used) maded_tile_read_raw(c.tile, reinterpret_cast<std::uint8_t*>(px.data()));
+            g.pixels.push_back(std::move(px));
+            if (c.used && c.surface != tile_slots[c.tile].surface) g.cells_hold_their_slots = false;
+        }
+    return g;
+}
+
+TEST_F(MadTest, a_field_loaded_over_another_shows_what_it_shows_loaded_alone) {
+    // Field a: three tiles; field b: other pictures in some of the same slots, a slot a
+    // uses left empty, a slot a leaves empty used, cells elsewhere.
+    maded_put_tile(0, 0, tile_pixels(0x1111).data());
+    maded_put_tile(1, 1, tile_pixels(0x2222, 5).data());
+    maded_put_tile(2, 2, tile_pixels(0x3333).data());
+    ASSERT_EQ(mad_write("a.mad"), 1);
+    maded_grid_reset();
+    maded_put_tile(0, 0, tile_pixels(0x4444).data());
+    maded_put_tile(7, 3, tile_pixels(0x5555, 9).data());
+    maded_put_tile(8, 3, tile_pixels(0x5555, 9).data());
+    maded_put_tile(9, 9, tile_pixels(0x6666).data());
+    maded_put_tile(9, 10, tile_pixels(0x7777).data());
+    maded_put_tile(0, 0, tile_pixels(0).data());  // b's slot 1 is left empty
+    ASSERT_EQ(mad_write("b.mad"), 1);
+
+    maded_grid_reset();
+    ASSERT_EQ(mad_load("b.mad"), 1);
+    const GridPicture alone = grid_picture();
+    ASSERT_TRUE(alone.cells_hold_their_slots);
+    ASSERT_EQ(alone.used_tiles[1], 0);
+    ASSERT_EQ(alone.used_tiles[4], 1);
+    maded_grid_reset();
+    ASSERT_EQ(mad_load("a.mad"), 1);
+    const GridPicture a = grid_picture();
+    ASSERT_EQ(a.used_tiles[3], 1);
+    ASSERT_EQ(mad_load("b.mad"), 1);
+    EXPECT_TRUE(grid_picture() == alone) << "b over a";
+    ASSERT_EQ(mad_load("b.mad"), 1);
+    EXPECT_TRUE(grid_picture() == alone) << "b over itself";
+    // A tile surface that cannot be written is replaced; the picture is the same.
+    tile_slots[2].surface->test_inject(pf::DDERR_SURFACELOST, 100);
+    ASSERT_EQ(mad_load("a.mad"), 1);
+    EXPECT_TRUE(grid_picture() == a) << "a over b, one surface lost";
+    ASSERT_EQ(mad_load("b.mad"), 1);
+    EXPECT_TRUE(grid_picture() == alone) << "b over a again";
+}
+
+TEST_F(MadTest, a_file_cut_anywhere_in_its_tiles_or_cells_leaves_the_field_as_it_was) {
+    maded_put_tile(0, 0, tile_pixels(0x1234).data());
+    maded_put_tile(3, 3, tile_pixels(0x4321).data());
+    const std::string good = write_and_read("good.mad");
+    const std::size_t tiles_at = 8 + 16 + 8 + 4 + 4 + 16 + 4 + 2;
+    const std::size_t cells_end = tiles_at + 4 + 3 * (1 + kTileBytes) + (kTileSlots - 3) + 4 + kGridRows * kGridCols * 12;
+    ASSERT_LT(cells_end, good.size());
+    maded_grid_reset();
+    maded_put_tile(2, 2, tile_pixels(0x0F0F).data());
+    maded_put_tile(5, 6, tile_pixels(0x0E0E, 3).data());
+    field_model.path = "edited.mad";
+    const GridPicture before = grid_picture();
+    for (std::size_t cut = tiles_at; cut < cells_end; cut += (cut < tiles_at + 2000 ? 97 : 12343)) {
+        SCOPED_TRACE(cut);
+        write_project("short.mad", good.substr(0, cut));
+        testkit::answer_message(pf::IDOK);
+        ASSERT_EQ(mad_load("short.mad"), 0);
+        ASSERT_TRUE(grid_picture() == before);
+        ASSERT_EQ(field_model.path, "edited.mad");
+    }
+}
+
 TEST_F(MadTest, a_wrong_magic_is_refused_without_clearing_the_field_being_edited) {
     edit_something();
     write_project("other.mad", "16MAD1.0" + std::string(100, '\0'));
