@@ -1,12 +1,21 @@
 // The sdl host's cost of one frame: twenty overlapping windows composited from their
 // client stores, and the exclusive screen presented from a changed back buffer (one
-// texture upload a frame). Runs on SDL's offscreen driver with the software renderer.
+// upload a frame). Runs on SDL's offscreen driver with the software renderer. Beside them
+// the full-screen game's picture at twice its size (640 x 480 16-bit into 1280 x 960
+// 32-bit window pixels): our scaler, SDL's software renderer scaling a 565 texture with
+// blending as the game was once shown, and the limit, a memcpy of the 1280 x 960 window
+// pixels; the scaler should stay within 3 memcpys.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/ddraw.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdlpix.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
 
@@ -90,5 +99,75 @@ void BM_ExclusivePresent(benchmark::State& state) {
     pf::host_install_headless();
 }
 BENCHMARK(BM_ExclusivePresent)->Unit(benchmark::kMillisecond);
+
+constexpr int kGameW = 640;
+constexpr int kGameH = 480;
+constexpr int kShownW = 1280;
+constexpr int kShownH = 960;
+
+std::vector<std::uint16_t> game_picture() {
+    std::vector<std::uint16_t> p(static_cast<std::size_t>(kGameW) * kGameH);
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<std::uint16_t>(i * 40503u);
+    return p;
+}
+
+void BM_ShownPixelsMemcpy(benchmark::State& state) {
+    std::vector<std::uint32_t> from(static_cast<std::size_t>(kShownW) * kShownH, 0x123456), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ShownPixelsMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_ScaleTwiceIntoWindowPixels(benchmark::State& state) {
+    const std::vector<std::uint16_t> game = game_picture();
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(kShownW) * kShownH);
+    const bool from_555 = state.range(0) != 0;
+    for (auto _ : state) {
+        pf::sdlpix_scale_to_xrgb(game.data(), kGameW, kGameW, kGameH, from_555, shown.data(), kShownW, kShownW, kShownH);
+        benchmark::DoNotOptimize(shown.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScaleTwiceIntoWindowPixels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 2.25 times (a 1920 x 1080 desktop): the general path with its column map.
+void BM_ScaleNonIntegerIntoWindowPixels(benchmark::State& state) {
+    const std::vector<std::uint16_t> game = game_picture();
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(1440) * 1080);
+    for (auto _ : state) {
+        pf::sdlpix_scale_to_xrgb(game.data(), kGameW, kGameW, kGameH, false, shown.data(), 1440, 1440, 1080);
+        benchmark::DoNotOptimize(shown.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScaleNonIntegerIntoWindowPixels)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlSoftwareRendererScaledCopy(benchmark::State& state) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kShownW, kShownH + 64, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    SDL_Texture* t = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kGameW, kGameH) : nullptr;
+    if (!t) {
+        state.SkipWithError("no software renderer");
+    } else {
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        const std::vector<std::uint16_t> game = game_picture();
+        const SDL_Rect dst{0, 32, kShownW, kShownH};
+        for (auto _ : state) {
+            SDL_UpdateTexture(t, nullptr, game.data(), kGameW * 2);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 0xFF);
+            SDL_RenderClear(r);
+            SDL_RenderCopy(r, t, nullptr, &dst);
+            SDL_RenderPresent(r);
+            benchmark::ClobberMemory();
+        }
+    }
+    if (t) SDL_DestroyTexture(t);
+    if (r) SDL_DestroyRenderer(r);
+    if (target) SDL_FreeSurface(target);
+}
+BENCHMARK(BM_SdlSoftwareRendererScaledCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,32 +17,43 @@ std::uint16_t to_565(std::uint16_t p) {
 
 std::uint32_t widen(std::uint32_t v, std::uint32_t max) { return (v * 255 + max / 2) / max; }
 
-// Every 565 pixel's window pixel, made once: a look-up costs less than the arithmetic.
-const std::array<std::uint32_t, 65536>& xrgb_table() {
-    static const auto table = [] {
-        auto t = std::make_unique<std::array<std::uint32_t, 65536>>();
-        for (std::uint32_t p = 0; p < 65536; ++p)
-            (*t)[p] = 0xFF000000u | widen(p >> 11, 31) << 16 | widen((p >> 5) & 0x3F, 63) << 8 | widen(p & 0x1F, 31);
-        return t;
-    }();
-    return *table;
+std::uint32_t xrgb_of(std::uint32_t p565) {
+    return 0xFF000000u | widen(p565 >> 11, 31) << 16 | widen((p565 >> 5) & 0x3F, 63) << 8 | widen(p565 & 0x1F, 31);
 }
 
-// One frame row at twice its width: each pixel turned once and written twice.
-template <bool From555>
-void double_row(const std::uint16_t* s, std::uint32_t* d, std::int32_t src_w, const std::uint32_t* table) {
+// Every 565 pixel's window pixel, and every 555 pixel's, made once: a look-up costs less
+// than the arithmetic.
+struct XrgbTables {
+    std::array<std::uint32_t, 65536> of_565;
+    std::array<std::uint32_t, 32768> of_555;
+};
+
+const XrgbTables& xrgb_tables() {
+    static const auto tables = [] {
+        auto t = std::make_unique<XrgbTables>();
+        for (std::uint32_t p = 0; p < 65536; ++p) t->of_565[p] = xrgb_of(p);
+        for (std::uint32_t p = 0; p < 32768; ++p) t->of_555[p] = xrgb_of(to_565(static_cast<std::uint16_t>(p)));
+        return t;
+    }();
+    return *tables;
+}
+
+// Two window rows of one frame row at twice its width: each pixel turned once and
+// written four times, two pixels to a store.
+void double_row(const std::uint16_t* s, std::uint32_t* d0, std::uint32_t* d1, std::int32_t src_w,
+                const std::uint32_t* table, std::uint16_t mask) {
     for (std::int32_t x = 0; x < src_w; ++x) {
-        const std::uint32_t c = table[From555 ? to_565(s[x]) : s[x]];
-        d[2 * x] = c;
-        d[2 * x + 1] = c;
+        const std::uint64_t c = table[s[x] & mask];
+        const std::uint64_t pair = c | c << 32;
+        std::memcpy(d0 + 2 * x, &pair, 8);
+        std::memcpy(d1 + 2 * x, &pair, 8);
     }
 }
 
-template <bool From555>
 void map_row(const std::uint16_t* s, std::uint32_t* d, const std::vector<std::int32_t>& columns,
-             const std::uint32_t* table) {
+             const std::uint32_t* table, std::uint16_t mask) {
     const std::size_t n = columns.size();
-    for (std::size_t x = 0; x < n; ++x) d[x] = table[From555 ? to_565(s[columns[x]]) : s[columns[x]]];
+    for (std::size_t x = 0; x < n; ++x) d[x] = table[s[columns[x]] & mask];
 }
 
 }  // namespace
@@ -61,21 +72,25 @@ void sdlpix_copy_to_565(const std::uint16_t* src, std::int32_t src_pitch, std::u
     }
 }
 
-std::uint32_t sdlpix_xrgb_of_565(std::uint16_t p) { return xrgb_table()[p]; }
+std::uint32_t sdlpix_xrgb_of_565(std::uint16_t p) { return xrgb_tables().of_565[p]; }
 
 void sdlpix_scale_to_xrgb(const std::uint16_t* src, std::int32_t src_pitch, std::int32_t src_w, std::int32_t src_h,
                           bool from_555, std::uint32_t* dst, std::int32_t dst_pitch, std::int32_t dst_w,
                           std::int32_t dst_h) {
     if (!src || !dst || src_w <= 0 || src_h <= 0 || dst_w <= 0 || dst_h <= 0) return;
-    const std::uint32_t* table = xrgb_table().data();
-    const bool twice = dst_w == 2 * src_w && dst_h == 2 * src_h;
-    std::vector<std::int32_t> columns;
-    if (!twice) {
-        columns.resize(static_cast<std::size_t>(dst_w));
-        for (std::int32_t x = 0; x < dst_w; ++x)
-            columns[static_cast<std::size_t>(x)] =
-                static_cast<std::int32_t>(static_cast<std::int64_t>(x) * src_w / dst_w);
+    const XrgbTables& tables = xrgb_tables();
+    const std::uint32_t* table = from_555 ? tables.of_555.data() : tables.of_565.data();
+    const std::uint16_t mask = from_555 ? 0x7FFF : 0xFFFF;  // 555's unused top bit is ignored
+    if (dst_w == 2 * src_w && dst_h == 2 * src_h) {
+        for (std::int32_t y = 0; y < src_h; ++y) {
+            std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(2 * y) * dst_pitch;
+            double_row(src + static_cast<std::ptrdiff_t>(y) * src_pitch, d, d + dst_pitch, src_w, table, mask);
+        }
+        return;
     }
+    std::vector<std::int32_t> columns(static_cast<std::size_t>(dst_w));
+    for (std::int32_t x = 0; x < dst_w; ++x)
+        columns[static_cast<std::size_t>(x)] = static_cast<std::int32_t>(static_cast<std::int64_t>(x) * src_w / dst_w);
     const std::size_t row_bytes = static_cast<std::size_t>(dst_w) * 4;
     std::int32_t made_from = -1;  // the frame row the last window row shows
     for (std::int32_t y = 0; y < dst_h; ++y) {
@@ -83,14 +98,10 @@ void sdlpix_scale_to_xrgb(const std::uint16_t* src, std::int32_t src_pitch, std:
         std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(y) * dst_pitch;
         if (sy == made_from) {  // the same frame row again: a copy of the row above
             std::memcpy(d, d - dst_pitch, row_bytes);
-            continue;
+        } else {
+            map_row(src + static_cast<std::ptrdiff_t>(sy) * src_pitch, d, columns, table, mask);
+            made_from = sy;
         }
-        const std::uint16_t* s = src + static_cast<std::ptrdiff_t>(sy) * src_pitch;
-        if (twice)
-            from_555 ? double_row<true>(s, d, src_w, table) : double_row<false>(s, d, src_w, table);
-        else
-            from_555 ? map_row<true>(s, d, columns, table) : map_row<false>(s, d, columns, table);
-        made_from = sy;
     }
 }
 
