@@ -1,6 +1,6 @@
 // The sdl host's cost of one frame: twenty overlapping windows composited from their
 // client stores, and the exclusive screen presented from a changed back buffer (one
-// upload a frame). Runs on SDL's offscreen driver with the software renderer. Beside them
+// upload a frame). Runs on SDL's offscreen driver, drawn on the processor. Beside them
 // the full-screen game's picture at twice its size (640 x 480 16-bit into 1280 x 960
 // 32-bit window pixels): our scaler, SDL's software renderer scaling a 565 texture with
 // blending as the game was once shown, and the limit, a memcpy of the 1280 x 960 window

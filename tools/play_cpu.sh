@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the processor time test play takes, standing still and walking, with each of the
-# full-screen game's renderers (the one the program chooses, the accelerated one and SDL's
-# software one), and the editor's idle time after a window was moved while the object
+# full-screen game's ways of drawing (the one the program chooses, the accelerated renderer
+# and the processor's own scaling into the window), and the editor's idle time after a window was moved while the object
 # editor is open. Everything runs on a virtual X display (Xvfb) with openbox, in a scratch
 # copy of the sample project; times are read from /proc over 8 s each.
 # Usage: tools/play_cpu.sh [build folder]

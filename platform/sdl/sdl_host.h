@@ -35,7 +35,7 @@ struct SdlHostOptions {
     int height = 0;
     std::string title;       // CP949 caption of the SDL window
     bool hidden = false;     // no window on the desktop (tests under a real display)
-    bool software = false;   // SDL's software renderer instead of an accelerated one
+    bool software = false;   // the full-screen game drawn on the processor, never by an accelerated renderer
     bool audio = true;       // open the sound card and play the mix
     bool timing = false;     // print once, on standard error, when the first frame was shown
 };
