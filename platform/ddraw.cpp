@@ -625,7 +625,20 @@ DdResult DdDisplay::create_surface(const SurfaceDesc& desc, SurfaceRef* out) {
     return DD_OK;
 }
 
-DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out) {
+namespace {
+
+// Zeroes what lies past each row's width up to the pitch (pixels at the block's start).
+void clear_row_padding(std::uint16_t* pixels, std::int32_t width, std::int32_t height) {
+    const std::int32_t stride = dd_pitch_for_width(width) / 2;
+    if (stride == width) return;
+    for (std::int32_t y = 0; y < height; ++y)
+        std::fill(pixels + static_cast<std::ptrdiff_t>(y) * stride + width, pixels + static_cast<std::ptrdiff_t>(y + 1) * stride,
+                  std::uint16_t{0});
+}
+
+}  // namespace
+
+DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out, NewPixels pixels) {
     if (!out || (count > 0 && !descs)) return DDERR_INVALIDPARAMS;
     std::lock_guard lock(g().mutex);
     if (state_->coop == 0) return DDERR_NOCOOPERATIVELEVELSET;
@@ -641,13 +654,15 @@ DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count,
     }
     std::shared_ptr<std::uint16_t[]> block;
     try {
-        block = std::make_shared<std::uint16_t[]>(total);  // every pixel 0
+        block = pixels == NewPixels::zero ? std::make_shared<std::uint16_t[]>(total)  // every pixel 0
+                                          : std::make_shared_for_overwrite<std::uint16_t[]>(total);
     } catch (const std::bad_alloc&) {
         return DDERR_OUTOFMEMORY;
     }
     std::size_t at = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const SurfaceDesc& d = descs[i];
+        if (pixels == NewPixels::left_for_caller) clear_row_padding(block.get() + at, d.width, d.height);
         auto s = std::make_shared<SurfaceState>();
         s->layout = g().desktop.layout;
         s->width = d.width;

@@ -277,8 +277,12 @@ public:
     // DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY). Their pixels, all 0, share one
     // allocation that goes with the last of them. DD_OK; create_surface's refusals
     // otherwise (a description asking for a primary or video memory is a bad one), with
-    // nothing made.
-    DdResult create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out);
+    // nothing made. With NewPixels::left_for_caller the pixels inside each width x height are not
+    // cleared first (only the row padding is 0): for a loader that writes every one of
+    // them before the surfaces are used, and lets them go when a write fails.
+    enum class NewPixels { zero, left_for_caller };
+    DdResult create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out,
+                             NewPixels pixels = NewPixels::zero);
 
     // Makes an unbound clipper. DD_OK.
     DdResult create_clipper(ClipperRef* out);

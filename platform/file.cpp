@@ -357,10 +357,13 @@ bool is_folder_fd(int fd) {
 
 // Opens the stored path with open_host (a handle, empty with errno set on failure). A
 // folder opened for reading is refused as not found: the open itself tells, so no stat
-// of the path goes before it. A miss may be a rename by another program: the listings
-// are read again once. Writes forget the folder's listing.
+// of the path goes before it (a caller whose first read refuses a folder skips that
+// check too). A miss may be a rename by another program: the listings are read again
+// once. Writes forget the folder's listing.
+enum class FolderCheck { on_open, by_the_read };
 template <typename Handle, typename OpenHost, typename FdOf>
-Handle open_stored(std::string_view path, FileAccess access, OpenHost open_host, FdOf fd_of) {
+Handle open_stored(std::string_view path, FileAccess access, OpenHost open_host, FdOf fd_of,
+                   FolderCheck folders = FolderCheck::on_open) {
     const bool writes = access == FileAccess::write;
     auto host = resolve(path, access);
     if (!host) return Handle();
@@ -379,7 +382,7 @@ Handle open_stored(std::string_view path, FileAccess access, OpenHost open_host,
         errno = err;
         return fail(error_from_errno(), Handle());
     }
-    if (!writes && is_folder_fd(fd_of(h))) return fail(FileError::not_found, Handle());
+    if (!writes && folders == FolderCheck::on_open && is_folder_fd(fd_of(h))) return fail(FileError::not_found, Handle());
     if (writes) forget_parent_of(*host);
     return h;
 }
@@ -408,6 +411,12 @@ private:
     }
     int fd_ = -1;
 };
+
+Fd open_for_reading(std::string_view path, FolderCheck folders) {
+    return open_stored<Fd>(
+        path, FileAccess::read, [](const std::string& host) { return Fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC)); },
+        [](const Fd& f) { return f.get(); }, folders);
+}
 
 // Reads up to n bytes at out, past interruptions; the count read, or -1 on an error.
 std::ptrdiff_t read_fully(int fd, std::uint8_t* out, std::size_t n) {
@@ -463,9 +472,7 @@ std::optional<std::string> file_read_all(std::string_view path) {
 }
 
 std::optional<FileBytes> file_read_bytes(std::string_view path) {
-    Fd fd = open_stored<Fd>(
-        path, FileAccess::read, [](const std::string& host) { return Fd(::open(host.c_str(), O_RDONLY | O_CLOEXEC)); },
-        [](const Fd& f) { return f.get(); });
+    Fd fd = open_for_reading(path, FolderCheck::on_open);
     if (!fd) return std::nullopt;
     // One read of the size the file has now; a file that grows meanwhile is read on to
     // its end, one that shrinks is cut where the read ended.
@@ -496,6 +503,22 @@ std::optional<FileBytes> file_read_bytes(std::string_view path) {
     out.bytes_ = std::move(grown);
     out.size_ += more.size();
     return out;
+}
+
+std::optional<std::size_t> file_read_into(std::string_view path, std::vector<std::uint8_t>& buffer) {
+    // A folder opens, but its first read fails: no stat for the check.
+    Fd fd = open_for_reading(path, FolderCheck::by_the_read);
+    if (!fd) return std::nullopt;
+    constexpr std::size_t kStep = 64 * 1024;
+    std::size_t size = 0;
+    for (;;) {
+        if (size == buffer.size()) buffer.resize(buffer.size() + std::max(kStep, buffer.size()));
+        const ssize_t got = ::read(fd.get(), buffer.data() + size, buffer.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(errno == EISDIR ? FileError::not_found : FileError::system, std::optional<std::size_t>());
+        if (got == 0) return size;
+        size += static_cast<std::size_t>(got);
+    }
 }
 
 bool file_write_replace(std::string_view path, std::string_view bytes) {

@@ -107,6 +107,11 @@ private:
 // The whole file as file_read_all reads it; nullopt when it cannot be read.
 std::optional<FileBytes> file_read_bytes(std::string_view path);
 
+// The whole file into buffer from its start, the buffer grown as needed (bytes past the
+// file's end are left as they were): the file's size, or nullopt when it cannot be read
+// (a folder among them). For a loader that reads many files through one buffer.
+std::optional<std::size_t> file_read_into(std::string_view path, std::vector<std::uint8_t>& buffer);
+
 // Writes bytes to a temporary file beside path and renames it over path only when every
 // byte was written; true on success, and the old file is untouched on failure.
 bool file_write_replace(std::string_view path, std::string_view bytes);

@@ -85,8 +85,9 @@ bool cut_bands(const ChrFrame& src, ClipFrame& dst, pf::DdDisplay* dd) {
         d.src_key = pf::ColorKey{0, 0};
     }
     std::array<pf::SurfaceRef, CHR_MAX_BANDS> made{};
-    const bool together =
-        dd->create_surfaces(descs.data(), static_cast<std::size_t>(dst.band_count), made.data()) == pf::DD_OK;
+    // Every band pixel is written from the file below (a failed write lets the frame go).
+    const bool together = dd->create_surfaces(descs.data(), static_cast<std::size_t>(dst.band_count), made.data(),
+                                              pf::DdDisplay::NewPixels::left_for_caller) == pf::DD_OK;
     for (int b = 0; b < dst.band_count; ++b) {
         int first = 0, rows = 0;
         chr_band_rows(src.h, b, &first, &rows);
@@ -123,23 +124,13 @@ bool fill_frames(AnimClip& c, const ChrClip& file, ClipBounds* bounds) {
 // go when the load ends.
 std::vector<std::vector<std::uint8_t>> g_read_buffers;
 constexpr std::size_t kKeptReadBuffer = 1 << 20;
-constexpr std::size_t kReadStep = 64 * 1024;
 
 // The whole file at the stored path into buffer (grown as needed, never cleared before):
 // its bytes are buffer[0, size). False when it does not open or a read fails.
 bool read_clip_file(const char* path, std::vector<std::uint8_t>& buffer, std::size_t& size) {
-    pf::FileHandle f = pf::file_open(path, "rb");
-    if (!f) return false;
-    // Read straight into the buffer: no stream buffer to fill and copy out of.
-    std::setvbuf(f.get(), nullptr, _IONBF, 0);
-    size = 0;
-    for (;;) {
-        if (size == buffer.size()) buffer.resize(buffer.size() + std::max(kReadStep, buffer.size()));
-        const std::size_t n = std::fread(buffer.data() + size, 1, buffer.size() - size, f.get());
-        if (n == 0) break;
-        size += n;
-    }
-    return !std::ferror(f.get());
+    const std::optional<std::size_t> read = pf::file_read_into(path, buffer);
+    size = read.value_or(0);
+    return read.has_value();
 }
 
 void let_large_read_buffers_go() {

@@ -132,6 +132,34 @@ TEST_F(DdTest, surfaces_made_together_each_keep_their_own_pixels_until_the_last_
     for (const auto& s : none) EXPECT_FALSE(s);
 }
 
+// Surfaces whose pixels their maker writes are not cleared first; only the row padding
+// is, so nothing but the written pixels is ever in them.
+TEST_F(DdTest, surfaces_made_for_their_makers_pixels_have_cleared_row_padding) {
+    pf::dd_desktop().row_padding_bytes = 6;
+    std::array<pf::SurfaceDesc, 2> descs{};
+    const int sizes[2][2] = {{5, 4}, {16, 3}};
+    for (int i = 0; i < 2; ++i) {
+        descs[i].flags = pf::DDSD_WIDTH | pf::DDSD_HEIGHT;
+        descs[i].width = sizes[i][0];
+        descs[i].height = sizes[i][1];
+    }
+    std::array<pf::SurfaceRef, 2> made{};
+    ASSERT_EQ(dd->create_surfaces(descs.data(), 2, made.data(), pf::DdDisplay::NewPixels::left_for_caller), pf::DD_OK);
+    for (int i = 0; i < 2; ++i) {
+        const Rows want(sizes[i][1], std::vector<std::uint16_t>(sizes[i][0], static_cast<std::uint16_t>(0x0101 * (i + 3))));
+        paint(*made[i], want);
+        EXPECT_EQ(rows(*made[i]), want) << i;
+        pf::LockedRect lr;
+        ASSERT_EQ(made[i]->lock(nullptr, pf::DDLOCK_WAIT, &lr), pf::DD_OK);
+        ASSERT_GT(lr.pitch, lr.width * 2);
+        for (int y = 0; y < lr.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint8_t*>(lr.pixels) + y * lr.pitch;
+            for (int b = lr.width * 2; b < lr.pitch; ++b) EXPECT_EQ(row[b], 0) << i << " " << b << "," << y;
+        }
+        EXPECT_EQ(made[i]->unlock(), pf::DD_OK);
+    }
+}
+
 // Full rows of an unpadded surface from unpadded pixels go in one copy; the same rows
 // from a wider source, or into a padded surface, row by row: the pixels are the same.
 TEST_F(DdTest, write_pixels_of_whole_rows_land_where_row_by_row_puts_them) {

@@ -38,7 +38,8 @@ TEST_F(FileTest, stored_path_opens_a_file_saved_in_another_case) {
 }
 
 TEST_F(FileTest, reads_whole_files_of_every_size) {
-    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{300001}}) {
+    std::vector<std::uint8_t> kept(7, 0xEE);  // one buffer for every size, larger and smaller
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{300001}, std::size_t{5}}) {
         std::string bytes(size, '\0');
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
         project_file("big.bin", bytes);
@@ -46,6 +47,11 @@ TEST_F(FileTest, reads_whole_files_of_every_size) {
         const std::optional<pf::FileBytes> read = pf::file_read_bytes("BIG.bin");
         ASSERT_TRUE(read) << size;
         EXPECT_EQ(read->view(), bytes) << size;
+        const std::size_t before = kept.size();
+        const std::optional<std::size_t> into = pf::file_read_into("big.BIN", kept);
+        ASSERT_EQ(into, size);
+        ASSERT_GE(kept.size(), std::max(size, before));
+        EXPECT_EQ(std::string(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(size)), bytes) << size;
     }
 }
 
@@ -54,6 +60,11 @@ TEST_F(FileTest, reading_bytes_refuses_folders_and_missing_files) {
     EXPECT_FALSE(pf::file_read_bytes("cetem00"));
     EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
     EXPECT_FALSE(pf::file_read_all("CETEM00"));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
+    std::vector<std::uint8_t> buffer;
+    EXPECT_FALSE(pf::file_read_into("Cetem00", buffer));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
+    EXPECT_FALSE(pf::file_read_into("cetem00/nobody.chp", buffer));
     EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
     EXPECT_FALSE(pf::file_read_bytes("cetem00\\nobody.chp"));
     EXPECT_EQ(pf::file_last_error(), pf::FileError::not_found);
