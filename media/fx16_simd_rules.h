@@ -91,11 +91,16 @@ typename V::reg brighten(const Consts<V>& k, typename V::reg d) {
 // The alpha-step weight of each lane's source colour: its level 0..18, plus 1. With S = 32 s
 // the level is ((M + 32) S) >> 16, and (M + 32) S is a multiple of 1024 (M = 32 m); adding
 // ceil(65536 / S) to M + 32 adds 65536 and less than S < 1024 to the product, so it adds
-// exactly 1 to the quotient.
-template <class V>
+// exactly 1 to the quotient. In shape mode a source of 0 (M = 0, and only then) gets weight
+// 0, which changes nothing: every other M is at least 32, above any weight.
+template <class V, bool Shape>
 typename V::reg step_weight(const Consts<V>& k, const Channels<V>& s) {
     const auto m = V::max(V::sll(V::max(s.r, s.b), 6), s.g);
-    return V::mulhi(V::add(m, k.weight_lift), k.scale);
+    const auto w = V::mulhi(V::add(m, k.weight_lift), k.scale);
+    if constexpr (Shape)
+        return V::min(w, m);
+    else
+        return w;
 }
 
 // The blends' rules add to d what a blend changes; the others give the pixel itself.
@@ -125,7 +130,11 @@ Channels<V> blend_span_fixed(const Consts<V>& k, const Channels<V>& d) {
     return {V::sub(k.over_r, d.r), V::sub(k.over_g, d.g), V::sub(k.over_b, d.b)};
 }
 
-template <class V, Rule Kind>
+// The blends whose weight comes from each source pixel (and so is 0 outside the shape).
+template <Rule Kind>
+constexpr bool kWeighsSource = Kind == Rule::alpha_step || Kind == Rule::smoke;
+
+template <class V, Rule Kind, bool Shape>
 typename V::reg blend_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
     const Channels<V> cd = split(k, d);
     if constexpr (Kind == Rule::cellophane) {
@@ -135,7 +144,7 @@ typename V::reg blend_rule(const Consts<V>& k, typename V::reg s, typename V::re
     } else {
         // Alpha step and smoke: each lane's weight comes from its source colour's brightness.
         const Channels<V> cs = split(k, s);
-        const auto w = step_weight(k, cs);
+        const auto w = step_weight<V, Shape>(k, cs);
         const Channels<V> t = Kind == Rule::alpha_step ? blend_span(k, cs, cd) : blend_span_fixed(k, cd);
         const auto by20 = V::mullo(w, k.by20_one);
         return blend_change(k, t, by20, V::mullo(by20, k.back_of_by20));
@@ -151,7 +160,7 @@ typename V::reg apply_rule(const Consts<V>& k, typename V::reg s, typename V::re
     } else if constexpr (Kind == Rule::red) {
         return V::and_(s, k.red_bits);
     } else {
-        return V::add(d, blend_rule<V, Kind>(k, s, d));
+        return V::add(d, blend_rule<V, Kind, false>(k, s, d));
     }
 }
 
@@ -185,12 +194,13 @@ template <class V, Rule Kind, bool Shape, bool Keyed>
 void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lane* d) {
     const auto sv = V::load(s);
     if constexpr (Shape && !Keyed && kBlends<Kind>) {
-        // Lanes whose source is 0 add nothing.
-        const auto blank = V::eq(sv, k.zero);
+        // Lanes whose source is 0 add nothing: their change is cleared, or their weight is 0.
         if constexpr (skips_blank<V>())
-            if (V::bits(blank) == V::kAllLanes) return;
+            if (V::bits(V::eq(sv, k.zero)) == V::kAllLanes) return;
         const auto dv = V::load(d);
-        V::store(d, V::add(dv, V::clear(blank, blend_rule<V, Kind>(k, sv, dv))));
+        auto change = blend_rule<V, Kind, true>(k, sv, dv);
+        if constexpr (!kWeighsSource<Kind>) change = V::clear(V::eq(sv, k.zero), change);
+        V::store(d, V::add(dv, change));
     } else if constexpr (Shape) {
         const auto blank = V::eq(sv, k.zero);
         const auto dv = V::load(d);
