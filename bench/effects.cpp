@@ -148,9 +148,13 @@ struct Effect {
     Blit blit;
 };
 
+// Level 9 is half strength, which alpha and cellophane draw with a quicker rule than the
+// other levels; the rows "_30" (level 5, 30 %) time that general rule.
 const Effect kEffects[] = {
     {"alpha", [](auto d, auto s) { return fx16_alpha(d, 0, 0, s, nullptr, 0, 9); }},
     {"alpha_rect", [](auto d, auto s) { return fx16_alpha(d, 0, 0, s, nullptr, 1, 9); }},
+    {"alpha_30", [](auto d, auto s) { return fx16_alpha(d, 0, 0, s, nullptr, 0, 5); }},
+    {"alpha_rect_30", [](auto d, auto s) { return fx16_alpha(d, 0, 0, s, nullptr, 1, 5); }},
     {"alpha_onecolor", [](auto d, auto s) { return fx16_alpha_onecolor(d, 0, 0, s, nullptr, 0, 9, kKey); }},
     {"alpha_onecolor_rect", [](auto d, auto s) { return fx16_alpha_onecolor(d, 0, 0, s, nullptr, 1, 9, kKey); }},
     {"alpha_step", [](auto d, auto s) { return fx16_alpha_step(d, 0, 0, s, nullptr, 2, 0); }},
@@ -162,6 +166,7 @@ const Effect kEffects[] = {
     {"bright_rect", [](auto d, auto s) { return fx16_bright(d, 0, 0, s, nullptr, 1, 4); }},
     {"bright_onecolor", [](auto d, auto s) { return fx16_bright_onecolor(d, 0, 0, s, nullptr, 0, 4, kKey); }},
     {"cellophane", [](auto d, auto s) { return fx16_cellophane(d, 0, 0, s, nullptr, 0, 9, 0x001F); }},
+    {"cellophane_30", [](auto d, auto s) { return fx16_cellophane(d, 0, 0, s, nullptr, 0, 5, 0x001F); }},
     {"cellophane_rect", [](auto d, auto s) { return fx16_cellophane(d, 0, 0, s, nullptr, 1, 9, 0x001F); }},
     {"cellophane_onecolor",
      [](auto d, auto s) { return fx16_cellophane_onecolor(d, 0, 0, s, nullptr, 0, 9, kKey, 0x001F); }},

@@ -28,6 +28,7 @@ struct Avx2 {
     static reg mulhi(reg a, reg b) { return _mm256_mulhi_epu16(a, b); }
     static reg and_(reg a, reg b) { return _mm256_and_si256(a, b); }
     static reg or_(reg a, reg b) { return _mm256_or_si256(a, b); }
+    static reg xor_(reg a, reg b) { return _mm256_xor_si256(a, b); }
     static reg subs(reg a, reg b) { return _mm256_subs_epu16(a, b); }
     static reg adds(reg a, reg b) { return _mm256_adds_epu16(a, b); }
     static reg min(reg a, reg b) { return _mm256_min_epi16(a, b); }

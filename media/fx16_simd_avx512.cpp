@@ -27,6 +27,7 @@ struct Avx512 {
     static reg mulhi(reg a, reg b) { return _mm512_mulhi_epu16(a, b); }
     static reg and_(reg a, reg b) { return _mm512_and_si512(a, b); }
     static reg or_(reg a, reg b) { return _mm512_or_si512(a, b); }
+    static reg xor_(reg a, reg b) { return _mm512_xor_si512(a, b); }
     static reg subs(reg a, reg b) { return _mm512_subs_epu16(a, b); }
     static reg adds(reg a, reg b) { return _mm512_adds_epu16(a, b); }
     static reg min(reg a, reg b) { return _mm512_min_epi16(a, b); }

@@ -19,13 +19,16 @@
 //   With t = o - d + 80 (never below 0) that floor is floor(w t / 20) - 4 w, and w t is at
 //   most 19 * 143, so floor(w t / 20) is one multiplication: (t * 3277 w) >> 16 (3277 w fits
 //   a lane). Each channel's change is added to d where the channel lies: every result
-//   stays inside its channel's bits, so the wrapping 16-bit sum carries nothing across.
+//   stays inside its channel's bits, so the wrapping 16-bit sum carries nothing across;
+// - at half strength (w = 10) that is (o + d) / 2 on each channel: (o & d) plus half of
+//   o ^ d, whose halving must not shift a channel's lowest bit into the channel below, so
+//   those bits are cleared first (each channel's own lowest bit is what the floor drops).
 #pragma once
 
 namespace fx16_simd_detail {
 
 // The rule of an effect, with the key and shape tests applied around it.
-enum class Rule { dark, bright, alpha, cellophane, alpha_step, smoke, red };
+enum class Rule { dark, bright, alpha, alpha_half, cellophane, cellophane_half, alpha_step, smoke, red };
 
 // The effect's constants spread over the lanes once per blit.
 template <class V>
@@ -38,6 +41,7 @@ struct Consts {
     R over_r, over_g, over_b;  // cellophane and smoke: the colour's channels plus the offset
     R by20_w, fixed_back;      // alpha and cellophane: 3277 k and 8324 k (the offsets, all channels)
     R by20_one, back_of_by20;  // alpha step and smoke: 3277, and what turns 3277 w into 8324 w
+    R colour, half_cut;        // cellophane's colour as a pixel; what halving may keep of o ^ d
 
     explicit Consts(const Fx16SimdArgs& a)
         : zero(V::set1(0)), key(V::set1(a.key)), red_bits(V::set1(0xF800)), green_bits(V::set1(0x07E0)),
@@ -45,7 +49,11 @@ struct Consts {
           amount_b(V::set1(a.sub5)),
           weight_lift(V::set1(lift(a.scale))), scale(V::set1(32 * a.scale)), offset_rb(V::set1(kOffset)), offset_g(V::set1(kOffset << 5)), over_r(V::set1(a.cr + kOffset)), over_g(V::set1((a.cg + kOffset) << 5)),
           over_b(V::set1(a.cb + kOffset)), by20_w(V::set1(3277 * a.weight)), fixed_back(V::set1(kBack * a.weight)),
-          by20_one(V::set1(3277)), back_of_by20(V::set1(kBackOfBy20)) {}
+          by20_one(V::set1(3277)), back_of_by20(V::set1(kBackOfBy20)),
+          colour(V::set1((a.cr << 11) | (a.cg << 5) | a.cb)), half_cut(V::set1(0xF7DE)) {}
+
+    // The weight (twentieths) that the half-strength rules stand for.
+    static constexpr int kHalf = 10;
 
     // The blends' offset on each channel's difference, and what it adds to a pixel for a
     // weight of 1: 4 on each channel (80 / 20), in place.
@@ -105,7 +113,14 @@ typename V::reg step_weight(const Consts<V>& k, const Channels<V>& s) {
 
 // The blends' rules add to d what a blend changes; the others give the pixel itself.
 template <Rule Kind>
-constexpr bool kBlends = Kind == Rule::alpha || Kind == Rule::cellophane || Kind == Rule::alpha_step || Kind == Rule::smoke;
+constexpr bool kBlends = Kind == Rule::alpha || Kind == Rule::alpha_half || Kind == Rule::cellophane ||
+                         Kind == Rule::cellophane_half || Kind == Rule::alpha_step || Kind == Rule::smoke;
+
+// (o + d) / 2 on every channel at once.
+template <class V>
+typename V::reg half_blend(const Consts<V>& k, typename V::reg o, typename V::reg d) {
+    return V::add(V::and_(o, d), V::srl(V::and_(V::xor_(o, d), k.half_cut), 1));
+}
 
 // A blend's change of d: t holds each channel's o - d + 80 (green in place), by20 is 3277 w
 // and back 8324 w (four times w on every channel) for each lane's weight w.
@@ -136,6 +151,11 @@ constexpr bool kWeighsSource = Kind == Rule::alpha_step || Kind == Rule::smoke;
 
 template <class V, Rule Kind, bool Shape>
 typename V::reg blend_rule(const Consts<V>& k, typename V::reg s, typename V::reg d) {
+    if constexpr (Kind == Rule::alpha_half) {
+        return V::sub(half_blend(k, s, d), d);
+    } else if constexpr (Kind == Rule::cellophane_half) {
+        return V::sub(half_blend(k, k.colour, d), d);
+    }
     const Channels<V> cd = split(k, d);
     if constexpr (Kind == Rule::cellophane) {
         return blend_change(k, blend_span_fixed(k, cd), k.by20_w, k.fixed_back);
@@ -159,6 +179,10 @@ typename V::reg apply_rule(const Consts<V>& k, typename V::reg s, typename V::re
         return brighten(k, d);
     } else if constexpr (Kind == Rule::red) {
         return V::and_(s, k.red_bits);
+    } else if constexpr (Kind == Rule::alpha_half) {
+        return half_blend(k, s, d);
+    } else if constexpr (Kind == Rule::cellophane_half) {
+        return half_blend(k, k.colour, d);
     } else {
         return V::add(d, blend_rule<V, Kind, false>(k, s, d));
     }
@@ -274,15 +298,22 @@ void run_mode(const Fx16SimdArgs& a) {
 
 template <class V>
 void run(const Fx16SimdArgs& a) {
+    const bool half = a.weight == Consts<V>::kHalf;
     switch (a.kind) {
     case Fx16Kind::dark: run_mode<V, Rule::dark, false>(a); break;
     case Fx16Kind::dark_onecolor: run_mode<V, Rule::dark, true>(a); break;
     case Fx16Kind::bright: run_mode<V, Rule::bright, false>(a); break;
     case Fx16Kind::bright_onecolor: run_mode<V, Rule::bright, true>(a); break;
-    case Fx16Kind::alpha: run_mode<V, Rule::alpha, false>(a); break;
-    case Fx16Kind::alpha_onecolor: run_mode<V, Rule::alpha, true>(a); break;
-    case Fx16Kind::cellophane: run_mode<V, Rule::cellophane, false>(a); break;
-    case Fx16Kind::cellophane_onecolor: run_mode<V, Rule::cellophane, true>(a); break;
+    case Fx16Kind::alpha: half ? run_mode<V, Rule::alpha_half, false>(a) : run_mode<V, Rule::alpha, false>(a); break;
+    case Fx16Kind::alpha_onecolor:
+        half ? run_mode<V, Rule::alpha_half, true>(a) : run_mode<V, Rule::alpha, true>(a);
+        break;
+    case Fx16Kind::cellophane:
+        half ? run_mode<V, Rule::cellophane_half, false>(a) : run_mode<V, Rule::cellophane, false>(a);
+        break;
+    case Fx16Kind::cellophane_onecolor:
+        half ? run_mode<V, Rule::cellophane_half, true>(a) : run_mode<V, Rule::cellophane, true>(a);
+        break;
     case Fx16Kind::alpha_step: run_mode<V, Rule::alpha_step, false>(a); break;
     case Fx16Kind::smoke: run_mode<V, Rule::smoke, false>(a); break;
     case Fx16Kind::red_channel: run_mode<V, Rule::red, false>(a); break;

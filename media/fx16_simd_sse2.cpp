@@ -31,6 +31,7 @@ struct Sse2 {
     static reg mulhi(reg a, reg b) { return _mm_mulhi_epu16(a, b); }  // unsigned (a * b) >> 16
     static reg and_(reg a, reg b) { return _mm_and_si128(a, b); }
     static reg or_(reg a, reg b) { return _mm_or_si128(a, b); }
+    static reg xor_(reg a, reg b) { return _mm_xor_si128(a, b); }
     static reg subs(reg a, reg b) { return _mm_subs_epu16(a, b); }  // unsigned, held at 0
     static reg adds(reg a, reg b) { return _mm_adds_epu16(a, b); }  // unsigned, held at 0xFFFF
     static reg min(reg a, reg b) { return _mm_min_epi16(a, b); }    // signed; channels are small
