@@ -359,13 +359,6 @@ bool still_definition(const OscObject* def) {
     return still_definitions.still[i];
 }
 
-// A placement whose frame step changes nothing it shows: a still definition at frame 0
-// outside the event mode (its animation step sets frame 0 again, and with no sounds the
-// count of drawings since the step matters to nothing).
-bool placement_is_still(const FieldObject& o) {
-    return o.frame == 0 && o.anim_mode != kOscEventMode && still_definition(o.def);
-}
-
 // True when drawing frame f of the placement at (x, y) adds no entry and no wall: its
 // cells and its shadow strips both lie outside the viewport (the tests draw_cells and
 // add_shadow_strips make).
@@ -382,24 +375,88 @@ bool frame_out_of_view(const OscObject& def, const OscFrame& f, std::int32_t vie
     return !shadow_seen && !cells_seen;
 }
 
+// What the drawing keeps of each active placement between frames, in list order, so that
+// a still one is drawn, or passed over outside the view, without reading its record. A
+// placement is still when its frame step changes nothing it shows: a still definition at
+// frame 0 outside the event mode (its animation step sets frame 0 again, and with no
+// sounds the count of drawings since the step matters to nothing). Kept: its
+// definition (null when it cannot be still: a frame other than 0 or the event mode), its
+// position and slot, and the field rectangle that holds every view in which its cells or
+// its shadow strips show. Made again from the records when the active list or the
+// placements' run state change (fobj_run_serial), and for each placement the drawing
+// steps. A still placement's record changes only through those: the frame leaves it be.
+struct PlacementBox {
+    const OscObject* def = nullptr;
+    std::int32_t x = 0, y = 0, slot = 0;
+    std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // right and bottom inclusive
+};
+std::array<PlacementBox, kFobjCount> placement_boxes;
+std::uint32_t boxes_serial = 0;
+int boxes_count = -1;
+
+std::int32_t held(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// The box of the placement's frame 0: a view (vx, vy) meets it when vx <= right, vx +
+// width > left and the same down; the two tests of frame_out_of_view each pass only
+// inside it. Seen in no view when the definition has no frame to draw.
+PlacementBox placement_box(const FieldObject& o) {
+    if (!o.def || o.frame != 0 || o.anim_mode == kOscEventMode) return PlacementBox{};
+    PlacementBox b{o.def, o.x, o.y, o.slot, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    const OscFrame* f = frame_of(o.def, 0);
+    if (!f) return b;
+    const std::int64_t w = kCell * f->cols, h = kCell * f->rows;
+    const std::int64_t cells_top = static_cast<std::int64_t>(o.y) + (o.def->header.kind == kOscAnimation ? f->y_offset : 0);
+    std::int64_t right = o.x + w, top = cells_top, bottom = cells_top + h;
+    if (o.def->shadow) {
+        right += h / 2;
+        top = std::min<std::int64_t>(top, o.y);
+        bottom = std::max<std::int64_t>(bottom, o.y + h);
+    }
+    b.left = o.x;
+    b.top = held(top);
+    b.right = held(right);
+    b.bottom = held(bottom);
+    return b;
+}
+
+void refresh_boxes() {
+    if (boxes_serial == fobj_run_serial && boxes_count == fobj_active_count) return;
+    for (int i = 0; i < fobj_active_count; ++i)
+        placement_boxes[static_cast<std::size_t>(i)] = placement_box(*fobj_active_list[static_cast<std::size_t>(i)]);
+    boxes_serial = fobj_run_serial;
+    boxes_count = fobj_active_count;
+}
+
+bool box_outside_view(const PlacementBox& b, std::int32_t view_x, std::int32_t view_y) {
+    return b.left >= static_cast<std::int64_t>(view_x) + viewport_w || b.right < view_x ||
+           b.top >= static_cast<std::int64_t>(view_y) + viewport_h || b.bottom < view_y;
+}
+
 // The play's active placements in list order, each moved, cut into the lists (with its
 // cells' sounds on the first drawing of an animation frame) and then animated. A still
 // placement is neither moved nor animated (neither would change it), and one that lies
 // outside the view is passed over.
 void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
     still_definitions.clear();
+    refresh_boxes();
     for (int i = 0; i < fobj_active_count; ++i) {
-        const FieldObject& o = *fobj_active_list[static_cast<std::size_t>(i)];
-        if (placement_is_still(o)) {
-            const OscFrame* f = frame_of(o.def, 0);
-            if (f && !frame_out_of_view(*o.def, *f, view_x, view_y, o.x, o.y))
-                fobj_draw_cells_silent(nullptr, o.def, 0, view_x, view_y, o.x, o.y, o.slot);
+        PlacementBox& box = placement_boxes[static_cast<std::size_t>(i)];
+        if (box.def && still_definition(box.def)) {
+            if (box_outside_view(box, view_x, view_y)) continue;
+            if (const OscFrame* f = frame_of(box.def, 0);
+                f && !frame_out_of_view(*box.def, *f, view_x, view_y, box.x, box.y))
+                fobj_draw_cells_silent(nullptr, box.def, 0, view_x, view_y, box.x, box.y, box.slot);
             continue;
         }
+        // Stepping one that is still by now changes nothing; its box says so next frame.
+        const FieldObject& o = *fobj_active_list[static_cast<std::size_t>(i)];
         fobj_step_move(i);
         (o.draws_since_step == 0 ? fobj_draw_cells : fobj_draw_cells_silent)(nullptr, o.def, o.frame, view_x, view_y,
                                                                             o.x, o.y, o.slot);
         fobj_step_anim(i, now);
+        box = placement_box(o);
     }
 }
 

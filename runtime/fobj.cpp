@@ -12,6 +12,7 @@ std::array<FieldObject, kFobjCount> fobj_table;
 
 void fobj_reset_one(int index) {
     if (index < 0 || index >= kFobjCount) return;
+    ++fobj_run_serial;
     // Assigned from one blank record, so the texts keep their storage (a field load
     // resets all 2000 records).
     static const FieldObject kBlank{};

@@ -18,6 +18,7 @@
 
 std::array<FieldObject*, kFobjCount> fobj_active_list{};
 int fobj_active_count = 0;
+std::uint32_t fobj_run_serial = 0;
 
 namespace {
 
@@ -152,6 +153,7 @@ int blocked_bits(pf::Point a, pf::Point b) { return 3 - fobj_blocks_points(a, b)
 // ---- the active list -----------------------------------------------------------------
 
 int fobj_build_active_list() {
+    ++fobj_run_serial;
     fobj_active_count = 0;
     for (FieldObject& o : fobj_table)
         if (o.used && !o.play_hidden && o.def) fobj_active_list[fobj_active_count++] = &o;
@@ -175,6 +177,7 @@ void fobj_backup_run_state() {
 }
 
 void fobj_restore_run_state() {
+    ++fobj_run_serial;
     for (int i = 0; i < kFobjCount; ++i) {
         fobj_table[i].play_hidden = g_backup[i].play_hidden;
         fobj_table[i].trigger_state = g_backup[i].trigger_state;
@@ -182,6 +185,7 @@ void fobj_restore_run_state() {
 }
 
 void fobj_apply_saved_presence() {
+    ++fobj_run_serial;
     ProgressRecord* p = field_record();
     if (!p) return;
     for (FieldObject& o : fobj_table) {
@@ -192,6 +196,7 @@ void fobj_apply_saved_presence() {
 }
 
 void fobj_reset_anim(std::uint32_t now) {
+    ++fobj_run_serial;
     for (FieldObject& o : fobj_table) {
         if (!o.used) continue;
         o.last_step_ms = now;
@@ -204,6 +209,7 @@ void fobj_reset_anim(std::uint32_t now) {
 }
 
 void fobj_init_runtime() {
+    ++fobj_run_serial;
     for (FieldObject& o : fobj_table) {
         if (!o.used) continue;
         copy_definition(o);
@@ -218,6 +224,7 @@ void fobj_init_runtime() {
 }
 
 void fobj_save_positions() {
+    ++fobj_run_serial;
     // Hidden placements too: the restore puts every movable placement back, and one shown
     // during the play must not come back to a position kept by an earlier play.
     for (FieldObject& o : fobj_table) {
@@ -230,6 +237,7 @@ void fobj_save_positions() {
 }
 
 void fobj_restore_positions() {
+    ++fobj_run_serial;
     for (FieldObject& o : fobj_table) {
         if (!o.used || !objpanel_object_movable(o.def)) continue;
         o.x = o.saved_x;

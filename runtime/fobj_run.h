@@ -22,6 +22,10 @@ extern std::array<FieldObject*, kFobjCount> fobj_active_list;
 extern int fobj_active_count;
 // Rebuilds the list; returns its count.
 int fobj_build_active_list();
+// Counts the changes to the list and to the placements' run state made through this
+// room (the list rebuilt, animations reset, positions saved or restored, records reset):
+// what the drawing keeps of the placements between frames is made again when it moves.
+extern std::uint32_t fobj_run_serial;
 // The placement at an active index; null outside the list.
 FieldObject* fobj_active(int index);
 // The frame the placement shows (its frame index kept inside the definition's frames);

@@ -568,6 +568,92 @@ TEST_F(DepthTest, still_placements_passed_over_outside_the_view_draw_the_same_fr
     fobj_build_active_list();
 }
 
+// What the drawing keeps of the still placements between frames (their boxes, positions
+// and slots) follows the view and every change made through the placement room between
+// frames: each frame shows the pixels and walls of the plain path, where every placement
+// is stepped and cut from its record.
+TEST_F(DepthTest, kept_still_placements_draw_what_their_records_draw_as_the_view_and_list_change) {
+    std::vector<pf::SurfaceRef> tiles;
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (int n = 0; n < 2; ++n) {
+        auto o = std::make_unique<TestObject>(2 + n, 2, std::vector<std::int32_t>{1, 2, 3}, kRed);
+        o->def.shadow = n == 0;
+        for (std::size_t i = 0; i < o->frame().cells.size(); ++i) {
+            pf::SurfaceRef t = solid_surface(16, 16, 0);
+            SurfLock lock(t.get());
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    lock.view().row(y)[x] = (x + y + n) % 5 == 0 ? 0 : static_cast<std::uint16_t>(0x0843 * (i + 1) + x * 7 + n);
+            o->frame().cells[i].tile = t.get();
+            o->frame().cells[i].event = i == 0 ? kOscEventWall : kOscEventNone;
+            tiles.push_back(t);
+        }
+        osc_build_rows(o->def);
+        objects.push_back(std::move(o));
+    }
+    fobj_reset_all();
+    const auto put = [&](int slot, int x, int y) -> FieldObject& {
+        FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
+        p.used = 1;
+        p.def = &objects[static_cast<std::size_t>(slot % 2)]->def;
+        p.x = x;
+        p.y = y;
+        return p;
+    };
+    int slot = 0;
+    for (int y = -60; y < 900; y += 71)
+        for (int x = -70; x < 1100; x += 97, ++slot) put(slot, x + slot % 3, y);
+    put(slot, 200, 150).keyword = "gate";
+    fobj_build_active_list();
+    fobj_reset_anim(0);
+    game_camera().width = 1100;
+    game_camera().height = 900;
+    std::uint32_t now = 0;
+    using Frame = std::tuple<std::vector<std::uint16_t>, std::vector<pf::Rect>>;
+    const auto draw = [&](bool plain, pf::Point v) {
+        for (auto& o : objects) o->def.moving = plain ? 1 : 0;  // moving: stepped and cut
+        dd_fill_pixels(back.get(), kBack);
+        field_draw_frame(back.get(), v.x, v.y, now);
+        for (auto& o : objects) o->def.moving = 0;
+        std::vector<pf::Rect> walls;
+        for (int i = 0; i < block_list_count; ++i) walls.push_back(*block_list[static_cast<std::size_t>(i)].rect);
+        return Frame{mediatest::surface_pixels(back.get()), walls};
+    };
+    Frame last;
+    const auto same_frame = [&](pf::Point v) {
+        now += 70;
+        const std::array<FieldObject, kFobjCount> before = fobj_table;
+        last = draw(false, v);
+        fobj_table = before;
+        return last == draw(true, v) && !std::get<1>(last).empty();
+    };
+    EXPECT_TRUE(same_frame({0, 0}));
+    EXPECT_TRUE(same_frame({0, 0}));
+    EXPECT_TRUE(same_frame({37, 11}));   // scrolled: the boxes kept
+    EXPECT_TRUE(same_frame({420, 390}));
+    EXPECT_TRUE(same_frame({-50, -40}));
+    const Frame with_gate = last;
+    fobj_hide_by_name("gate");  // the list rebuilt without it
+    EXPECT_TRUE(same_frame({-50, -40}));
+    EXPECT_NE(std::get<0>(last), std::get<0>(with_gate));
+    fobj_show_by_name("gate");
+    EXPECT_TRUE(same_frame({-50, -40}));
+    EXPECT_EQ(std::get<0>(last), std::get<0>(with_gate));
+    // A record reset and placed again elsewhere (a field's placements made anew).
+    fobj_reset_one(3);
+    put(3, 300, 260);
+    fobj_build_active_list();
+    EXPECT_TRUE(same_frame({-50, -40}));
+    EXPECT_TRUE(same_frame({250, 200}));
+    fobj_reset_anim(now);  // a play's start
+    EXPECT_TRUE(same_frame({250, 200}));
+    field_shadows_off();
+    EXPECT_TRUE(same_frame({251, 200}));
+    field_shadows_on();
+    fobj_reset_all();
+    fobj_build_active_list();
+}
+
 // ---- the map layer ----------------------------------------------------------------------
 
 class MapLayerTest : public DepthTest {
