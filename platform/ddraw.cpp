@@ -799,10 +799,11 @@ DdResult DdSurface::unlock() {
     return unlock_locked(*state_);
 }
 
-DdResult DdSurface::write_pixels(const Rect& rect, const std::uint16_t* pixels, std::int32_t pitch_bytes) {
+namespace {
+
+// write_pixels with the display lock held.
+DdResult write_pixels_locked(SurfaceState& s, const Rect& rect, const std::uint16_t* pixels, std::int32_t pitch_bytes) {
     if (!pixels || pitch_bytes <= 0) return DDERR_INVALIDPARAMS;
-    std::lock_guard lock(g().mutex);
-    SurfaceState& s = *state_;
     if (s.is_primary() || !s.injected.empty()) return DDERR_UNSUPPORTED;
     if (s.lost) return DDERR_SURFACELOST;
     if (s.locked) return DDERR_SURFACEBUSY;
@@ -818,6 +819,20 @@ DdResult DdSurface::write_pixels(const Rect& rect, const std::uint16_t* pixels, 
     for (std::int32_t y = rect.top; y < rect.bottom; ++y, from += pitch_bytes)
         std::memcpy(s.memory.get() + static_cast<std::ptrdiff_t>(y) * (s.pitch / 2) + rect.left, from, row_bytes);
     return DD_OK;
+}
+
+}  // namespace
+
+DdResult DdSurface::write_pixels(const Rect& rect, const std::uint16_t* pixels, std::int32_t pitch_bytes) {
+    if (!pixels || pitch_bytes <= 0) return DDERR_INVALIDPARAMS;
+    std::lock_guard lock(g().mutex);
+    return write_pixels_locked(*state_, rect, pixels, pitch_bytes);
+}
+
+void DdSurface::write_pixels_each(std::span<PixelWrite> writes) {
+    std::lock_guard lock(g().mutex);
+    for (PixelWrite& w : writes)
+        w.result = w.surface ? write_pixels_locked(*w.surface->state_, w.rect, w.pixels, w.pitch_bytes) : DDERR_INVALIDPARAMS;
 }
 
 bool DdSurface::is_locked() const {

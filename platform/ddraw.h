@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -336,6 +337,16 @@ public:
     // rectangle not inside, DDERR_INVALIDPARAMS for null pixels. Callers that must get
     // through take the lock path on any failure.
     DdResult write_pixels(const Rect& rect, const std::uint16_t* pixels, std::int32_t pitch_bytes);
+    // One write_pixels for each entry (a loader filling many small surfaces) in one trip
+    // through the display lock; each entry's result as write_pixels gives it.
+    struct PixelWrite {
+        DdSurface* surface = nullptr;
+        Rect rect;
+        const std::uint16_t* pixels = nullptr;
+        std::int32_t pitch_bytes = 0;
+        DdResult result = DD_OK;
+    };
+    static void write_pixels_each(std::span<PixelWrite> writes);
 
     // Blits src (src_rect, null whole) into dst_rect (null whole), stretching when the
     // sizes differ. Flags: DDBLT_COLORFILL (fx->fill_color, no source), DDBLT_KEYSRC,

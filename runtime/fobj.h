@@ -54,6 +54,8 @@ struct FieldObject {
     std::string cond_talk;        // a talk file that must have run
     std::string cond_item;        // an item that must be carried
     std::string item_script;      // started after the item was given
+
+    bool operator==(const FieldObject&) const = default;
 };
 
 extern std::array<FieldObject, kFobjCount> fobj_table;

@@ -462,6 +462,8 @@ bool read_background(MadPass& p) {
 bool read_tiles(MadPass& p) {
     if (!p.in.skip(4)) return false;  // the used count; the records say it again
     std::bitset<kTileSlots> empty;
+    std::vector<TileLoad> tiles;
+    if (p.apply) tiles.reserve(kTileSlots);
     for (int i = 0; i < kTileSlots; ++i) {
         if (!p.in.has(1)) return false;
         if (p.in.u8() != '1') {
@@ -470,12 +472,13 @@ bool read_tiles(MadPass& p) {
         }
         const std::uint8_t* pixels = p.in.take(kTileBytes);
         if (!pixels) return false;
-        // A tile whose surface cannot be made stays free; its cells show the blank tile.
-        if (p.apply) maded_tile_load_raw(i, pixels);
+        if (p.apply) tiles.push_back({i, pixels});
     }
-    if (p.apply)
-        for (int i = 1; i < kTileSlots; ++i)  // the blank tile stays
-            if (empty.test(static_cast<std::size_t>(i))) maded_tile_release(i);
+    if (!p.apply) return true;
+    // A tile whose surface cannot be made stays free; its cells show the blank tile.
+    maded_tiles_load_raw(tiles);
+    for (int i = 1; i < kTileSlots; ++i)  // the blank tile stays
+        if (empty.test(static_cast<std::size_t>(i))) maded_tile_release(i);
     return true;
 }
 

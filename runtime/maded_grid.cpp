@@ -281,6 +281,25 @@ int maded_tile_load_raw(int slot, const std::uint8_t* bytes) {
     return tile_fill_free_slot(tile, bytes) ? 1 : 0;
 }
 
+void maded_tiles_load_raw(std::span<const TileLoad> tiles) {
+    const pf::Rect whole{0, 0, MAP_CELL_W, MAP_CELL_H};
+    std::vector<pf::DdSurface::PixelWrite> writes;
+    writes.reserve(tiles.size());
+    for (const TileLoad& t : tiles) {
+        const bool own = slot_in_pool(t.slot) && t.slot > 0 && tile_slots[t.slot].used && tile_slots[t.slot].surface;
+        writes.push_back({own ? tile_slots[t.slot].surface.get() : nullptr, whole,
+                          reinterpret_cast<const std::uint16_t*>(t.bytes), MAP_CELL_W * 2, pf::DD_OK});
+    }
+    pf::DdSurface::write_pixels_each(writes);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const TileLoad& t = tiles[i];
+        if (writes[i].surface && writes[i].result == pf::DD_OK)
+            tile_slots[t.slot].minimap_colour = static_cast<std::int16_t>(t.bytes[0] | (t.bytes[1] << 8));
+        else
+            maded_tile_load_raw(t.slot, t.bytes);
+    }
+}
+
 int maded_tile_read_raw(int slot, std::uint8_t* bytes) {
     if (!slot_in_pool(slot) || !tile_slots[slot].used) return 0;
     std::array<std::uint16_t, kTilePixels> pixels{};

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/ddraw.h"
 #include "shell/edu.h"  // MAP_CELL_W, MAP_CELL_H
@@ -88,6 +89,13 @@ int maded_tile_store_raw(int slot, const std::uint8_t* bytes);
 // (maded_cells_set_all): a used slot's own surface takes the new pixels, so the cells still
 // naming it keep it; a slot whose surface cannot take them gets a spare or new one.
 int maded_tile_load_raw(int slot, const std::uint8_t* bytes);
+// maded_tile_load_raw for each (slot, 512 bytes) in turn, the slots' own surfaces
+// written in one trip through the display lock.
+struct TileLoad {
+    int slot = 0;
+    const std::uint8_t* bytes = nullptr;
+};
+void maded_tiles_load_raw(std::span<const TileLoad> tiles);
 // Copies the slot's 256 pixels out as 512 little-endian bytes; 1, or 0 for a slot that
 // is outside, unused or cannot be locked.
 int maded_tile_read_raw(int slot, std::uint8_t* bytes);

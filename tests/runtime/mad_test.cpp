@@ -526,6 +526,26 @@ TEST_F(MadTest, a_file_cut_anywhere_in_its_tiles_or_cells_leaves_the_field_as_it
     }
 }
 
+TEST_F(MadTest, a_placement_reset_drops_whatever_single_value_it_held) {
+    const std::vector<std::function<void(FieldObject&)>> changes = {
+        [](FieldObject& o) { o.used = 1; },
+        [](FieldObject& o) { o.draws_since_step = 3; },
+        [](FieldObject& o) { o.def = reinterpret_cast<OscObject*>(&o); },
+        [](FieldObject& o) { o.pingpong_forward = 0; },
+        [](FieldObject& o) { o.item_script = "after.scr"; },
+        [](FieldObject& o) { o.slot_again = 5; },
+        [](FieldObject& o) { o.slot = 0; },
+    };
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        fobj_reset_all();
+        changes[k](fobj_table[7]);
+        fobj_reset_one(7);
+        FieldObject blank;
+        blank.slot = blank.slot_again = 7;
+        EXPECT_TRUE(fobj_table[7] == blank) << k;
+    }
+}
+
 TEST_F(MadTest, a_wrong_magic_is_refused_without_clearing_the_field_being_edited) {
     edit_something();
     write_project("other.mad", "16MAD1.0" + std::string(100, '\0'));
