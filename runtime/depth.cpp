@@ -93,11 +93,39 @@ void copy_pixels(const Pixels16& d, int x, int y, const Pixels16& s, const pf::R
     for (int row = 0; row < h; ++row) std::copy_n(s.row(sy + row) + sx, w, d.row(y + row) + x);
 }
 
+// A shadow entry for two rows of an object (rows 2k and 2k + 1, whose strips share their
+// list and key and are added one after the other): the two strips, 8 rows each, as one
+// strip of 16 rows over their joint picture. The strip of the upper row starts 8 pixels
+// right of the lower one's and lies right above it, which is where a 16-row strip's lean
+// puts its first 8 rows; and row k of it reads picture row 2k, the upper row's picture
+// first. So the one strip shades what the two do, as long as it is not cut at the top or
+// bottom of the target (a cut strip counts its rows from the cut): then the two are drawn.
+constexpr std::int32_t kShadowPair = 2;
+
+void draw_shadow_pair(const Pixels16& target, const pf::Rect& dst, const Pixels16& pair, const pf::Rect& src) {
+    if (dst.top >= 0 && dst.bottom <= target.height) {
+        fx16_buf_shadow(target, dst, pair, &src, Fx16Lean::field);
+        return;
+    }
+    const int half = dst.height() / 2;
+    Pixels16 upper = pair, lower = pair;
+    upper.height = lower.height = pair.height / 2;
+    lower.bits = pair.row(upper.height);
+    const pf::Rect lower_dst{dst.left, dst.top + half, dst.right, dst.bottom};
+    const pf::Rect upper_dst{dst.left + half, dst.top, dst.right + half, dst.top + half};
+    fx16_buf_shadow(target, lower_dst, lower, &src, Fx16Lean::field);
+    fx16_buf_shadow(target, upper_dst, upper, &src, Fx16Lean::field);
+}
+
 // One entry of the first set.
 void draw_entry(const Pixels16& target, const DrawEntry& e) {
     Pixels16 src = e.pixels;
     if (!e.dst || !e.src) return;
     if (!src.bits && (!e.surface || !source_view(e.surface, src))) return;
+    if (e.shadow == kShadowPair) {
+        if (shadows_on) draw_shadow_pair(target, *e.dst, src, *e.src);
+        return;
+    }
     if (e.shadow) {
         if (shadows_on) fx16_buf_shadow(target, *e.dst, src, e.src, Fx16Lean::field);
         return;
@@ -215,11 +243,26 @@ Pixels16 row_picture(const OscFrame& f, int r) {
     Pixels16 v;
     if (f.row_pixels.empty()) return v;
     const int w = kCell * f.cols;
-    v.bits = const_cast<std::uint16_t*>(f.row_pixels.data()) + static_cast<std::size_t>(r) * w * kCell;
+    v.bits = const_cast<std::uint16_t*>(f.row_pixels.data()) + static_cast<std::size_t>(f.rows - 1 - r) * w * kCell;
     v.pitch = w * 2;
     v.width = w;
     v.height = kCell;
     return v;
+}
+
+// Rows r + 1 and r as one picture, r + 1 on top (as the row pictures lie); empty without
+// row pictures.
+Pixels16 row_pair_picture(const OscFrame& f, int r) {
+    Pixels16 v = row_picture(f, r + 1);
+    v.height = 2 * kCell;
+    return v;
+}
+
+// Every cell of row r has a picture.
+bool row_complete(const OscFrame& f, int r) {
+    for (int c = 0; c < f.cols; ++c)
+        if (!f.cells[static_cast<std::size_t>(r * f.cols + c)].tile) return false;
+    return true;
 }
 
 // An entry being widened over the next cells of its row: with row pictures, neighbouring
@@ -232,6 +275,29 @@ struct RowRun {
     int keyed = -1;
 };
 
+// Rows r and r + 1 of a frame with row pictures, every cell with a picture, as one shadow
+// pair entry (draw_shadow_pair); the lower row's strip would lie at (left, bottom - 8) -
+// (left + width, bottom). False (nothing added) for another row, or where the two strips
+// would not both have been added: the list or the rectangle pool short of room.
+bool add_shadow_pair(const OscFrame& f, int r, std::int32_t left, std::int32_t bottom, std::int32_t key) {
+    if (r % 2 != 0 || r + 1 >= f.rows || f.row_pixels.empty() || !row_complete(f, r) || !row_complete(f, r + 1))
+        return false;
+    const int list = row_list(f, r / 2);
+    if (list < 0 || list >= kDepthLists || depth_lists.lists[static_cast<std::size_t>(list)].count > kDepthListEntries - 2 ||
+        depth_rects_used() > kFrameRectPool - 4)
+        return false;
+    const std::int32_t w = kCell * f.cols;
+    pf::Rect *dst = nullptr, *src = nullptr;
+    if (!depth_rects_take({left, bottom - kCell, left + w, bottom}, {0, 0, w, 2 * kCell}, dst, src)) return false;
+    DrawEntry* e = depth_add(depth_lists, list);
+    if (!e) {
+        depth_rects_give_back();
+        return false;
+    }
+    *e = DrawEntry{1, kShadowPair, f.effect, src, dst, f.cells.front().tile, key, row_pair_picture(f, r)};
+    return true;
+}
+
 void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0, std::int32_t y0,
                        std::int32_t box_top) {
     const std::int32_t w = kCell * f.cols, h = kCell * f.rows;
@@ -241,6 +307,10 @@ void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0,
     for (int r = 0; r < f.rows; ++r) {
         const std::int32_t b = y0 + kCell - 8 * r;
         const std::int32_t key = y0 + kCell - 8 * (r & ~1);  // rows 2k and 2k + 1 share a key
+        if (add_shadow_pair(f, r, x0 + 8 * r, b, key)) {
+            ++r;
+            continue;
+        }
         const Pixels16 picture = row_picture(f, r);
         RowRun run;
         for (int c = 0; c < f.cols; ++c) {

@@ -26,7 +26,7 @@ constexpr int kBlockListSize = 10000;    // blocking rectangles of one frame
 // exclusive, and live in frame_rect_pool.
 struct DrawEntry {
     std::int32_t keyed = 0;   // 1: colour 0 transparent; 0: opaque
-    std::int32_t shadow = 0;  // 1: a shadow strip
+    std::int32_t shadow = 0;  // 1: a shadow strip; 2: an object's two rows' strips as one
     // The object frame's effect word (0 for characters): low 16 bits a level L, high 16
     // bits (signed) the kind H: 0 alpha, 1 darken, 2 brighten; others draw nothing.
     std::int32_t effect = 0;

@@ -377,7 +377,9 @@ void osc_build_rows(OscObject& object) {
                     whole = false;
                     break;
                 }
-                std::uint16_t* to = pixels.data() + static_cast<std::size_t>(r) * row_width * kCell + c * kCell;
+                // Top row first, as on the screen: two rows one above the other are one
+                // picture (the field drawing shades a pair of rows in one piece).
+                std::uint16_t* to = pixels.data() + static_cast<std::size_t>(f.rows - 1 - r) * row_width * kCell + c * kCell;
                 for (int y = 0; y < kCell; ++y) std::memcpy(to + y * row_width, v.row(y), kCell * 2);
             }
         if (whole) f.row_pixels = std::move(pixels);

@@ -138,9 +138,9 @@ struct OscFrame {
     std::int32_t effect = 0;
     std::vector<std::int32_t> levels;  // bottom row first
     std::vector<OscCell> cells;        // bottom row first
-    // Each row's cell pictures side by side (cols * 16 x 16 pixels a row, bottom row
-    // first, 0 where a cell has no tile), so that the field drawing copies and shades a run
-    // of cells in one piece; made by osc_build_rows, empty when not made.
+    // Each row's cell pictures side by side (cols * 16 x 16 pixels a row, top row first as
+    // on the screen, 0 where a cell has no tile), so that the field drawing copies and
+    // shades a run of cells in one piece; made by osc_build_rows, empty when not made.
     std::vector<std::uint16_t> row_pixels;
 };
 

@@ -447,6 +447,61 @@ TEST_F(DepthTest, row_pictures_draw_the_same_pixels_and_walls_as_cell_by_cell) {
     EXPECT_TRUE(std::get<0>(draw_scene(false)) == std::get<0>(draw_scene(true)));
 }
 
+// Shadow strips of two whole rows of an object are shaded as one piece; the ground must
+// come out as the strips of every cell by itself leave it: objects of one to five rows
+// (an odd last row has no partner), cut by every edge of the target and of a shorter
+// viewport, alone and over each other, plain and darkened.
+TEST_F(DepthTest, paired_shadow_rows_shade_the_ground_as_the_cells_strips_do) {
+    std::vector<pf::SurfaceRef> tiles;
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (int rows = 1; rows <= 5; ++rows) {
+        auto o = std::make_unique<TestObject>(rows, 1 + rows % 3, std::vector<std::int32_t>(static_cast<std::size_t>(rows), 1 + rows % 2),
+                                              kRed);
+        o->def.shadow = 1;
+        for (std::size_t i = 0; i < o->frame().cells.size(); ++i) {
+            pf::SurfaceRef t = solid_surface(16, 16, 0);
+            SurfLock lock(t.get());
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    lock.view().row(y)[x] = (x * 5 + y * 3 + static_cast<int>(i)) % 4 == 0 ? 0 : static_cast<std::uint16_t>(0x1111 * rows + x + y * 64);
+            o->frame().cells[i].tile = t.get();
+            tiles.push_back(t);
+        }
+        if (rows == 4) o->frame().effect = (1 << 16) | 3;
+        objects.push_back(std::move(o));
+    }
+    std::vector<pf::Point> places;
+    for (int y : {-70, -41, -24, -9, 0, 3, 100, 395, 430, 455, 471, 480, 490})
+        for (int x : {-60, -13, 0, 200, 590, 633}) places.push_back({x + y % 7, y});
+    const auto draw_scene = [&](bool rows, int viewport_h) {
+        for (auto& o : objects) {
+            if (rows) osc_build_rows(o->def);
+            else o->frame().row_pixels.clear();
+        }
+        depth_set_viewport(640, viewport_h);
+        dd_fill_pixels(back.get(), kBack);
+        depth_lists_clear();
+        depth_rects_reset();
+        block_list_clear();
+        for (std::size_t i = 0; i < places.size(); ++i)
+            fobj_draw_cells(back.get(), &objects[i % objects.size()]->def, 0, 0, 0, places[i].x, places[i].y, static_cast<int>(i));
+        int pairs = 0;
+        for (const DepthList& l : depth_lists.lists)
+            for (int i = 0; i < l.count; ++i) pairs += l.entries[static_cast<std::size_t>(i)].shadow == 2 ? 1 : 0;
+        depth_draw(back.get());
+        return std::make_pair(mediatest::surface_pixels(back.get()), pairs);
+    };
+    for (int viewport_h : {480, 400}) {
+        SCOPED_TRACE(viewport_h);
+        const auto [cells, no_pairs] = draw_scene(false, viewport_h);
+        const auto [paired, pairs] = draw_scene(true, viewport_h);
+        EXPECT_TRUE(cells == paired);
+        EXPECT_EQ(no_pairs, 0);
+        EXPECT_GT(pairs, 20);
+    }
+    depth_set_viewport(640, 480);
+}
+
 // A list whose keys lie close together is counted into order; one with a key far away
 // is sorted as before. Both draw the same pixels: by key, equal keys as added.
 TEST_F(DepthTest, lists_counted_into_order_draw_what_sorted_lists_draw) {
