@@ -557,6 +557,66 @@ bool click_waits_for_frames(SdlHost::Impl& impl, const SDL_MouseButtonEvent& b) 
     return true;
 }
 
+// A press whose window went while the button was down (test play's full-screen window ends
+// on a press) leaves its release to whatever lies under the pointer then; over the bare
+// desktop no window of the program hears it, SDL goes on counting the button as held and
+// drops the next press. So while a button is held with its window gone, the server's own
+// state is asked at each pump: released, and then pressed again with no word from SDL,
+// means that press was dropped. The release is passed on at once (the frames see the
+// button up), and SDL's next release of that button is taken as the whole click it ends.
+// A release that SDL merely brings late clears the watch instead.
+void notice_dropped_presses(SdlHost::Impl& impl) {
+    for (Uint8 button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_RIGHT; ++button) {
+        const std::uint32_t mask = SDL_BUTTON(button);
+        if (!(impl.mouse_held & mask) || (impl.press_dropped & mask)) continue;
+        SDL_Window* pressed_in = SDL_GetWindowFromID(impl.press_window[button - 1]);
+        if (pressed_in && !(SDL_GetWindowFlags(pressed_in) & SDL_WINDOW_HIDDEN)) continue;
+        int x = 0, y = 0;
+        if (!(SDL_GetGlobalMouseState(&x, &y) & mask)) {
+            impl.seen_released |= mask;
+            continue;
+        }
+        if (!(impl.seen_released & mask)) continue;
+        impl.seen_released &= ~mask;
+        SDL_Event up{};
+        up.type = SDL_MOUSEBUTTONUP;
+        up.button.timestamp = SDL_GetTicks();
+        up.button.button = button;
+        up.button.state = SDL_RELEASED;
+        up.button.clicks = 1;
+        up.button.x = x - impl.origin.x;  // no window: the point is the model's screen point
+        up.button.y = y - impl.origin.y;
+        impl.held_events.push_front(up);
+        impl.press_dropped |= mask;
+    }
+}
+
+// An event just taken from SDL: a press or a release SDL does pass on ends the watch; the
+// release that follows a dropped press becomes that press and its release, where the
+// pointer stands (SDL's own point for it is the one before the lost release).
+void mend_dropped_press(SdlHost::Impl& impl, SDL_Event& e) {
+    if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_MOUSEBUTTONUP) return;
+    if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return;
+    const std::uint32_t mask = SDL_BUTTON(e.button.button);
+    impl.seen_released &= ~mask;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        impl.press_dropped &= ~mask;
+        impl.press_window[e.button.button - 1] = e.button.windowID;
+        return;
+    }
+    if (!(impl.press_dropped & mask)) return;
+    impl.press_dropped &= ~mask;
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    e.button.windowID = 0;
+    e.button.x = x - impl.origin.x;
+    e.button.y = y - impl.origin.y;
+    impl.held_events.push_front(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.state = SDL_PRESSED;
+    impl.press_window[e.button.button - 1] = e.button.windowID;
+}
+
 // The mouse device's motion. Over the exclusive screen it is the pointer's place and way in
 // that screen's own pixels, from one place to the next (what SDL reports as relative motion
 // is desktop pixels, and is missing for some pointer sources); elsewhere SDL's motion.
@@ -676,8 +736,11 @@ void SdlHost::poll_events() {
     ImGui::SetCurrentContext(impl.imgui);
     SDL_Event e;
     std::vector<SDL_Scancode> went_down;  // keys pressed in this batch
-    auto next_event = [&impl](SDL_Event* out) {
-        if (impl.held_events.empty()) return SDL_PollEvent(out) != 0;
+    if (impl.mouse_held) notice_dropped_presses(impl);
+    bool fresh = false;  // the event came from SDL now (not held back or made here)
+    auto next_event = [&impl, &fresh](SDL_Event* out) {
+        fresh = impl.held_events.empty();
+        if (fresh) return SDL_PollEvent(out) != 0;
         *out = impl.held_events.front();
         impl.held_events.pop_front();
         return true;
@@ -690,6 +753,7 @@ void SdlHost::poll_events() {
             break;
         }
         if (e.type == SDL_KEYDOWN) went_down.push_back(e.key.keysym.scancode);
+        if (fresh) mend_dropped_press(impl, e);
         if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && click_waits_for_frames(impl, e.button)) {
             // The pointer or the windows moved since the last frames: the frames see them first.
             impl.mouse = sdl_screen_point(impl, e.button.windowID, e.button.x, e.button.y);

@@ -190,6 +190,11 @@ struct SdlHost::Impl {
     bool mouse_inside = false;
     std::uint32_t mouse_held = 0;     // SDL_BUTTON masks held
     std::uint32_t mouse_pressed = 0;  // pressed since the last frame (a click shorter than a frame)
+    // A press whose window went while the button was down has its release lost when it
+    // falls outside the program's windows; SDL then drops the next press of that button.
+    std::array<std::uint32_t, 3> press_window{};  // the SDL window of the last press, by button - 1
+    std::uint32_t seen_released = 0;  // masks: the server has it released, SDL not yet
+    std::uint32_t press_dropped = 0;  // masks: SDL dropped its press; its next release is a click
 
     // What the last frame showed, for routing the next events.
     bool exclusive_shown = false;       // the exclusive screen filled the window

@@ -174,6 +174,7 @@ int wait_ended(Child& c, int ms) {
 struct Xvfb {
     pid_t pid = -1;
     std::string display;
+    std::string screen = "1280x1024x24";
     bool start() {
         int fds[2];
         if (::pipe(fds) != 0) return false;
@@ -186,7 +187,7 @@ struct Xvfb {
                 ::dup2(null, STDERR_FILENO);
             }
             const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -445,7 +446,9 @@ bool stacked_above(const std::string& display, const std::string& upper, const s
 // the sample project; clicks land at points of a window found by its title.
 class DesktopSession {
 public:
-    explicit DesktopSession(std::vector<std::string> argv) : argv_(std::move(argv)) {}
+    explicit DesktopSession(std::vector<std::string> argv, std::string screen = "1280x1024x24") : argv_(std::move(argv)) {
+        x_.screen = std::move(screen);
+    }
     ~DesktopSession() {
         if (program_.pid > 0) {
             ::kill(program_.pid, SIGKILL);
@@ -470,11 +473,14 @@ public:
     const std::string& display() const { return x_.display; }
     const std::string& log() const { return program_.text; }
     // Clicks at (dx, dy) from the top-left corner of the window titled title (at the screen
-    // point itself for an empty title); false when no such window is up.
-    bool click(const std::string& title, int dx, int dy) {
+    // point itself for an empty title), the button held hold_ms as a hand holds it (0: at
+    // once); false when no such window is up.
+    bool click(const std::string& title, int dx, int dy, int hold_ms = 0) {
         int x = 0, y = 0;
         if (!title.empty() && !origin_of(title, &x, &y)) return false;
-        output_of(x_.display, "xdotool mousemove " + std::to_string(x + dx) + " " + std::to_string(y + dy) + " click 1");
+        const std::string at = "xdotool mousemove " + std::to_string(x + dx) + " " + std::to_string(y + dy);
+        output_of(x_.display, hold_ms > 0 ? at + " sleep 0.2 mousedown 1 sleep " + std::to_string(hold_ms / 1000.0) + " mouseup 1"
+                                          : at + " click 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         return true;
     }
@@ -662,11 +668,12 @@ std::string active_id(const std::string& display) {
     return id;
 }
 
-// The id of a managed window that covers the whole 1280 x 1024 screen, empty when none.
-std::string full_screen_window(const std::string& display) {
+// The id of a managed window that covers the whole screen (1280 x 1024 unless said), empty
+// when none.
+std::string full_screen_window(const std::string& display, const std::string& size = "1280x1024") {
     for (const auto& [id, title] : stacking(display)) {
         const std::string g = output_of(display, "xdotool getwindowgeometry " + id);
-        if (g.find("Position: 0,0 ") != std::string::npos && g.find("Geometry: 1280x1024") != std::string::npos) return id;
+        if (g.find("Position: 0,0 ") != std::string::npos && g.find("Geometry: " + size) != std::string::npos) return id;
     }
     return {};
 }
@@ -704,6 +711,38 @@ TEST(DesktopStackingTest, test_play_covers_the_screen_full_screen_and_active_and
     EXPECT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
     EXPECT_EQ(output_of(d, "xdotool getwindowgeometry " + s.id_of(field)), field_geometry);
     EXPECT_EQ(s.wm_state(field), "Normal");
+}
+
+// A play ends on the press of its end button. On a wide screen the full-screen game stands
+// beside the field editor, so the release falls on the bare desktop once the full-screen
+// window went; the menu's Run then starts the next play at its first click, every time.
+TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_click_on_run_whole) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"}, "1920x1080x24");
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string field = utf8(u8"게임 마당");
+    ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    for (int play = 0; play < 3; ++play) {
+        SCOPED_TRACE(play);
+        ASSERT_TRUE(s.click(field, 225, 32, 120));  // the menu bar's "실행(Run)"
+        std::string game;
+        for (int i = 0; i < 25 && game.empty(); ++i) {
+            game = full_screen_window(d, "1920x1080");
+            if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        ASSERT_FALSE(game.empty()) << "one click on Run did not start the play";
+        s.key("Escape");
+        // The end button: (232, 240) of the game's screen, 2.25 times over from x 240.
+        output_of(d, "xdotool mousemove 762 540 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+        bool gone = false;
+        for (int i = 0; i < 25 && !gone; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            gone = full_screen_window(d, "1920x1080").empty();
+        }
+        ASSERT_TRUE(gone) << stacking_text(d);
+        ASSERT_TRUE(s.alive()) << s.log();
+    }
 }
 
 // The sprite tool under openbox: its sprite and picture file boxes come up above its
