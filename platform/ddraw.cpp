@@ -653,9 +653,11 @@ DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count,
         total += static_cast<std::size_t>(dd_pitch_for_width(d.width) / 2) * static_cast<std::size_t>(d.height);
     }
     std::shared_ptr<std::uint16_t[]> block;
+    std::shared_ptr<std::vector<SurfaceState>> records;  // the surfaces' records, made together as well
     try {
         block = pixels == NewPixels::zero ? std::make_shared<std::uint16_t[]>(total)  // every pixel 0
                                           : std::make_shared_for_overwrite<std::uint16_t[]>(total);
+        records = std::make_shared<std::vector<SurfaceState>>(count);
     } catch (const std::bad_alloc&) {
         return DDERR_OUTOFMEMORY;
     }
@@ -663,7 +665,7 @@ DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count,
     for (std::size_t i = 0; i < count; ++i) {
         const SurfaceDesc& d = descs[i];
         if (pixels == NewPixels::left_for_caller) clear_row_padding(block.get() + at, d.width, d.height);
-        auto s = std::make_shared<SurfaceState>();
+        std::shared_ptr<SurfaceState> s(records, &(*records)[i]);
         s->layout = g().desktop.layout;
         s->width = d.width;
         s->height = d.height;

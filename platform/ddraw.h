@@ -276,7 +276,7 @@ public:
     // Makes count off-screen system-memory surfaces at once (a loader's many small
     // pictures), out[i] as descs[i] describes it (width, height, key; caps 0 or
     // DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY). Their pixels, all 0, share one
-    // allocation that goes with the last of them. DD_OK; create_surface's refusals
+    // allocation, and their records another; both go with the last of them. DD_OK; create_surface's refusals
     // otherwise (a description asking for a primary or video memory is a bad one), with
     // nothing made. With NewPixels::left_for_caller the pixels inside each width x height are not
     // cleared first (only the row padding is 0): for a loader that writes every one of
