@@ -511,9 +511,19 @@ bool box_outside_view(const PlacementBox& b, std::int32_t view_x, std::int32_t v
 void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
     still_definitions.clear();
     refresh_boxes();
+    // Neighbours in the list mostly share their definition: its answer is kept at hand.
+    const OscObject* last_def = nullptr;
+    bool last_still = false;
+    const auto still = [&](const OscObject* def) {
+        if (def != last_def) {
+            last_def = def;
+            last_still = still_definition(def);
+        }
+        return last_still;
+    };
     for (int i = 0; i < fobj_active_count; ++i) {
         PlacementBox& box = placement_boxes[static_cast<std::size_t>(i)];
-        if (box.def && still_definition(box.def)) {
+        if (box.def && still(box.def)) {
             if (box_outside_view(box, view_x, view_y)) continue;
             if (const OscFrame* f = frame_of(box.def, 0);
                 f && !frame_out_of_view(*box.def, *f, view_x, view_y, box.x, box.y))
