@@ -723,8 +723,12 @@ TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_cli
     const std::string& d = s.display();
     const std::string field = utf8(u8"게임 마당");
     ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    const std::string field_geometry = output_of(d, "xdotool getwindowgeometry " + s.id_of(field));
     for (int play = 0; play < 3; ++play) {
         SCOPED_TRACE(play);
+        // The field editor back in its place first (a slow build takes its time).
+        for (int i = 0; i < 25 && output_of(d, "xdotool getwindowgeometry " + s.id_of(field)) != field_geometry; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(s.click(field, 225, 32, 120));  // the menu bar's "실행(Run)"
         std::string game;
         for (int i = 0; i < 25 && game.empty(); ++i) {
