@@ -16,18 +16,9 @@ void fobj_reset_one(int index) {
     // Assigned from one blank record, so the texts keep their storage (a field load
     // resets all 2000 records).
     static const FieldObject kBlank{};
-    FieldObject& o = fobj_table[index];
-    // Most of the table is blank already when a field loads: such a record is only
-    // compared (with the blank record's slot numbers for the moment), not written over.
-    if (o.slot == index && o.slot_again == index) {
-        o.slot = o.slot_again = 0;
-        const bool blank = o == kBlank;
-        o.slot = o.slot_again = index;
-        if (blank) return;
-    }
-    o = kBlank;
-    o.slot = index;
-    o.slot_again = index;
+    fobj_table[index] = kBlank;
+    fobj_table[index].slot = index;
+    fobj_table[index].slot_again = index;
 }
 
 void fobj_reset_all() {
