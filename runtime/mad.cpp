@@ -456,9 +456,8 @@ bool read_background(MadPass& p) {
     return true;
 }
 
-// The second pass stores the file's tiles first and only then releases the slots the file
-// leaves empty: their surfaces are still held by the old field's cells, and a spare that
-// is held cannot take a new tile.
+// The second pass stores the file's tiles into the slots' own surfaces, then releases the
+// slots the file leaves empty (their surfaces become spares for the next load).
 bool read_tiles(MadPass& p) {
     if (!p.in.skip(4)) return false;  // the used count; the records say it again
     std::bitset<kTileSlots> empty;

@@ -151,7 +151,7 @@ int maded_cell_set_tile(int row, int col, std::int32_t slot) {
     FieldCell* cell = maded_cell(row, col);
     if (!cell || !slot_in_pool(slot)) return 0;
     cell->tile = slot;
-    cell->surface = tile_slots[slot].surface;
+    cell->surface.set(slot);
     return 1;
 }
 
@@ -161,7 +161,7 @@ void maded_cells_fill_tile0() {
             FieldCell& cell = field_cells[row * kGridCols + col];
             cell.used = 1;
             cell.tile = 0;
-            cell.surface = tile_slots[0].surface;
+            cell.surface.set(0);
             cell.x = col * MAP_CELL_W;
             cell.y = row * MAP_CELL_H;
         }
@@ -225,7 +225,7 @@ void maded_cells_set_all(std::span<const std::uint16_t, kGridRows * kGridCols> s
             cell.x = col * MAP_CELL_W;
             cell.y = row * MAP_CELL_H;
             cell.tile = slot;
-            cell.surface = tile_slots[slot].surface;
+            cell.surface.set(slot);
         }
 }
 
@@ -274,8 +274,7 @@ int maded_tile_load_raw(int slot, const std::uint8_t* bytes) {
         tile.minimap_colour = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
         return 1;
     }
-    // A lost or busy surface is let go (cells of the old field still hold it until they
-    // are set again); the slot is filled as a free one.
+    // A lost or busy surface is let go; the slot is filled as a free one.
     tile.surface.reset();
     tile.used = 0;
     return tile_fill_free_slot(tile, bytes) ? 1 : 0;

@@ -24,17 +24,36 @@ struct TileSlot {
     std::int16_t minimap_colour = 0;  // the tile's top-left pixel
 };
 
-// One cell of the grid. A used cell names a used slot and holds that slot's surface.
+// The pool (read freely; change it through the operations).
+extern std::array<TileSlot, kTileSlots> tile_slots;
+
+// A cell's picture: the surface of the slot the cell was last set to, looked up in the
+// pool. A cell holds no reference of its own, so setting the whole grid costs no
+// reference counting and a slot's surface is never kept alive by a cell; null until
+// set and after reset.
+class CellSurface {
+public:
+    pf::DdSurface* get() const { return slot_ >= 0 && slot_ < kTileSlots ? tile_slots[slot_].surface.get() : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    pf::DdSurface* operator->() const { return get(); }
+    void set(std::int32_t slot) { slot_ = slot; }
+    void reset() { slot_ = -1; }
+    friend bool operator==(const CellSurface& c, const pf::SurfaceRef& s) { return c.get() == s.get(); }
+
+private:
+    std::int32_t slot_ = -1;
+};
+
+// One cell of the grid. A used cell names a used slot and shows that slot's surface.
 struct FieldCell {
     std::int32_t used = 0;
     std::int32_t x = 0;  // pixels: column x 16
     std::int32_t y = 0;  // pixels: row x 16
     std::int32_t tile = 0;
-    pf::SurfaceRef surface;
+    CellSurface surface;
 };
 
-// The pool and the grid (row-major). Read freely; change them through the operations.
-extern std::array<TileSlot, kTileSlots> tile_slots;
+// The grid (row-major). Read freely; change it through the operations.
 extern std::array<FieldCell, kGridRows * kGridCols> field_cells;
 
 // 1 when 0 <= row < 120 and 0 <= col < 120.
@@ -86,8 +105,8 @@ void maded_put_tile(int row, int col, const std::uint16_t* pixels);
 // 1, or 0 for a slot outside 0..3999 or when no surface can be made (slot left unused).
 int maded_tile_store_raw(int slot, const std::uint8_t* bytes);
 // The same for a field being loaded, whose cells are all set again afterwards
-// (maded_cells_set_all): a used slot's own surface takes the new pixels, so the cells still
-// naming it keep it; a slot whose surface cannot take them gets a spare or new one.
+// (maded_cells_set_all): a used slot's own surface takes the new pixels (no new surface);
+// a slot whose surface cannot take them gets a spare or new one.
 int maded_tile_load_raw(int slot, const std::uint8_t* bytes);
 // maded_tile_load_raw for each (slot, 512 bytes) in turn, the slots' own surfaces
 // written in one trip through the display lock.
