@@ -16,6 +16,7 @@
 #include "platform/file.h"
 #include "platform/host.h"
 #include "runtime/field.h"
+#include "runtime/fobj.h"
 #include "runtime/mad.h"
 #include "runtime/maded_grid.h"
 #include "tests/testkit/testkit.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr char kField[] = "big.mad";
 constexpr char kOtherField[] = "other.mad";
+constexpr char kPlacedField[] = "placed.mad";
 
 // A full field: 3999 tiles of their own (pixels from seed) and every cell naming one.
 void write_field(const char* path, int seed) {
@@ -49,6 +51,19 @@ struct World {
         field_set_ddraw(surf_create_dd(pf::kNoWindow));
         maded_grid_init();
         write_field(kOtherField, 17);
+        write_field(kPlacedField, 31);
+        // The same field with every placement used, each with a keyword and an item event.
+        for (int i = 0; i < kFobjCount; ++i) {
+            FieldObject& o = fobj_table[i];
+            o.used = 1;
+            o.x = (i % 100) * 19;
+            o.y = (i / 100) * 23;
+            o.event_kind = kFobjEventItem;
+            o.keyword = "object" + std::to_string(i);
+            o.item_file = "item\\key.itm";
+        }
+        mad_write(kPlacedField);
+        fobj_reset_all();
         write_field(kField, 31);
     }
 };
@@ -82,6 +97,31 @@ void BM_load_field_120x120_4000_tiles(benchmark::State& state) {
     if (maded_count_used_tiles() != kTileSlots) state.SkipWithError("the tiles did not all load");
 }
 BENCHMARK(BM_load_field_120x120_4000_tiles)->Unit(benchmark::kMillisecond);
+
+void BM_load_field_120x120_4000_tiles_2000_placements(benchmark::State& state) {
+    world();
+    for (auto _ : state) benchmark::DoNotOptimize(mad_load(kPlacedField));
+    if (fobj_count() != kFobjCount) state.SkipWithError("the placements did not all load");
+}
+BENCHMARK(BM_load_field_120x120_4000_tiles_2000_placements)->Unit(benchmark::kMillisecond);
+
+// The limit for the field with placements.
+void BM_plain_read_of_the_field_file_with_placements(benchmark::State& state) {
+    const std::string path = (world().folder.path() / kPlacedField).string();
+    std::vector<char> buffer(std::filesystem::file_size(path));
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        std::size_t have = 0;
+        while (have < buffer.size()) {
+            const ssize_t n = ::read(fd, buffer.data() + have, buffer.size() - have);
+            if (n <= 0) break;
+            have += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(BM_plain_read_of_the_field_file_with_placements)->Unit(benchmark::kMillisecond);
 
 // One load a step, the two fields in turn.
 void BM_load_two_fields_120x120_4000_tiles_in_turn(benchmark::State& state) {

@@ -89,8 +89,19 @@ int fobj_queue_pending_show(const char* name) { return queue(g_show, name); }
 const char* fobj_pending_hide_name(int entry) { return entry_of(g_hide, entry); }
 const char* fobj_pending_show_name(int entry) { return entry_of(g_show, entry); }
 
+namespace {
+
+bool has_names(const PendingList& list) {
+    return std::any_of(list.begin(), list.end(), [](const auto& entry) { return entry[0] != 0; });
+}
+
+}  // namespace
+
 void fobj_apply_pending_all() {
+    // Mostly both lists are empty: then no placement's keyword is looked for.
+    const bool pending = has_names(g_hide) || has_names(g_show);
     for (FieldObject& o : fobj_table) {
+        if (!pending) break;
         if (!o.used || o.keyword.empty()) continue;
         for (auto [list, hidden] : {std::pair{&g_hide, 1}, std::pair{&g_show, 0}}) {
             if (!take(*list, o.keyword)) continue;

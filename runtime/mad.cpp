@@ -519,6 +519,8 @@ bool read_panel(MadPass& p) {
 
 // The guess for the placements of a panel entry whose object is missing.
 bool guessed_moving(const MadPass& p, int page, int slot) {
+    const ObjPanelSlot& entry = (*p.panel)[page][slot];
+    if (!entry.used || entry.def) return false;  // no guess for it
     int k = 0;
     for (int pg = 0; pg < kPanelPages; ++pg)
         for (int sl = 0; sl < kPanelSlots; ++sl) {
