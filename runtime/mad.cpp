@@ -539,7 +539,9 @@ int missing_objects(const ObjPanelTable& panel) {
     return n;
 }
 
-// Placements go to slots 0..n-1; their count comes back for the object events.
+// Placements go to slots 0..n-1; their count comes back for the object events. The
+// records are checked before the second pass writes any (into the table the clearing
+// left blank).
 bool read_placements(MadPass& p, std::int32_t& count) {
     count = 0;
     constexpr std::size_t kTagObjectsSize = sizeof kTagObjects - 1;
@@ -548,33 +550,42 @@ bool read_placements(MadPass& p, std::int32_t& count) {
         if (p.apply) msg_show(kNoObjectTag);
         return true;
     }
+    constexpr std::size_t kPlacementBytes = 16;
     std::int32_t n = 0;
-    if (!get_count(p.in, kFobjCount, n) || !p.in.has(static_cast<std::size_t>(n) * 16)) return false;
-    std::vector<FieldObject> read(static_cast<std::size_t>(n));
-    for (FieldObject& o : read) {
-        o.used = 1;
-        o.x = p.in.i32();
-        o.y = p.in.i32();
-        o.panel_page = p.in.i32();
-        o.panel_slot = p.in.i32();
-        if (o.panel_page < 0 || o.panel_page >= kPanelPages || o.panel_slot < 0 || o.panel_slot >= kPanelSlots)
-            return false;
+    if (!get_count(p.in, kFobjCount, n)) return false;
+    const std::uint8_t* records = p.in.take(static_cast<std::size_t>(n) * kPlacementBytes);
+    if (!records) return false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::uint8_t* r = records + static_cast<std::size_t>(i) * kPlacementBytes;
+        const std::int32_t page = media::load_i32(r + 8), slot = media::load_i32(r + 12);
+        if (page < 0 || page >= kPanelPages || slot < 0 || slot >= kPanelSlots) return false;
     }
     // The movement of each placement of a movable object follows; a value missing at the
     // end of the file reads as 0.
-    for (FieldObject& o : read) {
-        o.def = (*p.panel)[o.panel_page][o.panel_slot].def.get();
-        const bool moving = o.def ? objpanel_object_movable(o.def) != 0 : guessed_moving(p, o.panel_page, o.panel_slot);
-        if (!moving) continue;
-        std::int32_t* values[] = {&o.start_x, &o.start_y, &o.step_x, &o.step_y};
-        for (std::int32_t* v : values) *v = p.in.has(4) ? p.in.i32() : 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::uint8_t* r = records + static_cast<std::size_t>(i) * kPlacementBytes;
+        const std::int32_t page = media::load_i32(r + 8), slot = media::load_i32(r + 12);
+        OscObject* def = (*p.panel)[page][slot].def.get();
+        const bool moving = def ? objpanel_object_movable(def) != 0 : guessed_moving(p, page, slot);
+        std::array<std::int32_t, 4> movement{};  // start x, y, step x, y
+        if (moving)
+            for (std::int32_t& v : movement) v = p.in.has(4) ? p.in.i32() : 0;
+        if (!p.apply) continue;
+        FieldObject& o = fobj_table[static_cast<std::size_t>(i)];
+        o.used = 1;
+        o.x = media::load_i32(r);
+        o.y = media::load_i32(r + 4);
+        o.panel_page = page;
+        o.panel_slot = slot;
+        o.def = def;
+        o.slot = i;
+        o.slot_again = 0;  // as a fresh record read from the file has it
+        o.start_x = movement[0];
+        o.start_y = movement[1];
+        o.step_x = movement[2];
+        o.step_y = movement[3];
     }
     count = n;
-    if (p.apply)
-        for (std::int32_t i = 0; i < n; ++i) {
-            read[i].slot = i;
-            fobj_table[i] = std::move(read[i]);
-        }
     return true;
 }
 
