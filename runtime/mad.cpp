@@ -744,9 +744,11 @@ bool read_object_event(MadPass& p, FieldObject& o) {
 }
 
 bool read_object_events(MadPass& p, std::int32_t count) {
+    // The first pass reads every event into one record (what it reads depends only on the
+    // bytes, not on what the record held).
+    FieldObject scratch;
     for (std::int32_t i = 0; i < count; ++i) {
         if (!p.in.has(5)) return true;  // the section ends where the file does
-        FieldObject scratch;
         FieldObject& o = p.apply ? fobj_table[i] : scratch;
         if (!read_object_event(p, o)) return false;
     }
