@@ -7,6 +7,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -55,6 +56,7 @@ struct Avx2Half {
     static reg subs(reg a, reg b) { return _mm_subs_epu16(a, b); }
     static reg eq(reg a, reg b) { return _mm_cmpeq_epi16(a, b); }
     static reg select(reg mask, reg a, reg b) { return _mm_blendv_epi8(b, a, mask); }
+    static unsigned bits(reg mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); }
 };
 
 #include "media/fx16_simd_rules.h"

@@ -323,6 +323,23 @@ void run(const Fx16SimdArgs& a) {
 
 // ---- the field drawing's rows
 
+// What V::bits gives for a mask set on every lane (a bit a byte).
+template <class V>
+constexpr unsigned all_lane_bits() {
+    return 2 * V::kLanes >= 32 ? 0xFFFFFFFFu : (1u << (2 * V::kLanes)) - 1;
+}
+
+// 2 kLanes lanes: the first kLanes set, the rest clear. Loaded from kLanes - n, the first n
+// lanes are set.
+template <class V>
+struct LeadingLanes {
+    static constexpr auto table = [] {
+        std::array<typename V::lane, 2 * V::kLanes> t{};
+        for (int i = 0; i < V::kLanes; ++i) t[i] = 0xFFFF;
+        return t;
+    }();
+};
+
 // Rows of src over dst with colour 0 left out. A keyed copy gives the same pixel however
 // often it is done, so a row's last pixels are done by one more vector that ends at the
 // row's end; rows narrower than a vector go pixel by pixel.
@@ -357,20 +374,38 @@ struct ShadowConsts {
           take_g(V::set1((7 * level + 6) << 5)), take_b(V::set1(3 * level + 3)), zero(V::set1(0)) {}
 };
 
+// Darkens one vector of d where the shape is not 0 and keep (lanes to leave) is not set.
+// A vector left whole (no shape) is neither read nor written.
+template <class V>
+void shadow_vector(const ShadowConsts<V>& k, typename V::lane* d, const typename V::lane* s, typename V::reg keep) {
+    const auto blank = V::or_(V::eq(V::load(s), k.zero), keep);
+    if (V::bits(blank) == all_lane_bits<V>()) return;
+    const auto under = V::load(d);
+    const auto dark = V::or_(V::or_(V::subs(V::and_(under, k.red), k.take_r), V::subs(V::and_(under, k.green), k.take_g)),
+                             V::subs(V::and_(under, k.blue), k.take_b));
+    V::store(d, V::select(blank, under, dark));
+}
+
 // Darkens d[x] for x from x0 while a whole vector fits before x1, where s[x] is not 0;
 // returns the first x left.
 template <class V>
 std::int64_t shadow_vectors(const ShadowConsts<V>& k, typename V::lane* d, const typename V::lane* s,
                             std::int64_t x0, std::int64_t x1) {
     std::int64_t x = x0;
-    for (; x + V::kLanes <= x1; x += V::kLanes) {
-        const auto shape = V::load(s + x);
-        const auto under = V::load(d + x);
-        const auto dark = V::or_(V::or_(V::subs(V::and_(under, k.red), k.take_r), V::subs(V::and_(under, k.green), k.take_g)),
-                                 V::subs(V::and_(under, k.blue), k.take_b));
-        V::store(d + x, V::select(V::eq(shape, k.zero), under, dark));
-    }
+    for (; x + V::kLanes <= x1; x += V::kLanes) shadow_vector(k, d + x, s + x, k.zero);
     return x;
+}
+
+// Darkens d[x] for x from x0 to x1 (at least a vector apart): whole vectors, then one
+// vector ending at x1 whose lanes already done are kept, so no pixel is darkened twice.
+template <class V>
+void shadow_span(const ShadowConsts<V>& k, typename V::lane* d, const typename V::lane* s, std::int64_t x0,
+                 std::int64_t x1) {
+    const std::int64_t x = shadow_vectors<V>(k, d, s, x0, x1);
+    if (x == x1) return;
+    const std::int64_t last = x1 - V::kLanes;
+    const auto done = V::load(LeadingLanes<V>::table.data() + V::kLanes - (x - last));
+    shadow_vector(k, d + last, s + last, done);
 }
 
 // A whole slanted shadow (the rows fx16_buf_shadow describes): each row's whole vectors
@@ -394,8 +429,11 @@ template <class V, class Half>
                                           static_cast<std::int64_t>(a.dst.width), left - a.ox + a.src.width});
         std::uint16_t* d = a.dst.row(a.top + k);
         const std::uint16_t* s = a.src.row(static_cast<int>(sy)) + a.ox - left;  // s[x] lies under d[x]
-        std::int64_t x = shadow_vectors<V>(wide, d, s, x0, x1);
-        x = shadow_vectors<Half>(half, d, s, x, x1);
+        if (x1 - x0 >= V::kLanes) {
+            shadow_span<V>(wide, d, s, x0, x1);
+            continue;
+        }
+        std::int64_t x = shadow_vectors<Half>(half, d, s, x0, x1);
         for (; x < x1; ++x)
             if (s[x] != 0) d[x] = a.table[d[x]];
     }
