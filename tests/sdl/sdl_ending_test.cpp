@@ -731,16 +731,20 @@ TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_cli
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(s.click(field, 225, 32, 120));  // the menu bar's "실행(Run)"
         std::string game;
-        for (int i = 0; i < 25 && game.empty(); ++i) {
+        for (int i = 0; i < 50 && game.empty(); ++i) {
             game = full_screen_window(d, "1920x1080");
             if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         ASSERT_FALSE(game.empty()) << "one click on Run did not start the play";
+        // The play takes keys once its window is active and its loop runs (a loaded machine
+        // may show the window before either).
+        for (int i = 0; i < 25 && active_id(d) != game; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
         s.key("Escape");
         // The end button: (232, 240) of the game's screen, 2.25 times over from x 240.
         output_of(d, "xdotool mousemove 762 540 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
         bool gone = false;
-        for (int i = 0; i < 25 && !gone; ++i) {
+        for (int i = 0; i < 50 && !gone; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             gone = full_screen_window(d, "1920x1080").empty();
         }
