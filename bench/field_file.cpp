@@ -73,9 +73,9 @@ World& world() {
     return w;
 }
 
-// The limit: open and read(2) the file's bytes into a buffer made once.
-void BM_plain_read_of_the_field_file(benchmark::State& state) {
-    const std::string path = (world().folder.path() / kField).string();
+// The limit: open and read(2) a file's bytes into a buffer made once.
+void plain_reads_of(benchmark::State& state, const char* file) {
+    const std::string path = (world().folder.path() / file).string();
     std::vector<char> buffer(std::filesystem::file_size(path));
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_RDONLY);
@@ -89,6 +89,8 @@ void BM_plain_read_of_the_field_file(benchmark::State& state) {
         benchmark::DoNotOptimize(buffer.data());
     }
 }
+
+void BM_plain_read_of_the_field_file(benchmark::State& state) { plain_reads_of(state, kField); }
 BENCHMARK(BM_plain_read_of_the_field_file)->Unit(benchmark::kMillisecond);
 
 void BM_load_field_120x120_4000_tiles(benchmark::State& state) {
@@ -106,21 +108,7 @@ void BM_load_field_120x120_4000_tiles_2000_placements(benchmark::State& state) {
 BENCHMARK(BM_load_field_120x120_4000_tiles_2000_placements)->Unit(benchmark::kMillisecond);
 
 // The limit for the field with placements.
-void BM_plain_read_of_the_field_file_with_placements(benchmark::State& state) {
-    const std::string path = (world().folder.path() / kPlacedField).string();
-    std::vector<char> buffer(std::filesystem::file_size(path));
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        std::size_t have = 0;
-        while (have < buffer.size()) {
-            const ssize_t n = ::read(fd, buffer.data() + have, buffer.size() - have);
-            if (n <= 0) break;
-            have += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
-        benchmark::DoNotOptimize(buffer.data());
-    }
-}
+void BM_plain_read_of_the_field_file_with_placements(benchmark::State& state) { plain_reads_of(state, kPlacedField); }
 BENCHMARK(BM_plain_read_of_the_field_file_with_placements)->Unit(benchmark::kMillisecond);
 
 // One load a step, the two fields in turn.

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/cp949.h"
+#include "platform/fd.h"
 
 namespace pf {
 namespace {
@@ -386,31 +387,6 @@ Handle open_stored(std::string_view path, FileAccess access, OpenHost open_host,
     if (writes) forget_parent_of(*host);
     return h;
 }
-
-// A descriptor that closes itself.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
-    Fd& operator=(Fd&& o) noexcept {
-        if (this != &o) {
-            reset();
-            fd_ = std::exchange(o.fd_, -1);
-        }
-        return *this;
-    }
-    ~Fd() { reset(); }
-    explicit operator bool() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-
-private:
-    void reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    int fd_ = -1;
-};
 
 Fd open_for_reading(std::string_view path, FolderCheck folders) {
     return open_stored<Fd>(

@@ -18,6 +18,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/fd.h"
 #include "platform/host.h"
 
 namespace pf {
@@ -27,31 +28,6 @@ constexpr std::string_view kMagic = "QVWIN1\n";
 constexpr std::size_t kMaxEntryBytes = 64 * 1024;
 constexpr std::size_t kMaxRequestBytes = 4096;
 constexpr auto kPendingLimit = std::chrono::seconds(5);
-
-// A file descriptor that closes itself.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(Fd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
-    Fd& operator=(Fd&& o) noexcept {
-        if (this != &o) {
-            reset();
-            fd_ = std::exchange(o.fd_, -1);
-        }
-        return *this;
-    }
-    ~Fd() { reset(); }
-    int get() const { return fd_; }
-    bool ok() const { return fd_ >= 0; }
-    void reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 struct Pending {
     Fd fd;
