@@ -26,6 +26,8 @@ public:
     std::size_t remaining() const { return ok_ ? bytes_.size() - pos_ : 0; }
     // Position of the next read, in bytes from the start.
     std::size_t position() const { return pos_; }
+    // All the bytes the reader reads from.
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
 
     // Whether n more bytes are there; does not fail the reader.
     bool has(std::size_t n) const { return ok_ && n <= bytes_.size() - pos_; }

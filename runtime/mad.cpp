@@ -305,6 +305,7 @@ struct MadPass {
     // say, only the missing object would.
     std::uint32_t missing_moving = 0;
     bool panel_loaded = false;  // a later guess of the first pass: the objects are loaded
+    struct StagedEvents* events = nullptr;  // found by the first pass, copied by the second; may be null
 };
 
 // Panel entries without an object whose placements' movement is guessed; more are read
@@ -721,37 +722,102 @@ bool read_map_movement(MadPass& p) {
     return true;
 }
 
-bool read_object_event(MadPass& p, FieldObject& o) {
-    o.event_kind = static_cast<std::int8_t>(p.in.u8());
-    if (!get_lstr(p.in, o.action_keyword, kAnyText)) return false;
-    if (tag_follows(p.in, kTagApn1)) {
-        if (!get_lstr(p.in, o.keyword, kAnyText) || !p.in.has(8)) return false;
-        o.vanish_after_item = p.in.i32();
-        o.play_hidden = p.in.i32();
-    }
-    if (tag_follows(p.in, kTagApn2)) {
-        if (!get_lstr(p.in, o.cond_keyword, kAnyText) || !get_lstr(p.in, o.cond_talk, kAnyText) ||
-            !get_lstr(p.in, o.cond_item, kAnyText))
-            return false;
-    }
-    if (tag_follows(p.in, kTagApn3) && !get_lstr(p.in, o.item_script, kAnyText)) return false;
-    if (o.event_kind == kFobjEventDoor) {
-        if (tag_follows(p.in, kTagDoor) && !get_lstr(p.in, o.item_file, kPathText)) return false;
-    } else if (o.event_kind == kFobjEventItem) {
-        if (!get_lstr(p.in, o.item_file, kPathText)) return false;
-    }
-    return true;
+// One text of an object event: where its bytes lie in the sections (size 0: empty).
+struct TextSpan {
+    std::size_t at = 0;
+    std::uint32_t size = 0;
+};
+
+// An lstr found in place, with the checks of get_lstr.
+bool find_lstr(ByteReader& in, TextSpan& out, std::size_t limit) {
+    if (!in.has(4)) return false;
+    const std::int32_t n = in.i32();
+    out = {};
+    if (n <= 0) return true;
+    const auto size = static_cast<std::size_t>(n);
+    if (size > limit || !in.has(size)) return false;
+    out = {static_cast<std::uint32_t>(in.position()), static_cast<std::uint32_t>(size)};
+    return in.skip(size);
 }
 
-bool read_object_events(MadPass& p, std::int32_t count) {
-    // The first pass reads every event into one record (what it reads depends only on the
-    // bytes, not on what the record held).
-    FieldObject scratch;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (!p.in.has(5)) return true;  // the section ends where the file does
-        FieldObject& o = p.apply ? fobj_table[i] : scratch;
-        if (!read_object_event(p, o)) return false;
+// One object event as the first pass found it; the second pass copies its texts from the
+// file's bytes without reading the record again.
+struct StagedEvent {
+    std::int8_t kind = kFobjEventNone;
+    bool apn1 = false, apn2 = false, apn3 = false, item_file = false;
+    std::int32_t vanish_after_item = 0;
+    std::int32_t play_hidden = 0;
+    TextSpan action_keyword, keyword, cond_keyword, cond_talk, cond_item, item_script, item_file_text;
+};
+
+bool find_object_event(ByteReader& in, StagedEvent& e) {
+    e.kind = static_cast<std::int8_t>(in.u8());
+    if (!find_lstr(in, e.action_keyword, kAnyText)) return false;
+    e.apn1 = tag_follows(in, kTagApn1);
+    if (e.apn1) {
+        if (!find_lstr(in, e.keyword, kAnyText) || !in.has(8)) return false;
+        e.vanish_after_item = in.i32();
+        e.play_hidden = in.i32();
     }
+    e.apn2 = tag_follows(in, kTagApn2);
+    if (e.apn2 && (!find_lstr(in, e.cond_keyword, kAnyText) || !find_lstr(in, e.cond_talk, kAnyText) ||
+                   !find_lstr(in, e.cond_item, kAnyText)))
+        return false;
+    e.apn3 = tag_follows(in, kTagApn3);
+    if (e.apn3 && !find_lstr(in, e.item_script, kAnyText)) return false;
+    e.item_file = false;
+    if (e.kind == kFobjEventDoor) e.item_file = tag_follows(in, kTagDoor);
+    else if (e.kind == kFobjEventItem) e.item_file = true;
+    return !e.item_file || find_lstr(in, e.item_file_text, kPathText);
+}
+
+// Fields a tag the file left out would carry keep what the record held.
+void apply_object_event(std::span<const std::uint8_t> bytes, const StagedEvent& e, FieldObject& o) {
+    const auto put = [bytes](std::string& out, TextSpan t) {
+        out.assign(reinterpret_cast<const char*>(bytes.data()) + t.at, t.size);
+    };
+    o.event_kind = e.kind;
+    put(o.action_keyword, e.action_keyword);
+    if (e.apn1) {
+        put(o.keyword, e.keyword);
+        o.vanish_after_item = e.vanish_after_item;
+        o.play_hidden = e.play_hidden;
+    }
+    if (e.apn2) {
+        put(o.cond_keyword, e.cond_keyword);
+        put(o.cond_talk, e.cond_talk);
+        put(o.cond_item, e.cond_item);
+    }
+    if (e.apn3) put(o.item_script, e.item_script);
+    if (e.item_file) put(o.item_file, e.item_file_text);
+}
+
+// The object events the first pass found and where their section ends, for the second.
+struct StagedEvents {
+    std::vector<StagedEvent> events;
+    std::size_t end = 0;
+};
+
+// The first pass finds the events (into staged when it is given); the second copies the
+// staged ones into the table and goes on after them, or reads them again without staging.
+bool read_object_events(MadPass& p, std::int32_t count) {
+    if (p.apply && p.events) {
+        for (std::size_t i = 0; i < p.events->events.size(); ++i)
+            apply_object_event(p.in.bytes(), p.events->events[i], fobj_table[i]);
+        return p.in.seek(p.events->end);
+    }
+    if (p.events) {
+        p.events->events.clear();
+        p.events->events.reserve(static_cast<std::size_t>(count));
+    }
+    StagedEvent e;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!p.in.has(5)) break;  // the section ends where the file does
+        if (!find_object_event(p.in, e)) return false;
+        if (p.apply) apply_object_event(p.in.bytes(), e, fobj_table[i]);
+        else if (p.events) p.events->events.push_back(e);
+    }
+    if (p.events) p.events->end = p.in.position();
     return true;
 }
 
@@ -823,13 +889,14 @@ namespace {
 // some panel entries have no object, the movement of their placements is guessed until
 // a guess reads the whole file; the guess that did comes back for the second pass.
 // cells (may be null) gets each cell's slot.
-bool check_sections(std::span<const std::uint8_t> file, StagedPanel& staged, std::uint32_t& guess, CellSlots* cells) {
+bool check_sections(std::span<const std::uint8_t> file, StagedPanel& staged, std::uint32_t& guess, CellSlots* cells,
+                    StagedEvents* events) {
     guess = 0;
-    MadPass first{ByteReader(sections_of(file)), false, &staged.table, cells};
+    MadPass first{ByteReader(sections_of(file)), false, &staged.table, cells, 0, false, events};
     if (read_sections(first)) return true;
     const int missing = std::min(missing_objects(staged.table), kGuessedEntries);
     for (std::uint32_t g = 1; missing > 0 && g < (1u << missing); ++g) {
-        MadPass again{ByteReader(sections_of(file)), false, &staged.table, cells, g, true};
+        MadPass again{ByteReader(sections_of(file)), false, &staged.table, cells, g, true, events};
         if (read_sections(again)) {
             guess = g;
             return true;
@@ -887,7 +954,7 @@ int mad_check(const char* path) {
     if (!bytes) return 0;
     StagedPanel staged;
     std::uint32_t guess = 0;
-    if (!has_magic(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr)) {
+    if (!has_magic(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr, nullptr)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -904,7 +971,8 @@ int load_field(const char* path, std::span<const std::uint8_t> file) {
     StagedPanel staged;
     std::uint32_t guess = 0;
     const auto cells = std::make_unique<CellSlots>();
-    if (!check_sections(file, staged, guess, cells.get())) {
+    StagedEvents events;
+    if (!check_sections(file, staged, guess, cells.get(), &events)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -914,7 +982,7 @@ int load_field(const char* path, std::span<const std::uint8_t> file) {
     field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
-    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, cells.get(), guess, true};
+    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, cells.get(), guess, true, &events};
     read_sections(fill);
     fobj_apply_pending_all();
 

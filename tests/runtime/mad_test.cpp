@@ -530,6 +530,44 @@ TEST_F(MadTest, a_file_cut_anywhere_in_its_tiles_or_cells_leaves_the_field_as_it
     }
 }
 
+TEST_F(MadTest, a_file_cut_inside_the_last_object_event_leaves_the_placements_as_they_were) {
+    ASSERT_EQ(objpanel_set(0, 0, "tree.osc"), 1);
+    for (int i = 0; i < kFobjCount; ++i) {
+        place(i, i % 100, i / 100, 0, 0, kFobjEventItem, ("key" + std::to_string(i) + ".itm").c_str());
+        fobj_table[i].keyword = "object" + std::to_string(i);
+        fobj_table[i].cond_talk = "talk" + std::to_string(i);
+    }
+    const std::string good = write_and_read("many.mad");
+    const std::size_t events_end = good.size() - 4;  // the area count follows
+    const std::size_t last_event = good.rfind("OBJ_APN1") - 5;  // kind and an empty action keyword
+    ASSERT_EQ(mad_load("many.mad"), 1);
+    EXPECT_EQ(fobj_table[kFobjCount - 1].keyword, "object1999");
+    EXPECT_EQ(fobj_table[kFobjCount - 1].cond_talk, "talk1999");
+    EXPECT_EQ(fobj_table[kFobjCount - 1].item_file, "key1999.itm");
+    // Ending before the last record or after it is an older file's end.
+    for (std::size_t end : {last_event, events_end}) {
+        SCOPED_TRACE(end);
+        write_project("short.mad", good.substr(0, end));
+        ASSERT_EQ(mad_load("short.mad"), 1);
+        EXPECT_EQ(fobj_table[kFobjCount - 2].keyword, "object1998");
+        EXPECT_EQ(fobj_table[kFobjCount - 1].keyword, end == events_end ? "object1999" : "");
+    }
+    fobj_reset_all();
+    place(0, 1, 2, 0, 0, kFobjEventDoor, "mine.itm");
+    fobj_table[0].keyword = "mine";
+    field_model.path = "edited.mad";
+    for (std::size_t cut = last_event + 5; cut < events_end; ++cut) {
+        SCOPED_TRACE(cut);
+        write_project("short.mad", good.substr(0, cut));
+        testkit::answer_message(pf::IDOK);
+        ASSERT_EQ(mad_load("short.mad"), 0);
+        ASSERT_EQ(fobj_count(), 1);
+        ASSERT_EQ(fobj_table[0].keyword, "mine");
+        ASSERT_EQ(fobj_table[0].item_file, "mine.itm");
+        ASSERT_EQ(field_model.path, "edited.mad");
+    }
+}
+
 TEST_F(MadTest, a_placement_reset_drops_whatever_single_value_it_held) {
     const std::vector<std::function<void(FieldObject&)>> changes = {
         [](FieldObject& o) { o.used = 1; },
