@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/dd.h"
 #include "media/font.h"
@@ -31,6 +32,7 @@
 #include "runtime/fchar_level.h"
 #include "runtime/fchar.h"
 #include "runtime/fchar_battle.h"
+#include "runtime/fchar_save.h"
 #include "runtime/fchar_script.h"
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
@@ -524,6 +526,12 @@ struct EditedField {
     bool kept = false;
     std::string path, bytes;
     std::array<FcharPoint, kFcharCount> party_start{};  // the placed positions the play may move
+    // Who the editor's characters are, by name: a game loaded in the play rebuilds the
+    // type and character tables in its own order, so the slots alone no longer say.
+    std::array<std::string, CHARTYPE_MAX> type_names{};
+    std::vector<SavedChar> party;
+    bool party_kept = false;  // a party too large for the records is left to the slots
+    int player = kNoPlayer, selected_type = -1;
 };
 
 EditedField keep_edited_field() {
@@ -532,7 +540,74 @@ EditedField keep_edited_field() {
     // The tiles stay in their slots, so that the editor's undo steps still name them.
     e.kept = mad_field_bytes(e.bytes, false) != 0;
     for (int i = 0; i < kFcharCount; ++i) e.party_start[i] = {fchar_table[i].placed_x, fchar_table[i].placed_y};
+    for (int t = 0; t < CHARTYPE_MAX; ++t)
+        if (chartype_table[t].used) e.type_names[t] = chartype_table[t].name_key;
+    e.party_kept = fchar_save_party(e.party) >= 0;
+    e.player = field_get_player();
+    e.selected_type = chartype_selected;
     return e;
+}
+
+bool type_is(int type, const std::string& name) {
+    return type >= 0 && type < CHARTYPE_MAX && chartype_table[type].used && chartype_table[type].name_key == name;
+}
+
+// Every type the editor had in its slot, every party member in its slot with its type and
+// that type's clips, and the same player.
+bool same_characters_as_kept(const EditedField& e) {
+    for (int t = 0; t < CHARTYPE_MAX; ++t)
+        if (!e.type_names[t].empty() && !type_is(t, e.type_names[t])) return false;
+    for (const SavedChar& r : e.party) {
+        const Fchar* c = fchar_at(r.instance);
+        if (!c || !c->used || !c->party_member || !type_is(c->type, r.name_key)) return false;
+        if (fchar_find_clip_code(c->type, c->clip) < 0 || fchar_find_clip_code(c->type, c->start_clip) < 0) return false;
+    }
+    return field_get_player() == e.player;
+}
+
+// The kept types registered again in their own slots: the free slots before a kept one
+// are held while the later ones register.
+void register_kept_types(const EditedField& e) {
+    int last = -1;
+    for (int t = 0; t < CHARTYPE_MAX; ++t)
+        if (!e.type_names[t].empty()) last = t;
+    std::vector<int> held;
+    for (int t = 0; t <= last; ++t) {
+        const std::string& name = e.type_names[t];
+        if (name.empty()) {
+            if (!chartype_table[t].used) {
+                chartype_table[t].used = 1;
+                held.push_back(t);
+            }
+            continue;
+        }
+        if (chartype_find(name.c_str()) < 0) chartype_register(name.c_str(), name.c_str());
+    }
+    for (const int t : held) chartype_table[t] = CharType{};
+}
+
+// The editor's types and party as they were before the play, the field's own characters
+// left to the field bytes read after.
+void rebuild_kept_characters(const EditedField& e) {
+    fchar_reset_world();
+    field_model.player = kNoPlayer;
+    register_kept_types(e);
+    for (const SavedChar& r : e.party) {
+        chartype_selected = chartype_find(r.name_key.c_str());
+        if (chartype_selected < 0 || SetFchar_by_no(r.instance, 0, 0) < 0) continue;
+        // The record's own values: its start point, stats and clip.
+        fchar_load_party_record(r.instance, r.image.data(), r.clip_code);
+    }
+    if (e.player != kNoPlayer) field_set_player(e.player);
+}
+
+bool load_edited_bytes(const EditedField& e) {
+    FieldHooks& h = field_hooks();
+    void (*const undo_reset)() = h.undo_reset;
+    h.undo_reset = nullptr;  // the same field: its undo steps still hold
+    const int back = mad_load_bytes(e.path.c_str(), e.bytes);
+    h.undo_reset = undo_reset;
+    return back != 0;
 }
 
 void return_to_edited_field(const EditedField& e) {
@@ -542,12 +617,16 @@ void return_to_edited_field(const EditedField& e) {
             fchar_table[i].placed_x = e.party_start[i].x;
             fchar_table[i].placed_y = e.party_start[i].y;
         }
-    FieldHooks& h = field_hooks();
-    void (*const undo_reset)() = h.undo_reset;
-    h.undo_reset = nullptr;  // the same field: its undo steps still hold
-    const int back = mad_load_bytes(e.path.c_str(), e.bytes);
-    h.undo_reset = undo_reset;
-    if (!back) return;
+    if (!load_edited_bytes(e)) return;
+    // A game loaded in the play (or a party changed by its scripts) left other characters
+    // in the slots: the editor's own come back by name, as they stood before the play.
+    if (e.party_kept && !same_characters_as_kept(e)) {
+        rebuild_kept_characters(e);
+        if (!load_edited_bytes(e)) return;
+        const int selected = e.selected_type;
+        if (selected >= 0 && selected < CHARTYPE_MAX && type_is(selected, e.type_names[selected]))
+            chartype_selected = selected;
+    }
     fchar_build_active_list();
     fchar_reset_all_to_start();
     session.field_changed = 0;
