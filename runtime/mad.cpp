@@ -291,6 +291,32 @@ void write_areas(ByteWriter& w) {
 // so the second pass sets every cell once without reading the cell records again.
 using CellSlots = std::array<std::uint16_t, kGridRows * kGridCols>;
 
+// One text of an object event: where its bytes lie in the sections (size 0: empty).
+struct TextSpan {
+    std::size_t at = 0;
+    std::uint32_t size = 0;
+};
+
+// One object event as the first pass found it; the second pass copies its texts from the
+// file's bytes without reading the record again.
+struct StagedEvent {
+    std::int8_t kind = kFobjEventNone;
+    bool apn1 = false, apn2 = false, apn3 = false, item_file = false;
+    std::int32_t vanish_after_item = 0;
+    std::int32_t play_hidden = 0;
+    TextSpan action_keyword, keyword, cond_keyword, cond_talk, cond_item, item_script, item_file_text;
+};
+
+// What the first pass found, so the second need not read it again: the tiles and the
+// free slots, the object events, and where each of those sections ends.
+struct FirstPassFinds {
+    std::vector<TileLoad> tiles;
+    std::bitset<kTileSlots> free_slots;
+    std::size_t tiles_end = 0;
+    std::vector<StagedEvent> events;
+    std::size_t events_end = 0;
+};
+
 // One pass over a field file. The first pass only checks (apply false); once the whole
 // file passed, the second pass fills the tables from the same bytes.
 // The panel's objects are loaded by the first pass into a table of its own (the
@@ -305,7 +331,7 @@ struct MadPass {
     // say, only the missing object would.
     std::uint32_t missing_moving = 0;
     bool panel_loaded = false;  // a later guess of the first pass: the objects are loaded
-    struct StagedEvents* events = nullptr;  // found by the first pass, copied by the second; may be null
+    FirstPassFinds* found = nullptr;  // filled by the first pass, used by the second; may be null
 };
 
 // Panel entries without an object whose placements' movement is guessed; more are read
@@ -457,28 +483,43 @@ bool read_background(MadPass& p) {
     return true;
 }
 
-// The second pass stores the file's tiles into the slots' own surfaces, then releases the
-// slots the file leaves empty (their surfaces become spares for the next load).
+// Stores the file's tiles into the slots' own surfaces, then releases the slots the file
+// leaves empty (their surfaces become spares for the next load).
+void apply_tiles(std::span<const TileLoad> tiles, const std::bitset<kTileSlots>& free_slots) {
+    // A tile whose surface cannot be made stays free; its cells show the blank tile.
+    maded_tiles_load_raw(tiles);
+    for (int i = 1; i < kTileSlots; ++i)  // the blank tile stays
+        if (free_slots.test(static_cast<std::size_t>(i))) maded_tile_release(i);
+}
+
+// The first pass checks the tile records and notes where each tile's pixels lie; the
+// second stores them (read again when the first pass kept no notes).
 bool read_tiles(MadPass& p) {
+    if (p.apply && p.found) {
+        apply_tiles(p.found->tiles, p.found->free_slots);
+        return p.in.seek(p.found->tiles_end);
+    }
     if (!p.in.skip(4)) return false;  // the used count; the records say it again
-    std::bitset<kTileSlots> empty;
-    std::vector<TileLoad> tiles;
-    if (p.apply) tiles.reserve(kTileSlots);
+    std::bitset<kTileSlots> free_slots;
+    std::vector<TileLoad> scratch;
+    std::vector<TileLoad>& tiles = p.found ? p.found->tiles : scratch;
+    tiles.clear();
+    if (p.apply || p.found) tiles.reserve(kTileSlots);
     for (int i = 0; i < kTileSlots; ++i) {
         if (!p.in.has(1)) return false;
         if (p.in.u8() != '1') {
-            empty.set(static_cast<std::size_t>(i));
+            free_slots.set(static_cast<std::size_t>(i));
             continue;
         }
         const std::uint8_t* pixels = p.in.take(kTileBytes);
         if (!pixels) return false;
-        if (p.apply) tiles.push_back({i, pixels});
+        if (p.apply || p.found) tiles.push_back({i, pixels});
     }
-    if (!p.apply) return true;
-    // A tile whose surface cannot be made stays free; its cells show the blank tile.
-    maded_tiles_load_raw(tiles);
-    for (int i = 1; i < kTileSlots; ++i)  // the blank tile stays
-        if (empty.test(static_cast<std::size_t>(i))) maded_tile_release(i);
+    if (p.found) {
+        p.found->free_slots = free_slots;
+        p.found->tiles_end = p.in.position();
+    }
+    if (p.apply) apply_tiles(tiles, free_slots);
     return true;
 }
 
@@ -722,12 +763,6 @@ bool read_map_movement(MadPass& p) {
     return true;
 }
 
-// One text of an object event: where its bytes lie in the sections (size 0: empty).
-struct TextSpan {
-    std::size_t at = 0;
-    std::uint32_t size = 0;
-};
-
 // An lstr found in place, with the checks of get_lstr.
 bool find_lstr(ByteReader& in, TextSpan& out, std::size_t limit) {
     if (!in.has(4)) return false;
@@ -739,16 +774,6 @@ bool find_lstr(ByteReader& in, TextSpan& out, std::size_t limit) {
     out = {static_cast<std::uint32_t>(in.position()), static_cast<std::uint32_t>(size)};
     return in.skip(size);
 }
-
-// One object event as the first pass found it; the second pass copies its texts from the
-// file's bytes without reading the record again.
-struct StagedEvent {
-    std::int8_t kind = kFobjEventNone;
-    bool apn1 = false, apn2 = false, apn3 = false, item_file = false;
-    std::int32_t vanish_after_item = 0;
-    std::int32_t play_hidden = 0;
-    TextSpan action_keyword, keyword, cond_keyword, cond_talk, cond_item, item_script, item_file_text;
-};
 
 bool find_object_event(ByteReader& in, StagedEvent& e) {
     e.kind = static_cast<std::int8_t>(in.u8());
@@ -773,8 +798,10 @@ bool find_object_event(ByteReader& in, StagedEvent& e) {
 
 // Fields a tag the file left out would carry keep what the record held.
 void apply_object_event(std::span<const std::uint8_t> bytes, const StagedEvent& e, FieldObject& o) {
+    // Most texts are empty: clearing one costs less than assigning nothing.
     const auto put = [bytes](std::string& out, TextSpan t) {
-        out.assign(reinterpret_cast<const char*>(bytes.data()) + t.at, t.size);
+        if (t.size == 0) out.clear();
+        else out.assign(reinterpret_cast<const char*>(bytes.data()) + t.at, t.size);
     };
     o.event_kind = e.kind;
     put(o.action_keyword, e.action_keyword);
@@ -792,32 +819,26 @@ void apply_object_event(std::span<const std::uint8_t> bytes, const StagedEvent& 
     if (e.item_file) put(o.item_file, e.item_file_text);
 }
 
-// The object events the first pass found and where their section ends, for the second.
-struct StagedEvents {
-    std::vector<StagedEvent> events;
-    std::size_t end = 0;
-};
-
 // The first pass finds the events (into staged when it is given); the second copies the
 // staged ones into the table and goes on after them, or reads them again without staging.
 bool read_object_events(MadPass& p, std::int32_t count) {
-    if (p.apply && p.events) {
-        for (std::size_t i = 0; i < p.events->events.size(); ++i)
-            apply_object_event(p.in.bytes(), p.events->events[i], fobj_table[i]);
-        return p.in.seek(p.events->end);
+    if (p.apply && p.found) {
+        for (std::size_t i = 0; i < p.found->events.size(); ++i)
+            apply_object_event(p.in.bytes(), p.found->events[i], fobj_table[i]);
+        return p.in.seek(p.found->events_end);
     }
-    if (p.events) {
-        p.events->events.clear();
-        p.events->events.reserve(static_cast<std::size_t>(count));
+    if (p.found) {
+        p.found->events.clear();
+        p.found->events.reserve(static_cast<std::size_t>(count));
     }
-    StagedEvent e;
+    StagedEvent scratch;
     for (std::int32_t i = 0; i < count; ++i) {
         if (!p.in.has(5)) break;  // the section ends where the file does
+        StagedEvent& e = p.found ? p.found->events.emplace_back() : scratch;
         if (!find_object_event(p.in, e)) return false;
         if (p.apply) apply_object_event(p.in.bytes(), e, fobj_table[i]);
-        else if (p.events) p.events->events.push_back(e);
     }
-    if (p.events) p.events->end = p.in.position();
+    if (p.found) p.found->events_end = p.in.position();
     return true;
 }
 
@@ -890,13 +911,13 @@ namespace {
 // a guess reads the whole file; the guess that did comes back for the second pass.
 // cells (may be null) gets each cell's slot.
 bool check_sections(std::span<const std::uint8_t> file, StagedPanel& staged, std::uint32_t& guess, CellSlots* cells,
-                    StagedEvents* events) {
+                    FirstPassFinds* found) {
     guess = 0;
-    MadPass first{ByteReader(sections_of(file)), false, &staged.table, cells, 0, false, events};
+    MadPass first{ByteReader(sections_of(file)), false, &staged.table, cells, 0, false, found};
     if (read_sections(first)) return true;
     const int missing = std::min(missing_objects(staged.table), kGuessedEntries);
     for (std::uint32_t g = 1; missing > 0 && g < (1u << missing); ++g) {
-        MadPass again{ByteReader(sections_of(file)), false, &staged.table, cells, g, true, events};
+        MadPass again{ByteReader(sections_of(file)), false, &staged.table, cells, g, true, found};
         if (read_sections(again)) {
             guess = g;
             return true;
@@ -971,8 +992,8 @@ int load_field(const char* path, std::span<const std::uint8_t> file) {
     StagedPanel staged;
     std::uint32_t guess = 0;
     const auto cells = std::make_unique<CellSlots>();
-    StagedEvents events;
-    if (!check_sections(file, staged, guess, cells.get(), &events)) {
+    FirstPassFinds found;
+    if (!check_sections(file, staged, guess, cells.get(), &found)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -982,7 +1003,7 @@ int load_field(const char* path, std::span<const std::uint8_t> file) {
     field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
-    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, cells.get(), guess, true, &events};
+    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, cells.get(), guess, true, &found};
     read_sections(fill);
     fobj_apply_pending_all();
 
