@@ -24,13 +24,15 @@
 #include "runtime/field.h"
 #include "runtime/game.h"
 #include "runtime/mad.h"
+#include "tests/gameui/save_play_fixture.h"
 #include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
 namespace {
 
-constexpr pf::Point kPanelSave{528, 452}, kPanelLoad{572, 452};  // the sample panel's buttons 6 and 7
+using uitest::kPanelLoad;
+using uitest::kPanelSave;
 
 std::string text_or_empty(const char* s) { return s ? s : ""; }
 
@@ -88,45 +90,11 @@ struct Play {
 };
 Play play;
 
-pf::Point centre(int frame) {
-    const pf::Rect r = savescr_frame_rect(frame);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-void press(pf::Point at) {
-    mouse_set_pos(at);
-    mouse_queue_push(MOUSE_LEFT_DOWN);
-}
-
-void key(std::uint8_t scan) {
-    pf::input_key(scan, true);
-    pf::input_key(scan, false);
-}
-
-void type_when_entry_opens() {
-    testkit::at_next_wait([] {
-        if (textin_is_active()) pf::inject_chars("x1\r");
-        else type_when_entry_opens();
-    });
-}
-
-// The save screen: new name "x1" typed, the save button, Esc; the load screen: Enter.
 void save_screen_frame(int f) {
-    if (play.step == Step::saving) {
-        if (f == 0) press(centre(4));
-        if (f == 1) {
-            type_when_entry_opens();
-            mouse_queue_push(MOUSE_LEFT_UP);
-        }
-        if (f == 3) press(centre(1));
-        if (f == 4) mouse_queue_push(MOUSE_LEFT_UP);
-        if (f == 6) {
-            play.file_written = pf::file_exists("saveload\\x1.sav");
-            key(pf::SC_ESCAPE);
-        }
-    }
-    if (play.step == Step::loading && f == 1) key(pf::SC_RETURN);
-    if (f > 200) key(pf::SC_ESCAPE);  // never held open by a failure
+    const uitest::SaveScreenUse use = play.step == Step::saving    ? uitest::SaveScreenUse::saving
+                                      : play.step == Step::loading ? uitest::SaveScreenUse::loading
+                                                                   : uitest::SaveScreenUse::other;
+    drive_save_screen(f, use, "x1", play.file_written);
 }
 
 void game_frame(int frame) {
@@ -137,18 +105,10 @@ void game_frame(int frame) {
     };
     switch (play.step) {
     case Step::start:
-        if (in_step == 3) press(kPanelSave);
-        if (in_step == 4) {
-            mouse_queue_push(MOUSE_LEFT_UP);
-            next(Step::saving);
-        }
+        if (uitest::click_over_frames(in_step, 3, kPanelSave)) next(Step::saving);
         break;
     case Step::saving:
-        if (in_step == 2) press(kPanelLoad);
-        if (in_step == 3) {
-            mouse_queue_push(MOUSE_LEFT_UP);
-            next(Step::loading);
-        }
+        if (uitest::click_over_frames(in_step, 2, kPanelLoad)) next(Step::loading);
         break;
     case Step::loading:
         if (in_step >= 2) {
@@ -162,35 +122,20 @@ void game_frame(int frame) {
     if (frame > 400) game_request_quit();
 }
 
-class SavePlayReturnTest : public testkit::SamplePlayTest {
+class SavePlayReturnTest : public uitest::SamplePanelSaveTest {
 protected:
     void SetUp() override {
-        SamplePlayTest::SetUp();
-        make_sample_with_resources();
-        pf::set_focus(window);
+        SamplePanelSaveTest::SetUp();
         play = Play{};
-    }
-    void TearDown() override {
-        savescr_hooks() = SaveScreenHooks{};
-        textin_clear();
-        textin_start_caret(0);
-        panel_hooks() = PanelHooks{};
-        save_clear_pending();
-        savescr_reset();
-        SamplePlayTest::TearDown();
     }
 };
 
 TEST_F(SavePlayReturnTest, a_play_that_saved_and_loaded_gives_the_editor_its_characters_and_player_back) {
-    ASSERT_EQ(mad_load("field1.mad"), 1);
-    ASSERT_EQ(game_place_env_player(), 1);
+    ASSERT_NO_FATAL_FAILURE(open_field1());
     const EditorField before = editor_field_now();
     ASSERT_GE(before.chars.size(), 2u);  // the sample's field has characters besides the hero
     for (const EditorChar& c : before.chars) ASSERT_TRUE(c.clips_of_own_type) << c.type;
-    gameui_install_hooks();
-    game_hooks().after_frame = game_frame;
-    savescr_hooks().frame_drawn = save_screen_frame;
-    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_EQ(run_play(game_frame, save_screen_frame), 1);
 
     ASSERT_EQ(play.step, Step::loaded);
     EXPECT_TRUE(play.file_written);

@@ -24,13 +24,15 @@
 #include "runtime/inv_use.h"
 #include "runtime/mad.h"
 #include "runtime/party_gold.h"
+#include "tests/gameui/save_play_fixture.h"
 #include "tests/testkit/sample_play.h"
 #include "tests/testkit/ui.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
 namespace {
 
-constexpr pf::Point kPanelSave{528, 452}, kPanelLoad{572, 452};  // the sample panel's buttons 6 and 7
+using uitest::kPanelLoad;
+using uitest::kPanelSave;
 
 struct World {
     std::int32_t x = 0, y = 0, gold = 0, potions = 0;
@@ -54,49 +56,11 @@ struct Play {
 };
 Play play;
 
-pf::Point centre(int frame) {
-    const pf::Rect r = savescr_frame_rect(frame);
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
-void press(pf::Point at) {
-    mouse_set_pos(at);
-    mouse_queue_push(MOUSE_LEFT_DOWN);
-}
-
-void key(std::uint8_t scan) {
-    pf::input_key(scan, true);
-    pf::input_key(scan, false);
-}
-
-// Types the name once the entry is open (typed earlier, the screen's own pump would take it).
-void type_when_entry_opens() {
-    testkit::at_next_wait([] {
-        if (textin_is_active()) pf::inject_chars("slot1\r");
-        else type_when_entry_opens();
-    });
-}
-
-// The save screen: new name "slot1" (typed), then the save button, then Esc.
 void save_screen_frame(int f) {
-    if (play.step == Step::saving) {
-        if (f == 0) press(centre(4));
-        if (f == 1) {
-            type_when_entry_opens();
-            mouse_queue_push(MOUSE_LEFT_UP);
-        }
-        if (f == 3) {
-            play.saved = world_now();
-            press(centre(1));
-        }
-        if (f == 4) mouse_queue_push(MOUSE_LEFT_UP);
-        if (f == 6) {
-            play.file_written = pf::file_exists("saveload\\slot1.sav");
-            key(pf::SC_ESCAPE);
-        }
-    }
-    if (play.step == Step::loading && f == 1) key(pf::SC_RETURN);
-    if (f > 200) key(pf::SC_ESCAPE);  // never held open by a failure
+    const uitest::SaveScreenUse use = play.step == Step::saving    ? uitest::SaveScreenUse::saving
+                                      : play.step == Step::loading ? uitest::SaveScreenUse::loading
+                                                                   : uitest::SaveScreenUse::other;
+    drive_save_screen(f, use, "slot1", play.file_written, [] { play.saved = world_now(); });
 }
 
 void game_frame(int frame) {
@@ -111,11 +75,7 @@ void game_frame(int frame) {
             ASSERT_GT(inv_load_new_item("item\\potion.itm"), 0);
             party_gold_add(20);
         }
-        if (in_step == 3) press(kPanelSave);
-        if (in_step == 4) {
-            mouse_queue_push(MOUSE_LEFT_UP);
-            next(Step::saving);
-        }
+        if (uitest::click_over_frames(in_step, 3, kPanelSave)) next(Step::saving);
         break;
     case Step::saving:
         if (in_step >= 2) {
@@ -131,11 +91,7 @@ void game_frame(int frame) {
             party_gold_add(-7);
             play.changed = world_now();
         }
-        if (in_step == 32) press(kPanelLoad);
-        if (in_step == 33) {
-            mouse_queue_push(MOUSE_LEFT_UP);
-            next(Step::loading);
-        }
+        if (uitest::click_over_frames(in_step, 32, kPanelLoad)) next(Step::loading);
         break;
     case Step::loading:
         if (in_step >= 2) {
@@ -149,33 +105,18 @@ void game_frame(int frame) {
     if (frame > 400) game_request_quit();
 }
 
-class SavePlayTest : public testkit::SamplePlayTest {
+class SavePlayTest : public uitest::SamplePanelSaveTest {
 protected:
     void SetUp() override {
-        SamplePlayTest::SetUp();
-        make_sample_with_resources();
-        pf::set_focus(window);
+        SamplePanelSaveTest::SetUp();
         play = Play{};
-    }
-    void TearDown() override {
-        savescr_hooks() = SaveScreenHooks{};
-        textin_clear();
-        textin_start_caret(0);  // the caret blinks from the program's start again
-        panel_hooks() = PanelHooks{};
-        save_clear_pending();
-        savescr_reset();
-        SamplePlayTest::TearDown();
     }
 };
 
 TEST_F(SavePlayTest, save_walk_drink_the_potion_and_load_brings_place_inventory_and_gold_back) {
-    ASSERT_EQ(mad_load("field1.mad"), 1);
-    ASSERT_EQ(game_place_env_player(), 1);
+    ASSERT_NO_FATAL_FAILURE(open_field1());
     fchar_table[static_cast<std::size_t>(field_get_player())].party_member = 1;
-    gameui_install_hooks();
-    game_hooks().after_frame = game_frame;
-    savescr_hooks().frame_drawn = save_screen_frame;
-    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_EQ(run_play(game_frame, save_screen_frame), 1);
 
     ASSERT_EQ(play.step, Step::loaded);
     EXPECT_TRUE(play.file_written);
