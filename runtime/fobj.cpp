@@ -13,12 +13,38 @@ std::array<FieldObject, kFobjCount> fobj_table;
 void fobj_reset_one(int index) {
     if (index < 0 || index >= kFobjCount) return;
     ++fobj_run_serial;
-    // Assigned from one blank record, so the texts keep their storage (a field load
-    // resets all 2000 records).
-    static const FieldObject kBlank{};
-    fobj_table[index] = kBlank;
-    fobj_table[index].slot = index;
-    fobj_table[index].slot_again = index;
+    // Field by field, the texts emptied in place (they keep their storage): a field load
+    // resets all 2000 records, and this is twice as quick as assigning a blank record.
+    // A new field of FieldObject needs its line here.
+    FieldObject& o = fobj_table[index];
+    o.slot = index;
+    o.used = 0;
+    o.editor_hidden = 0;
+    o.x = o.y = 0;
+    o.panel_page = o.panel_slot = 0;
+    o.def = nullptr;
+    o.frame = 0;
+    o.last_step_ms = 0;
+    o.def_kind = 0;
+    o.frame_ms = 0;
+    o.slot_again = index;
+    o.anim_mode = 0;
+    o.event_kind = kFobjEventNone;
+    o.trigger_state = 0;
+    o.action_keyword.clear();
+    o.item_file.clear();
+    o.pingpong_forward = 1;
+    o.saved_x = o.saved_y = 0;
+    o.start_x = o.start_y = 0;
+    o.step_x = o.step_y = 0;
+    o.draws_since_step = 0;
+    o.vanish_after_item = 0;
+    o.keyword.clear();
+    o.play_hidden = 0;
+    o.cond_keyword.clear();
+    o.cond_talk.clear();
+    o.cond_item.clear();
+    o.item_script.clear();
 }
 
 void fobj_reset_all() {

@@ -53,6 +53,8 @@ constexpr std::size_t kAnyText = std::numeric_limits<std::size_t>::max();
 
 constexpr std::size_t kStairBytes = 12 * 4;
 constexpr std::size_t kTileRecordBytes = 1 + kTileBytes;
+// Largest field file read (its texts' places are noted in 32 bits).
+constexpr std::size_t kMostFieldBytes = std::numeric_limits<std::uint32_t>::max();
 
 const char kNotFieldFile[] = "마당화일이 아닙니다";
 const char kNoObjectTag[] = "화일형식(MADOBJ)이 틀립니다.";
@@ -291,20 +293,29 @@ void write_areas(ByteWriter& w) {
 // so the second pass sets every cell once without reading the cell records again.
 using CellSlots = std::array<std::uint16_t, kGridRows * kGridCols>;
 
-// One text of an object event: where its bytes lie in the sections (size 0: empty).
+// One text of an object event: where its bytes lie in the sections (size 0: empty). 32-bit
+// offsets keep 2000 notes small; a larger file is not read (kMostFieldBytes).
 struct TextSpan {
-    std::size_t at = 0;
-    std::uint32_t size = 0;
+    std::uint32_t at;
+    std::uint32_t size;
 };
 
 // One object event as the first pass found it; the second pass copies its texts from the
-// file's bytes without reading the record again.
+// file's bytes without reading the record again. No initial values: the first pass writes
+// every field, and the 2000 notes are not cleared before.
 struct StagedEvent {
-    std::int8_t kind = kFobjEventNone;
-    bool apn1 = false, apn2 = false, apn3 = false, item_file = false;
-    std::int32_t vanish_after_item = 0;
-    std::int32_t play_hidden = 0;
+    std::int8_t kind;
+    bool apn1, apn2, apn3, item_file;
+    std::int32_t vanish_after_item;
+    std::int32_t play_hidden;
     TextSpan action_keyword, keyword, cond_keyword, cond_talk, cond_item, item_script, item_file_text;
+};
+
+// Room for the notes of every placement's event, left unfilled until the first pass
+// writes them (only those it wrote are read).
+struct StagedEvents {
+    std::unique_ptr<StagedEvent[]> notes = std::make_unique_for_overwrite<StagedEvent[]>(kFobjCount);
+    std::size_t size = 0;
 };
 
 // What the first pass found, so the second need not read it again: the tiles and the
@@ -313,7 +324,7 @@ struct FirstPassFinds {
     std::vector<TileLoad> tiles;
     std::bitset<kTileSlots> free_slots;
     std::size_t tiles_end = 0;
-    std::vector<StagedEvent> events;
+    StagedEvents events;
     std::size_t events_end = 0;
 };
 
@@ -513,7 +524,7 @@ bool read_tiles(MadPass& p) {
         }
         const std::uint8_t* pixels = p.in.take(kTileBytes);
         if (!pixels) return false;
-        if (p.apply || p.found) tiles.push_back({i, pixels});
+        if (p.apply || p.found) tiles.push_back(tile_load_of(i, pixels));
     }
     if (p.found) {
         p.found->free_slots = free_slots;
@@ -775,22 +786,28 @@ bool find_lstr(ByteReader& in, TextSpan& out, std::size_t limit) {
     return in.skip(size);
 }
 
+// Every field of e is written, those of a missing tag as blank.
 bool find_object_event(ByteReader& in, StagedEvent& e) {
     e.kind = static_cast<std::int8_t>(in.u8());
     if (!find_lstr(in, e.action_keyword, kAnyText)) return false;
     e.apn1 = tag_follows(in, kTagApn1);
+    e.keyword = {};
+    e.vanish_after_item = e.play_hidden = 0;
     if (e.apn1) {
         if (!find_lstr(in, e.keyword, kAnyText) || !in.has(8)) return false;
         e.vanish_after_item = in.i32();
         e.play_hidden = in.i32();
     }
     e.apn2 = tag_follows(in, kTagApn2);
+    e.cond_keyword = e.cond_talk = e.cond_item = {};
     if (e.apn2 && (!find_lstr(in, e.cond_keyword, kAnyText) || !find_lstr(in, e.cond_talk, kAnyText) ||
                    !find_lstr(in, e.cond_item, kAnyText)))
         return false;
     e.apn3 = tag_follows(in, kTagApn3);
+    e.item_script = {};
     if (e.apn3 && !find_lstr(in, e.item_script, kAnyText)) return false;
     e.item_file = false;
+    e.item_file_text = {};
     if (e.kind == kFobjEventDoor) e.item_file = tag_follows(in, kTagDoor);
     else if (e.kind == kFobjEventItem) e.item_file = true;
     return !e.item_file || find_lstr(in, e.item_file_text, kPathText);
@@ -823,18 +840,15 @@ void apply_object_event(std::span<const std::uint8_t> bytes, const StagedEvent& 
 // staged ones into the table and goes on after them, or reads them again without staging.
 bool read_object_events(MadPass& p, std::int32_t count) {
     if (p.apply && p.found) {
-        for (std::size_t i = 0; i < p.found->events.size(); ++i)
-            apply_object_event(p.in.bytes(), p.found->events[i], fobj_table[i]);
+        for (std::size_t i = 0; i < p.found->events.size; ++i)
+            apply_object_event(p.in.bytes(), p.found->events.notes[i], fobj_table[i]);
         return p.in.seek(p.found->events_end);
     }
-    if (p.found) {
-        p.found->events.clear();
-        p.found->events.reserve(static_cast<std::size_t>(count));
-    }
-    StagedEvent scratch;
+    if (p.found) p.found->events.size = 0;
+    StagedEvent scratch{};
     for (std::int32_t i = 0; i < count; ++i) {
         if (!p.in.has(5)) break;  // the section ends where the file does
-        StagedEvent& e = p.found ? p.found->events.emplace_back() : scratch;
+        StagedEvent& e = p.found ? p.found->events.notes[p.found->events.size++] : scratch;
         if (!find_object_event(p.in, e)) return false;
         if (p.apply) apply_object_event(p.in.bytes(), e, fobj_table[i]);
     }
@@ -875,6 +889,11 @@ bool read_sections(MadPass& p) {
 
 bool has_magic(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= kMagicSize && std::memcmp(bytes.data(), kMagic, kMagicSize) == 0;
+}
+
+// A file the reader can take: the magic, and no more bytes than its 32-bit notes reach.
+bool readable_field(std::span<const std::uint8_t> bytes) {
+    return has_magic(bytes) && bytes.size() <= kMostFieldBytes;
 }
 
 std::span<const std::uint8_t> sections_of(std::span<const std::uint8_t> bytes) { return bytes.subspan(kMagicSize); }
@@ -975,7 +994,7 @@ int mad_check(const char* path) {
     if (!bytes) return 0;
     StagedPanel staged;
     std::uint32_t guess = 0;
-    if (!has_magic(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr, nullptr)) {
+    if (!readable_field(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr, nullptr)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -985,7 +1004,7 @@ int mad_check(const char* path) {
 namespace {
 
 int load_field(const char* path, std::span<const std::uint8_t> file) {
-    if (!has_magic(file)) {
+    if (!readable_field(file)) {
         msg_show(kNotFieldFile);
         return 0;
     }

@@ -23,7 +23,7 @@ int mad_write(const char* path);
 // tile's pixels cannot be read or a move point's left does not fit.
 int mad_field_bytes(std::string& out, bool let_unused_tiles_go = true);
 // Reads a field file into the field tables. 1 when read; 0 when the file cannot be
-// opened (the current path is cleared), has another magic or does not hold a whole
+// opened (the current path is cleared), has another magic, is larger than 4 GB or does not hold a whole
 // field (both with a message; the field tables unchanged).
 int mad_load(const char* path);
 // mad_load of bytes already read; path becomes the current path.

@@ -122,8 +122,6 @@ void call(void (*hook)()) {
 
 }  // namespace
 
-int maded_cell_in_grid(int row, int col) { return row >= 0 && row < kGridRows && col >= 0 && col < kGridCols; }
-
 FieldCell* maded_cell(int row, int col) {
     return maded_cell_in_grid(row, col) ? &field_cells[row * kGridCols + col] : nullptr;
 }
@@ -293,7 +291,7 @@ void maded_tiles_load_raw(std::span<const TileLoad> tiles) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const TileLoad& t = tiles[i];
         if (writes[i].surface && writes[i].result == pf::DD_OK)
-            tile_slots[t.slot].minimap_colour = static_cast<std::int16_t>(t.bytes[0] | (t.bytes[1] << 8));
+            tile_slots[t.slot].minimap_colour = t.minimap_colour;
         else
             maded_tile_load_raw(t.slot, t.bytes);
     }

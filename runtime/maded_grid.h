@@ -56,8 +56,9 @@ struct FieldCell {
 // The grid (row-major). Read freely; change it through the operations.
 extern std::array<FieldCell, kGridRows * kGridCols> field_cells;
 
-// 1 when 0 <= row < 120 and 0 <= col < 120.
-int maded_cell_in_grid(int row, int col);
+// 1 when 0 <= row < 120 and 0 <= col < 120 (here, so a reader checking 14400 cell
+// records makes no call for each).
+inline int maded_cell_in_grid(int row, int col) { return row >= 0 && row < kGridRows && col >= 0 && col < kGridCols; }
 // The cell at (row, col); null outside the grid.
 FieldCell* maded_cell(int row, int col);
 // x = col x 16, y = row x 16 (pixels); 1, or 0 outside the grid (x, y untouched).
@@ -109,11 +110,17 @@ int maded_tile_store_raw(int slot, const std::uint8_t* bytes);
 // a slot whose surface cannot take them gets a spare or new one.
 int maded_tile_load_raw(int slot, const std::uint8_t* bytes);
 // maded_tile_load_raw for each (slot, 512 bytes) in turn, the slots' own surfaces
-// written in one trip through the display lock.
+// written in one trip through the display lock. The minimap colour is the tile's top-left
+// pixel as the caller read it beside the slot (tile_load_of), so the pixels are not
+// visited again after the copy.
 struct TileLoad {
     int slot = 0;
     const std::uint8_t* bytes = nullptr;
+    std::int16_t minimap_colour = 0;
 };
+inline TileLoad tile_load_of(int slot, const std::uint8_t* bytes) {
+    return {slot, bytes, static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8))};
+}
 void maded_tiles_load_raw(std::span<const TileLoad> tiles);
 // Copies the slot's 256 pixels out as 512 little-endian bytes; 1, or 0 for a slot that
 // is outside, unused or cannot be locked.
