@@ -504,12 +504,170 @@ bool box_outside_view(const PlacementBox& b, std::int32_t view_x, std::int32_t v
            b.top >= static_cast<std::int64_t>(view_y) + viewport_h || b.bottom < view_y;
 }
 
+// Where draw_cells puts a frame at (x, y) field pixels: the lowest row's top-left corner
+// on the screen (x0, y0) and the top of the shadow's box.
+struct CutAt {
+    std::int32_t x0 = 0, y0 = 0, box_top = 0;
+};
+
+CutAt cut_at(const OscObject& def, const OscFrame& f, std::int32_t view_x, std::int32_t view_y, std::int32_t x,
+             std::int32_t y) {
+    CutAt at{x - view_x, y + (f.rows - 1) * kCell - view_y, y - view_y};
+    if (def.header.kind == kOscAnimation) at.y0 += f.y_offset;
+    return at;
+}
+
+// What draw_cells adds for a frame of one definition lying wholly inside the viewport,
+// made once a frame from the first such placement and repeated for the others: there every
+// test it makes comes out the same (no cell outside or cut, the shadow seen), so what it
+// adds is the same moved by the placements' distance: the destinations and keys move, the
+// sources stay. Rectangles are taken in (destination, source) pairs, so an even place in
+// the template's run of rectangles is a destination.
+struct CutTemplate {
+    static constexpr int kRects = 32, kEntries = 16, kBlocks = 16, kCells = 16;
+    const OscObject* def = nullptr;  // null: none made this frame
+    bool usable = false;             // false: the frame is cut by draw_cells each time
+    CutAt at;                        // where it was made
+    int rects = 0, entries = 0, blocks = 0;
+    std::array<pf::Rect, kRects> rect{};
+    std::array<DrawEntry, kEntries> entry{};  // rectangles by place in rect, below
+    std::array<std::int8_t, kEntries> list{}, dst{}, src{};
+    std::array<std::int8_t, kBlocks> block{};
+};
+
+struct CutTemplates {
+    static constexpr int kSize = 16;  // a power of two
+    std::array<CutTemplate, kSize> slot{};
+    void clear() {
+        for (CutTemplate& t : slot) t.def = nullptr;
+    }
+    CutTemplate& of(const OscObject* def) {
+        return slot[static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(def) >> 4) & (kSize - 1))];
+    }
+};
+CutTemplates cut_templates;
+
+bool wholly_inside_viewport(const OscObject& def, const OscFrame& f, const CutAt& at) {
+    const std::int32_t w = kCell * f.cols, h = kCell * f.rows;
+    const bool cells_inside = at.x0 >= 0 && at.x0 + w <= viewport_w && at.y0 - kCell * (f.rows - 1) >= 0 &&
+                              at.y0 + kCell <= viewport_h;
+    const bool shadow_seen = !(at.x0 + w < 0 && at.x0 + w + h / 2 < 0) && at.x0 < viewport_w &&
+                             at.box_top < viewport_h && at.box_top + h >= 0;
+    return cells_inside && (!def.shadow || shadow_seen);
+}
+
+// Room for anything a template holds in the frame's lists, the pool and the block list,
+// so that no table runs short while it is made or repeated.
+bool room_for_template(const OscFrame& f) {
+    if (f.rows * f.cols > CutTemplate::kCells || rects_used > kFrameRectPool - CutTemplate::kRects - 8 ||
+        block_list_count > kBlockListSize - CutTemplate::kBlocks)
+        return false;
+    for (int r = 0; r < f.rows; ++r) {
+        const int l = row_list(f, r);
+        if (l >= 0 && l < kDepthLists &&
+            depth_lists.lists[static_cast<std::size_t>(l)].count > kDepthListEntries - CutTemplate::kEntries - 2)
+            return false;
+    }
+    return true;
+}
+
+// Place of a rectangle of the pool in the run from `first` with `count` rectangles; -1
+// when outside it or not of the given kind (0: destination, 1: source).
+int rect_place(const pf::Rect* r, int first, int count, int kind) {
+    const std::ptrdiff_t i = r - (rect_pool.data() + first);
+    return i >= 0 && i < count && i % 2 == kind ? static_cast<int>(i) : -1;
+}
+
+// Cuts the frame through draw_cells and keeps what it added in t; t stays unusable when it
+// does not fit.
+void make_template(CutTemplate& t, const OscObject& def, const OscFrame& f, const CutAt& at, std::int32_t view_x,
+                   std::int32_t view_y, const PlacementBox& b) {
+    std::array<std::int32_t, kDepthLists> before{};
+    for (int r = 0; r < f.rows; ++r)
+        if (const int l = row_list(f, r); l >= 0 && l < kDepthLists)
+            before[static_cast<std::size_t>(l)] = depth_lists.lists[static_cast<std::size_t>(l)].count;
+    const int rects0 = rects_used, blocks0 = block_list_count;
+    draw_cells(&def, 0, view_x, view_y, b.x, b.y, b.slot, false);
+    t = CutTemplate{};
+    t.def = &def;
+    t.at = at;
+    t.rects = rects_used - rects0;
+    t.blocks = block_list_count - blocks0;
+    if (t.rects > CutTemplate::kRects || t.blocks > CutTemplate::kBlocks) return;
+    std::copy_n(rect_pool.begin() + rects0, t.rects, t.rect.begin());
+    for (int k = 0; k < t.blocks; ++k) {
+        const int place = rect_place(block_list[static_cast<std::size_t>(blocks0 + k)].rect, rects0, t.rects, 0);
+        if (place < 0) return;
+        t.block[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(place);
+    }
+    for (int r = 0; r < f.rows; ++r) {
+        const int l = row_list(f, r);
+        if (l < 0 || l >= kDepthLists) continue;
+        std::int32_t& from = before[static_cast<std::size_t>(l)];
+        const DepthList& list = depth_lists.lists[static_cast<std::size_t>(l)];
+        for (; from < list.count; ++from) {  // each list's entries taken once
+            const DrawEntry& e = list.entries[static_cast<std::size_t>(from)];
+            const int d = rect_place(e.dst, rects0, t.rects, 0), s = rect_place(e.src, rects0, t.rects, 1);
+            if (d < 0 || s < 0 || t.entries == CutTemplate::kEntries) return;
+            const auto k = static_cast<std::size_t>(t.entries++);
+            t.entry[k] = e;
+            t.list[k] = static_cast<std::int8_t>(l);
+            t.dst[k] = static_cast<std::int8_t>(d);
+            t.src[k] = static_cast<std::int8_t>(s);
+        }
+    }
+    t.usable = true;
+}
+
+// Adds what the template holds for a placement wholly inside the viewport at `at`.
+void repeat_template(const CutTemplate& t, const CutAt& at, std::int32_t slot) {
+    const std::int32_t dx = at.x0 - t.at.x0, dy = at.y0 - t.at.y0;
+    pf::Rect* rects = rect_pool.data() + rects_used;
+    rects_used += t.rects;
+    for (int i = 0; i < t.rects; i += 2) {
+        const pf::Rect& d = t.rect[static_cast<std::size_t>(i)];
+        rects[i] = pf::Rect{d.left + dx, d.top + dy, d.right + dx, d.bottom + dy};
+        rects[i + 1] = t.rect[static_cast<std::size_t>(i + 1)];
+    }
+    for (int k = 0; k < t.entries; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        DepthList& list = depth_lists.lists[static_cast<std::size_t>(t.list[i])];
+        DrawEntry& e = list.entries[static_cast<std::size_t>(list.count++)];
+        e = t.entry[i];
+        e.dst = rects + t.dst[i];
+        e.src = rects + t.src[i];
+        e.depth_key += dy;
+    }
+    for (int k = 0; k < t.blocks; ++k)
+        block_list[static_cast<std::size_t>(block_list_count++)] = BlockEntry{slot, rects + t.block[static_cast<std::size_t>(k)]};
+}
+
+// A still placement's frame 0 cut into the lists as draw_cells cuts it (silently: a still
+// definition has no sounds).
+void draw_still_cells(const OscObject& def, const OscFrame& f, std::int32_t view_x, std::int32_t view_y,
+                      const PlacementBox& b) {
+    const CutAt at = cut_at(def, f, view_x, view_y, b.x, b.y);
+    if (wholly_inside_viewport(def, f, at) && room_for_template(f)) {
+        CutTemplate& t = cut_templates.of(&def);
+        if (t.def != &def) {
+            make_template(t, def, f, at, view_x, view_y, b);
+            return;
+        }
+        if (t.usable) {
+            repeat_template(t, at, b.slot);
+            return;
+        }
+    }
+    draw_cells(&def, 0, view_x, view_y, b.x, b.y, b.slot, false);
+}
+
 // The play's active placements in list order, each moved, cut into the lists (with its
 // cells' sounds on the first drawing of an animation frame) and then animated. A still
 // placement is neither moved nor animated (neither would change it), and one that lies
 // outside the view is passed over.
 void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
     still_definitions.clear();
+    cut_templates.clear();
     refresh_boxes();
     // Neighbours in the list mostly share their definition: its answer is kept at hand.
     const OscObject* last_def = nullptr;
@@ -527,7 +685,7 @@ void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now
             if (box_outside_view(box, view_x, view_y)) continue;
             if (const OscFrame* f = frame_of(box.def, 0);
                 f && !frame_out_of_view(*box.def, *f, view_x, view_y, box.x, box.y))
-                fobj_draw_cells_silent(nullptr, box.def, 0, view_x, view_y, box.x, box.y, box.slot);
+                draw_still_cells(*box.def, *f, view_x, view_y, box);
             continue;
         }
         // Stepping one that is still by now changes nothing; its box says so next frame.

@@ -709,6 +709,90 @@ TEST_F(DepthTest, kept_still_placements_draw_what_their_records_draw_as_the_view
     fobj_build_active_list();
 }
 
+// Still placements of one definition wholly inside the view are cut alike, only moved: a
+// frame of many of them, of definitions of every make (cells without a picture or not
+// drawn, cell-by-cell frames, a raised animation frame, a row in no list, a frame too big
+// to repeat), crowded so that they cover each other, shows the pixels and walls of the
+// plain path, where each is cut from its record.
+TEST_F(DepthTest, still_placements_wholly_in_view_draw_what_each_cut_draws) {
+    std::vector<pf::SurfaceRef> tiles;
+    struct Make {
+        int rows, cols;
+        std::vector<std::int32_t> levels;
+        bool rows_pictured, shadow;
+        std::uint8_t kind;
+        std::int32_t y_offset;
+    };
+    const Make makes[] = {
+        {2, 3, {1, 2}, true, true, kOscSingle, 0},      {3, 2, {2, 3, 4}, false, true, kOscAnimation, -5},
+        {1, 1, {0}, true, true, kOscSingle, 0},         {2, 2, {1, 100}, true, true, kOscSingle, 0},
+        {5, 4, {1, 2, 3, 4, 5}, true, true, kOscSingle, 0}, {2, 2, {3, 3}, true, false, kOscAnimation, 7},
+    };
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (const Make& m : makes) {
+        auto o = std::make_unique<TestObject>(m.rows, m.cols, m.levels, kRed);
+        o->def.shadow = m.shadow;
+        o->def.header.kind = m.kind;
+        o->frame().y_offset = m.y_offset;
+        for (std::size_t i = 0; i < o->frame().cells.size(); ++i) {
+            pf::SurfaceRef t = solid_surface(16, 16, 0);
+            SurfLock lock(t.get());
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    lock.view().row(y)[x] = (x * 3 + y + static_cast<int>(i)) % 7 == 0
+                                                ? 0
+                                                : static_cast<std::uint16_t>(0x0841 * (i + 3) + x * 5 + y * 11 + objects.size());
+            OscCell& c = o->frame().cells[i];
+            c.tile = i == 4 ? nullptr : t.get();
+            c.key_colour = i == 1 ? kOscKeyAlways : i == 2 ? kOscKeyOpaque : kOscKeyBlack;
+            c.event = i % 3 == 0 ? kOscEventWall : kOscEventNone;
+            tiles.push_back(t);
+        }
+        if (m.rows_pictured) osc_build_rows(o->def);
+        objects.push_back(std::move(o));
+    }
+    fobj_reset_all();
+    int slot = 0;
+    for (int y = -30; y < 560; y += 23)
+        for (int x = -40; x < 700; x += 29, ++slot) {
+            FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
+            p.used = 1;
+            p.def = &objects[static_cast<std::size_t>((slot / 3 + slot) % objects.size())]->def;
+            p.x = x;
+            p.y = y;
+        }
+    fobj_build_active_list();
+    fobj_reset_anim(0);
+    game_camera().width = 700;
+    game_camera().height = 560;
+    using Frame = std::tuple<std::vector<std::uint16_t>, std::vector<pf::Rect>, std::vector<int>>;
+    const auto draw = [&](bool plain, pf::Point v) {
+        for (auto& o : objects) o->def.moving = plain ? 1 : 0;  // moving: stepped and cut
+        const std::array<FieldObject, kFobjCount> before = fobj_table;
+        dd_fill_pixels(back.get(), kBack);
+        field_draw_frame(back.get(), v.x, v.y, 0);
+        fobj_table = before;
+        for (auto& o : objects) o->def.moving = 0;
+        std::vector<pf::Rect> walls;
+        std::vector<int> slots;
+        for (int i = 0; i < block_list_count; ++i) {
+            walls.push_back(*block_list[static_cast<std::size_t>(i)].rect);
+            slots.push_back(block_list[static_cast<std::size_t>(i)].placement);
+        }
+        return Frame{mediatest::surface_pixels(back.get()), walls, slots};
+    };
+    for (const pf::Point v : {pf::Point{0, 0}, pf::Point{13, 7}, pf::Point{-21, 40}, pf::Point{60, 80}}) {
+        SCOPED_TRACE(v.x * 1000 + v.y);
+        const Frame still = draw(false, v);
+        EXPECT_TRUE(still == draw(true, v));
+        EXPECT_GT(std::get<1>(still).size(), 100u);
+    }
+    depth_set_viewport(640, 400);
+    EXPECT_TRUE(draw(false, {5, 5}) == draw(true, {5, 5}));
+    fobj_reset_all();
+    fobj_build_active_list();
+}
+
 // ---- the map layer ----------------------------------------------------------------------
 
 class MapLayerTest : public DepthTest {
