@@ -408,6 +408,36 @@ void shadow_span(const ShadowConsts<V>& k, typename V::lane* d, const typename V
     shadow_vector(k, d + last, s + last, done);
 }
 
+// A shadow whose rows all lie inside the destination and the source, from its first row:
+// every row is as wide as the shadow, starts at its own shift and reads the source from
+// the rectangle's left edge, so the row's set-up is two pointer steps and the lanes kept in
+// its last vector are the same in every row. False (nothing drawn) for any other shadow,
+// and for one narrower than a vector.
+template <class V>
+bool shadow_rows_uncut(const ShadowConsts<V>& k, const Fx16ShadowArgs& a) {
+    const std::int64_t w = static_cast<std::int64_t>(a.shadow.right) - a.shadow.left;
+    if (a.rows <= 0 || w < V::kLanes || a.dst.pitch % 2 != 0 || a.src.pitch % 2 != 0 || a.oy < 0 || a.ox < 0 || a.oy + 2 * (static_cast<std::int64_t>(a.rows) - 1) >= a.src.height ||
+        w > a.src.width - a.ox)
+        return false;
+    // The shift of row j is first - j (field and right) or j - first (left).
+    const std::int64_t first = a.lean == Fx16Lean::field ? a.rows - 2 : a.rows - 1;
+    const std::int64_t lowest = a.lean == Fx16Lean::left ? -first : first - (a.rows - 1);
+    const std::int64_t highest = a.lean == Fx16Lean::left ? -first + (a.rows - 1) : first;
+    if (a.shadow.left + lowest < 0 || a.shadow.right + highest > a.dst.width) return false;
+    const std::int64_t step = a.lean == Fx16Lean::left ? 1 : -1;
+    const std::int64_t whole = w - w % V::kLanes;
+    const std::int64_t last = w - V::kLanes;
+    const auto done = V::load(LeadingLanes<V>::table.data() + V::kLanes - (whole - last));
+    std::uint16_t* d = a.dst.row(a.top) + a.shadow.left + (a.lean == Fx16Lean::left ? -first : first);
+    const std::uint16_t* s = a.src.row(static_cast<int>(a.oy)) + a.ox;
+    const std::ptrdiff_t d_step = a.dst.pitch / 2 + step, s_step = a.src.pitch;  // s: two rows down
+    for (int j = 0; j < a.rows; ++j, d += d_step, s += s_step) {
+        for (std::int64_t x = 0; x < whole; x += V::kLanes) shadow_vector(k, d + x, s + x, k.zero);
+        if (whole != w) shadow_vector(k, d + last, s + last, done);
+    }
+    return true;
+}
+
 // A whole slanted shadow (the rows fx16_buf_shadow describes): each row's whole vectors
 // on V, what is left on Half (a narrower vector, or V again), the last pixels through the
 // table.
@@ -415,6 +445,7 @@ template <class V, class Half>
 [[gnu::flatten]] void shadow_rows(const Fx16ShadowArgs& a) {
     const ShadowConsts<V> wide(a.level);
     const ShadowConsts<Half> half(a.level);
+    if (shadow_rows_uncut<V>(wide, a)) return;
     for (int k = 0; k < a.rows; ++k) {
         const std::int64_t sy = a.oy + 2 * static_cast<std::int64_t>(k);
         if (sy < 0) continue;

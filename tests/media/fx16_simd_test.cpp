@@ -210,7 +210,7 @@ TEST_F(Fx16SimdTest, keyed_copies_and_shadows_give_the_table_pixels) {
     const pf::Rect src_rect{3, 1, 50, 38};
     for (Fx16Lean lean : {Fx16Lean::field, Fx16Lean::right, Fx16Lean::left})
         for (int w = 1; w <= 40; w += 3)
-            for (const pf::Point at : {pf::Point{9, 4}, pf::Point{-5, -3}, pf::Point{50, 30}}) {
+            for (const pf::Point at : {pf::Point{9, 4}, pf::Point{20, 6}, pf::Point{-5, -3}, pf::Point{50, 30}}) {
                 const pf::Rect r{at.x, at.y, at.x + w, at.y + 12};
                 for (const pf::Rect* sr : {static_cast<const pf::Rect*>(nullptr), &src_rect}) {
                     const auto want = shadow_on(Fx16Path::table, r, sr, lean);
