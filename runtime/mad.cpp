@@ -597,6 +597,7 @@ int missing_objects(const ObjPanelTable& panel) {
 // left blank).
 bool read_placements(MadPass& p, std::int32_t& count) {
     count = 0;
+    if (p.apply) fobj_reset_all();
     constexpr std::size_t kTagObjectsSize = sizeof kTagObjects - 1;
     if (!p.in.has(kTagObjectsSize)) return true;  // an older file ends before its placements
     if (std::memcmp(p.in.take(kTagObjectsSize), kTagObjects, kTagObjectsSize) != 0) {
@@ -908,7 +909,8 @@ void clear_field_tables() {
     // The grid is left as it is: the file's tiles go into the slots' own surfaces and every
     // cell is set once when the cell records are read.
     objpanel_clear();
-    fobj_reset_all();
+    // The placements are reset when their section is read (read_placements), after the
+    // tiles' copy has gone through the caches.
     // In the editor the old field's characters go; during a play the field change has
     // already let go of the old field's own characters and keeps the party.
     if (!field_model.game_running) {

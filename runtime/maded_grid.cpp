@@ -1,5 +1,6 @@
 #include "runtime/maded_grid.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -278,14 +279,21 @@ int maded_tile_load_raw(int slot, const std::uint8_t* bytes) {
     return tile_fill_free_slot(tile, bytes) ? 1 : 0;
 }
 
-void maded_tiles_load_raw(std::span<const TileLoad> tiles) {
+namespace {
+
+// Tiles written in one trip through the display lock: few enough that their list stays
+// in the nearest cache, many enough that the trips cost nothing beside the copies.
+constexpr std::size_t kTilesATrip = 64;
+
+void load_tiles_in_one_trip(std::span<const TileLoad> tiles) {
     const pf::Rect whole{0, 0, MAP_CELL_W, MAP_CELL_H};
-    std::vector<pf::DdSurface::PixelWrite> writes;
-    writes.reserve(tiles.size());
-    for (const TileLoad& t : tiles) {
+    std::array<pf::DdSurface::PixelWrite, kTilesATrip> list;
+    const std::span<pf::DdSurface::PixelWrite> writes(list.data(), tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const TileLoad& t = tiles[i];
         const bool own = slot_in_pool(t.slot) && t.slot > 0 && tile_slots[t.slot].used && tile_slots[t.slot].surface;
-        writes.push_back({own ? tile_slots[t.slot].surface.get() : nullptr, whole,
-                          reinterpret_cast<const std::uint16_t*>(t.bytes), MAP_CELL_W * 2, pf::DD_OK});
+        writes[i] = {own ? tile_slots[t.slot].surface.get() : nullptr, whole,
+                     reinterpret_cast<const std::uint16_t*>(t.bytes), MAP_CELL_W * 2, pf::DD_OK};
     }
     pf::DdSurface::write_pixels_each(writes);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -295,6 +303,13 @@ void maded_tiles_load_raw(std::span<const TileLoad> tiles) {
         else
             maded_tile_load_raw(t.slot, t.bytes);
     }
+}
+
+}  // namespace
+
+void maded_tiles_load_raw(std::span<const TileLoad> tiles) {
+    for (std::size_t at = 0; at < tiles.size(); at += kTilesATrip)
+        load_tiles_in_one_trip(tiles.subspan(at, std::min(kTilesATrip, tiles.size() - at)));
 }
 
 int maded_tile_read_raw(int slot, std::uint8_t* bytes) {

@@ -110,7 +110,7 @@ int maded_tile_store_raw(int slot, const std::uint8_t* bytes);
 // a slot whose surface cannot take them gets a spare or new one.
 int maded_tile_load_raw(int slot, const std::uint8_t* bytes);
 // maded_tile_load_raw for each (slot, 512 bytes) in turn, the slots' own surfaces
-// written in one trip through the display lock. The minimap colour is the tile's top-left
+// written a few dozen to a trip through the display lock. The minimap colour is the tile's top-left
 // pixel as the caller read it beside the slot (tile_load_of), so the pixels are not
 // visited again after the copy.
 struct TileLoad {
