@@ -775,43 +775,69 @@ bool read_map_movement(MadPass& p) {
     return true;
 }
 
+// A cursor over the object events: 2000 records of seven texts each are checked with
+// plain pointers, the reader set past them at the end.
+struct EventCursor {
+    const std::uint8_t* base;  // the reader's first byte: text places are noted from it
+    const std::uint8_t* at;
+    const std::uint8_t* end;
+    std::size_t left() const { return static_cast<std::size_t>(end - at); }
+};
+
 // An lstr found in place, with the checks of get_lstr.
-bool find_lstr(ByteReader& in, TextSpan& out, std::size_t limit) {
-    if (!in.has(4)) return false;
-    const std::int32_t n = in.i32();
+bool find_lstr(EventCursor& c, TextSpan& out, std::size_t limit) {
     out = {};
+    if (c.left() < 4) return false;
+    const std::int32_t n = media::load_i32(c.at);
+    c.at += 4;
     if (n <= 0) return true;
     const auto size = static_cast<std::size_t>(n);
-    if (size > limit || !in.has(size)) return false;
-    out = {static_cast<std::uint32_t>(in.position()), static_cast<std::uint32_t>(size)};
-    return in.skip(size);
+    if (size > limit || size > c.left()) return false;
+    out = {static_cast<std::uint32_t>(c.at - c.base), static_cast<std::uint32_t>(size)};
+    c.at += size;
+    return true;
+}
+
+// True, and the cursor moved past it, when the next 8 bytes are the tag.
+bool tag_follows(EventCursor& c, const char (&tag)[kTagSize + 1]) {
+    if (c.left() < kTagSize || std::memcmp(c.at, tag, kTagSize) != 0) return false;
+    c.at += kTagSize;
+    return true;
 }
 
 // Every field of e is written, those of a missing tag as blank.
-bool find_object_event(ByteReader& in, StagedEvent& e) {
-    e.kind = static_cast<std::int8_t>(in.u8());
-    if (!find_lstr(in, e.action_keyword, kAnyText)) return false;
-    e.apn1 = tag_follows(in, kTagApn1);
+bool find_object_event(EventCursor& c, StagedEvent& e) {
+    if (c.left() < 1) return false;
+    e.kind = static_cast<std::int8_t>(*c.at++);
+    if (!find_lstr(c, e.action_keyword, kAnyText)) return false;
+    e.apn1 = tag_follows(c, kTagApn1);
     e.keyword = {};
     e.vanish_after_item = e.play_hidden = 0;
     if (e.apn1) {
-        if (!find_lstr(in, e.keyword, kAnyText) || !in.has(8)) return false;
-        e.vanish_after_item = in.i32();
-        e.play_hidden = in.i32();
+        if (!find_lstr(c, e.keyword, kAnyText) || c.left() < 8) return false;
+        e.vanish_after_item = media::load_i32(c.at);
+        e.play_hidden = media::load_i32(c.at + 4);
+        c.at += 8;
     }
-    e.apn2 = tag_follows(in, kTagApn2);
+    e.apn2 = tag_follows(c, kTagApn2);
     e.cond_keyword = e.cond_talk = e.cond_item = {};
-    if (e.apn2 && (!find_lstr(in, e.cond_keyword, kAnyText) || !find_lstr(in, e.cond_talk, kAnyText) ||
-                   !find_lstr(in, e.cond_item, kAnyText)))
+    if (e.apn2 && (!find_lstr(c, e.cond_keyword, kAnyText) || !find_lstr(c, e.cond_talk, kAnyText) ||
+                   !find_lstr(c, e.cond_item, kAnyText)))
         return false;
-    e.apn3 = tag_follows(in, kTagApn3);
+    e.apn3 = tag_follows(c, kTagApn3);
     e.item_script = {};
-    if (e.apn3 && !find_lstr(in, e.item_script, kAnyText)) return false;
+    if (e.apn3 && !find_lstr(c, e.item_script, kAnyText)) return false;
     e.item_file = false;
     e.item_file_text = {};
-    if (e.kind == kFobjEventDoor) e.item_file = tag_follows(in, kTagDoor);
+    if (e.kind == kFobjEventDoor) e.item_file = tag_follows(c, kTagDoor);
     else if (e.kind == kFobjEventItem) e.item_file = true;
-    return !e.item_file || find_lstr(in, e.item_file_text, kPathText);
+    return !e.item_file || find_lstr(c, e.item_file_text, kPathText);
+}
+
+bool find_object_event(ByteReader& in, StagedEvent& e) {
+    const std::span<const std::uint8_t> bytes = in.bytes();
+    EventCursor c{bytes.data(), bytes.data() + in.position(), bytes.data() + bytes.size()};
+    return find_object_event(c, e) && in.seek(static_cast<std::size_t>(c.at - c.base));
 }
 
 // Fields a tag the file left out would carry keep what the record held.
