@@ -38,17 +38,22 @@ struct PixelRelease {
     }
 };
 
+// What a write or lock checks first (caps, size, the locked and lost flags, the waiting
+// faults) and the pixels lie in the record's first 64 bytes: a loader writing thousands of
+// small surfaces meets one cache line of each record.
 struct SurfaceState {
     std::uint32_t caps = 0;
     std::int32_t width = 0;   // off-screen only; a primary's size follows its display
     std::int32_t height = 0;
     std::int32_t pitch = 0;   // bytes, off-screen only
     PixelLayout layout = PixelLayout::rgb565;
+    bool locked = false;
+    bool lost = false;
     std::unique_ptr<std::uint16_t[], PixelRelease> memory;  // off-screen pixels; never moves
+    std::vector<std::pair<DdResult, int>> injected;  // faults a test queued, first first
     std::int64_t video_bytes = 0;              // video memory held, given back when it goes
     std::shared_ptr<DisplayState> display;     // a primary's display
 
-    bool locked = false;
     bool dc_open = false;
     const void* dc_token = nullptr;      // the open drawing context
     bool lock_readonly = false;
@@ -61,10 +66,8 @@ struct SurfaceState {
     ColorKey key;
     ClipperRef clipper;
 
-    bool lost = false;
     int lost_more = 0;        // restores that leave it lost again
     bool lost_for_good = false;
-    std::vector<std::pair<DdResult, int>> injected;  // faults a test queued, first first
 
     bool is_primary() const { return (caps & DDSCAPS_PRIMARYSURFACE) != 0; }
 };

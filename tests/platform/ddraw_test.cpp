@@ -160,21 +160,23 @@ TEST_F(DdTest, surfaces_made_for_their_makers_pixels_have_cleared_row_padding) {
     }
 }
 
-// Full rows of an unpadded surface from unpadded pixels go in one copy; the same rows
-// from a wider source, or into a padded surface, row by row: the pixels are the same.
+// Full rows of an unpadded surface from unpadded pixels go in one copy (the whole surface
+// or some of its rows); the same rows from a wider source, or into a padded surface, row
+// by row: the pixels are the same.
 TEST_F(DdTest, write_pixels_of_whole_rows_land_where_row_by_row_puts_them) {
-    const std::uint16_t src[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    for (int padding : {0, 6})
-        for (int src_pitch : {8, 12}) {
-            pf::dd_desktop().row_padding_bytes = padding;
-            auto s = make(4, 3);
-            ASSERT_EQ(s->write_pixels(pf::Rect{0, 1, 4, 3}, src, src_pitch), pf::DD_OK);
-            const int step = src_pitch / 2;
-            Rows want(3, std::vector<std::uint16_t>(4, 0));
-            for (int y = 1; y < 3; ++y)
-                for (int x = 0; x < 4; ++x) want[y][x] = src[(y - 1) * step + x];
-            EXPECT_EQ(rows(*s), want) << padding << " " << src_pitch;
-        }
+    const std::uint16_t src[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    for (int top : {1, 0})
+        for (int padding : {0, 6})
+            for (int src_pitch : {8, 12}) {
+                pf::dd_desktop().row_padding_bytes = padding;
+                auto s = make(4, 3);
+                ASSERT_EQ(s->write_pixels(pf::Rect{0, top, 4, 3}, src, src_pitch), pf::DD_OK);
+                const int step = src_pitch / 2;
+                Rows want(3, std::vector<std::uint16_t>(4, 0));
+                for (int y = top; y < 3; ++y)
+                    for (int x = 0; x < 4; ++x) want[y][x] = src[(y - top) * step + x];
+                EXPECT_EQ(rows(*s), want) << top << " " << padding << " " << src_pitch;
+            }
 }
 
 TEST_F(DdTest, write_pixels_fills_its_rectangle_or_changes_nothing) {
