@@ -842,10 +842,11 @@ bool find_object_event(ByteReader& in, StagedEvent& e) {
 
 // Fields a tag the file left out would carry keep what the record held.
 void apply_object_event(std::span<const std::uint8_t> bytes, const StagedEvent& e, FieldObject& o) {
-    // Most texts are empty: clearing one costs less than assigning nothing.
+    // Cleared, then appended into the storage the text keeps: the shortest way 2000
+    // records' texts are copied in (most are empty).
     const auto put = [bytes](std::string& out, TextSpan t) {
-        if (t.size == 0) out.clear();
-        else out.assign(reinterpret_cast<const char*>(bytes.data()) + t.at, t.size);
+        out.clear();
+        if (t.size != 0) out.append(reinterpret_cast<const char*>(bytes.data()) + t.at, t.size);
     };
     o.event_kind = e.kind;
     put(o.action_keyword, e.action_keyword);
