@@ -51,7 +51,7 @@ struct World {
         field_set_ddraw(surf_create_dd(pf::kNoWindow));
         maded_grid_init();
         write_field(kOtherField, 17);
-        write_field(kPlacedField, 31);
+        write_field(kField, 31);
         // The same field with every placement used, each with a keyword and an item event.
         for (int i = 0; i < kFobjCount; ++i) {
             FieldObject& o = fobj_table[i];
@@ -64,7 +64,6 @@ struct World {
         }
         mad_write(kPlacedField);
         fobj_reset_all();
-        write_field(kField, 31);
     }
 };
 

@@ -201,6 +201,12 @@ typename V::reg keyed_rule(const Consts<V>& k, typename V::reg s, typename V::re
     }
 }
 
+// What V::bits gives for a mask set on every lane (a bit a byte).
+template <class V>
+constexpr unsigned all_lane_bits() {
+    return 2 * V::kLanes >= 32 ? 0xFFFFFFFFu : (1u << (2 * V::kLanes)) - 1;
+}
+
 // Whether V's blends in shape mode leave a vector whose source pixels are all 0 untouched
 // without computing it (V::kSkipsBlank; off where V does not say).
 template <class V>
@@ -220,7 +226,7 @@ void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lan
     if constexpr (Shape && !Keyed && kBlends<Kind>) {
         // Lanes whose source is 0 add nothing: their change is cleared, or their weight is 0.
         if constexpr (skips_blank<V>())
-            if (V::bits(V::eq(sv, k.zero)) == V::kAllLanes) return;
+            if (V::bits(V::eq(sv, k.zero)) == all_lane_bits<V>()) return;
         const auto dv = V::load(d);
         auto change = blend_rule<V, Kind, true>(k, sv, dv);
         if constexpr (!kWeighsSource<Kind>) change = V::clear(V::eq(sv, k.zero), change);
@@ -322,12 +328,6 @@ void run(const Fx16SimdArgs& a) {
 }
 
 // ---- the field drawing's rows
-
-// What V::bits gives for a mask set on every lane (a bit a byte).
-template <class V>
-constexpr unsigned all_lane_bits() {
-    return 2 * V::kLanes >= 32 ? 0xFFFFFFFFu : (1u << (2 * V::kLanes)) - 1;
-}
 
 // 2 kLanes lanes: the first kLanes set, the rest clear. Loaded from kLanes - n, the first n
 // lanes are set.

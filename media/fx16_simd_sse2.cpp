@@ -22,7 +22,6 @@ struct Sse2 {
     // vectors are common (a sprite's margins) and the arithmetic it saves costs more than
     // the test.
     static constexpr bool kSkipsBlank = true;
-    static constexpr unsigned kAllLanes = 0xFFFF;  // bits() of a mask set on every lane
     static reg load(const lane* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static void store(lane* p, reg v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
     static reg set1(int v) { return _mm_set1_epi16(static_cast<short>(v)); }

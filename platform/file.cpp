@@ -427,33 +427,52 @@ bool file_is_folder(std::string_view path) {
     return host && stat_is_dir(*host);
 }
 
+namespace {
+
+// The open file's size now (0 when it cannot be told).
+std::size_t size_now(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
+// Reads on to the file's end, each piece handed to append(bytes, count): a whole file is
+// read at the size it had when opened, and one that grew meanwhile is read on. False on
+// a read error.
+template <typename Append>
+bool read_rest(int fd, Append append) {
+    std::uint8_t step[65536];
+    for (;;) {
+        const std::ptrdiff_t n = read_fully(fd, step, sizeof step);
+        if (n < 0) return false;
+        if (n == 0) return true;
+        append(step, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> file_read_all(std::string_view path) {
-    FileHandle f = file_open(path, "rb");
-    if (!f) return std::nullopt;
+    Fd fd = open_for_reading(path, FolderCheck::on_open);
+    if (!fd) return std::nullopt;
     // One read of the size the file has now; a file that grows meanwhile is read on to
     // its end, one that shrinks is cut where the read ended.
-    struct stat st {};
-    const std::size_t size =
-        ::fstat(::fileno(f.get()), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    std::string out(size, '\0');
-    std::size_t have = size ? std::fread(out.data(), 1, size, f.get()) : 0;
-    out.resize(have);
-    if (have == size) {
-        char buf[65536];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) out.append(buf, n);
-    }
-    if (std::ferror(f.get())) return fail(FileError::system, std::optional<std::string>());
+    std::string out(size_now(fd.get()), '\0');
+    const std::ptrdiff_t have = read_fully(fd.get(), reinterpret_cast<std::uint8_t*>(out.data()), out.size());
+    if (have < 0) return fail(FileError::system, std::optional<std::string>());
+    const bool whole = static_cast<std::size_t>(have) == out.size();
+    out.resize(static_cast<std::size_t>(have));
+    if (whole && !read_rest(fd.get(), [&out](const std::uint8_t* p, std::size_t n) {
+            out.append(reinterpret_cast<const char*>(p), n);
+        }))
+        return fail(FileError::system, std::optional<std::string>());
     return out;
 }
 
 std::optional<FileBytes> file_read_bytes(std::string_view path) {
     Fd fd = open_for_reading(path, FolderCheck::on_open);
     if (!fd) return std::nullopt;
-    // One read of the size the file has now; a file that grows meanwhile is read on to
-    // its end, one that shrinks is cut where the read ended.
-    struct stat st {};
-    const std::size_t size = ::fstat(fd.get(), &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    // As file_read_all, into storage that is not cleared first.
+    const std::size_t size = size_now(fd.get());
     FileBytes out;
     try {
         out.bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
@@ -465,13 +484,8 @@ std::optional<FileBytes> file_read_bytes(std::string_view path) {
     out.size_ = static_cast<std::size_t>(have);
     if (out.size_ < size) return out;
     std::vector<std::uint8_t> more;
-    std::uint8_t step[65536];
-    for (;;) {
-        const std::ptrdiff_t n = read_fully(fd.get(), step, sizeof step);
-        if (n < 0) return fail(FileError::system, std::optional<FileBytes>());
-        if (n == 0) break;
-        more.insert(more.end(), step, step + n);
-    }
+    if (!read_rest(fd.get(), [&more](const std::uint8_t* p, std::size_t n) { more.insert(more.end(), p, p + n); }))
+        return fail(FileError::system, std::optional<FileBytes>());
     if (more.empty()) return out;
     auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(out.size_ + more.size());
     std::memcpy(grown.get(), out.bytes_.get(), out.size_);

@@ -298,12 +298,35 @@ bool add_shadow_pair(const OscFrame& f, int r, std::int32_t left, std::int32_t b
     return true;
 }
 
-void add_shadow_strips(const OscObject& def, const OscFrame& f, std::int32_t x0, std::int32_t y0,
-                       std::int32_t box_top) {
+// Where draw_cells puts a frame at (x, y) field pixels: the lowest row's top-left corner
+// on the screen (x0, y0) and the top of the shadow's box.
+struct CutAt {
+    std::int32_t x0 = 0, y0 = 0, box_top = 0;
+};
+
+CutAt cut_at(const OscObject& def, const OscFrame& f, std::int32_t view_x, std::int32_t view_y, std::int32_t x,
+             std::int32_t y) {
+    CutAt at{x - view_x, y + (f.rows - 1) * kCell - view_y, y - view_y};
+    if (def.header.kind == kOscAnimation) at.y0 += f.y_offset;
+    return at;
+}
+
+// Whether the box the frame's shadow strips lean over meets the viewport.
+bool shadow_box_seen(const OscFrame& f, const CutAt& at) {
     const std::int32_t w = kCell * f.cols, h = kCell * f.rows;
-    const bool seen = !(x0 + w < 0 && x0 + w + h / 2 < 0) && x0 < viewport_w && box_top < viewport_h &&
-                      box_top + h >= 0;
-    if (!def.shadow || !seen) return;
+    return !(at.x0 + w < 0 && at.x0 + w + h / 2 < 0) && at.x0 < viewport_w && at.box_top < viewport_h &&
+           at.box_top + h >= 0;
+}
+
+// Whether any of the frame's cells meets the viewport.
+bool cells_seen(const OscFrame& f, const CutAt& at) {
+    return !(at.x0 >= viewport_w || at.x0 + kCell * f.cols < 0 || at.y0 - kCell * (f.rows - 1) >= viewport_h ||
+             at.y0 + kCell < 0);
+}
+
+void add_shadow_strips(const OscObject& def, const OscFrame& f, const CutAt& at) {
+    if (!def.shadow || !shadow_box_seen(f, at)) return;
+    const std::int32_t x0 = at.x0, y0 = at.y0;
     for (int r = 0; r < f.rows; ++r) {
         const std::int32_t b = y0 + kCell - 8 * r;
         const std::int32_t key = y0 + kCell - 8 * (r & ~1);  // rows 2k and 2k + 1 share a key
@@ -349,13 +372,11 @@ void draw_cells(const OscObject* def, int frame, std::int32_t view_x, std::int32
     const OscFrame* fp = frame_of(def, frame);
     if (!fp) return;
     const OscFrame& f = *fp;
-    const std::int32_t x0 = x - view_x;
-    std::int32_t y0 = y + (f.rows - 1) * kCell - view_y;
-    if (def->header.kind == kOscAnimation) y0 += f.y_offset;
-    add_shadow_strips(*def, f, x0, y0, y - view_y);
+    const CutAt at = cut_at(*def, f, view_x, view_y, x, y);
+    add_shadow_strips(*def, f, at);
     // Most placements lie outside the view: when every cell does, there is nothing to add.
-    if (x0 >= viewport_w || x0 + kCell * f.cols < 0 || y0 - kCell * (f.rows - 1) >= viewport_h || y0 + kCell < 0)
-        return;
+    if (!cells_seen(f, at)) return;
+    const std::int32_t x0 = at.x0, y0 = at.y0;
     for (int r = 0; r < f.rows; ++r) {
         const Pixels16 picture = row_picture(f, r);
         RowRun run;
@@ -434,15 +455,8 @@ bool still_definition(const OscObject* def) {
 // add_shadow_strips make).
 bool frame_out_of_view(const OscObject& def, const OscFrame& f, std::int32_t view_x, std::int32_t view_y,
                        std::int32_t x, std::int32_t y) {
-    const std::int32_t x0 = x - view_x;
-    std::int32_t y0 = y + (f.rows - 1) * kCell - view_y;
-    if (def.header.kind == kOscAnimation) y0 += f.y_offset;
-    const std::int32_t w = kCell * f.cols, h = kCell * f.rows, box_top = y - view_y;
-    const bool shadow_seen = def.shadow && !(x0 + w < 0 && x0 + w + h / 2 < 0) && x0 < viewport_w &&
-                             box_top < viewport_h && box_top + h >= 0;
-    const bool cells_seen =
-        !(x0 >= viewport_w || x0 + w < 0 || y0 - kCell * (f.rows - 1) >= viewport_h || y0 + kCell < 0);
-    return !shadow_seen && !cells_seen;
+    const CutAt at = cut_at(def, f, view_x, view_y, x, y);
+    return !(def.shadow && shadow_box_seen(f, at)) && !cells_seen(f, at);
 }
 
 // What the drawing keeps of each active placement between frames, in list order, so that
@@ -504,19 +518,6 @@ bool box_outside_view(const PlacementBox& b, std::int32_t view_x, std::int32_t v
            b.top >= static_cast<std::int64_t>(view_y) + viewport_h || b.bottom < view_y;
 }
 
-// Where draw_cells puts a frame at (x, y) field pixels: the lowest row's top-left corner
-// on the screen (x0, y0) and the top of the shadow's box.
-struct CutAt {
-    std::int32_t x0 = 0, y0 = 0, box_top = 0;
-};
-
-CutAt cut_at(const OscObject& def, const OscFrame& f, std::int32_t view_x, std::int32_t view_y, std::int32_t x,
-             std::int32_t y) {
-    CutAt at{x - view_x, y + (f.rows - 1) * kCell - view_y, y - view_y};
-    if (def.header.kind == kOscAnimation) at.y0 += f.y_offset;
-    return at;
-}
-
 // What draw_cells adds for a frame of one definition lying wholly inside the viewport,
 // made once a frame from the first such placement and repeated for the others: there every
 // test it makes comes out the same (no cell outside or cut, the shadow seen), so what it
@@ -548,12 +549,10 @@ struct CutTemplates {
 CutTemplates cut_templates;
 
 bool wholly_inside_viewport(const OscObject& def, const OscFrame& f, const CutAt& at) {
-    const std::int32_t w = kCell * f.cols, h = kCell * f.rows;
+    const std::int32_t w = kCell * f.cols;
     const bool cells_inside = at.x0 >= 0 && at.x0 + w <= viewport_w && at.y0 - kCell * (f.rows - 1) >= 0 &&
                               at.y0 + kCell <= viewport_h;
-    const bool shadow_seen = !(at.x0 + w < 0 && at.x0 + w + h / 2 < 0) && at.x0 < viewport_w &&
-                             at.box_top < viewport_h && at.box_top + h >= 0;
-    return cells_inside && (!def.shadow || shadow_seen);
+    return cells_inside && (!def.shadow || shadow_box_seen(f, at));
 }
 
 // Room for anything a template holds in the frame's lists, the pool and the block list,

@@ -127,7 +127,7 @@ void fobj_apply_pending_all() {
     // Mostly both lists are empty: then no placement's keyword is looked for.
     const bool pending = has_names(g_hide) || has_names(g_show);
     for (FieldObject& o : fobj_table) {
-        if (!pending) break;
+        if (!pending) break;  // the list is still rebuilt below
         if (!o.used || o.keyword.empty()) continue;
         for (auto [list, hidden] : {std::pair{&g_hide, 1}, std::pair{&g_show, 0}}) {
             if (!take(*list, o.keyword)) continue;

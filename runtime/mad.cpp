@@ -319,8 +319,9 @@ struct StagedEvents {
 };
 
 // What the first pass found, so the second need not read it again: the tiles and the
-// free slots, the object events, and where each of those sections ends.
+// free slots, each cell's slot, the object events, and where each of those sections ends.
 struct FirstPassFinds {
+    std::unique_ptr<CellSlots> cells = std::make_unique<CellSlots>();
     std::vector<TileLoad> tiles;
     std::bitset<kTileSlots> free_slots;
     std::size_t tiles_end = 0;
@@ -336,13 +337,14 @@ struct MadPass {
     ByteReader in;
     bool apply = false;      // the second pass: fill the tables, show messages
     ObjPanelTable* panel;    // where the first pass loads the panel's objects
-    CellSlots* cells = nullptr;  // filled by the first pass, applied by the second; may be null
     // Whether the placements of each panel entry whose object file is missing carry
     // movement values (bit k: the k-th such entry in panel order): the file does not
     // say, only the missing object would.
     std::uint32_t missing_moving = 0;
     bool panel_loaded = false;  // a later guess of the first pass: the objects are loaded
-    FirstPassFinds* found = nullptr;  // filled by the first pass, used by the second; may be null
+    // Filled by the first pass when given (a check alone keeps none); the second pass
+    // always has them and applies them without reading those sections again.
+    FirstPassFinds* found = nullptr;
 };
 
 // Panel entries without an object whose placements' movement is guessed; more are read
@@ -503,34 +505,30 @@ void apply_tiles(std::span<const TileLoad> tiles, const std::bitset<kTileSlots>&
         if (free_slots.test(static_cast<std::size_t>(i))) maded_tile_release(i);
 }
 
-// The first pass checks the tile records and notes where each tile's pixels lie; the
-// second stores them (read again when the first pass kept no notes).
+// The first pass checks the tile records and notes where each tile's pixels lie and
+// which slots are free; the second stores them.
 bool read_tiles(MadPass& p) {
-    if (p.apply && p.found) {
+    if (p.apply) {
         apply_tiles(p.found->tiles, p.found->free_slots);
         return p.in.seek(p.found->tiles_end);
     }
     if (!p.in.skip(4)) return false;  // the used count; the records say it again
-    std::bitset<kTileSlots> free_slots;
-    std::vector<TileLoad> scratch;
-    std::vector<TileLoad>& tiles = p.found ? p.found->tiles : scratch;
-    tiles.clear();
-    if (p.apply || p.found) tiles.reserve(kTileSlots);
+    if (p.found) {
+        p.found->tiles.clear();
+        p.found->tiles.reserve(kTileSlots);
+        p.found->free_slots.reset();
+    }
     for (int i = 0; i < kTileSlots; ++i) {
         if (!p.in.has(1)) return false;
         if (p.in.u8() != '1') {
-            free_slots.set(static_cast<std::size_t>(i));
+            if (p.found) p.found->free_slots.set(static_cast<std::size_t>(i));
             continue;
         }
         const std::uint8_t* pixels = p.in.take(kTileBytes);
         if (!pixels) return false;
-        if (p.apply || p.found) tiles.push_back(tile_load_of(i, pixels));
+        if (p.found) p.found->tiles.push_back(tile_load_of(i, pixels));
     }
-    if (p.found) {
-        p.found->free_slots = free_slots;
-        p.found->tiles_end = p.in.position();
-    }
-    if (p.apply) apply_tiles(tiles, free_slots);
+    if (p.found) p.found->tiles_end = p.in.position();
     return true;
 }
 
@@ -545,7 +543,7 @@ bool read_cells(MadPass& p) {
     const std::uint8_t* records = p.in.take(static_cast<std::size_t>(n) * kCellRecordBytes);
     if (!records) return false;
     if (p.apply) {
-        if (p.cells) maded_cells_set_all(*p.cells);
+        maded_cells_set_all(*p.found->cells);
         return true;
     }
     for (std::int32_t i = 0; i < n; ++i, records += kCellRecordBytes) {
@@ -553,7 +551,7 @@ bool read_cells(MadPass& p) {
         const std::int32_t col = media::load_i32(records + 4);
         const std::int32_t slot = media::load_i32(records + 8);
         if (!maded_cell_in_grid(row, col) || slot < 0 || slot >= kTileSlots) return false;
-        if (p.cells) (*p.cells)[static_cast<std::size_t>(row * kGridCols + col)] = static_cast<std::uint16_t>(slot);
+        if (p.found) (*p.found->cells)[static_cast<std::size_t>(row * kGridCols + col)] = static_cast<std::uint16_t>(slot);
     }
     return true;
 }
@@ -864,10 +862,10 @@ void apply_object_event(std::span<const std::uint8_t> bytes, const StagedEvent& 
     if (e.item_file) put(o.item_file, e.item_file_text);
 }
 
-// The first pass finds the events (into staged when it is given); the second copies the
-// staged ones into the table and goes on after them, or reads them again without staging.
+// The first pass finds the events (noting them when it keeps its finds); the second copies
+// the noted ones into the table and goes on after them.
 bool read_object_events(MadPass& p, std::int32_t count) {
-    if (p.apply && p.found) {
+    if (p.apply) {
         for (std::size_t i = 0; i < p.found->events.size; ++i)
             apply_object_event(p.in.bytes(), p.found->events.notes[i], fobj_table[i]);
         return p.in.seek(p.found->events_end);
@@ -878,7 +876,6 @@ bool read_object_events(MadPass& p, std::int32_t count) {
         if (!p.in.has(5)) break;  // the section ends where the file does
         StagedEvent& e = p.found ? p.found->events.notes[p.found->events.size++] : scratch;
         if (!find_object_event(p.in, e)) return false;
-        if (p.apply) apply_object_event(p.in.bytes(), e, fobj_table[i]);
     }
     if (p.found) p.found->events_end = p.in.position();
     return true;
@@ -957,15 +954,15 @@ namespace {
 // The first pass over a whole file, the objects loaded into staged. When it fails and
 // some panel entries have no object, the movement of their placements is guessed until
 // a guess reads the whole file; the guess that did comes back for the second pass.
-// cells (may be null) gets each cell's slot.
-bool check_sections(std::span<const std::uint8_t> file, StagedPanel& staged, std::uint32_t& guess, CellSlots* cells,
+// found (may be null) gets what the second pass needs of it.
+bool check_sections(std::span<const std::uint8_t> file, StagedPanel& staged, std::uint32_t& guess,
                     FirstPassFinds* found) {
     guess = 0;
-    MadPass first{ByteReader(sections_of(file)), false, &staged.table, cells, 0, false, found};
+    MadPass first{ByteReader(sections_of(file)), false, &staged.table, 0, false, found};
     if (read_sections(first)) return true;
     const int missing = std::min(missing_objects(staged.table), kGuessedEntries);
     for (std::uint32_t g = 1; missing > 0 && g < (1u << missing); ++g) {
-        MadPass again{ByteReader(sections_of(file)), false, &staged.table, cells, g, true, found};
+        MadPass again{ByteReader(sections_of(file)), false, &staged.table, g, true, found};
         if (read_sections(again)) {
             guess = g;
             return true;
@@ -1023,7 +1020,7 @@ int mad_check(const char* path) {
     if (!bytes) return 0;
     StagedPanel staged;
     std::uint32_t guess = 0;
-    if (!readable_field(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr, nullptr)) {
+    if (!readable_field(bytes->span()) || !check_sections(bytes->span(), staged, guess, nullptr)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -1039,9 +1036,8 @@ int load_field(const char* path, std::span<const std::uint8_t> file) {
     }
     StagedPanel staged;
     std::uint32_t guess = 0;
-    const auto cells = std::make_unique<CellSlots>();
     FirstPassFinds found;
-    if (!check_sections(file, staged, guess, cells.get(), &found)) {
+    if (!check_sections(file, staged, guess, &found)) {
         msg_show(kNotFieldFile);
         return 0;
     }
@@ -1051,7 +1047,7 @@ int load_field(const char* path, std::span<const std::uint8_t> file) {
     field_set_path(path);
     clear_field_tables();
     objpanel_replace(staged.table);
-    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, cells.get(), guess, true, &found};
+    MadPass fill{ByteReader(sections_of(file)), true, &objpanel_table, guess, true, &found};
     read_sections(fill);
     fobj_apply_pending_all();
 

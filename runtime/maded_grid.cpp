@@ -264,21 +264,6 @@ int maded_tile_store_raw(int slot, const std::uint8_t* bytes) {
     return 1;
 }
 
-int maded_tile_load_raw(int slot, const std::uint8_t* bytes) {
-    if (!slot_in_pool(slot)) return 0;
-    TileSlot& tile = tile_slots[slot];
-    if (slot == 0 || !tile.used || !tile.surface) return maded_tile_store_raw(slot, bytes);
-    const pf::Rect whole{0, 0, MAP_CELL_W, MAP_CELL_H};
-    if (tile.surface->write_pixels(whole, reinterpret_cast<const std::uint16_t*>(bytes), MAP_CELL_W * 2) == pf::DD_OK) {
-        tile.minimap_colour = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-        return 1;
-    }
-    // A lost or busy surface is let go; the slot is filled as a free one.
-    tile.surface.reset();
-    tile.used = 0;
-    return tile_fill_free_slot(tile, bytes) ? 1 : 0;
-}
-
 namespace {
 
 // Tiles written in one trip through the display lock: few enough that their list stays
@@ -298,10 +283,18 @@ void load_tiles_in_one_trip(std::span<const TileLoad> tiles) {
     pf::DdSurface::write_pixels_each(writes);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const TileLoad& t = tiles[i];
-        if (writes[i].surface && writes[i].result == pf::DD_OK)
+        if (writes[i].surface && writes[i].result == pf::DD_OK) {
             tile_slots[t.slot].minimap_colour = t.minimap_colour;
-        else
-            maded_tile_load_raw(t.slot, t.bytes);
+            continue;
+        }
+        // A surface that refused the pixels (lost or busy) is let go, and the slot filled
+        // as a free one; a slot without a surface of its own (the blank tile among them)
+        // is stored as any tile is.
+        if (writes[i].surface) {
+            tile_slots[t.slot].surface.reset();
+            tile_slots[t.slot].used = 0;
+        }
+        maded_tile_store_raw(t.slot, t.bytes);
     }
 }
 

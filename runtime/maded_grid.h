@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/ddraw.h"
 #include "shell/edu.h"  // MAP_CELL_W, MAP_CELL_H
@@ -105,14 +104,12 @@ void maded_put_tile(int row, int col, const std::uint16_t* pixels);
 // its surface first when it has none; the minimap colour becomes the top-left pixel.
 // 1, or 0 for a slot outside 0..3999 or when no surface can be made (slot left unused).
 int maded_tile_store_raw(int slot, const std::uint8_t* bytes);
-// The same for a field being loaded, whose cells are all set again afterwards
-// (maded_cells_set_all): a used slot's own surface takes the new pixels (no new surface);
-// a slot whose surface cannot take them gets a spare or new one.
-int maded_tile_load_raw(int slot, const std::uint8_t* bytes);
-// maded_tile_load_raw for each (slot, 512 bytes) in turn, the slots' own surfaces
-// written a few dozen to a trip through the display lock. The minimap colour is the tile's top-left
-// pixel as the caller read it beside the slot (tile_load_of), so the pixels are not
-// visited again after the copy.
+// The same for each (slot, 512 bytes) of a field being loaded, whose cells are all set
+// again afterwards (maded_cells_set_all): a used slot's own surface takes the new pixels
+// (no new surface), written a few dozen to a trip through the display lock; a slot whose
+// surface cannot take them gets a spare or new one. The minimap colour is the tile's
+// top-left pixel as the caller read it beside the slot (tile_load_of), so the pixels are
+// not visited again after the copy.
 struct TileLoad {
     int slot = 0;
     const std::uint8_t* bytes = nullptr;

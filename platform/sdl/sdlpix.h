@@ -14,8 +14,6 @@ namespace pf {
 void sdlpix_copy_to_565(const std::uint16_t* src, std::int32_t src_pitch, std::uint16_t* dst,
                         std::int32_t dst_pitch, std::int32_t width, std::int32_t rows, bool from_555);
 
-// The largest rectangle of the frame's aspect (frame_w x frame_h) centred in an area of
-// area_w x area_h pixels, in area pixels; empty when either size is not positive.
 // The 32-bit window pixel (0xFFRRGGBB; the top byte is opaque alpha or unused) of a 565
 // pixel: each channel widened to 8 bits as v * 255 / max, rounded, so that black and
 // white stay black and white and the steps are even.
@@ -30,6 +28,8 @@ void sdlpix_scale_to_xrgb(const std::uint16_t* src, std::int32_t src_pitch, std:
                           bool from_555, std::uint32_t* dst, std::int32_t dst_pitch, std::int32_t dst_w,
                           std::int32_t dst_h);
 
+// The largest rectangle of the frame's aspect (frame_w x frame_h) centred in an area of
+// area_w x area_h pixels, in area pixels; empty when either size is not positive.
 Rect sdlpix_fit(std::int32_t frame_w, std::int32_t frame_h, std::int32_t area_w, std::int32_t area_h);
 
 }  // namespace pf

@@ -498,8 +498,11 @@ TEST_F(MadTest, a_field_loaded_over_another_shows_what_it_shows_loaded_alone) {
     EXPECT_TRUE(grid_picture() == alone) << "b over itself";
     // The cells hold no tile surface of their own: each is the pool's alone, so one the
     // pool lets go is free for the next tile at once.
-    for (int k = 1; k < kTileSlots; ++k)
-        if (tile_slots[k].used) EXPECT_EQ(tile_slots[k].surface.use_count(), 1) << k;
+    for (int k = 1; k < kTileSlots; ++k) {
+        if (tile_slots[k].used) {
+            EXPECT_EQ(tile_slots[k].surface.use_count(), 1) << k;
+        }
+    }
     // A tile surface that cannot be written is replaced; the picture is the same.
     tile_slots[2].surface->test_inject(pf::DDERR_SURFACELOST, 100);
     ASSERT_EQ(mad_load("a.mad"), 1);
