@@ -729,6 +729,10 @@ TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_cli
         // The field editor back in its place first (a slow build takes its time).
         for (int i = 0; i < 25 && output_of(d, "xdotool getwindowgeometry " + s.id_of(field)) != field_geometry; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // and active again, as a person sees it before clicking (a loaded machine takes its
+        // time to hand the focus back after the play).
+        for (int i = 0; play > 0 && i < 25 && active_id(d) != s.id_of(field); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(s.click(field, 225, 32, 120));  // the menu bar's "실행(Run)"
         std::string game;
         for (int i = 0; i < 50 && game.empty(); ++i) {
