@@ -386,6 +386,7 @@ std::unique_ptr<SdlHost> SdlHost::create(const SdlHostOptions& options, std::str
     }
     impl.sdl_started = true;
     sdl_ending_watch_display();
+    impl.server_events = sdl_x11_watch_server_events();
     // The model's screen is the desktop's usable area (or the size asked for, there).
     SDL_Rect usable{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = SDL_Rect{0, 0, 1024, 768};
@@ -560,11 +561,40 @@ bool click_waits_for_frames(SdlHost::Impl& impl, const SDL_MouseButtonEvent& b) 
 // A press whose window went while the button was down (test play's full-screen window ends
 // on a press) leaves its release to whatever lies under the pointer then; over the bare
 // desktop no window of the program hears it, SDL goes on counting the button as held and
-// drops the next press. So while a button is held with its window gone, the server's own
-// state is asked at each pump: released, and then pressed again with no word from SDL,
-// means that press was dropped. The release is passed on at once (the frames see the
-// button up), and SDL's next release of that button is taken as the whole click it ends.
-// A release that SDL merely brings late clears the watch instead.
+// drops the next press. Once that press is known, the lost release is passed on at once
+// (the frames see the button up), and SDL's next release of that button is taken as the
+// whole click it ends. A frame runs after the release, so that the frames (and ImGui, fed
+// the buttons' state once a frame) see the button up before that press, however quick.
+void pass_on_lost_release(SdlHost::Impl& impl, Uint8 button, int x, int y) {
+    SDL_Event up{};
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.timestamp = SDL_GetTicks();
+    up.button.button = button;
+    up.button.state = SDL_RELEASED;
+    up.button.clicks = 1;
+    up.button.x = x - impl.origin.x;  // no window: the point is the model's screen point
+    up.button.y = y - impl.origin.y;
+    impl.held_events.push_front(up);
+    impl.press_dropped |= SDL_BUTTON(button);
+    impl.lost_release |= SDL_BUTTON(button);
+}
+
+// Under X the server's own press comes to the host before SDL reads it: a press of a button
+// SDL has not seen released is one SDL drops.
+void notice_press_sdl_drops(SdlHost::Impl& impl, int button) {
+    if (button < SDL_BUTTON_LEFT || button > SDL_BUTTON_RIGHT) return;
+    const std::uint32_t mask = SDL_BUTTON(button);
+    if (!(impl.mouse_held & mask) || (impl.press_dropped & mask)) return;
+    impl.seen_released &= ~mask;
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    pass_on_lost_release(impl, static_cast<Uint8>(button), x, y);
+}
+
+// Where the server's events do not come (another video driver), the server's button state
+// is asked at each pump while a button is held with its window gone: released, and then
+// pressed again with no word from SDL, means that press was dropped (a press shorter than
+// one pump goes unseen). A release that SDL merely brings late clears the watch instead.
 void notice_dropped_presses(SdlHost::Impl& impl) {
     for (Uint8 button = SDL_BUTTON_LEFT; button <= SDL_BUTTON_RIGHT; ++button) {
         const std::uint32_t mask = SDL_BUTTON(button);
@@ -578,16 +608,7 @@ void notice_dropped_presses(SdlHost::Impl& impl) {
         }
         if (!(impl.seen_released & mask)) continue;
         impl.seen_released &= ~mask;
-        SDL_Event up{};
-        up.type = SDL_MOUSEBUTTONUP;
-        up.button.timestamp = SDL_GetTicks();
-        up.button.button = button;
-        up.button.state = SDL_RELEASED;
-        up.button.clicks = 1;
-        up.button.x = x - impl.origin.x;  // no window: the point is the model's screen point
-        up.button.y = y - impl.origin.y;
-        impl.held_events.push_front(up);
-        impl.press_dropped |= mask;
+        pass_on_lost_release(impl, button, x, y);
     }
 }
 
@@ -736,7 +757,7 @@ void SdlHost::poll_events() {
     ImGui::SetCurrentContext(impl.imgui);
     SDL_Event e;
     std::vector<SDL_Scancode> went_down;  // keys pressed in this batch
-    if (impl.mouse_held) notice_dropped_presses(impl);
+    if (impl.mouse_held && !impl.server_events) notice_dropped_presses(impl);
     bool fresh = false;  // the event came from SDL now (not held back or made here)
     auto next_event = [&impl, &fresh](SDL_Event* out) {
         fresh = impl.held_events.empty();
@@ -746,6 +767,10 @@ void SdlHost::poll_events() {
         return true;
     };
     while (next_event(&e)) {
+        if (e.type == SDL_SYSWMEVENT) {
+            notice_press_sdl_drops(impl, sdl_x11_pressed_button(e.syswm.msg));
+            continue;
+        }
         if (e.type == SDL_KEYUP && impl.imgui_text_active &&
             std::find(went_down.begin(), went_down.end(), e.key.keysym.scancode) != went_down.end()) {
             impl.held_events.push_front(e);
@@ -762,6 +787,8 @@ void SdlHost::poll_events() {
             break;
         }
         last_input_ms_ = SDL_GetTicks64();
+        const bool ends_lost_press = !fresh && e.type == SDL_MOUSEBUTTONUP && (impl.lost_release & SDL_BUTTON(e.button.button));
+        if (ends_lost_press) impl.lost_release &= ~SDL_BUTTON(e.button.button);
         switch (e.type) {
             case SDL_QUIT:
                 // Closing the screen closes the program's main window, as its close box would:
@@ -840,6 +867,10 @@ void SdlHost::poll_events() {
         }
         ImGui_ImplSDL2_ProcessEvent(&e);
         for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
+        if (ends_lost_press) {
+            force_draw_ = true;
+            break;
+        }
     }
     impl.ime.flush();
     for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);

@@ -195,6 +195,8 @@ struct SdlHost::Impl {
     std::array<std::uint32_t, 3> press_window{};  // the SDL window of the last press, by button - 1
     std::uint32_t seen_released = 0;  // masks: the server has it released, SDL not yet
     std::uint32_t press_dropped = 0;  // masks: SDL dropped its press; its next release is a click
+    std::uint32_t lost_release = 0;   // masks: the lost release is queued; a frame follows it
+    bool server_events = false;       // the X server's own events come (SDL_SYSWMEVENT)
 
     // What the last frame showed, for routing the next events.
     bool exclusive_shown = false;       // the exclusive screen filled the window
@@ -256,6 +258,11 @@ void sdl_show_exclusive(SdlHost::Impl& impl);
 // apply when the window is shown (X only); false when it could not (another video driver,
 // no Xlib), and SDL's own full-screen switch is needed. In sdl_x11.cpp.
 bool sdl_x11_full_screen_when_shown(SDL_Window* window);
+// Asks SDL to pass on the X server's own events as well, so that a button press SDL drops
+// can be seen; false under another video driver. In sdl_x11.cpp.
+bool sdl_x11_watch_server_events();
+// The mouse button (SDL's numbering) an X server event presses, 0 when it is no press.
+int sdl_x11_pressed_button(const SDL_SysWMmsg* msg);
 // Destroys every native window (the host ends).
 void sdl_destroy_natives(SdlHost::Impl& impl);
 // The model screen point of a point in a native window's pixels; a window the host does not

@@ -1,14 +1,17 @@
+// What the sdl host asks of the X server itself, beside SDL.
+#include "platform/sdl/sdl_internal.h"
+
+#include <SDL_syswm.h>
+
+#include <string_view>
+
+namespace pf {
+
 // The desktop's full-screen state asked for directly under X, for a window not yet shown.
 // SDL's own switch to full screen waits for the window manager to move and size the window
 // (up to 100 ms, and the whole time when the window already covers the screen or no window
 // manager runs); a window that carries the state when it is mapped is shown full screen by
 // the window manager at once, and covers the screen by its own size without one.
-#include "platform/sdl/sdl_internal.h"
-
-#include <SDL_syswm.h>
-
-namespace pf {
-
 bool sdl_x11_full_screen_when_shown(SDL_Window* window) {
 #if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
@@ -25,6 +28,31 @@ bool sdl_x11_full_screen_when_shown(SDL_Window* window) {
 #else
     (void)window;
     return false;
+#endif
+}
+
+// The server's own events come as SDL_SYSWMEVENT before SDL reads them: a press SDL drops
+// (it still counts the button as held) shows there.
+bool sdl_x11_watch_server_events() {
+#if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) != "x11") return false;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
+#else
+    return false;
+#endif
+}
+
+int sdl_x11_pressed_button(const SDL_SysWMmsg* msg) {
+#if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != ButtonPress) return 0;
+    // The server's buttons 1 to 3 are SDL's left, middle and right; 4 and 5 are the wheel.
+    const unsigned int button = msg->msg.x11.event.xbutton.button;
+    return button >= 1 && button <= 3 ? static_cast<int>(button) : 0;
+#else
+    (void)msg;
+    return 0;
 #endif
 }
 

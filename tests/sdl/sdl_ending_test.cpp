@@ -715,7 +715,8 @@ TEST(DesktopStackingTest, test_play_covers_the_screen_full_screen_and_active_and
 
 // A play ends on the press of its end button. On a wide screen the full-screen game stands
 // beside the field editor, so the release falls on the bare desktop once the full-screen
-// window went; the menu's Run then starts the next play at its first click, every time.
+// window went; the menu's Run then starts the next play at its first click, every time,
+// a quick click (down and up before the program's next look) as well as a held one.
 TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_click_on_run_whole) {
     if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
     DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"}, "1920x1080x24");
@@ -733,7 +734,7 @@ TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_cli
         // time to hand the focus back after the play).
         for (int i = 0; play > 0 && i < 25 && active_id(d) != s.id_of(field); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ASSERT_TRUE(s.click(field, 225, 32, 120));  // the menu bar's "실행(Run)"
+        ASSERT_TRUE(s.click(field, 225, 32, play == 1 ? 120 : 0));  // the menu bar's "실행(Run)", quick or held
         std::string game;
         for (int i = 0; i < 50 && game.empty(); ++i) {
             game = full_screen_window(d, "1920x1080");
