@@ -779,10 +779,9 @@ bool same_entry(const DrawEntry& e, const KeptEntry& k) {
     return (!e.dst || *e.dst == k.dst) && (!e.src || *e.src == k.src);
 }
 
-// The columns (left, right) and rows (bottom) an entry may write: row k of n of a slanted
-// shadow of the first set is moved right by n - 2 - k (its lowest row one pixel left; a
-// top set's is laid flat); other entries lay their source rectangle from the
-// destination's top-left.
+// The columns (left, right) and rows (bottom) a first-set entry may write: row k of n of a
+// slanted shadow is moved right by n - 2 - k (its lowest row one pixel left); other
+// entries lay their source rectangle from the destination's top-left.
 struct Reach {
     std::int32_t left = 0, right = 0, bottom = 0;
 };
@@ -794,6 +793,12 @@ Reach reach_of(const DrawEntry& e) {
 
 // Nothing is drawn outside the target, so only a viewport part smaller than the target
 // can be reached past.
+// A top set's entry is laid from its destination's top-left, its shadow flat.
+Reach reach_of_top(const DrawEntry& e) {
+    const pf::Rect& d = *e.dst;
+    return Reach{d.left, std::max(d.right, d.left + e.src->width()), std::max(d.bottom, d.top + e.src->height())};
+}
+
 bool reach_inside(const Reach& r, int area_w, int area_h, int target_w, int target_h) {
     return (area_h >= target_h || r.bottom <= area_h) && (area_w >= target_w || r.right <= area_w);
 }
@@ -876,10 +881,10 @@ struct Squares {
     static constexpr int kEntryLimit = 64;
     std::array<std::array<bool, kSquareCols>, kSquareRows> used{};
     int count = 0, limit = 0, entries = 0, area_w = 0, area_h = 0, target_w = 0, target_h = 0;
-    bool add(const DrawEntry& e) {
+    bool add(const DrawEntry& e, bool top_set) {
         if (!e.dst || !e.src) return true;
         if (++entries > kEntryLimit) return false;
-        const Reach r = reach_of(e);
+        const Reach r = top_set ? reach_of_top(e) : reach_of(e);
         if (!reach_inside(r, area_w, area_h, target_w, target_h)) return false;
         const int x0 = std::max(0, r.left), x1 = std::min(r.right, area_w);
         const int y0 = std::max(0, e.dst->top), y1 = std::min(r.bottom, area_h);
@@ -910,11 +915,11 @@ bool characters_regions(const FrameInputs& in, Regions& out) {
     for (int i = 0; i < kDepthLists; ++i) {
         const DepthList& l = depth_lists.lists[static_cast<std::size_t>(i)];
         for (int j = objects_of(i); j < entries_of(l); ++j)
-            if (!sq.add(l.entries[static_cast<std::size_t>(j)])) return false;
+            if (!sq.add(l.entries[static_cast<std::size_t>(j)], false)) return false;
     }
     for (const DepthList& l : depth_lists_top.lists)
         for (int j = 0; j < entries_of(l); ++j)
-            if (!sq.add(l.entries[static_cast<std::size_t>(j)])) return false;
+            if (!sq.add(l.entries[static_cast<std::size_t>(j)], true)) return false;
     out.count = 0;
     out.bounds = pf::Rect{sq.area_w, sq.area_h, 0, 0};
     for (int q = 0; q < rows; ++q) {
@@ -1029,7 +1034,7 @@ void draw_entry_in_regions(const Pixels16& t, const DrawEntry& e, const Regions&
 void draw_top_entry_in_regions(const Pixels16& t, const DrawEntry& e, const Regions& regions, bool shadow) {
     Pixels16 src;
     if (!e.shadow != !shadow || !e.surface || !e.dst || !e.src) return;
-    const Reach reach = reach_of(e);
+    const Reach reach = reach_of_top(e);
     if (!meets(reach, e.dst->top, regions.bounds) || !source_view(e.surface, src)) return;
     for (int i = 0; i < regions.count; ++i) {
         const pf::Rect& r = regions.rect[static_cast<std::size_t>(i)];

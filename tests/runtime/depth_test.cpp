@@ -74,6 +74,7 @@ protected:
         fchar_table_init();
         fchar_build_active_list();
         chartype_table[0] = CharType{};
+        chartype_table[1] = CharType{};
         depth_lists_clear();
         FieldTest::TearDown();
     }
@@ -942,7 +943,7 @@ TEST_F(MapLayerTest, the_kept_layer_and_the_objects_show_what_the_plain_drawing_
 // their entries stay, the characters drawn again where they reach) against the whole
 // drawing of the same lists over the layer drawn cell by cell, frame by frame, into two
 // back buffers in turn as the play draws: the view still and scrolled, characters walking
-// in and out of the objects' parts in front and behind and out of the view, an object
+// and flying in and out of the objects' parts in front and behind and out of the view, an object
 // animating, a hidden object shown, a cell painted between plays, the shadow switch, and a
 // smaller viewport whose bottom shadows reach past.
 TEST_F(MapLayerTest, the_kept_picture_shows_what_the_whole_drawing_shows) {
@@ -1003,6 +1004,10 @@ TEST_F(MapLayerTest, the_kept_picture_shows_what_the_whole_drawing_shows) {
     game_camera().height = 760;
     Fchar& walker = place(0, make_clip(24, 40, {kBlue, kGreen, kRed}), 100, 150, 0);
     place(1, make_clip(20, 24, {kGreen, kBlue}), 420, 300, 3);  // raised: over the objects
+    Fchar& flyer = place(2, make_clip(16, 20, {kRed, kGreen}), 300, 90);  // drawn last, its shadow 80 below
+    flyer.type = 1;
+    chartype_table[1].used = 1;
+    chartype_table[1].run_kind = kCharKindBird1;
     // Everything a frame draws from is made now: a surface made later keeps no picture.
     std::array<pf::SurfaceRef, 2> backs{solid_surface(640, 480, kBack), solid_surface(640, 480, kBack)};
     pf::SurfaceRef whole = solid_surface(640, 480, kBack);
@@ -1036,6 +1041,7 @@ TEST_F(MapLayerTest, the_kept_picture_shows_what_the_whole_drawing_shows) {
     for (int i = 0; i < 40; ++i) {
         walker.x += 7;
         walker.y += i < 20 ? 5 : -4;
+        flyer.x -= 5;
         EXPECT_TRUE(frame(0, 0)) << "walk " << i;
     }
     EXPECT_GE(kept_frames() - from, 20u);
