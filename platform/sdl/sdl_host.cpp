@@ -581,14 +581,30 @@ void pass_on_lost_release(SdlHost::Impl& impl, Uint8 button, int x, int y) {
 
 // Under X the server's own press comes to the host before SDL reads it: a press of a button
 // SDL has not seen released is one SDL drops.
-void notice_press_sdl_drops(SdlHost::Impl& impl, int button) {
-    if (button < SDL_BUTTON_LEFT || button > SDL_BUTTON_RIGHT) return;
-    const std::uint32_t mask = SDL_BUTTON(button);
+void notice_press_sdl_drops(SdlHost::Impl& impl, const SdlServerButton& b) {
+    if (!b.pressed) return;
+    const std::uint32_t mask = SDL_BUTTON(b.button);
     if (!(impl.mouse_held & mask) || (impl.press_dropped & mask)) return;
     impl.seen_released &= ~mask;
-    int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    pass_on_lost_release(impl, static_cast<Uint8>(button), x, y);
+    pass_on_lost_release(impl, static_cast<Uint8>(b.button), b.desktop.x, b.desktop.y);
+}
+
+// SDL's event for the server's last button event takes the server's place for it. SDL keeps
+// a place of its own, which a pointer grabbed and let go (a full-screen window gone while
+// its button was down) leaves behind: a later jump of the pointer into the window is not
+// seen, and the press lands where the release was. Over the exclusive screen SDL's place is
+// kept (the game reads its own pointer). True when the place was taken.
+bool take_server_place(SdlHost::Impl& impl, SDL_Event& e) {
+    if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_MOUSEBUTTONUP) return false;
+    if (!impl.server_button_waiting) return false;
+    impl.server_button_waiting = false;
+    const SdlServerButton& b = impl.server_button;
+    if (b.button != e.button.button || b.pressed != (e.type == SDL_MOUSEBUTTONDOWN)) return false;
+    if (impl.exclusive && impl.native_by_id(e.button.windowID) == impl.exclusive.get()) return false;
+    e.button.windowID = 0;  // no window: the point is the model's screen point
+    e.button.x = b.desktop.x - impl.origin.x;
+    e.button.y = b.desktop.y - impl.origin.y;
+    return true;
 }
 
 // Where the server's events do not come (another video driver), the server's button state
@@ -614,8 +630,9 @@ void notice_dropped_presses(SdlHost::Impl& impl) {
 
 // An event just taken from SDL: a press or a release SDL does pass on ends the watch; the
 // release that follows a dropped press becomes that press and its release, where the
-// pointer stands (SDL's own point for it is the one before the lost release).
-void mend_dropped_press(SdlHost::Impl& impl, SDL_Event& e) {
+// pointer stands (SDL's own point for it is the one before the lost release; placed is true
+// when the event carries the server's place already).
+void mend_dropped_press(SdlHost::Impl& impl, SDL_Event& e, bool placed) {
     if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_MOUSEBUTTONUP) return;
     if (e.button.button < SDL_BUTTON_LEFT || e.button.button > SDL_BUTTON_RIGHT) return;
     const std::uint32_t mask = SDL_BUTTON(e.button.button);
@@ -627,15 +644,30 @@ void mend_dropped_press(SdlHost::Impl& impl, SDL_Event& e) {
     }
     if (!(impl.press_dropped & mask)) return;
     impl.press_dropped &= ~mask;
-    int x = 0, y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    e.button.windowID = 0;
-    e.button.x = x - impl.origin.x;
-    e.button.y = y - impl.origin.y;
+    if (!placed) {
+        int x = 0, y = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        e.button.windowID = 0;
+        e.button.x = x - impl.origin.x;
+        e.button.y = y - impl.origin.y;
+    }
     impl.held_events.push_front(e);
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.state = SDL_PRESSED;
     impl.press_window[e.button.button - 1] = e.button.windowID;
+}
+
+// Where a motion puts the pointer. Under X it is the server's place: SDL's own place in a
+// window can be stale after the pointer was grabbed and let go (it then reports the
+// release's place with each later press and release, and ImGui would see the button
+// released there). Over the exclusive screen SDL's place is kept (the game's pointer follows
+// it, see feed_mouse_device).
+Point motion_place(SdlHost::Impl& impl, const SDL_MouseMotionEvent& m) {
+    const bool over_exclusive = impl.exclusive && impl.native_by_id(m.windowID) == impl.exclusive.get();
+    if (!impl.server_events || over_exclusive) return sdl_screen_point(impl, m.windowID, m.x, m.y);
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return Point{x - impl.origin.x, y - impl.origin.y};
 }
 
 // The mouse device's motion. Over the exclusive screen it is the pointer's place and way in
@@ -768,7 +800,12 @@ void SdlHost::poll_events() {
     };
     while (next_event(&e)) {
         if (e.type == SDL_SYSWMEVENT) {
-            notice_press_sdl_drops(impl, sdl_x11_pressed_button(e.syswm.msg));
+            SdlServerButton b;
+            if (sdl_x11_button_event(e.syswm.msg, &b)) {
+                impl.server_button = b;
+                impl.server_button_waiting = true;
+                notice_press_sdl_drops(impl, b);
+            }
             continue;
         }
         if (e.type == SDL_KEYUP && impl.imgui_text_active &&
@@ -778,7 +815,7 @@ void SdlHost::poll_events() {
             break;
         }
         if (e.type == SDL_KEYDOWN) went_down.push_back(e.key.keysym.scancode);
-        if (fresh) mend_dropped_press(impl, e);
+        if (fresh) mend_dropped_press(impl, e, take_server_place(impl, e));
         if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && click_waits_for_frames(impl, e.button)) {
             // The pointer or the windows moved since the last frames: the frames see them first.
             impl.mouse = sdl_screen_point(impl, e.button.windowID, e.button.x, e.button.y);
@@ -839,7 +876,7 @@ void SdlHost::poll_events() {
                 break;
             case SDL_MOUSEMOTION: {
                 feed_mouse_device(impl, e.motion);
-                const Point p = sdl_screen_point(impl, e.motion.windowID, e.motion.x, e.motion.y);
+                const Point p = motion_place(impl, e.motion);
                 impl.mouse = p;
                 impl.mouse_inside = true;
                 if (mouse_goes_to_model(impl, p)) post_action([p] { inject_mouse_move(p); });

@@ -113,6 +113,13 @@ struct SdlNative {
     ~SdlNative();
 };
 
+// A mouse button event as the X server saw it.
+struct SdlServerButton {
+    int button = 0;  // SDL_BUTTON_LEFT .. SDL_BUTTON_RIGHT
+    bool pressed = false;
+    Point desktop;  // the pointer on the desktop
+};
+
 struct SdlHost::Impl {
     SdlHost* host = nullptr;
     // A hidden window that lives as long as the host: ImGui's SDL back end and the events a
@@ -197,6 +204,10 @@ struct SdlHost::Impl {
     std::uint32_t press_dropped = 0;  // masks: SDL dropped its press; its next release is a click
     std::uint32_t lost_release = 0;   // masks: the lost release is queued; a frame follows it
     bool server_events = false;       // the X server's own events come (SDL_SYSWMEVENT)
+    // The server's last button event, until SDL's event for it comes (SDL's own place for
+    // it can be stale after the pointer was grabbed and let go).
+    SdlServerButton server_button{};
+    bool server_button_waiting = false;
 
     // What the last frame showed, for routing the next events.
     bool exclusive_shown = false;       // the exclusive screen filled the window
@@ -259,10 +270,12 @@ void sdl_show_exclusive(SdlHost::Impl& impl);
 // no Xlib), and SDL's own full-screen switch is needed. In sdl_x11.cpp.
 bool sdl_x11_full_screen_when_shown(SDL_Window* window);
 // Asks SDL to pass on the X server's own events as well, so that a button press SDL drops
-// can be seen; false under another video driver. In sdl_x11.cpp.
+// and the place of every press and release can be seen; false under another video driver.
+// In sdl_x11.cpp.
 bool sdl_x11_watch_server_events();
-// The mouse button (SDL's numbering) an X server event presses, 0 when it is no press.
-int sdl_x11_pressed_button(const SDL_SysWMmsg* msg);
+// A mouse button event of the X server: the button (SDL's numbering), press or release, and
+// the pointer's place on the desktop. False for any other event.
+bool sdl_x11_button_event(const SDL_SysWMmsg* msg, SdlServerButton* out);
 // Destroys every native window (the host ends).
 void sdl_destroy_natives(SdlHost::Impl& impl);
 // The model screen point of a point in a native window's pixels; a window the host does not

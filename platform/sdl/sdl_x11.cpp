@@ -32,7 +32,7 @@ bool sdl_x11_full_screen_when_shown(SDL_Window* window) {
 }
 
 // The server's own events come as SDL_SYSWMEVENT before SDL reads them: a press SDL drops
-// (it still counts the button as held) shows there.
+// (it still counts the button as held) shows there, and every button's true place.
 bool sdl_x11_watch_server_events() {
 #if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -44,15 +44,21 @@ bool sdl_x11_watch_server_events() {
 #endif
 }
 
-int sdl_x11_pressed_button(const SDL_SysWMmsg* msg) {
+bool sdl_x11_button_event(const SDL_SysWMmsg* msg, SdlServerButton* out) {
 #if defined(QV_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
-    if (!msg || msg->subsystem != SDL_SYSWM_X11 || msg->msg.x11.event.type != ButtonPress) return 0;
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != ButtonPress && e.type != ButtonRelease) return false;
     // The server's buttons 1 to 3 are SDL's left, middle and right; 4 and 5 are the wheel.
-    const unsigned int button = msg->msg.x11.event.xbutton.button;
-    return button >= 1 && button <= 3 ? static_cast<int>(button) : 0;
+    if (e.xbutton.button < 1 || e.xbutton.button > 3) return false;
+    out->button = static_cast<int>(e.xbutton.button);
+    out->pressed = e.type == ButtonPress;
+    out->desktop = Point{e.xbutton.x_root, e.xbutton.y_root};
+    return true;
 #else
     (void)msg;
-    return 0;
+    (void)out;
+    return false;
 #endif
 }
 
