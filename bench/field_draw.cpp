@@ -156,7 +156,11 @@ void counted_frames(benchmark::State& state, void (*frame)()) {
 // Runs inside the play: the measured frames, then the end of the play.
 void measure_frames(int) {
     game_hooks().after_frame = nullptr;
+    const std::uint32_t kept_before = field_frames_from_kept_picture();
     counted_frames(*frame_state, [] { benchmark::DoNotOptimize(game_run_frame()); });
+    // The share of frames that copied the kept picture of the still objects.
+    frame_state->counters["kept_picture_frames"] = benchmark::Counter(
+        static_cast<double>(field_frames_from_kept_picture() - kept_before) / static_cast<double>(frame_state->iterations()));
     game_request_quit();
 }
 

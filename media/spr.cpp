@@ -372,6 +372,16 @@ void spr_animate_key(pf::DdSurface* target, std::uint32_t now_ms, std::int32_t k
     animate_with_key(target, now_ms, key);
 }
 
+int spr_any_playing_with_key(std::int32_t key) {
+    const auto end = objects().begin() + std::clamp(rows_ever_started, 0, SPRITE_OBJECT_ROWS);
+    for (auto it = objects().begin(); it != end; ++it) {
+        if (!it->used || it->active_count == 0) continue;
+        for (const SpriteInstance& in : it->instances)
+            if (in.active && in.key == key && is_known_mode(in.mode)) return 1;
+    }
+    return 0;
+}
+
 int spr_animate_one(pf::DdSurface* target, std::uint32_t now_ms, std::int32_t row, std::int32_t inst,
                     pf::DdSurface* save, pf::Rect* out) {
     SpriteObject* o = used_object(row);

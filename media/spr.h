@@ -130,6 +130,8 @@ int spr_inst_rect(std::int32_t row, std::int32_t inst, pf::Rect* out);
 void spr_animate(pf::DdSurface* target, std::uint32_t now_ms);
 // For the instances with the given key.
 void spr_animate_key(pf::DdSurface* target, std::uint32_t now_ms, std::int32_t key);
+// 1 when an instance started with the key plays (spr_animate_key would draw it).
+int spr_any_playing_with_key(std::int32_t key);
 // For one instance (the pointer): 0 when the row is not used or the instance not active;
 // otherwise its current frame's rectangle goes to *out, that part of target is copied to
 // save at (0, 0), and modes 1, 2 and 4 are drawn and advanced (mode 8 neither); 1.

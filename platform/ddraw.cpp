@@ -1,6 +1,7 @@
 #include "platform/ddraw.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -485,6 +486,10 @@ void dd_enumerate(const std::function<bool(const DdGuid*, const char*, const cha
     }
 }
 
+namespace {
+std::atomic<std::uint64_t> surfaces_asked{0};
+}  // namespace
+
 DdResult dd_create(DdDevice device, const DdGuid* guid, DisplayRef* out) {
     if (!out) return DDERR_INVALIDPARAMS;
     std::lock_guard lock(g().mutex);
@@ -584,8 +589,11 @@ PixelFormat DdDisplay::pixel_format() const {
     return {bits, 0, 0, 0};
 }
 
+std::uint64_t surfaces_made() { return surfaces_asked.load(std::memory_order_relaxed); }
+
 DdResult DdDisplay::create_surface(const SurfaceDesc& desc, SurfaceRef* out) {
     if (!out) return DDERR_INVALIDPARAMS;
+    surfaces_asked.fetch_add(1, std::memory_order_relaxed);
     std::lock_guard lock(g().mutex);
     auto& d = *state_;
     if (d.coop == 0) return DDERR_NOCOOPERATIVELEVELSET;
@@ -640,6 +648,7 @@ void clear_row_padding(std::uint16_t* pixels, std::int32_t width, std::int32_t h
 
 DdResult DdDisplay::create_surfaces(const SurfaceDesc* descs, std::size_t count, SurfaceRef* out, NewPixels pixels) {
     if (!out || (count > 0 && !descs)) return DDERR_INVALIDPARAMS;
+    surfaces_asked.fetch_add(count, std::memory_order_relaxed);
     std::lock_guard lock(g().mutex);
     if (state_->coop == 0) return DDERR_NOCOOPERATIVELEVELSET;
     std::size_t total = 0;  // pixels of the block

@@ -212,6 +212,10 @@ using ClipperRef = std::shared_ptr<DdClipper>;
 // Makes a display object on a device (guid only with by_guid). DD_OK and *out set, or
 // DDERR_INVALIDPARAMS (unknown guid, null out) / DDERR_GENERIC (creation_fails).
 DdResult dd_create(DdDevice device, const DdGuid* guid, DisplayRef* out);
+// How many times a surface has been asked for since start (create_surface, and each of
+// create_surfaces' surfaces). A drawing that keeps what it drew from surfaces it knows
+// by address tells by it that none of them can have been made again at the same address.
+std::uint64_t surfaces_made();
 
 // Lets go of one holder (the caller's Release). Null is allowed.
 template <class T>

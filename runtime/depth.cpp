@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <utility>
 
 #include "media/dd.h"
+#include "media/fx16.h"
 #include "media/fx16_blit.h"
 #include "media/fx16_simd.h"
 #include "media/pixels16.h"
@@ -15,6 +18,8 @@
 #include "runtime/game.h"
 #include "runtime/maplayer.h"
 #include "runtime/osc.h"
+#include "runtime/pointer.h"
+#include "runtime/pointer.h"
 
 DepthListSet depth_lists;
 DepthListSet depth_lists_top;
@@ -26,6 +31,7 @@ namespace {
 constexpr int kScreenW = 640;
 constexpr int kCell = 16;
 constexpr int kTopShadowLevel = 2;
+constexpr int kKeptMaxWidth = 1024;  // targets up to this wide may keep their picture
 
 std::array<pf::Rect, kFrameRectPool> rect_pool;
 int rects_used = 0;
@@ -697,8 +703,466 @@ void draw_placements(std::int32_t view_x, std::int32_t view_y, std::uint32_t now
     }
 }
 
+// ---- the kept frame ---------------------------------------------------------------------
+// The objects' entries (those the placements add, before the characters') are the same
+// from frame to frame while the view stays and nothing in it animates; drawn over the same
+// kept map layer they draw the same pixels. So that drawing is kept as a picture, and a
+// frame whose objects' entries are the kept ones copies it, with the map layer in place of
+// it where the characters' entries reach (32 x 32 squares), and draws there again every
+// entry that meets those parts, cut to them, in the drawing's order: each pixel gets what
+// the whole drawing gives it. Where the characters reach much of the view the frame is
+// drawn whole. The lists, the pool and the walls are made each frame as before (they
+// play the sounds and give the walls); only drawing is saved.
+// Compared each frame besides the entries (with their rectangles' values): the target's
+// size (the play draws into two back buffers in turn), the viewport, the shadow switch,
+// the map layer's mark (its cell list build and origin), and the count of surfaces made (a
+// source known by address is then the same picture). Used only while every entry stays
+// inside the viewport part the layer covers: what lies outside it is not the picture's.
+struct FrameInputs {
+    std::int32_t target_w = 0, target_h = 0, viewport_w = 0, viewport_h = 0;
+    int shadows = 0;
+    MapLayerMark layer;
+    std::uint64_t surfaces = 0;
+    bool operator==(const FrameInputs&) const = default;
+};
+
+struct KeptEntry {
+    DrawEntry entry;
+    pf::Rect dst, src;
+};
+
+struct KeptFrame {
+    static constexpr int kEntries = 4096;
+    static constexpr int kPixels = 640 * 480;
+    // lists: the objects' entries are kept; picture: their drawing too.
+    enum class State { none, lists, picture };
+    State state = State::none;
+    bool inside = false;  // every kept entry lies inside the viewport part
+    FrameInputs inputs;
+    std::array<std::int32_t, kDepthLists> counts{};
+    std::array<KeptEntry, kEntries> entries{};
+    std::array<std::uint16_t, kPixels> pixels{};  // the viewport part, rows packed
+    int misses = 0;  // frames since the entries last matched
+};
+KeptFrame kept;
+
+// The objects' entries of this frame: each list's count before the characters'.
+std::array<std::int32_t, kDepthLists> object_counts{};
+
+// What the map layer's hook of this frame left in the target: the layer's mark, and
+// whether click marks were still to be drawn over it before the lists.
+struct LayerThisFrame {
+    pf::DdSurface* target = nullptr;
+    MapLayerMark mark;
+    bool click_marks = false;
+    bool put_off = false;  // the kept layer is not in the target yet
+};
+LayerThisFrame layer_this_frame;
+bool kept_copied = false;  // the last frame copied the kept picture
+std::uint32_t frames_from_kept = 0;
+
+int entries_of(const DepthList& l) { return std::clamp<int>(l.count, 0, kDepthListEntries); }
+int objects_of(int list) {
+    return std::clamp<int>(object_counts[static_cast<std::size_t>(list)], 0,
+                           entries_of(depth_lists.lists[static_cast<std::size_t>(list)]));
+}
+
+bool same_view(const Pixels16& a, const Pixels16& b) {
+    return a.bits == b.bits && a.pitch == b.pitch && a.width == b.width && a.height == b.height;
+}
+
+bool same_entry(const DrawEntry& e, const KeptEntry& k) {
+    const DrawEntry& o = k.entry;
+    if (e.keyed != o.keyed || e.shadow != o.shadow || e.effect != o.effect || e.surface != o.surface ||
+        e.depth_key != o.depth_key || !same_view(e.pixels, o.pixels) || !e.dst != !o.dst || !e.src != !o.src)
+        return false;
+    return (!e.dst || *e.dst == k.dst) && (!e.src || *e.src == k.src);
+}
+
+// The columns (left, right) and rows (bottom) a first-set entry may write: row k of n of a
+// slanted shadow is moved right by n - 2 - k (its lowest row one pixel left); other
+// entries lay their source rectangle from the destination's top-left.
+struct Reach {
+    std::int32_t left = 0, right = 0, bottom = 0;
+};
+Reach reach_of(const DrawEntry& e) {
+    const pf::Rect& d = *e.dst;
+    if (e.shadow) return Reach{d.left - 1, d.right + d.height(), d.bottom};
+    return Reach{d.left, std::max(d.right, d.left + e.src->width()), std::max(d.bottom, d.top + e.src->height())};
+}
+
+// Nothing is drawn outside the target, so only a viewport part smaller than the target
+// can be reached past.
+// A top set's entry is laid from its destination's top-left, its shadow flat.
+Reach reach_of_top(const DrawEntry& e) {
+    const pf::Rect& d = *e.dst;
+    return Reach{d.left, std::max(d.right, d.left + e.src->width()), std::max(d.bottom, d.top + e.src->height())};
+}
+
+bool reach_inside(const Reach& r, int area_w, int area_h, int target_w, int target_h) {
+    return (area_h >= target_h || r.bottom <= area_h) && (area_w >= target_w || r.right <= area_w);
+}
+
+// Whether this frame's objects' entries are the kept ones.
+bool objects_match_kept() {
+    for (int i = 0; i < kDepthLists; ++i)
+        if (objects_of(i) != kept.counts[static_cast<std::size_t>(i)]) return false;
+    int at = 0;
+    for (int i = 0; i < kDepthLists; ++i) {
+        const DepthList& l = depth_lists.lists[static_cast<std::size_t>(i)];
+        const int n = kept.counts[static_cast<std::size_t>(i)];
+        const KeptEntry* k = kept.entries.data() + at;
+        for (int j = 0; j < n; ++j)
+            if (!same_entry(l.entries[static_cast<std::size_t>(j)], k[j])) return false;
+        at += n;
+    }
+    return true;
+}
+
+void keep_objects(const FrameInputs& in) {
+    const int area_w = std::min(in.viewport_w, in.target_w), area_h = std::min(in.viewport_h, in.target_h);
+    int at = 0;
+    kept.inside = true;
+    for (int i = 0; i < kDepthLists; ++i) {
+        const DepthList& l = depth_lists.lists[static_cast<std::size_t>(i)];
+        const int n = objects_of(i);
+        kept.counts[static_cast<std::size_t>(i)] = n;
+        for (int j = 0; j < n; ++j) {
+            const DrawEntry& e = l.entries[static_cast<std::size_t>(j)];
+            kept.entries[static_cast<std::size_t>(at++)] =
+                KeptEntry{e, e.dst ? *e.dst : pf::Rect{}, e.src ? *e.src : pf::Rect{}};
+            if (e.dst && e.src && !reach_inside(reach_of(e), area_w, area_h, in.target_w, in.target_h)) kept.inside = false;
+        }
+    }
+    kept.inputs = in;
+    kept.state = KeptFrame::State::lists;
+}
+
+int object_entries() {
+    int n = 0;
+    for (int i = 0; i < kDepthLists; ++i) n += objects_of(i);
+    return n;
+}
+
+// The inputs of this frame's drawing; false when the frame cannot be kept: the layer
+// under the lists is not the kept map layer covering the viewport part (or click marks
+// lie on it), the target is larger than the picture, or the lists hold too many entries.
+bool frame_inputs(pf::DdSurface* surface, const LayerThisFrame& layer, FrameInputs& in) {
+    if (layer.target != surface || !layer.mark.kept || layer.click_marks) return false;
+    in.target_w = surface->width();
+    in.target_h = surface->height();
+    in.viewport_w = viewport_w;
+    in.viewport_h = viewport_h;
+    in.shadows = shadows_on;
+    in.layer = layer.mark;
+    in.surfaces = pf::surfaces_made();
+    const int area_w = std::min(viewport_w, in.target_w), area_h = std::min(viewport_h, in.target_h);
+    return in.target_w <= kKeptMaxWidth && static_cast<std::int64_t>(area_w) * area_h <= KeptFrame::kPixels &&
+           layer.mark.width == area_w && layer.mark.height == area_h && area_w > 0 && area_h > 0 &&
+           object_entries() <= KeptFrame::kEntries;
+}
+
+// The parts of the viewport part the characters' entries reach, as runs of 32 x 32-pixel
+// squares along each row of squares; false when they reach outside the viewport part, or
+// are many, or reach more than half of its squares (then drawing the whole frame costs
+// less).
+constexpr int kSquare = 32;
+constexpr int kSquareCols = kKeptMaxWidth / kSquare;
+constexpr int kSquareRows = 1024 / kSquare;
+
+struct Regions {
+    std::array<pf::Rect, kSquareCols * kSquareRows / 2 + 1> rect{};
+    int count = 0;
+    std::array<std::int16_t, kSquareRows + 1> row_start{};  // rect indices of each row of squares
+    pf::Rect bounds{};                                      // around them all
+};
+
+struct Squares {
+    static constexpr int kEntryLimit = 64;
+    std::array<std::array<bool, kSquareCols>, kSquareRows> used{};
+    int count = 0, limit = 0, entries = 0, area_w = 0, area_h = 0, target_w = 0, target_h = 0;
+    bool add(const DrawEntry& e, bool top_set) {
+        if (!e.dst || !e.src) return true;
+        if (++entries > kEntryLimit) return false;
+        const Reach r = top_set ? reach_of_top(e) : reach_of(e);
+        if (!reach_inside(r, area_w, area_h, target_w, target_h)) return false;
+        const int x0 = std::max(0, r.left), x1 = std::min(r.right, area_w);
+        const int y0 = std::max(0, e.dst->top), y1 = std::min(r.bottom, area_h);
+        if (x0 >= x1 || y0 >= y1) return true;
+        for (int q = y0 / kSquare; q <= (y1 - 1) / kSquare; ++q)
+            for (int c = x0 / kSquare; c <= (x1 - 1) / kSquare; ++c)
+                if (!used[static_cast<std::size_t>(q)][static_cast<std::size_t>(c)]) {
+                    used[static_cast<std::size_t>(q)][static_cast<std::size_t>(c)] = true;
+                    if (++count > limit) return false;
+                }
+        return true;
+    }
+};
+
+Squares squares;  // large: one kept, emptied each frame
+
+bool characters_regions(const FrameInputs& in, Regions& out) {
+    Squares& sq = squares;
+    for (auto& row : sq.used) row.fill(false);
+    sq.count = sq.entries = 0;
+    sq.area_w = std::min(in.viewport_w, in.target_w);
+    sq.area_h = std::min(in.viewport_h, in.target_h);
+    sq.target_w = in.target_w;
+    sq.target_h = in.target_h;
+    const int cols = (sq.area_w + kSquare - 1) / kSquare, rows = (sq.area_h + kSquare - 1) / kSquare;
+    if (cols > kSquareCols || rows > kSquareRows) return false;
+    sq.limit = cols * rows / 2;
+    for (int i = 0; i < kDepthLists; ++i) {
+        const DepthList& l = depth_lists.lists[static_cast<std::size_t>(i)];
+        for (int j = objects_of(i); j < entries_of(l); ++j)
+            if (!sq.add(l.entries[static_cast<std::size_t>(j)], false)) return false;
+    }
+    for (const DepthList& l : depth_lists_top.lists)
+        for (int j = 0; j < entries_of(l); ++j)
+            if (!sq.add(l.entries[static_cast<std::size_t>(j)], true)) return false;
+    out.count = 0;
+    out.bounds = pf::Rect{sq.area_w, sq.area_h, 0, 0};
+    for (int q = 0; q < rows; ++q) {
+        out.row_start[static_cast<std::size_t>(q)] = static_cast<std::int16_t>(out.count);
+        const auto& used = sq.used[static_cast<std::size_t>(q)];
+        for (int c = 0; c < cols; ++c) {
+            if (!used[static_cast<std::size_t>(c)]) continue;
+            int e = c;
+            while (e + 1 < cols && used[static_cast<std::size_t>(e + 1)]) ++e;
+            const pf::Rect r{c * kSquare, q * kSquare, std::min((e + 1) * kSquare, sq.area_w),
+                             std::min((q + 1) * kSquare, sq.area_h)};
+            out.rect[static_cast<std::size_t>(out.count++)] = r;
+            out.bounds = pf::Rect{std::min(out.bounds.left, r.left), std::min(out.bounds.top, r.top),
+                                  std::max(out.bounds.right, r.right), std::max(out.bounds.bottom, r.bottom)};
+            c = e;
+        }
+    }
+    for (int q = rows; q <= kSquareRows; ++q) out.row_start[static_cast<std::size_t>(q)] = static_cast<std::int16_t>(out.count);
+    return true;
+}
+
+// Rows 0..h of w pixels between the target and the kept picture.
+void copy_picture(const Pixels16& t, int w, int h, bool to_kept) {
+    for (int y = 0; y < h; ++y) {
+        std::uint16_t* k = kept.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        if (to_kept) std::memcpy(k, t.row(y), static_cast<std::size_t>(w) * 2);
+        else std::memcpy(t.row(y), k, static_cast<std::size_t>(w) * 2);
+    }
+}
+
+// Rows 0..h of w pixels from the kept picture into the target, but from the map layer
+// inside the regions.
+void copy_picture_and_layer(const Pixels16& t, const Pixels16& layer, int w, int h, const Regions& regions) {
+    for (int y = 0; y < h; ++y) {
+        const std::uint16_t* k = kept.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        const std::uint16_t* l = layer.row(y);
+        std::uint16_t* d = t.row(y);
+        int x = 0;
+        const int q = y / kSquare;
+        for (int i = regions.row_start[static_cast<std::size_t>(q)]; i < regions.row_start[static_cast<std::size_t>(q) + 1]; ++i) {
+            const pf::Rect& r = regions.rect[static_cast<std::size_t>(i)];
+            std::memcpy(d + x, k + x, static_cast<std::size_t>(r.left - x) * 2);
+            std::memcpy(d + r.left, l + r.left, static_cast<std::size_t>(r.right - r.left) * 2);
+            x = r.right;
+        }
+        std::memcpy(d + x, k + x, static_cast<std::size_t>(w - x) * 2);
+    }
+}
+
+// The target's pixels inside r as a picture of their own.
+Pixels16 part_view(const Pixels16& t, const pf::Rect& r) {
+    return Pixels16{t.row(r.top) + r.left, t.pitch, r.right - r.left, r.bottom - r.top};
+}
+
+// A slanted shadow as fx16_buf_shadow lays it on the whole target, only its pixels inside
+// r. Its rows are counted from where the target cuts it, so the rows inside r are drawn as
+// a shadow of their own moved right by what the rows below r would add to each row's
+// shift (row k of n shifts by n - 2 - k).
+void shadow_in_part(const Pixels16& t, const pf::Rect& r, const pf::Rect& dst, const Pixels16& src,
+                    const pf::Rect& src_rect) {
+    if (!t.valid() || !src.valid() || dst.top >= t.height || dst.bottom < 0) return;
+    const int top = std::max(dst.top, 0);
+    const int rows = std::min(dst.bottom, t.height) - top;
+    const int k0 = std::max(0, r.top - top), k1 = std::min(rows, r.bottom - top);
+    if (k0 >= k1) return;
+    const int moved = rows - k1 - r.left;
+    Pixels16 columns{t.bits + r.left, t.pitch, r.right - r.left, t.height};
+    const pf::Rect shadow{dst.left + moved, dst.top, dst.right + moved, dst.bottom};
+    fx16_simd_shadow(Fx16ShadowArgs{columns, src, shadow, src_rect.left, src_rect.top + 2 * static_cast<std::int64_t>(k0),
+                                    top + k0, k1 - k0, Fx16Lean::field, fx16_shadow_level, fx16_shadow_tab.data()});
+}
+
+// A first-set entry as draw_entry draws it on the whole target, only its pixels inside r.
+void draw_entry_in_part(const Pixels16& t, const pf::Rect& r, const DrawEntry& e) {
+    if (e.shadow) {
+        Pixels16 src = e.pixels;
+        if (!shadows_on || (!src.bits && (!e.surface || !source_view(e.surface, src)))) return;
+        const pf::Rect& d = *e.dst;
+        if (e.shadow != kShadowPair || (d.top >= 0 && d.bottom <= t.height)) {
+            shadow_in_part(t, r, d, src, *e.src);
+            return;
+        }
+        // A pair cut at the target's top or bottom: its two strips, as draw_shadow_pair does.
+        const int half = d.height() / 2;
+        Pixels16 upper = src, lower = src;
+        upper.height = lower.height = src.height / 2;
+        lower.bits = src.row(upper.height);
+        shadow_in_part(t, r, pf::Rect{d.left, d.top + half, d.right, d.bottom}, lower, *e.src);
+        shadow_in_part(t, r, pf::Rect{d.left + half, d.top, d.right + half, d.top + half}, upper, *e.src);
+        return;
+    }
+    const pf::Rect d{e.dst->left - r.left, e.dst->top - r.top, e.dst->right - r.left, e.dst->bottom - r.top};
+    DrawEntry moved = e;
+    moved.dst = &d;
+    draw_entry(part_view(t, r), moved);
+}
+
+bool meets(const Reach& reach, std::int32_t top, const pf::Rect& r) {
+    return reach.left < r.right && reach.right > r.left && top < r.bottom && reach.bottom > r.top;
+}
+
+// One entry drawn into the regions it meets.
+void draw_entry_in_regions(const Pixels16& t, const DrawEntry& e, const Regions& regions) {
+    if (!e.dst || !e.src) return;
+    const Reach reach = reach_of(e);
+    if (!meets(reach, e.dst->top, regions.bounds)) return;
+    for (int i = 0; i < regions.count; ++i)
+        if (meets(reach, e.dst->top, regions.rect[static_cast<std::size_t>(i)]))
+            draw_entry_in_part(t, regions.rect[static_cast<std::size_t>(i)], e);
+}
+
+void draw_top_entry_in_regions(const Pixels16& t, const DrawEntry& e, const Regions& regions, bool shadow) {
+    Pixels16 src;
+    if (!e.shadow != !shadow || !e.surface || !e.dst || !e.src) return;
+    const Reach reach = reach_of_top(e);
+    if (!meets(reach, e.dst->top, regions.bounds) || !source_view(e.surface, src)) return;
+    for (int i = 0; i < regions.count; ++i) {
+        const pf::Rect& r = regions.rect[static_cast<std::size_t>(i)];
+        if (!meets(reach, e.dst->top, r)) continue;
+        const Pixels16 v = part_view(t, r);
+        const int x = e.dst->left - r.left, y = e.dst->top - r.top;
+        if (shadow) fx16_buf_effect(v, x, y, src, e.src, Fx16Effect{Fx16Kind::dark, 0, kTopShadowLevel});
+        else copy_pixels(v, x, y, src, *e.src, e.keyed != 0);
+    }
+}
+
+// The regions drawn again over the map layer put back in them: every entry of both sets
+// that meets them, in the drawing's order.
+bool draw_regions(pf::DdSurface* surface, const Regions& regions) {
+    if (regions.count == 0) return true;
+    SurfLock lock(surface);
+    if (!lock.ok()) return false;
+    const Pixels16& t = lock.view();
+    ++sources.current;
+    for (const DepthList& list : depth_lists.lists) {
+        const int n = entries_of(list);
+        sort_order(list, n);
+        for (int i = 0; i < n; ++i)
+            draw_entry_in_regions(t, list.entries[static_cast<std::uint32_t>(order[static_cast<std::size_t>(i)])], regions);
+    }
+    for (const bool shadow : {true, false})
+        for (const DepthList& list : depth_lists_top.lists)
+            for (int i = 0; i < entries_of(list); ++i)
+                draw_top_entry_in_regions(t, list.entries[static_cast<std::size_t>(i)], regions, shadow);
+    return true;
+}
+
+// Draws only the objects' entries (the characters' counted out for the while).
+void draw_objects_only(pf::DdSurface* surface) {
+    std::array<std::int32_t, kDepthLists> all{}, top{};
+    for (int i = 0; i < kDepthLists; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        all[k] = depth_lists.lists[k].count;
+        top[k] = depth_lists_top.lists[k].count;
+        depth_lists.lists[k].count = objects_of(i);
+        depth_lists_top.lists[k].count = 0;
+    }
+    depth_draw(surface);
+    for (int i = 0; i < kDepthLists; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        depth_lists.lists[k].count = all[k];
+        depth_lists_top.lists[k].count = top[k];
+    }
+}
+
+// The kept picture of the objects copied into the target (made first when only the
+// entries are kept), then the characters' bands; false when something failed on the way
+// (the caller draws the frame whole).
+bool copy_kept(pf::DdSurface* surface, const FrameInputs& in, const Regions& regions) {
+    const int w = std::min(in.viewport_w, in.target_w), h = std::min(in.viewport_h, in.target_h);
+    const Pixels16 layer = field_map_layer_kept_view();
+    if (!layer.bits || layer.width != w || layer.height != h) return false;
+    if (kept.state == KeptFrame::State::lists) {
+        draw_objects_only(surface);
+        SurfLock lock(surface);
+        if (!lock.ok()) return false;
+        copy_picture(lock.view(), w, h, true);
+        kept.state = KeptFrame::State::picture;
+    }
+    {
+        SurfLock lock(surface);
+        if (!lock.ok()) return false;
+        copy_picture_and_layer(lock.view(), layer, w, h, regions);
+    }
+    return draw_regions(surface, regions);
+}
+
+// The map layer put into the target when its hook left that to the drawing.
+void put_layer(LayerThisFrame& layer) {
+    if (!layer.put_off) return;
+    layer.put_off = false;
+    SurfLock lock(layer.target);
+    if (lock.ok()) field_map_layer_put_columns(lock.view(), 0, std::min(viewport_w, lock.view().width));
+}
+
+void draw_whole(pf::DdSurface* surface, LayerThisFrame& layer) {
+    put_layer(layer);
+    depth_draw(surface);
+}
+
+Regions frame_regions;
+
+// The lists drawn, or the kept picture copied and the characters drawn over it.
+void draw_or_copy(pf::DdSurface* surface, LayerThisFrame layer) {
+    kept_copied = false;
+    FrameInputs in;
+    Regions& regions = frame_regions;
+    if (!surface || !frame_inputs(surface, layer, in) || !characters_regions(in, regions)) {
+        draw_whole(surface, layer);
+        return;
+    }
+    if (kept.state != KeptFrame::State::none && kept.inputs == in && objects_match_kept()) {
+        kept.misses = 0;
+        if (kept.inside) {
+            if (kept.state == KeptFrame::State::lists) put_layer(layer);
+            if (copy_kept(surface, in, regions)) {
+                kept_copied = true;
+                ++frames_from_kept;
+                return;
+            }
+            // Not had whole: the layer put back and the frame drawn whole.
+            kept.state = KeptFrame::State::none;
+            layer.put_off = true;
+        }
+        draw_whole(surface, layer);
+        return;
+    }
+    draw_whole(surface, layer);
+    // Entries that keep changing (the view scrolls, an object animates) are kept again
+    // only now and then.
+    kept.misses = std::min(kept.misses + 1, 1 << 20);
+    if (kept.misses <= 2 || kept.misses % 8 == 0) keep_objects(in);
+}
+
+// The map layer, left to the drawing while the last frame copied the kept picture (which
+// covers it whole) and no click mark lies on it: the drawing puts the layer itself when
+// it does not copy the picture again.
 void draw_map_layer_hook(pf::DdSurface* back, std::int32_t, std::int32_t, std::int32_t dx, std::int32_t dy) {
-    field_draw_map_layer(back, nullptr, dx, dy);
+    const bool click_marks = pointer_click_marks_playing() != 0;
+    bool put_off = false;
+    if (kept_copied && !click_marks) put_off = field_map_layer_draw_or_put_off(back, dx, dy);
+    else field_draw_map_layer(back, nullptr, dx, dy);
+    layer_this_frame = LayerThisFrame{back, field_map_layer_mark(), click_marks, put_off};
 }
 
 }  // namespace
@@ -808,13 +1272,19 @@ void depth_draw(pf::DdSurface* surface) {
 }
 
 void field_draw_frame(pf::DdSurface* surface, std::int32_t view_x, std::int32_t view_y, std::uint32_t now) {
+    // What the map layer's hook left counts for this drawing only.
+    const LayerThisFrame layer = std::exchange(layer_this_frame, LayerThisFrame{});
     depth_lists_clear();
     depth_rects_reset();
     block_list_clear();
     draw_placements(view_x, view_y, now);
+    for (int i = 0; i < kDepthLists; ++i)
+        object_counts[static_cast<std::size_t>(i)] = depth_lists.lists[static_cast<std::size_t>(i)].count;
     fchar_build_draw_list(depth_lists, surface, view_x, view_y);
-    depth_draw(surface);
+    draw_or_copy(surface, layer);
 }
+
+std::uint32_t field_frames_from_kept_picture() { return frames_from_kept; }
 
 void depth_install_game_hooks() {
     GameHooks& g = game_hooks();

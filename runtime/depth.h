@@ -126,5 +126,10 @@ void depth_draw(pf::DdSurface* surface);
 // bands; then depth_draw.
 void field_draw_frame(pf::DdSurface* surface, std::int32_t view_x, std::int32_t view_y, std::uint32_t now);
 
-// Makes the game loop draw through field_draw_map_layer and field_draw_frame.
+// Makes the game loop draw through field_draw_map_layer and field_draw_frame. Through
+// these hooks a frame whose objects' entries, map layer and shadow switch are those of
+// the frame before copies the picture that drawing left and draws again only where the
+// characters are (the lists, the pool and the walls are made as ever).
 void depth_install_game_hooks();
+// Frames drawn so far from that kept picture.
+std::uint32_t field_frames_from_kept_picture();

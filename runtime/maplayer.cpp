@@ -45,6 +45,7 @@ struct LayerCache {
 };
 LayerCache cache;
 std::uint32_t list_serial = 0;  // changes whenever the cell list is built or freed
+MapLayerMark last_mark;
 
 // The viewport part of the target the layer is drawn into: the viewport cut to the target.
 pf::Rect layer_area(const Pixels16& target) {
@@ -178,6 +179,7 @@ void draw_cached(const Pixels16& target) {
     const pf::Rect area = layer_area(target);
     if (cache_fits(area)) {
         copy_rows(target, cache.pixels.data(), area.width(), area.height(), false);
+        last_mark = MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
         return;
     }
     const std::int64_t written = draw_by_rows(target);
@@ -191,6 +193,7 @@ void draw_cached(const Pixels16& target) {
     cache.origin_y = list.origin_y;
     cache.list_serial = list_serial;
     cache.valid = true;
+    last_mark = MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
 }
 
 }  // namespace
@@ -210,6 +213,7 @@ void maded_build_cell_list() {
         }
     list.direct = take_tile_pixels();
     ++list_serial;
+    last_mark = MapLayerMark{};
 }
 
 int maded_cell_list_count() { return list.count; }
@@ -220,9 +224,11 @@ void maded_free_cell_list() {
     list.direct = 0;
     ++list_serial;
     cache = LayerCache{};
+    last_mark = MapLayerMark{};
 }
 
 void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t dx, std::int32_t dy) {
+    last_mark = MapLayerMark{};
     if (!surface) return;
     update_origin(dx, dy);
     if (list.direct) {
@@ -235,10 +241,49 @@ void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t 
     draw_by_blits(surface);
 }
 
+bool field_map_layer_draw_or_put_off(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy) {
+    last_mark = MapLayerMark{};
+    if (!surface) return false;
+    update_origin(dx, dy);
+    if (list.direct) {
+        const pf::Rect area = pf::rect_intersect(pf::Rect{0, 0, depth_viewport_width(), depth_viewport_height()},
+                                                 pf::Rect{0, 0, surface->width(), surface->height()});
+        if (cache_fits(area)) {
+            last_mark = MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
+            return true;
+        }
+        SurfLock lock(surface);
+        if (lock.ok()) {
+            draw_cached(lock.view());
+            return false;
+        }
+    }
+    draw_by_blits(surface);
+    return false;
+}
+
 void field_draw_map_layer_cells(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy) {
+    last_mark = MapLayerMark{};
     if (!surface) return;
     update_origin(dx, dy);
     draw_by_blits(surface);
+}
+
+MapLayerMark field_map_layer_mark() { return last_mark; }
+
+Pixels16 field_map_layer_kept_view() {
+    if (!last_mark.kept || !cache.valid) return Pixels16{};
+    return Pixels16{cache.pixels.data(), cache.width * 2, cache.width, cache.height};
+}
+
+bool field_map_layer_put_columns(const Pixels16& target, std::int32_t left, std::int32_t right) {
+    if (!last_mark.kept || !cache.valid || left < 0 || right > cache.width || left >= right ||
+        cache.width > target.width || cache.height > target.height)
+        return false;
+    const auto n = static_cast<std::size_t>(right - left) * 2;
+    for (int y = 0; y < cache.height; ++y)
+        std::memcpy(target.row(y) + left, cache.pixels.data() + static_cast<std::size_t>(y) * cache.width + left, n);
+    return true;
 }
 
 void maded_map_layer_origin(std::int32_t& x, std::int32_t& y) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "media/pixels16.h"
 #include "platform/ddraw.h"
 #include "platform/types.h"
 
@@ -28,5 +29,29 @@ void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect* rect, std::int
 // The same drawing by one blit a cell, never straight into the surface's pixels (both draw
 // the same pixels).
 void field_draw_map_layer_cells(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy);
+// What the last drawing of the layer left in the target's viewport part: when `kept`, exactly
+// the kept layer of cell list build `build` at origin (x, y), width x height pixels; a
+// drawing by blits, one that did not cover the viewport part, or a list built or freed
+// since leaves `kept` false. Another drawing kept over the layer is valid again only on
+// the same mark.
+struct MapLayerMark {
+    bool kept = false;
+    std::uint32_t build = 0;
+    std::int32_t x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const MapLayerMark&) const = default;
+};
+MapLayerMark field_map_layer_mark();
+// field_draw_map_layer, except that when the kept layer fits the target's viewport part
+// it is not drawn: true then, and the caller puts it there (field_map_layer_put_columns)
+// or covers it whole; the mark is the kept layer's either way.
+bool field_map_layer_draw_or_put_off(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy);
+// Puts the kept layer back into columns left..right-1 of the target's viewport part (the
+// rows the layer covers), as the last drawing left them; false (nothing written) when the
+// last drawing did not leave the kept layer or the columns lie outside it.
+bool field_map_layer_put_columns(const Pixels16& target, std::int32_t left, std::int32_t right);
+// The kept layer's pixels as the last drawing left them in the viewport part (rows
+// packed); an empty view when that drawing did not leave the kept layer.
+Pixels16 field_map_layer_kept_view();
+
 // The layer's origin of the last drawing (field pixels at the surface's top-left).
 void maded_map_layer_origin(std::int32_t& x, std::int32_t& y);

@@ -270,6 +270,8 @@ void pointer_draw_click_marks(pf::DdSurface* surface, std::uint32_t now, std::in
     if (surface) spr_animate_key(surface, now, kMarkKey);
 }
 
+int pointer_click_marks_playing() { return spr_any_playing_with_key(kMarkKey); }
+
 std::int32_t pointer_play_at(std::int32_t slot, std::int32_t x, std::int32_t y, std::int32_t key) {
     if (slot < 0 || slot >= kPointerSlots || ptr.slots[slot].row < 0) return -1;
     const std::int32_t inst = spr_start_keyed(ptr.slots[slot].row, 0, 0, pf::tick_count(), SPRITE_MODE_LOOP, key);

@@ -56,6 +56,8 @@ void pointer_click_effect(const std::int32_t* mouse_record);
 void pointer_remember_scroll(std::int32_t view_x, std::int32_t view_y);
 // Shifts the marks by the view's move since the last call and draws them.
 void pointer_draw_click_marks(pf::DdSurface* surface, std::uint32_t now, std::int32_t view_x, std::int32_t view_y);
+// 1 when pointer_draw_click_marks may draw something now (a mark still plays).
+int pointer_click_marks_playing();
 // Target cursors: the slot's sprite at (x, y) in loop mode with the key; instance or -1.
 std::int32_t pointer_play_at(std::int32_t slot, std::int32_t x, std::int32_t y, std::int32_t key);
 void pointer_stop_instance(std::int32_t slot, std::int32_t instance);

@@ -253,6 +253,20 @@ TEST_F(SprTest, trail_draws_the_next_four_frames) {
     EXPECT_EQ(frame_at(screen.get(), 3, 0), -1);
 }
 
+// What the field drawing asks before click marks (instances of one key) are drawn.
+TEST_F(SprTest, a_key_plays_while_an_instance_started_with_it_is_active) {
+    std::int32_t row = load_frames(2, 1, 10);
+    EXPECT_EQ(spr_any_playing_with_key(42), 0);
+    ASSERT_EQ(spr_start(row, 2, 2, 0, SPRITE_MODE_LOOP), 0);
+    EXPECT_EQ(spr_any_playing_with_key(42), 0);
+    const std::int32_t keyed = spr_start_keyed(row, 9, 9, 0, SPRITE_MODE_ONCE, 42);
+    ASSERT_GE(keyed, 0);
+    EXPECT_EQ(spr_any_playing_with_key(42), 1);
+    EXPECT_EQ(spr_any_playing_with_key(43), 0);
+    spr_stop(row, keyed);
+    EXPECT_EQ(spr_any_playing_with_key(42), 0);
+}
+
 TEST_F(SprTest, keys_positions_and_rectangles) {
     std::int32_t row = load_frames(2, 1, 10);
     SprSurface screen = target(16, 16);

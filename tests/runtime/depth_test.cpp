@@ -74,6 +74,7 @@ protected:
         fchar_table_init();
         fchar_build_active_list();
         chartype_table[0] = CharType{};
+        chartype_table[1] = CharType{};
         depth_lists_clear();
         FieldTest::TearDown();
     }
@@ -923,7 +924,7 @@ TEST_F(MapLayerTest, the_kept_layer_and_the_objects_show_what_the_plain_drawing_
     EXPECT_EQ(fobj_table[0].frame, 0);  // 1, 2, 0: the animation ran its frames
     EXPECT_TRUE(same_frame(16, 3));
     EXPECT_TRUE(same_frame(16, 3));
-    fobj_show_by_name("late");
+    fobj_show_by_name("late");  // the animated object out of view from here
     EXPECT_EQ(fobj_active_count, 4);
     EXPECT_TRUE(same_frame(16, 3));
     maded_put_tile(5, 21, rttest::tile_pixels(0x0F0F).data());  // the cell under the shown object
@@ -934,6 +935,161 @@ TEST_F(MapLayerTest, the_kept_layer_and_the_objects_show_what_the_plain_drawing_
     EXPECT_TRUE(same_frame(313, 11));
     field_shadows_on();
     EXPECT_TRUE(same_frame(313, 11));
+    fobj_reset_all();
+    fobj_build_active_list();
+}
+
+// A play's frames through the hooks (the kept picture of the still objects copied while
+// their entries stay, the characters drawn again where they reach) against the whole
+// drawing of the same lists over the layer drawn cell by cell, frame by frame, into two
+// back buffers in turn as the play draws: the view still and scrolled, characters walking
+// and flying in and out of the objects' parts in front and behind and out of the view, an object
+// animating, a hidden object shown, a cell painted between plays, the shadow switch, and a
+// smaller viewport whose bottom shadows reach past.
+TEST_F(MapLayerTest, the_kept_picture_shows_what_the_whole_drawing_shows) {
+    make_field(60, 45);
+    depth_install_game_hooks();
+    std::vector<pf::SurfaceRef> tiles;
+    const auto patterned = [&](int seed) {
+        pf::SurfaceRef t = solid_surface(16, 16, 0);
+        SurfLock lock(t.get());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                lock.view().row(y)[x] = (x * 3 + y + seed) % 7 == 0 ? 0 : static_cast<std::uint16_t>(0x0841 * seed + x * 37 + y);
+        tiles.push_back(t);
+        return t.get();
+    };
+    std::vector<std::unique_ptr<TestObject>> objects;
+    for (int n = 0; n < 2; ++n) {
+        auto o = std::make_unique<TestObject>(2 + n, 2, std::vector<std::int32_t>{1 + n, 2, 3}, kRed);
+        o->def.shadow = 1;
+        for (std::size_t i = 0; i < o->frame().cells.size(); ++i) {
+            o->frame().cells[i].tile = patterned(static_cast<int>(i) + 5 * n);
+            o->frame().cells[i].event = i == 0 ? kOscEventWall : kOscEventNone;
+            o->frame().cells[i].key_colour = i % 3 == 2 ? kOscKeyOpaque : kOscKeyBlack;
+        }
+        osc_build_rows(o->def);
+        objects.push_back(std::move(o));
+    }
+    TestObject animated_object(2, 2, {1, 2}, kRed);
+    OscObject& animated = animated_object.def;
+    animated.shadow = 1;
+    animated.header.anim_mode = kOscRepeat;
+    animated.header.ms_per_frame = 150;
+    for (std::uint16_t colour : {kBlue, kGreen}) {
+        tiles.push_back(solid_surface(16, 16, colour));
+        OscFrame f = animated.frames[0];
+        for (OscCell& c : f.cells) c.tile = tiles.back().get();
+        animated.frames.push_back(f);
+    }
+    animated.header.frame_count = 3;
+    fobj_reset_all();
+    int slot = 0;
+    const auto put = [&](OscObject* def, int x, int y) -> FieldObject& {
+        FieldObject& p = fobj_table[static_cast<std::size_t>(slot++)];
+        p.used = 1;
+        p.def = def;
+        p.x = x;
+        p.y = y;
+        return p;
+    };
+    for (int y = -20; y < 760; y += 58)
+        for (int x = -30; x < 960; x += 67) put(&objects[static_cast<std::size_t>(slot % 2)]->def, x + slot % 4, y);
+    put(&animated, 700, 150);  // in view once scrolled
+    put(&objects[0]->def, 230, 140).keyword = "late";
+    fobj_table[static_cast<std::size_t>(slot - 1)].play_hidden = 1;
+    fobj_build_active_list();
+    fobj_reset_anim(0);
+    game_camera().width = 960;
+    game_camera().height = 760;
+    Fchar& walker = place(0, make_clip(24, 40, {kBlue, kGreen, kRed}), 100, 150, 0);
+    place(1, make_clip(20, 24, {kGreen, kBlue}), 420, 300, 3);  // raised: over the objects
+    Fchar& flyer = place(2, make_clip(16, 20, {kRed, kGreen}), 300, 90);  // drawn last, its shadow 80 below
+    flyer.type = 1;
+    chartype_table[1].used = 1;
+    chartype_table[1].run_kind = kCharKindBird1;
+    // Everything a frame draws from is made now: a surface made later keeps no picture.
+    std::array<pf::SurfaceRef, 2> backs{solid_surface(640, 480, kBack), solid_surface(640, 480, kBack)};
+    pf::SurfaceRef whole = solid_surface(640, 480, kBack);
+    int frames = 0;
+    std::uint32_t now = 0;
+    std::vector<pf::Rect> walls;
+    const auto frame = [&](std::int32_t vx, std::int32_t vy) {
+        game_camera().view_x = vx;
+        game_camera().view_y = vy;
+        pf::DdSurface* back = backs[static_cast<std::size_t>(frames++ % 2)].get();
+        dd_fill_pixels(back, kBack);  // what lies below a smaller viewport
+        game_hooks().field_draw_map_layer(back, vx, vy, 0, 0);
+        field_draw_frame(back, vx, vy, now += 20);
+        walls.clear();
+        for (int i = 0; i < block_list_count; ++i) walls.push_back(*block_list[static_cast<std::size_t>(i)].rect);
+        dd_fill_pixels(whole.get(), kBack);
+        field_draw_map_layer_cells(whole.get(), 0, 0);
+        depth_draw(whole.get());
+        return mediatest::surface_pixels(back) == mediatest::surface_pixels(whole.get());
+    };
+    const auto kept_frames = [] { return field_frames_from_kept_picture(); };
+    std::uint32_t from = kept_frames();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(frame(0, 0)) << "still " << i;
+    const std::vector<pf::Rect> still_walls = walls;
+    EXPECT_GE(kept_frames() - from, 2u);  // the picture made, then copied
+    EXPECT_FALSE(walls.empty());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(0, 0));
+    EXPECT_EQ(walls, still_walls);  // walls of copied frames: those of the whole drawing
+    // Walking through the objects, lower and higher on the screen, and out to the right.
+    from = kept_frames();
+    for (int i = 0; i < 40; ++i) {
+        walker.x += 7;
+        walker.y += i < 20 ? 5 : -4;
+        flyer.x -= 5;
+        EXPECT_TRUE(frame(0, 0)) << "walk " << i;
+    }
+    EXPECT_GE(kept_frames() - from, 20u);
+    walker.x = 660;  // past the view's right edge, then back in
+    EXPECT_TRUE(frame(0, 0));
+    walker.x = 610;
+    EXPECT_TRUE(frame(0, 0));
+    walker.layer = 3;  // raised over what stood in front of it
+    EXPECT_TRUE(frame(0, 0));
+    // Scrolled; then to the animated object, which changes frame every few frames.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(16, 3)) << "scrolled " << i;
+    from = kept_frames();
+    const int first_frame = fobj_table[static_cast<std::size_t>(slot - 2)].frame;
+    bool changed = false;
+    for (int i = 0; i < 24; ++i) {
+        walker.x = 620 + 5 * i;
+        EXPECT_TRUE(frame(300, 60)) << "animated " << i;
+        changed = changed || fobj_table[static_cast<std::size_t>(slot - 2)].frame != first_frame;
+    }
+    EXPECT_TRUE(changed);
+    EXPECT_GE(kept_frames() - from, 4u);  // between its frames
+    fobj_show_by_name("late");  // the animated object out of view from here
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(0, 40)) << "shown " << i;
+    // A cell painted between two plays, with a tile the field has already (no surface made).
+    const std::vector<std::uint16_t> unpainted = mediatest::surface_pixels(whole.get());
+    maded_put_tile(10, 13, rttest::tile_pixels(1 + 3 * 131).data());
+    maded_build_cell_list();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(0, 40)) << "painted " << i;
+    EXPECT_NE(mediatest::surface_pixels(whole.get()), unpainted);
+    field_shadows_off();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(0, 40)) << "shadows off " << i;
+    field_shadows_on();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(0, 40)) << "shadows on " << i;
+    // A smaller viewport (the panel shown): shadows of objects and of the walker reach past
+    // its bottom, over what lies there.
+    depth_set_viewport(640, 400);
+    fchar_set_view_size_to(640, 400);
+    maded_build_cell_list();
+    from = kept_frames();
+    for (int i = 0; i < 12; ++i) {
+        walker.x = 200 + 6 * i;
+        walker.y = 40 + 400 - 20 + 3 * i;
+        EXPECT_TRUE(frame(100, 40)) << "viewport 400, " << i;
+    }
+    walker.y = 200;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(frame(100, 37)) << "viewport 400, inside " << i;
+    depth_set_viewport(640, 480);
+    fchar_set_view_size_to(640, 480);
     fobj_reset_all();
     fobj_build_active_list();
 }
