@@ -746,8 +746,10 @@ TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_cli
         for (int i = 0; i < 25 && active_id(d) != game; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         s.key("Escape");
-        // The end button: (232, 240) of the game's screen, 2.25 times over from x 240.
-        output_of(d, "xdotool mousemove 762 540 sleep 0.3 mousedown 1 sleep 0.15 mouseup 1");
+        // The end button: (232, 240) of the game's screen, 2.25 times over from x 240. Held
+        // briefly, the release falls on the bare desktop; held long, the field editor has the
+        // focus again and takes the release, the pointer standing outside it.
+        output_of(d, std::string("xdotool mousemove 762 540 sleep 0.3 mousedown 1 sleep ") + (play == 1 ? "1.5" : "0.15") + " mouseup 1");
         bool gone = false;
         for (int i = 0; i < 50 && !gone; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
