@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <tuple>
@@ -41,6 +42,27 @@ pf::SurfaceRef solid_surface(int w, int h, std::uint16_t colour) {
 }
 
 std::uint16_t pixel(pf::DdSurface* s, int x, int y) { return dd_get_pixel(s, x, y); }
+
+// Places def at (x, y) in a placement slot; the record, for what else a test sets.
+FieldObject& place_object(int slot, OscObject* def, int x, int y) {
+    FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
+    p.used = 1;
+    p.def = def;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+// Makes def animate: after its first frame, one frame of each colour (tiles keeps them).
+void add_solid_frames(OscObject& def, std::vector<pf::SurfaceRef>& tiles, std::initializer_list<std::uint16_t> colours) {
+    for (std::uint16_t colour : colours) {
+        tiles.push_back(solid_surface(16, 16, colour));
+        OscFrame f = def.frames[0];
+        for (OscCell& c : f.cells) c.tile = tiles.back().get();
+        def.frames.push_back(f);
+    }
+    def.header.frame_count = static_cast<std::int32_t>(def.frames.size());
+}
 
 // An object of rows x cols cells of one colour in one frame.
 struct TestObject : osctest::RunObject {
@@ -584,13 +606,7 @@ TEST_F(DepthTest, still_placements_passed_over_outside_the_view_draw_the_same_fr
     // Placements all over a field and around the view's edges, where only a shadow shows.
     int slot = 0;
     for (int y = -80; y < 1100; y += 37)
-        for (int x = -90; x < 1300; x += 53, ++slot) {
-            FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
-            p.used = 1;
-            p.def = &objects[static_cast<std::size_t>(slot % 3)]->def;
-            p.x = x + slot % 5;
-            p.y = y;
-        }
+        for (int x = -90; x < 1300; x += 53, ++slot) place_object(slot, &objects[static_cast<std::size_t>(slot % 3)]->def, x + slot % 5, y);
     fobj_build_active_list();
     game_camera().width = 1300;
     game_camera().height = 1100;
@@ -649,12 +665,7 @@ TEST_F(DepthTest, kept_still_placements_draw_what_their_records_draw_as_the_view
     }
     fobj_reset_all();
     const auto put = [&](int slot, int x, int y) -> FieldObject& {
-        FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
-        p.used = 1;
-        p.def = &objects[static_cast<std::size_t>(slot % 2)]->def;
-        p.x = x;
-        p.y = y;
-        return p;
+        return place_object(slot, &objects[static_cast<std::size_t>(slot % 2)]->def, x, y);
     };
     int slot = 0;
     for (int y = -60; y < 900; y += 71)
@@ -755,13 +766,8 @@ TEST_F(DepthTest, still_placements_wholly_in_view_draw_what_each_cut_draws) {
     fobj_reset_all();
     int slot = 0;
     for (int y = -30; y < 560; y += 23)
-        for (int x = -40; x < 700; x += 29, ++slot) {
-            FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
-            p.used = 1;
-            p.def = &objects[static_cast<std::size_t>((slot / 3 + slot) % objects.size())]->def;
-            p.x = x;
-            p.y = y;
-        }
+        for (int x = -40; x < 700; x += 29, ++slot)
+            place_object(slot, &objects[static_cast<std::size_t>((slot / 3 + slot) % objects.size())]->def, x, y);
     fobj_build_active_list();
     fobj_reset_anim(0);
     game_camera().width = 700;
@@ -873,20 +879,10 @@ TEST_F(MapLayerTest, the_kept_layer_and_the_objects_show_what_the_plain_drawing_
     animated.header.anim_mode = kOscRepeat;
     animated.header.ms_per_frame = 50;
     std::vector<pf::SurfaceRef> tiles;
-    for (std::uint16_t colour : {kBlue, kGreen}) {
-        tiles.push_back(solid_surface(16, 16, colour));
-        OscFrame f = animated.frames[0];
-        for (OscCell& c : f.cells) c.tile = tiles.back().get();
-        animated.frames.push_back(f);
-    }
-    animated.header.frame_count = 3;
+    add_solid_frames(animated, tiles, {kBlue, kGreen});
     fobj_reset_all();
     const auto put = [](int slot, OscObject* def, int x, int y, const char* keyword) -> FieldObject& {
-        FieldObject& p = fobj_table[static_cast<std::size_t>(slot)];
-        p.used = 1;
-        p.def = def;
-        p.x = x;
-        p.y = y;
+        FieldObject& p = place_object(slot, def, x, y);
         p.keyword = keyword;
         return p;
     };
@@ -976,23 +972,10 @@ TEST_F(MapLayerTest, the_kept_picture_shows_what_the_whole_drawing_shows) {
     animated.shadow = 1;
     animated.header.anim_mode = kOscRepeat;
     animated.header.ms_per_frame = 150;
-    for (std::uint16_t colour : {kBlue, kGreen}) {
-        tiles.push_back(solid_surface(16, 16, colour));
-        OscFrame f = animated.frames[0];
-        for (OscCell& c : f.cells) c.tile = tiles.back().get();
-        animated.frames.push_back(f);
-    }
-    animated.header.frame_count = 3;
+    add_solid_frames(animated, tiles, {kBlue, kGreen});
     fobj_reset_all();
     int slot = 0;
-    const auto put = [&](OscObject* def, int x, int y) -> FieldObject& {
-        FieldObject& p = fobj_table[static_cast<std::size_t>(slot++)];
-        p.used = 1;
-        p.def = def;
-        p.x = x;
-        p.y = y;
-        return p;
-    };
+    const auto put = [&](OscObject* def, int x, int y) -> FieldObject& { return place_object(slot++, def, x, y); };
     for (int y = -20; y < 760; y += 58)
         for (int x = -30; x < 960; x += 67) put(&objects[static_cast<std::size_t>(slot % 2)]->def, x + slot % 4, y);
     put(&animated, 700, 150);  // in view once scrolled
