@@ -818,16 +818,9 @@ DdResult write_pixels_locked(SurfaceState& s, const Rect& rect, const std::uint1
     if (s.is_primary() || !s.injected.empty()) return DDERR_UNSUPPORTED;
     if (s.lost) return DDERR_SURFACELOST;
     if (s.locked) return DDERR_SURFACEBUSY;
-    auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
-    // The whole surface from rows as long as its own (a tile written whole): one copy, the
-    // rectangle plainly inside.
-    if (rect.left == 0 && rect.top == 0 && rect.right == s.width && rect.bottom == s.height && pitch_bytes == s.pitch &&
-        s.pitch == s.width * 2) {
-        std::memcpy(s.memory.get(), from, static_cast<std::size_t>(s.pitch) * static_cast<std::size_t>(s.height));
-        return DD_OK;
-    }
     if (!rect_sane(rect) || !rect_inside(rect, s.width, s.height)) return DDERR_INVALIDRECT;
     const std::size_t row_bytes = static_cast<std::size_t>(rect.width()) * 2;
+    auto* from = reinterpret_cast<const std::uint8_t*>(pixels);
     // Whole rows without gaps on either side (a tile or a band written whole): one copy.
     if (static_cast<std::size_t>(pitch_bytes) == row_bytes && static_cast<std::size_t>(s.pitch) == row_bytes) {
         std::memcpy(s.memory.get() + static_cast<std::ptrdiff_t>(rect.top) * (s.pitch / 2), from,

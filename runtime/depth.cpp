@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
-#include <utility>
 
 #include "media/dd.h"
 #include "media/fx16.h"
@@ -18,7 +17,6 @@
 #include "runtime/game.h"
 #include "runtime/maplayer.h"
 #include "runtime/osc.h"
-#include "runtime/pointer.h"
 #include "runtime/pointer.h"
 
 DepthListSet depth_lists;
@@ -779,26 +777,27 @@ bool same_entry(const DrawEntry& e, const KeptEntry& k) {
     return (!e.dst || *e.dst == k.dst) && (!e.src || *e.src == k.src);
 }
 
-// The columns (left, right) and rows (bottom) a first-set entry may write: row k of n of a
-// slanted shadow is moved right by n - 2 - k (its lowest row one pixel left); other
-// entries lay their source rectangle from the destination's top-left.
+// The columns (left, right) and rows (bottom) an entry may write.
 struct Reach {
     std::int32_t left = 0, right = 0, bottom = 0;
 };
-Reach reach_of(const DrawEntry& e) {
-    const pf::Rect& d = *e.dst;
-    if (e.shadow) return Reach{d.left - 1, d.right + d.height(), d.bottom};
-    return Reach{d.left, std::max(d.right, d.left + e.src->width()), std::max(d.bottom, d.top + e.src->height())};
-}
 
-// Nothing is drawn outside the target, so only a viewport part smaller than the target
-// can be reached past.
-// A top set's entry is laid from its destination's top-left, its shadow flat.
+// An entry laid from its destination's top-left: every top-set entry (its shadow flat),
+// and a first-set entry other than a slanted shadow.
 Reach reach_of_top(const DrawEntry& e) {
     const pf::Rect& d = *e.dst;
     return Reach{d.left, std::max(d.right, d.left + e.src->width()), std::max(d.bottom, d.top + e.src->height())};
 }
 
+// A first-set entry: row k of n of a slanted shadow is moved right by n - 2 - k (its
+// lowest row one pixel left).
+Reach reach_of(const DrawEntry& e) {
+    const pf::Rect& d = *e.dst;
+    return e.shadow ? Reach{d.left - 1, d.right + d.height(), d.bottom} : reach_of_top(e);
+}
+
+// Nothing is drawn outside the target, so only a viewport part smaller than the target
+// can be reached past.
 bool reach_inside(const Reach& r, int area_w, int area_h, int target_w, int target_h) {
     return (area_h >= target_h || r.bottom <= area_h) && (area_w >= target_w || r.right <= area_w);
 }
@@ -941,13 +940,11 @@ bool characters_regions(const FrameInputs& in, Regions& out) {
     return true;
 }
 
-// Rows 0..h of w pixels between the target and the kept picture.
-void copy_picture(const Pixels16& t, int w, int h, bool to_kept) {
-    for (int y = 0; y < h; ++y) {
-        std::uint16_t* k = kept.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        if (to_kept) std::memcpy(k, t.row(y), static_cast<std::size_t>(w) * 2);
-        else std::memcpy(t.row(y), k, static_cast<std::size_t>(w) * 2);
-    }
+// Rows 0..h of w pixels of the target kept as the picture.
+void keep_picture(const Pixels16& t, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        std::memcpy(kept.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), t.row(y),
+                    static_cast<std::size_t>(w) * 2);
 }
 
 // Rows 0..h of w pixels from the kept picture into the target, but from the map layer
@@ -1096,7 +1093,7 @@ bool copy_kept(pf::DdSurface* surface, const FrameInputs& in, const Regions& reg
         draw_objects_only(surface);
         SurfLock lock(surface);
         if (!lock.ok()) return false;
-        copy_picture(lock.view(), w, h, true);
+        keep_picture(lock.view(), w, h);
         kept.state = KeptFrame::State::picture;
     }
     {

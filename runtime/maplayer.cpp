@@ -47,10 +47,17 @@ LayerCache cache;
 std::uint32_t list_serial = 0;  // changes whenever the cell list is built or freed
 MapLayerMark last_mark;
 
-// The viewport part of the target the layer is drawn into: the viewport cut to the target.
-pf::Rect layer_area(const Pixels16& target) {
+// The viewport part of a target of width x height the layer is drawn into: the viewport
+// cut to the target.
+pf::Rect layer_area(std::int32_t width, std::int32_t height) {
     return pf::rect_intersect(pf::Rect{0, 0, depth_viewport_width(), depth_viewport_height()},
-                              pf::Rect{0, 0, target.width, target.height});
+                              pf::Rect{0, 0, width, height});
+}
+pf::Rect layer_area(const Pixels16& target) { return layer_area(target.width, target.height); }
+
+// The mark of the kept layer as it stands.
+MapLayerMark kept_layer_mark() {
+    return MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
 }
 
 bool cache_fits(const pf::Rect& area) {
@@ -179,7 +186,7 @@ void draw_cached(const Pixels16& target) {
     const pf::Rect area = layer_area(target);
     if (cache_fits(area)) {
         copy_rows(target, cache.pixels.data(), area.width(), area.height(), false);
-        last_mark = MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
+        last_mark = kept_layer_mark();
         return;
     }
     const std::int64_t written = draw_by_rows(target);
@@ -193,7 +200,7 @@ void draw_cached(const Pixels16& target) {
     cache.origin_y = list.origin_y;
     cache.list_serial = list_serial;
     cache.valid = true;
-    last_mark = MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
+    last_mark = kept_layer_mark();
 }
 
 }  // namespace
@@ -227,29 +234,17 @@ void maded_free_cell_list() {
     last_mark = MapLayerMark{};
 }
 
-void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t dx, std::int32_t dy) {
-    last_mark = MapLayerMark{};
-    if (!surface) return;
-    update_origin(dx, dy);
-    if (list.direct) {
-        SurfLock lock(surface);
-        if (lock.ok()) {
-            draw_cached(lock.view());
-            return;
-        }
-    }
-    draw_by_blits(surface);
-}
+namespace {
 
-bool field_map_layer_draw_or_put_off(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy) {
+// The layer drawn into the surface; with may_put_off, not drawn when the kept layer fits
+// (true then, the mark the kept layer's).
+bool draw_layer(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy, bool may_put_off) {
     last_mark = MapLayerMark{};
     if (!surface) return false;
     update_origin(dx, dy);
     if (list.direct) {
-        const pf::Rect area = pf::rect_intersect(pf::Rect{0, 0, depth_viewport_width(), depth_viewport_height()},
-                                                 pf::Rect{0, 0, surface->width(), surface->height()});
-        if (cache_fits(area)) {
-            last_mark = MapLayerMark{true, list_serial, cache.origin_x, cache.origin_y, cache.width, cache.height};
+        if (may_put_off && cache_fits(layer_area(surface->width(), surface->height()))) {
+            last_mark = kept_layer_mark();
             return true;
         }
         SurfLock lock(surface);
@@ -260,6 +255,16 @@ bool field_map_layer_draw_or_put_off(pf::DdSurface* surface, std::int32_t dx, st
     }
     draw_by_blits(surface);
     return false;
+}
+
+}  // namespace
+
+void field_draw_map_layer(pf::DdSurface* surface, const pf::Rect*, std::int32_t dx, std::int32_t dy) {
+    draw_layer(surface, dx, dy, false);
+}
+
+bool field_map_layer_draw_or_put_off(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy) {
+    return draw_layer(surface, dx, dy, true);
 }
 
 void field_draw_map_layer_cells(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy) {

@@ -585,7 +585,6 @@ void notice_press_sdl_drops(SdlHost::Impl& impl, const SdlServerButton& b) {
     if (!b.pressed) return;
     const std::uint32_t mask = SDL_BUTTON(b.button);
     if (!(impl.mouse_held & mask) || (impl.press_dropped & mask)) return;
-    impl.seen_released &= ~mask;
     pass_on_lost_release(impl, static_cast<Uint8>(b.button), b.desktop.x, b.desktop.y);
 }
 

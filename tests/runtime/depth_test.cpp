@@ -64,6 +64,17 @@ void add_solid_frames(OscObject& def, std::vector<pf::SurfaceRef>& tiles, std::i
     def.header.frame_count = static_cast<std::int32_t>(def.frames.size());
 }
 
+// A 16 x 16 tile whose pixel (x, y) is pixel_at(x, y); tiles keeps it.
+template <typename PixelAt>
+pf::DdSurface* tile_of(std::vector<pf::SurfaceRef>& tiles, PixelAt pixel_at) {
+    pf::SurfaceRef t = solid_surface(16, 16, 0);
+    SurfLock lock(t.get());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) lock.view().row(y)[x] = pixel_at(x, y);
+    tiles.push_back(t);
+    return t.get();
+}
+
 // An object of rows x cols cells of one colour in one frame.
 struct TestObject : osctest::RunObject {
     TestObject(int rows, int cols, std::vector<std::int32_t> levels, std::uint16_t colour,
@@ -415,13 +426,7 @@ TEST_F(DepthTest, row_pictures_draw_the_same_pixels_and_walls_as_cell_by_cell) {
     constexpr int kRows = 3, kCols = 4;
     std::vector<pf::SurfaceRef> tiles;
     const auto patterned = [&](int seed) {
-        pf::SurfaceRef t = solid_surface(16, 16, 0);
-        SurfLock lock(t.get());
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                lock.view().row(y)[x] = (x * 3 + y + seed) % 7 == 0 ? 0 : static_cast<std::uint16_t>(0x0841 * seed + x * 33 + y * 7);
-        tiles.push_back(t);
-        return t.get();
+        return tile_of(tiles, [seed](int x, int y) { return (x * 3 + y + seed) % 7 == 0 ? 0 : static_cast<std::uint16_t>(0x0841 * seed + x * 33 + y * 7); });
     };
     const std::uint8_t keys[] = {kOscKeyBlack, kOscKeyBlack, kOscKeyOpaque, kOscKeyOpaque, kOscKeyAlways};
     std::vector<std::unique_ptr<TestObject>> objects;
@@ -580,13 +585,7 @@ TEST_F(DepthTest, lists_counted_into_order_draw_what_sorted_lists_draw) {
 TEST_F(DepthTest, still_placements_passed_over_outside_the_view_draw_the_same_frame) {
     std::vector<pf::SurfaceRef> tiles;
     const auto patterned = [&](int seed) {
-        pf::SurfaceRef t = solid_surface(16, 16, 0);
-        SurfLock lock(t.get());
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                lock.view().row(y)[x] = (x + y * 5 + seed) % 6 == 0 ? 0 : static_cast<std::uint16_t>(0x1083 * seed + x * 29 + y * 3);
-        tiles.push_back(t);
-        return t.get();
+        return tile_of(tiles, [seed](int x, int y) { return (x + y * 5 + seed) % 6 == 0 ? 0 : static_cast<std::uint16_t>(0x1083 * seed + x * 29 + y * 3); });
     };
     std::vector<std::unique_ptr<TestObject>> objects;
     for (int n = 0; n < 3; ++n) {
@@ -947,13 +946,7 @@ TEST_F(MapLayerTest, the_kept_picture_shows_what_the_whole_drawing_shows) {
     depth_install_game_hooks();
     std::vector<pf::SurfaceRef> tiles;
     const auto patterned = [&](int seed) {
-        pf::SurfaceRef t = solid_surface(16, 16, 0);
-        SurfLock lock(t.get());
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                lock.view().row(y)[x] = (x * 3 + y + seed) % 7 == 0 ? 0 : static_cast<std::uint16_t>(0x0841 * seed + x * 37 + y);
-        tiles.push_back(t);
-        return t.get();
+        return tile_of(tiles, [seed](int x, int y) { return (x * 3 + y + seed) % 7 == 0 ? 0 : static_cast<std::uint16_t>(0x0841 * seed + x * 37 + y); });
     };
     std::vector<std::unique_ptr<TestObject>> objects;
     for (int n = 0; n < 2; ++n) {
