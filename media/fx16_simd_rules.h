@@ -217,6 +217,16 @@ constexpr bool skips_blank() {
         return false;
 }
 
+// a where mask is set and b elsewhere, for a b that is 0 wherever mask is set: V::lay_in
+// where V has a form cheaper than its select, V::select elsewhere.
+template <class V, class Mask>
+typename V::reg lay_in(Mask mask, typename V::reg a, typename V::reg b) {
+    if constexpr (requires { V::lay_in(mask, a, b); })
+        return V::lay_in(mask, a, b);
+    else
+        return V::select(mask, a, b);
+}
+
 // One vector of a row: in shape mode lanes whose source is 0 keep d. (No branch on the
 // shape within a vector: a select costs less than the mispredictions of sprites' ragged
 // edges.)
@@ -231,10 +241,19 @@ void apply_vector(const Consts<V>& k, const typename V::lane* s, typename V::lan
         auto change = blend_rule<V, Kind, true>(k, sv, dv);
         if constexpr (!kWeighsSource<Kind>) change = V::clear(V::eq(sv, k.zero), change);
         V::store(d, V::add(dv, change));
+    } else if constexpr (Shape && Keyed) {
+        const auto blank = V::eq(sv, k.zero);
+        const auto dv = V::load(d);
+        const auto under_key = V::eq(sv, k.key);
+        // Where no lane is the key the vector is a keyed copy, and s is 0 in its blank lanes.
+        if (V::bits(under_key) == 0)
+            V::store(d, lay_in<V>(blank, dv, sv));
+        else
+            V::store(d, V::select(blank, dv, V::select(under_key, apply_rule<V, Kind>(k, sv, dv), sv)));
     } else if constexpr (Shape) {
         const auto blank = V::eq(sv, k.zero);
         const auto dv = V::load(d);
-        V::store(d, V::select(blank, dv, keyed_rule<V, Kind, Keyed>(k, sv, dv)));
+        V::store(d, V::select(blank, dv, apply_rule<V, Kind>(k, sv, dv)));
     } else {
         V::store(d, keyed_rule<V, Kind, Keyed>(k, sv, V::load(d)));
     }
@@ -349,7 +368,7 @@ template <class V>
     const auto zero = V::set1(0);
     const auto step = [zero](const typename V::lane* s, typename V::lane* d) {
         const auto sv = V::load(s);
-        V::store(d, V::select(V::eq(sv, zero), V::load(d), sv));
+        V::store(d, lay_in<V>(V::eq(sv, zero), V::load(d), sv));
     };
     for (int y = 0; y < rows; ++y) {
         const typename V::lane* s = row_at(src, src_pitch, y);

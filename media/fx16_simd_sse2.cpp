@@ -43,6 +43,8 @@ struct Sse2 {
     static reg sll(reg a, int n) { return _mm_slli_epi16(a, n); }
     // Lanes of a where mask is set, of b elsewhere.
     static reg select(reg mask, reg a, reg b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+    // The same for a b that is 0 wherever mask is set: one operation fewer.
+    static reg lay_in(reg mask, reg a, reg b) { return _mm_or_si128(b, _mm_and_si128(mask, a)); }
     // Lanes of a where mask is not set, 0 elsewhere.
     static reg clear(reg mask, reg a) { return _mm_andnot_si128(mask, a); }
 };
