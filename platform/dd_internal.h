@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <vector>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "platform/ddraw.h"
@@ -29,12 +30,17 @@ struct DisplayState {
     std::shared_ptr<ScreenBuffer> screen;  // while exclusive
 };
 
+// Where a surface's own pixels start: on a cache line, so that a vector kernel's 32-byte
+// steps along a row that starts there never straddle two lines (each straddle costs a
+// load or store twice).
+inline constexpr std::align_val_t kPixelAlign{64};
+
 // Frees a surface's own pixels, or lets go of its share of a block that surfaces made
 // together hold.
 struct PixelRelease {
     std::shared_ptr<std::uint16_t[]> block;
     void operator()(std::uint16_t* pixels) const {
-        if (!block) delete[] pixels;
+        if (!block) ::operator delete[](pixels, kPixelAlign);
     }
 };
 

@@ -53,9 +53,12 @@ bool rect_inside(const Rect& r, std::int32_t w, std::int32_t h) {
     return !r.empty() && r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h;
 }
 
+// A surface's own pixels, zeroed, starting on a cache line (PixelRelease frees them).
 std::uint16_t* checked_alloc(std::size_t count) {
     try {
-        return new std::uint16_t[count]();
+        auto* pixels = static_cast<std::uint16_t*>(::operator new[](count * sizeof(std::uint16_t), kPixelAlign));
+        std::fill_n(pixels, count, std::uint16_t{0});
+        return pixels;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
