@@ -1089,16 +1089,14 @@ bool copy_kept(pf::DdSurface* surface, const FrameInputs& in, const Regions& reg
     const int w = std::min(in.viewport_w, in.target_w), h = std::min(in.viewport_h, in.target_h);
     const Pixels16 layer = field_map_layer_kept_view();
     if (!layer.bits || layer.width != w || layer.height != h) return false;
-    if (kept.state == KeptFrame::State::lists) {
-        draw_objects_only(surface);
-        SurfLock lock(surface);
-        if (!lock.ok()) return false;
-        keep_picture(lock.view(), w, h);
-        kept.state = KeptFrame::State::picture;
-    }
+    if (kept.state == KeptFrame::State::lists) draw_objects_only(surface);
     {
         SurfLock lock(surface);
         if (!lock.ok()) return false;
+        if (kept.state == KeptFrame::State::lists) {
+            keep_picture(lock.view(), w, h);
+            kept.state = KeptFrame::State::picture;
+        }
         copy_picture_and_layer(lock.view(), layer, w, h, regions);
     }
     return draw_regions(surface, regions);
@@ -1109,7 +1107,7 @@ void put_layer(LayerThisFrame& layer) {
     if (!layer.put_off) return;
     layer.put_off = false;
     SurfLock lock(layer.target);
-    if (lock.ok()) field_map_layer_put_columns(lock.view(), 0, std::min(viewport_w, lock.view().width));
+    if (lock.ok()) field_map_layer_put(lock.view());
 }
 
 void draw_whole(pf::DdSurface* surface, LayerThisFrame& layer) {

@@ -281,13 +281,9 @@ Pixels16 field_map_layer_kept_view() {
     return Pixels16{cache.pixels.data(), cache.width * 2, cache.width, cache.height};
 }
 
-bool field_map_layer_put_columns(const Pixels16& target, std::int32_t left, std::int32_t right) {
-    if (!last_mark.kept || !cache.valid || left < 0 || right > cache.width || left >= right ||
-        cache.width > target.width || cache.height > target.height)
-        return false;
-    const auto n = static_cast<std::size_t>(right - left) * 2;
-    for (int y = 0; y < cache.height; ++y)
-        std::memcpy(target.row(y) + left, cache.pixels.data() + static_cast<std::size_t>(y) * cache.width + left, n);
+bool field_map_layer_put(const Pixels16& target) {
+    if (!last_mark.kept || !cache_fits(layer_area(target))) return false;
+    copy_rows(target, cache.pixels.data(), cache.width, cache.height, false);
     return true;
 }
 

@@ -42,13 +42,12 @@ struct MapLayerMark {
 };
 MapLayerMark field_map_layer_mark();
 // field_draw_map_layer, except that when the kept layer fits the target's viewport part
-// it is not drawn: true then, and the caller puts it there (field_map_layer_put_columns)
-// or covers it whole; the mark is the kept layer's either way.
+// it is not drawn: true then, and the caller puts it there (field_map_layer_put) or covers
+// it whole; the mark is the kept layer's either way.
 bool field_map_layer_draw_or_put_off(pf::DdSurface* surface, std::int32_t dx, std::int32_t dy);
-// Puts the kept layer back into columns left..right-1 of the target's viewport part (the
-// rows the layer covers), as the last drawing left them; false (nothing written) when the
-// last drawing did not leave the kept layer or the columns lie outside it.
-bool field_map_layer_put_columns(const Pixels16& target, std::int32_t left, std::int32_t right);
+// Puts the kept layer into the target's viewport part, as the last drawing left it; false
+// (nothing written) when that drawing did not leave the kept layer or it does not fit.
+bool field_map_layer_put(const Pixels16& target);
 // The kept layer's pixels as the last drawing left them in the viewport part (rows
 // packed); an empty view when that drawing did not leave the kept layer.
 Pixels16 field_map_layer_kept_view();
