@@ -49,6 +49,8 @@ void assetedit_install() {
     motion.window = motion_get_hwnd;
     motion.close = motion_close;
     app_register_editor(AppEditor::motion, motion);
+    app_hooks().motion_ask_save = motion_ask_save_at_exit;
+    app_hooks().motion_set_changed = motion_set_changed;
     pbox_readers().picture[kPreviewChr] = motion_load_first_frame;
 
     AppEditorOps object;
@@ -59,6 +61,8 @@ void assetedit_install() {
     app_register_editor(AppEditor::osced, object);
     app_hooks().osced_create_window = osced_create_window;
     app_hooks().osced_open_dialog = osced_open_dialog;
+    app_hooks().osced_ask_save = osced_ask_save_at_exit;
+    app_hooks().osced_set_changed = osced_set_changed;
     pbox_readers().picture[kPreviewOsc] = osc_load_image;
     pbox_readers().picture[kPreviewSpr] = sprmk_load_preview;
 

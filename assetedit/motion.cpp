@@ -219,13 +219,17 @@ int motion_set_link(const char* chosen) {
     return 1;
 }
 
-int motion_ask_keep() {
+int motion_ask_save_at_exit() {
     if (!motion_ed.changed || motion_count_frames() == 0) return 1;
     const int answer = pf::message_box(dialog_or_picture(), "저장할까요?", "캐릭터 에디터 저장", pf::MB_YESNOCANCEL);
-    if (answer == pf::IDCANCEL) return 0;
+    if (answer == pf::IDCANCEL) return -1;
     if (answer == pf::IDYES) return motion_save_as();
     return 1;
 }
+
+int motion_ask_keep() { return motion_ask_save_at_exit() == 1 ? 1 : 0; }
+
+void motion_set_changed(int changed) { motion_ed.changed = changed ? 1 : 0; }
 
 int motion_write(const char* path) {
     ChrClip clip;

@@ -128,6 +128,12 @@ int motion_set_link(const char* chosen);
 // 1 when the clip may be dropped: unchanged, empty, or the person answered No, or Yes and
 // the save succeeded; 0 when cancelled or the save failed.
 int motion_ask_keep();
+// The same question at program exit, before anything closes: 1 to go on (saved, or No:
+// the changed flag stays until motion_set_changed), 0 when a Yes was not saved, -1 for
+// Cancel.
+int motion_ask_save_at_exit();
+// Sets or clears the changed flag (the exit clears it once every question was answered).
+void motion_set_changed(int changed);
 
 // ---- files ------------------------------------------------------------------------------
 // Writes the clip (count frames) to path; 1, or 0 when it cannot be written (nothing is

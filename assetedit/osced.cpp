@@ -124,15 +124,18 @@ int empty_bottom_rows(pf::DdSurface* s, int limit) {
     return std::min(limit, h);
 }
 
-// The save question before NEW, LOAD or closing: 1 to go on, 0 to stop. Yes goes on only
-// when the save succeeded.
-int ask_save_changed(const char* caption) {
+// The save question over changed work: 1 to go on (saved, or No), 0 when a Yes was not
+// saved, -1 for Cancel. A No leaves the changed flag to the caller.
+int answer_save_question(const char* caption) {
     if (!osced.changed) return 1;
     const int answer = pf::message_box(osced.dialog, kAskSave, caption, pf::MB_YESNOCANCEL);
-    if (answer == pf::IDCANCEL) return 0;
+    if (answer == pf::IDCANCEL) return -1;
     if (answer == pf::IDYES) return osced_save_cmd();
     return 1;
 }
+
+// The save question before NEW, LOAD or closing: 1 to go on, 0 to stop.
+int ask_save_changed(const char* caption) { return answer_save_question(caption) == 1 ? 1 : 0; }
 
 OscHeader save_header() {
     OscHeader h;
@@ -550,6 +553,10 @@ int osced_save_cmd() {
 }
 
 int osced_ask_keep() { return ask_save_changed(kCaptionNew); }
+
+int osced_ask_save_at_exit() { return osced.dialog ? answer_save_question(kCaptionNew) : 1; }
+
+void osced_set_changed(int changed) { osced.changed = changed ? 1 : 0; }
 
 void osced_open_file(const char* path) {
     if (!osced.picture_wnd) {

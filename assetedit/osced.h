@@ -158,6 +158,13 @@ int osced_save();
 // Asks about unsaved work before the editor closes or loads over it: 1 to go on (saved,
 // or not wanted), 0 to stay.
 int osced_ask_keep();
+// The same question at program exit, before anything closes: 1 to go on (saved, or No:
+// the changed flag stays until osced_set_changed), 0 when a Yes was not saved, -1 for
+// Cancel.
+int osced_ask_save_at_exit();
+// Sets or clears the changed flag (the exit clears it once every question was answered,
+// so that closing asks nothing more).
+void osced_set_changed(int changed);
 
 // Plays the frames as the animation mode says, waiting 1000 / fps ms a frame by the clock
 // while pumping messages; any mouse button ends it. The number of frames shown.

@@ -56,21 +56,30 @@ void call(void (*fn)()) {
     if (fn) fn();
 }
 
-// A save question at shutdown: false when the person said Yes and the save did not
-// happen (the box cancelled, the write failed).
-bool saved_or_declined(int (*ask)()) { return !ask || ask() != 0; }
-
-// The shutdown order: the field and the map source offered for saving (a save that does
-// not happen stops the shutdown there, with nothing freed and the edits kept: false), the
-// lists freed, state files written (hwnd.dat before any editor closes, so it records what
-// was open), then the editors closed one by one and the sprite tool asked to close.
-bool close_everything() {
-    AppHooks& h = app_hooks();
-    if (!saved_or_declined(h.maded_ask_save) || !saved_or_declined(h.mapsrc_ask_save)) {
-        msg_show_owned(main_window, kExitStoppedText);
+// The save questions at shutdown, before anything closes: the object and motion editors
+// (whose Cancel stops the exit quietly) and then the field and the map source. false when
+// the exit stops; a Yes that was not saved (the box cancelled, the write failed) says so.
+bool every_save_question_lets_go() {
+    const AppHooks& h = app_hooks();
+    for (int (*ask)() : {h.osced_ask_save, h.motion_ask_save, h.maded_ask_save, h.mapsrc_ask_save}) {
+        const int answer = ask ? ask() : 1;
+        if (answer == 1) continue;
+        if (answer == 0) msg_show_owned(main_window, kExitStoppedText);
         return false;
     }
-    if (h.mapsrc_set_changed) h.mapsrc_set_changed(0);
+    return true;
+}
+
+// The shutdown order: the editors' save questions (a save that does not happen, or a
+// Cancel, stops the shutdown there, with nothing freed or closed and the edits kept:
+// false), the lists freed, state files written (hwnd.dat before any editor closes, so it
+// records what was open), then the editors closed one by one and the sprite tool asked to
+// close.
+bool close_everything() {
+    AppHooks& h = app_hooks();
+    if (!every_save_question_lets_go()) return false;
+    for (void (*settle)(int) : {h.osced_set_changed, h.motion_set_changed, h.mapsrc_set_changed})
+        if (settle) settle(0);
     call(h.maineff_free);
     call(h.talked_list_free);
     edu_save_dir(view16i_folder, kView16iDirFile);

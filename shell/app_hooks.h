@@ -73,6 +73,14 @@ struct AppHooks {
     // when a Yes was not saved.
     int (*mapsrc_ask_save)() = nullptr;
     void (*mapsrc_set_changed)(int changed) = nullptr;
+    // Object editor and motion editor, at shutdown before anything closes: offer to save
+    // changed work (Yes/No/Cancel) and close nothing; 1 to go on, 0 when a Yes was not
+    // saved, -1 for Cancel. A No keeps the changed flag until set_changed(0), which the
+    // shutdown calls once every question let it go on, so that closing asks nothing more.
+    int (*osced_ask_save)() = nullptr;
+    void (*osced_set_changed)(int changed) = nullptr;
+    int (*motion_ask_save)() = nullptr;
+    void (*motion_set_changed)(int changed) = nullptr;
     // Object editor: its image window alone, and its dialog alone (the start-up reopening).
     void (*osced_create_window)() = nullptr;
     void (*osced_open_dialog)() = nullptr;
