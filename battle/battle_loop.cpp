@@ -61,7 +61,29 @@ int mean_level(const BattleSide& side) {
     return n > 0 ? sum / n : 0;
 }
 
-// One gauge step of a side; true when a member entered the queue.
+void cut_gauge(std::int32_t& gauge, int numerator, int denominator) {
+    gauge = static_cast<std::int32_t>(static_cast<std::int64_t>(gauge) * numerator / denominator);
+}
+
+// What a member's turn coming does before it acts: its marks cleared, one poison tick.
+void start_turn(BattleSide& side, int slot) {
+    const std::size_t k = static_cast<std::size_t>(slot);
+    side.mark[k] = 0;
+    side.damage[k] = 0;
+    if (fchar_is_poisoned(side.instance[k])) fchar_apply_poison_tick(side.instance[k]);
+}
+
+// An asleep member whose gauge filled loses that turn at once, ally or enemy: one sleep
+// turn less and 66 % of its gauge kept. It never enters the queue, so an ally who filled in
+// the same tick keeps its place at the head.
+void sleep_through_turn(BattleSide& side, int slot) {
+    start_turn(side, slot);
+    const std::size_t k = static_cast<std::size_t>(slot);
+    fchar_add_sleep_turns(side.instance[k], -1);
+    cut_gauge(side.gauge[k], 66, 100);
+}
+
+// One gauge step of a side; true when a member's gauge filled.
 bool tick_side(BattleSide& side, int queue_side) {
     for (int i = 0; i < side.count && i < kBattleSlots; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
@@ -70,11 +92,8 @@ bool tick_side(BattleSide& side, int queue_side) {
         if (!fchar_is_paralysed(instance)) ++side.gauge[s];
         if (side.gauge[s] < side.gauge_length[s]) continue;
         side.gauge[s] = side.gauge_length[s];
-        battle_queue_push(queue_side, i);
-        if (queue_side == 1 && fchar_is_asleep(instance)) {
-            fchar_add_sleep_turns(instance, -1);
-            battle_end_turn(66);
-        }
+        if (fchar_is_asleep(instance)) sleep_through_turn(side, i);
+        else battle_queue_push(queue_side, i);
         return true;
     }
     return false;
@@ -198,12 +217,7 @@ void battle_queue_push(int side, int slot) {
     BattleLoop& l = battle_loop();
     l.queue[static_cast<std::size_t>(l.tail)] = {side, slot};
     l.tail = (l.tail + 1) % kBattleQueueSize;
-    if (slot < 0 || slot >= kBattleSlots) return;
-    BattleSide& s = side_of_queue(side);
-    const std::size_t k = static_cast<std::size_t>(slot);
-    s.mark[k] = 0;
-    s.damage[k] = 0;
-    if (fchar_is_poisoned(s.instance[k])) fchar_apply_poison_tick(s.instance[k]);
+    if (slot >= 0 && slot < kBattleSlots) start_turn(side_of_queue(side), slot);
 }
 
 void battle_queue_pop() {
@@ -217,23 +231,21 @@ BattleQueueEntry battle_queue_head() {
     return l.head == l.tail ? BattleQueueEntry{} : l.queue[static_cast<std::size_t>(l.head)];
 }
 
-void battle_end_turn(int percent) {
+namespace {
+
+// The head member's gauge cut by numerator / denominator, and the head popped.
+void end_head_turn(int numerator, int denominator) {
     const BattleQueueEntry e = battle_queue_head();
-    if (e.slot >= 0 && e.slot < kBattleSlots) {
-        std::int32_t& gauge = side_of_queue(e.side).gauge[static_cast<std::size_t>(e.slot)];
-        gauge = static_cast<std::int32_t>(static_cast<std::int64_t>(gauge) * percent / 100);
-    }
+    if (e.slot >= 0 && e.slot < kBattleSlots)
+        cut_gauge(side_of_queue(e.side).gauge[static_cast<std::size_t>(e.slot)], numerator, denominator);
     battle_queue_pop();
 }
 
-void battle_end_turn_pass() {
-    const BattleQueueEntry e = battle_queue_head();
-    if (e.slot >= 0 && e.slot < kBattleSlots) {
-        std::int32_t& gauge = side_of_queue(e.side).gauge[static_cast<std::size_t>(e.slot)];
-        gauge = static_cast<std::int32_t>(static_cast<std::int64_t>(gauge) * 300 / 400);
-    }
-    battle_queue_pop();
-}
+}  // namespace
+
+void battle_end_turn(int percent) { end_head_turn(percent, 100); }
+
+void battle_end_turn_pass() { end_head_turn(300, 400); }
 
 int battle_all_idle() {
     const std::int32_t effect = battle_state().effect_sprite;
@@ -342,6 +354,8 @@ void battle_hp_end_keep_alive() {
 
 void battle_give_rewards() {
     BattleState& b = battle_state();
+    // A battle file whose enemies all failed to bind was won by nobody: no gold, no items.
+    if (b.enemies.count <= 0) return;
     for (const std::string& item : b.rewards)
         if (!item.empty()) inv_add_item(item.c_str());
     party_gold_add(b.file.gold);

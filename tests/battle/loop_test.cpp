@@ -9,8 +9,10 @@
 #include "runtime/fchar_ailment.h"
 #include "runtime/gameenv.h"
 #include "runtime/inv.h"
+#include "runtime/item.h"
 #include "runtime/party_gold.h"
 #include "tests/battle/fight_fixture.h"
+#include "tests/testkit/ui.h"
 
 namespace {
 
@@ -82,6 +84,26 @@ TEST_F(LoopTest, turns_of_the_poisoned_to_death_the_asleep_and_the_paralysed_are
     EXPECT_EQ(allies().gauge[1], 37);
 }
 
+TEST_F(LoopTest, an_asleep_enemy_loses_its_turns_and_wakes_as_an_ally_does_leaving_an_allys_entry_alone) {
+    fight(1, 1);
+    battle_loop().gauge_clock = 0;
+    fchar_set_sleep(enemy(0), 2);
+    for (int turn = 1; turn <= 2; ++turn) {
+        SCOPED_TRACE(turn);
+        enemies().gauge[0] = 49;
+        allies().gauge[0] = turn == 2 ? 49 : 0;
+        battle_gauge_tick(200 + 20 * turn);
+        EXPECT_EQ(enemies().gauge[0], 33);
+        EXPECT_EQ(fchar_is_asleep(enemy(0)), turn < 2 ? 1 : 0);
+        if (turn == 2) {
+            EXPECT_EQ(queued(), (std::vector<std::pair<int, int>>{{1, 0}}));
+            EXPECT_EQ(allies().gauge[0], 50);
+            battle_queue_reset();
+        }
+        EXPECT_EQ(battle_queue_not_empty(), 0);
+    }
+}
+
 TEST_F(LoopTest, victory_gives_gold_and_experience_shared_by_every_ally_fallen_or_not) {
     fight(2, 1);
     battle_state().file.gold = 30;
@@ -105,6 +127,28 @@ TEST_F(LoopTest, victory_gives_gold_and_experience_shared_by_every_ally_fallen_o
     battle_loop().key = 28;
     battle_show_victory_status(frame.get());
     EXPECT_EQ(battle_loop().end_confirmed, 1);
+}
+
+TEST_F(LoopTest, a_battle_whose_enemies_all_failed_to_bind_pays_no_gold_and_gives_no_items) {
+    const std::string a = write_package("allya", "hero", "동료a");
+    JenFile j = jen({"chars\\missing.chp", "chars\\typo.chp"}, {a});
+    j.gold = 500;
+    ItemRecord potion;
+    item_record_init(potion);
+    potion.name = "약";
+    potion.picture_w = potion.picture_h = 1;
+    const std::uint16_t pixel = 0x0841;
+    ASSERT_TRUE(item_save("potion.itm", potion, std::span<const std::uint16_t>(&pixel, 1)));
+    j.rewards[0] = "potion.itm";
+    for (int box = 0; box < 4; ++box) testkit::answer_message(pf::IDOK);  // each missing package told twice
+    ASSERT_EQ(setup(j), 1);
+    ASSERT_EQ(enemies().count, 0);
+    fchar_at(ally(0))->ability[kAbilityHp] = 100;
+    const std::int32_t gold = party_gold_get();
+    EXPECT_EQ(battle_check_end(), 1);
+    EXPECT_EQ(battle_loop().result, kBattleWon);
+    EXPECT_EQ(party_gold_get(), gold);
+    EXPECT_EQ(inv_has_item("potion.itm"), 0);
 }
 
 TEST_F(LoopTest, defeat_waits_11000_ms_for_the_game_over_box_and_closes_the_pick_boxes) {
