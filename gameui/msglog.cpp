@@ -8,6 +8,7 @@
 #include "media/text.h"
 #include "platform/clock.h"
 #include "platform/cp949.h"
+#include "runtime/game.h"
 
 namespace {
 
@@ -60,8 +61,11 @@ void msglog_set_origin(std::int32_t x, std::int32_t margin) {
 }
 
 void msglog_place() {
-    // The bottom panel (when there is one) will raise the bottom edge to its strip's top.
-    if (log_) log_->bottom_line = panel_get_top() - log_->margin - kMsglogRowHeight;
+    // Only a shown bottom panel raises the bottom edge to its strip's top; a hidden one
+    // leaves the log at the screen's bottom.
+    if (!log_) return;
+    const std::int32_t bottom = game_options().panel_shown ? panel_get_top() : kScreenBottom;
+    log_->bottom_line = bottom - log_->margin - kMsglogRowHeight;
 }
 
 std::int32_t msglog_bottom_line() { return log_ ? log_->bottom_line : kScreenBottom - 20 - kMsglogRowHeight; }

@@ -129,6 +129,21 @@ TEST_F(PanelTest, viewport_is_the_screen_less_the_panel_when_shown) {
     EXPECT_EQ(depth_viewport_height(), 480);
 }
 
+TEST_F(PanelTest, the_log_sits_on_the_screens_bottom_while_the_loaded_panel_is_hidden) {
+    constexpr std::int32_t kShownLine = 384 - 8 - 20 - 16, kHiddenLine = 480 - 20 - 16;
+    // A play that starts with the panel hidden.
+    game_options().panel_shown = 0;
+    load(96);
+    EXPECT_EQ(msglog_bottom_line(), kHiddenLine);
+    // Showing and hiding it as F4 does.
+    for (int shown : {1, 0, 1}) {
+        game_options().panel_shown = shown;
+        panel_set_viewport();
+        msglog_place();
+        EXPECT_EQ(msglog_bottom_line(), shown ? kShownLine : kHiddenLine) << shown;
+    }
+}
+
 TEST_F(PanelTest, hiding_the_panel_at_the_fields_bottom_moves_the_view_up_to_the_bottom) {
     load(96);
     game_init_camera(1616, 960, 800, 950);  // the view ends at the field's bottom above the panel

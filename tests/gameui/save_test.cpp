@@ -185,6 +185,14 @@ TEST_F(SaveTest, a_load_restores_the_panel_and_its_viewport_and_ends_a_running_s
     EXPECT_EQ(game_viewport().height, 480 - panel_get_height());
     EXPECT_EQ(msglog_bottom_line(), panel_get_top() - 20 - 16);
     EXPECT_EQ(scr_is_running(), 0);
+    // A save made with the panel hidden loads with the log on the screen's bottom.
+    game_options().panel_shown = 0;
+    const std::vector<std::uint8_t> hidden = save_file_bytes();
+    game_options().panel_shown = 1;
+    panel_set_viewport();
+    ASSERT_EQ(save_apply_bytes(hidden), 1);
+    EXPECT_EQ(game_options().panel_shown, 0);
+    EXPECT_EQ(msglog_bottom_line(), 480 - 20 - 16);
     EXPECT_EQ(panel_member_count(), 1);  // the party list names the rebuilt hero
     EXPECT_EQ(panel_member_index(0), field_get_player());
     panel_unload();
