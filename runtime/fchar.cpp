@@ -307,6 +307,7 @@ int place(Placement how, int instance, std::int32_t x, std::int32_t y) {
     c.used = 1;
     c.shown = 1;
     c.one_shot = 0;
+    c.ailments = FcharAilments{};  // a freed record keeps its last occupant's
     if (how != Placement::field_file) {
         c.following = 0;
         c.replaced = how == Placement::script ? 1 : 0;

@@ -146,6 +146,47 @@ TEST_F(PlaceTest, a_placed_instance_starts_at_its_spot_with_its_start_clip) {
     EXPECT_EQ(field_has_player(), 0);  // a non-player does not become the player
 }
 
+TEST_F(PlaceTest, a_character_placed_in_a_freed_slot_starts_without_the_last_occupants_ailments) {
+    struct Case {
+        const char* how;
+        int (*place)(int type);
+    } cases[] = {
+        {"editor or script", [](int type) { chartype_selected = type; return fchar_place_selected(60, 60); }},
+        {"character change", [](int type) { chartype_selected = type; return fchar_place_for_script(60, 60); }},
+        {"field file", [](int type) {
+             chartype_selected = type;
+             int out = -1;
+             fchar_place_from_mad(60, 60, out);
+             return out;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int old = place(npc, 40, 40);
+        ASSERT_GE(old, 0);
+        FcharAilments& sick = fchar_table[old].ailments;
+        sick.sleep_turns = 3;
+        sick.poison = 1;
+        sick.poison_ability = 0;
+        sick.poison_amount = -5;
+        sick.paralysed = 1;
+        sick.excited = 1;
+        sick.good_mood = 1;
+        sick.mood_saved = {1, 2, 3};
+        fchar_remove(old);
+        ASSERT_EQ(c.place(npc), old);
+        const FcharAilments& a = fchar_table[old].ailments;
+        EXPECT_EQ(a.sleep_turns, 0);
+        EXPECT_EQ(a.poison, 0);
+        EXPECT_EQ(a.poison_amount, 0);
+        EXPECT_EQ(a.paralysed, 0);
+        EXPECT_EQ(a.excited, 0);
+        EXPECT_EQ(a.good_mood, 0);
+        EXPECT_EQ(a.mood_saved, (std::array<std::int32_t, 3>{}));
+        fchar_remove(old);
+    }
+}
+
 TEST_F(PlaceTest, instances_are_found_by_index_and_by_name) {
     place(npc, 10, 10);
     chartype_selected = npc;
