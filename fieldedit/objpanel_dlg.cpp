@@ -129,6 +129,21 @@ void fill_entry(int page, int slot, const std::string& path) {
     redraw_thumbnail(page, slot);
 }
 
+void forget_current() {
+    P().page = P().slot = -1;
+    P().name.fill(0);
+}
+
+// The runtime emptied the table (a new field, a load, a clear, a field change in a play):
+// no entry is current and every thumbnail shows colour 0 until it is drawn again.
+void on_panel_cleared() {
+    forget_current();
+    for_each_entry([](int page, int slot) {
+        extra(page, slot).changed = 0;
+        clear_surface(extra(page, slot).thumbnail.get());
+    });
+}
+
 void make_current(int page, int slot) {
     P().page = page;
     P().slot = slot;
@@ -239,7 +254,8 @@ void delete_unused_asked(pf::Hwnd d) {
     if (pf::message_box(d, kObjPanelUnusedQuestion, kObjPanelUnusedCaption, pf::MB_YESNO) != pf::IDYES) return;
     if (objpanel_delete_unused() == 0) return;
     fobj_relink_definitions();
-    if (!objpanel_has_current()) preview_clear();
+    // The preview shows the cleared thumbnail, even while a kept entry stays current.
+    preview_clear();
     maded_set_dirty(1);
     repaint_all();
 }
@@ -327,21 +343,13 @@ void objpanel_init(pf::DdDisplay* dd) {
         extra(page, slot) = EntryExtra{};
         extra(page, slot).thumbnail = dd ? dd_create_offscreen(dd, kObjPanelThumb, kObjPanelThumb) : nullptr;
     });
-    p.page = p.slot = -1;
-    p.name.fill(0);
+    forget_current();
 }
 
 void objpanel_free() {
     objpanel_clear();
     for_each_entry([](int page, int slot) { extra(page, slot) = EntryExtra{}; });
-    P().page = P().slot = -1;
-    P().name.fill(0);
-}
-
-void objpanel_load_sounds() {
-    for_each_entry([](int page, int slot) {
-        if (entry(page, slot).used && entry(page, slot).def) osc_load_sounds(entry(page, slot).def.get());
-    });
+    forget_current();
 }
 
 // ---- queries ------------------------------------------------------------------------------------
@@ -610,6 +618,8 @@ int objpanel_dialog_is_open() { return P().set.dialog ? 1 : 0; }
 
 pf::Hwnd objpanel_dialog_window() { return P().set.dialog; }
 
+pf::DdSurface* objpanel_dialog_preview() { return P().set.preview.get(); }
+
 std::intptr_t objpanel_dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
     switch (msg) {
         case pf::WM_INITDIALOG:
@@ -635,6 +645,7 @@ std::intptr_t objpanel_dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp,
 }
 
 void objpanel_install() {
+    field_hooks().objpanel_cleared = on_panel_cleared;
     MadedHooks& h = maded_hooks();
     h.objpanel_init = objpanel_init;
     h.objpanel_free = objpanel_free;

@@ -47,8 +47,6 @@ inline constexpr const char* kObjPanelUnusedCaption = "확인 메세지";
 void objpanel_init(pf::DdDisplay* dd);
 // Every entry emptied and its thumbnail released.
 void objpanel_free();
-// Reads the objects of every used entry's cells' sounds (the start of test play).
-void objpanel_load_sounds();
 
 // ---- queries ---------------------------------------------------------------------------
 // The entry's used word; 0 outside the panel.
@@ -128,6 +126,8 @@ void objpanel_dialog_open(pf::Hwnd owner);
 int objpanel_dialog_is_open();
 // Its window, 0 while closed.
 pf::Hwnd objpanel_dialog_window();
+// Its 132 x 120 preview of the current entry; null while closed.
+pf::DdSurface* objpanel_dialog_preview();
 // Its procedure.
 std::intptr_t objpanel_dialog_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp);
 

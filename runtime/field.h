@@ -28,6 +28,7 @@ struct FieldHooks {
     void (*battle_list_load)(const char* path) = nullptr;  // the field's random battles
     pf::DdSurface* (*minimap_surface)() = nullptr;  // the tool box's 120 x 120 minimap; null none
     void (*minimap_objects)() = nullptr;            // the placements drawn onto the minimap
+    void (*objpanel_cleared)() = nullptr;  // the panel was emptied: no current entry is left
 };
 // The hooks in force (all defaults until the field editor installs its own).
 FieldHooks& field_hooks();

@@ -197,6 +197,7 @@ void start_parts(pf::Hwnd window) {
     snd_start(window, 320, 240, 300, 640);
     maineff_reset();
     maineff_load();
+    objpanel_load_sounds();  // the table was cleared: the objects' old slots name nothing
     fchar_level_hooks().maineff_play = maineff_play;  // the level-up sound
     game_set_play_start(pf::tick_count());
     jobreg_load();

@@ -18,7 +18,12 @@ void objpanel_clear_table(ObjPanelTable& table) {
         for (ObjPanelSlot& s : page) free_slot(s);
 }
 
-void objpanel_clear() { objpanel_clear_table(objpanel_table); }
+void objpanel_clear() {
+    objpanel_clear_table(objpanel_table);
+    // The editor's current entry named a slot of the old table; it must not pick up
+    // whatever object the next field puts there.
+    if (field_hooks().objpanel_cleared) field_hooks().objpanel_cleared();
+}
 
 void objpanel_replace(ObjPanelTable& staged) {
     objpanel_clear();
@@ -45,6 +50,12 @@ int objpanel_set(int page, int slot, const char* path) {
 
 OscObject* objpanel_get_object(int page, int slot) {
     return in_panel(page, slot) ? objpanel_table[page][slot].def.get() : nullptr;
+}
+
+void objpanel_load_sounds() {
+    for (auto& page : objpanel_table)
+        for (ObjPanelSlot& s : page)
+            if (s.used && s.def) osc_load_sounds(s.def.get());
 }
 
 int objpanel_object_movable(const OscObject* def) {

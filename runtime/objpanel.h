@@ -20,7 +20,8 @@ struct ObjPanelSlot {
 using ObjPanelTable = std::array<std::array<ObjPanelSlot, kPanelSlots>, kPanelPages>;
 extern ObjPanelTable objpanel_table;
 
-// Frees every slot's object and empties all 9 x 17 slots.
+// Frees every slot's object and empties all 9 x 17 slots; the field editor forgets its
+// current entry (field_hooks().objpanel_cleared).
 void objpanel_clear();
 // The same for another table (one being filled before it replaces the panel's).
 void objpanel_clear_table(ObjPanelTable& table);
@@ -34,5 +35,8 @@ void objpanel_load_into(ObjPanelSlot& slot, const char* path);
 int objpanel_set(int page, int slot, const char* path);
 // The object in the slot; null when the slot is free, outside the panel or not loaded.
 OscObject* objpanel_get_object(int page, int slot);
+// Registers the cell sounds of every used slot's object again (test play's start, once
+// the sound table has been cleared), so each cell plays its own WAV.
+void objpanel_load_sounds();
 // 1 when the object moves (its movement block has a step); 0 for null.
 int objpanel_object_movable(const OscObject* def);

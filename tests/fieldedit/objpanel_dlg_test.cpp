@@ -177,6 +177,23 @@ TEST_F(PanelTest, delete_frees_every_placement_of_its_entry_and_2029_never_empti
     EXPECT_EQ(fobj_count(), 1);
 }
 
+TEST_F(PanelTest, command_2029_clears_the_preview_even_when_the_current_entry_is_kept) {
+    add(write_object("obj\\kept.osc", 1, 1, kOscRepeat, 0, 0, 0xF800));
+    add(write_object("obj\\spare.osc"));
+    put(0, 0, 0, 0, 0);
+    objpanel_select(0, 0);
+    testkit::run_modal(kObjPanelDialogId, objpanel_dialog_proc, [&](pf::Hwnd d) {
+        ASSERT_NE(objpanel_dialog_preview(), nullptr);
+        EXPECT_EQ(dd_first_pixel(objpanel_dialog_preview()), 0xF800);  // the current entry's picture
+        testkit::answer_message(pf::IDYES);
+        pf::act_click_id(d, kObjPanelDeleteUnused);
+        EXPECT_EQ(objpanel_is_used(0, 1), 0);
+        EXPECT_EQ(objpanel_has_current(), 1);
+        EXPECT_EQ(dd_first_pixel(objpanel_dialog_preview()), 0);
+        pf::act_click_id(d, kObjPanelClose);
+    });
+}
+
 TEST_F(PanelTest, a_saved_object_reloads_the_entries_holding_its_path_at_any_folder_depth) {
     for (const std::string name : {"top.osc", "obj\\one.osc", "obj\\deep\\two.osc"}) {
         add(write_object(name));

@@ -309,6 +309,30 @@ TEST_F(GameTest, the_in_game_menu_opens_on_the_menu_key_alone_and_a_level_gained
     EXPECT_EQ(menu_and_level.level_sounds, 1);
 }
 
+// What an object cell's sound slot names during a play.
+std::string object_sound_in_play;
+OscCell* sounding_cell = nullptr;
+
+TEST_F(GameTest, an_object_cells_wav_is_registered_again_when_the_play_clears_the_sound_table) {
+    open_sample();
+    sounding_cell = nullptr;
+    for (auto& page : objpanel_table)
+        for (ObjPanelSlot& e : page)
+            if (!sounding_cell && e.used && e.def && !e.def->frames.empty() && !e.def->frames[0].cells.empty())
+                sounding_cell = &e.def->frames[0].cells[0];
+    ASSERT_NE(sounding_cell, nullptr);
+    sounding_cell->wav = "sample\\step.wav";
+    sounding_cell->sound_slot = 7;  // a row of an earlier sound table
+    object_sound_in_play.clear();
+    game_hooks().after_frame = [](int) {
+        const SoundSlot slot = sounding_cell->sound_slot;
+        object_sound_in_play = snd_slot_valid(slot) ? snd_names[static_cast<std::size_t>(slot)].name.data() : "none";
+        game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(object_sound_in_play, "sample\\step.wav");
+}
+
 // The villager hidden everywhere on the first frame, then field 2 and back to field 1.
 struct HiddenVillager {
     std::string field_back;
