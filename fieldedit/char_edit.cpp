@@ -101,7 +101,8 @@ void left_down(pf::Hwnd window) {
     pf::Rect box;
     switch (s.tool) {
         case kCharPlace:
-            if (fchar_place_selected(p.x, p.y) >= 0) maded_set_dirty(1);
+            if (fchar_place_selected(p.x, p.y) < 0) break;  // nothing placed: no undo step
+            maded_set_dirty(1);
             undo_push();
             break;
         case kCharDelete: {
@@ -222,6 +223,47 @@ std::string selected_type(pf::Hwnd d) {
 
 void show_name(pf::Hwnd d) { edu_set_dlg_text(d, kCharTypeName, S().type_name.data()); }
 
+void take_name(const std::string& name) { std::snprintf(S().type_name.data(), S().type_name.size(), "%s", name.c_str()); }
+
+// The tool box's tool dialog and its type list (combo 2248); none while the tool box is
+// closed.
+pf::Hwnd toolbox_tools() {
+    const MadedHooks& h = maded_hooks();
+    return h.toolbox_tool_dialog ? h.toolbox_tool_dialog() : pf::kNoWindow;
+}
+pf::Hwnd type_list() {
+    const pf::Hwnd tools = toolbox_tools();
+    return tools ? pf::get_dlg_item(tools, kCharTypeList) : pf::kNoWindow;
+}
+
+// Selects the list's entry at index and makes its type the one new placements use; the
+// type name follows the list, as a pick in it does.
+void select_listed(pf::Hwnd combo, pf::Lresult index, const char* name) {
+    pf::send_message(combo, pf::CB_SETCURSEL, static_cast<pf::Wparam>(index), 0);
+    if (chartype_select(name) >= 0) take_name(name);
+}
+
+// The list's entry holding exactly name; -1 none.
+pf::Lresult listed_index(pf::Hwnd combo, const char* name) {
+    const auto count = pf::send_message(combo, pf::CB_GETCOUNT, 0, 0);
+    for (pf::Lresult i = 0; i < count; ++i) {
+        char text[kPathBufSize] = {};
+        const auto n = pf::send_message(combo, pf::CB_GETLBTEXTLEN, static_cast<pf::Wparam>(i), 0);
+        if (n < 0 || n >= static_cast<pf::Lresult>(sizeof text)) continue;
+        pf::send_message(combo, pf::CB_GETLBTEXT, static_cast<pf::Wparam>(i), reinterpret_cast<pf::Lparam>(text));
+        if (std::strcmp(text, name) == 0) return i;
+    }
+    return -1;
+}
+
+// Empties the tool box's type list; 1 when the tool box exists.
+int clear_type_list() {
+    const pf::Hwnd combo = type_list();
+    if (!combo) return 0;
+    pf::send_message(combo, pf::CB_RESETCONTENT, 0, 0);
+    return 1;
+}
+
 void load_move_file(pf::Hwnd d) {
     edu_load_dir(move_folder, kScriptMoveDirFile);
     char chosen[kFileNameBufSize] = {};
@@ -231,7 +273,16 @@ void load_move_file(pf::Hwnd d) {
 
 void close_tool(pf::Hwnd d) {
     ret_save(d, kCharToolRetFile, package_folder);
+    // The tool box's radios and options show what the dialog chose.
+    if (const pf::Hwnd tools = toolbox_tools()) maded_char_toolbox_sync(tools);
     pf::end_dialog(d, 0);
+}
+
+// Dialog 185 shows the type the tool box has selected (its file name), when there is a
+// tool box.
+void take_toolbox_selection() {
+    const pf::Hwnd tools = toolbox_tools();
+    if (tools) take_name(file_name_of(selected_type(tools).c_str()));
 }
 
 }  // namespace
@@ -378,8 +429,29 @@ int maded_register_char_package(const char* chosen) {
     edu_strip_start_folder(chosen, relative);
     const char* name = relative[0] ? relative : chosen;
     if (!chartype_register(chosen, name)) return 0;
-    std::snprintf(S().type_name.data(), S().type_name.size(), "%s", file_name_of(name).c_str());
+    maded_char_list_take(name);
+    take_name(file_name_of(name));
     return 1;
+}
+
+int maded_char_list_clear() {
+    S().type_name.fill(0);
+    return clear_type_list();
+}
+
+void maded_char_list_add(const char* name) {
+    const pf::Hwnd combo = type_list();
+    if (!combo || !name) return;
+    edu_add_combo(toolbox_tools(), kCharTypeList, name);
+    select_listed(combo, pf::send_message(combo, pf::CB_GETCOUNT, 0, 0) - 1, name);
+}
+
+void maded_char_list_take(const char* name) {
+    const pf::Hwnd combo = type_list();
+    if (!combo || !name) return;
+    const pf::Lresult index = listed_index(combo, name);
+    if (index < 0) maded_char_list_add(name);
+    else select_listed(combo, index, name);
 }
 
 void maded_char_toolbox_sync(pf::Hwnd d) {
@@ -402,8 +474,7 @@ int maded_char_toolbox_command(pf::Hwnd d, int id, int code) {
             edu_strip_start_folder(chosen, relative);
             const char* name = relative[0] ? relative : chosen;
             if (!chartype_register(chosen, name)) return 1;
-            std::snprintf(s.type_name.data(), s.type_name.size(), "%s", name);  // the whole relative path
-            chartype_list_refresh();
+            maded_char_list_take(name);  // the type name becomes the whole relative path
             return 1;
         }
         case kCharDeleteType: {
@@ -415,8 +486,7 @@ int maded_char_toolbox_command(pf::Hwnd d, int id, int code) {
         case kCharTypeList:
             if (code == pf::CBN_SELCHANGE) {
                 const std::string name = selected_type(d);
-                if (chartype_select(name.c_str()) >= 0)
-                    std::snprintf(s.type_name.data(), s.type_name.size(), "%s", name.c_str());
+                if (chartype_select(name.c_str()) >= 0) take_name(name);
             }
             return 1;
         case kCharScriptPath: smo_preview_clear(); [[fallthrough]];
@@ -513,6 +583,7 @@ std::intptr_t maded_char_tool_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp,
     switch (msg) {
         case pf::WM_INITDIALOG:
             ret_load(d, kCharToolRetFile, package_folder);
+            take_toolbox_selection();
             edu_check_dlg(d, s.tool, 1);
             edu_check_dlg(d, kCharShowBoxes, s.show_boxes);
             edu_check_dlg(d, kCharShowPositions, s.show_positions);
@@ -571,7 +642,9 @@ void char_edit_install() {
         S().tool = kCharPlace;
         S().type_name.fill(0);
     };
-    h.char_list_clear = [] { S().type_name.fill(0); };
+    h.char_list_clear = [] { maded_char_list_clear(); };
+    chartype_hooks().chartool_list_clear = clear_type_list;
+    chartype_hooks().chartool_list_add = maded_char_list_add;
     h.char_type_name = [] { return S().type_name[0] ? static_cast<const char*>(S().type_name.data()) : nullptr; };
     h.char_forget = [] {
         S().hovered = S().dragged = S().path_char = -1;

@@ -67,8 +67,18 @@ void maded_char_debug_draw(pf::DdSurface* view, int scroll_x, int scroll_y);
 // After the character or motion editor saved a package: while the field editor is open,
 // the type registered under its project-relative path is read again.
 void maded_reload_char_type(const char* saved_path);
-// Registers a character package chosen in a box; 1 when registered.
+// Registers a character package chosen in a box; 1 when registered. The tool box's type
+// list then holds it selected, and the type name is its file name.
 int maded_register_char_package(const char* chosen);
+// The tool box's type list (combo 2248), a new field's way: the type name and the list
+// emptied; 1 when the tool box exists.
+int maded_char_list_clear();
+// Adds a type's name to the list and selects it: its type is the one new placements use
+// and the type name follows it. Nothing without a tool box.
+void maded_char_list_add(const char* name);
+// Selects the list's entry of that name, adding it when the list lacks it (a package
+// registered again keeps its one entry).
+void maded_char_list_take(const char* name);
 
 // The tool box's character section (the tool dialog d): 1 when the command was one of
 // its buttons; it acts without closing anything. Sync ticks its tool and options.

@@ -253,13 +253,14 @@ void hover(pf::Hwnd window, int (*pick)(int, int, pf::Rect*)) {
     if (before != index || !(before_box == maded.hovered_box)) repaint(window);
 }
 
-void place_at_cursor(pf::Hwnd window) {
+int place_at_cursor(pf::Hwnd window) {
     int x = 0, y = 0;
     field_cursor_cell(window, &x, &y);
-    if (!fobj_place_at_click(window, x, y)) return;
+    if (!fobj_place_at_click(window, x, y)) return 0;
     maded_set_dirty(1);
     redraw_minimap();
     repaint(window);
+    return 1;
 }
 
 }  // namespace

@@ -805,6 +805,7 @@ int maded_load_path(const char* chosen) {
     maded.dirty = 0;
     maded.scroll_x = maded.scroll_y = 0;
     maded_setup_scroll();
+    chartype_list_refresh();  // the tool box lists the types the file registered
     redraw_minimap();
     send_paint_now();
     return 1;

@@ -62,8 +62,9 @@ struct MadedHooks {
     // Deletes every placement whose box meets the rectangle (field pixels, ends included);
     // the number deleted, default 0.
     int (*fobj_delete_in_rect)(const pf::Rect& field_pixels) = nullptr;
-    // Places the current panel object at the pointer; default nothing.
-    void (*object_copy_at_cursor)(pf::Hwnd window) = nullptr;
+    // Places the current panel object at the pointer; 1 when a placement was made,
+    // default 0 (nothing placed).
+    int (*object_copy_at_cursor)(pf::Hwnd window) = nullptr;
     // Asks, then deletes the placement; 1 when deleted, default 0.
     int (*fobj_delete_ask)(pf::Hwnd window, int placement) = nullptr;
     // Makes the placement's panel entry the current panel object; default nothing.

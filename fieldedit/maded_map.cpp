@@ -313,8 +313,9 @@ void on_object_press(pf::Hwnd window, int tool) {
 void on_object_release(pf::Hwnd window, int tool) {
     MadedHooks& h = hooks();
     if (tool == 1184 && h.object_copy_at_cursor) {
-        h.object_copy_at_cursor(window);
-        undo_push();
+        // A click that placed nothing (no current object, outside the field, a full
+        // table) must not push real history out of the ring.
+        if (h.object_copy_at_cursor(window)) undo_push();
     } else if (tool == 1185 && hovered_used() && h.fobj_delete_ask && h.fobj_delete_ask(window, maded.hovered)) {
         maded.hovered = -1;
         maded_set_dirty(1);

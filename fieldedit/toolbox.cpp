@@ -93,21 +93,6 @@ int map_command(pf::Hwnd d, int id) {
     return 1;
 }
 
-int list_clear() {
-    if (!S().tools) return 0;
-    pf::send_message(pf::get_dlg_item(S().tools, kCharTypeList), pf::CB_RESETCONTENT, 0, 0);
-    return 1;
-}
-
-void list_add(const char* name) {
-    if (!S().tools || !name) return;
-    edu_add_combo(S().tools, kCharTypeList, name);
-    const pf::Hwnd combo = pf::get_dlg_item(S().tools, kCharTypeList);
-    const auto count = pf::send_message(combo, pf::CB_GETCOUNT, 0, 0);
-    pf::send_message(combo, pf::CB_SETCURSEL, static_cast<pf::Wparam>(count - 1), 0);
-    chartype_select(name);
-}
-
 constexpr const char* kHostClass = "qv-toolbox-host";
 
 pf::Lresult host_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
@@ -298,6 +283,4 @@ void toolbox_install() {
     h.toolbox_width = toolbox_get_width;
     h.toolbox_tool_dialog = toolbox_get_tools_dialog;
     field_hooks().minimap_surface = toolbox_get_minimap;
-    chartype_hooks().chartool_list_clear = list_clear;
-    chartype_hooks().chartool_list_add = list_add;
 }

@@ -10,6 +10,7 @@
 #include "runtime/chartype.h"
 #include "runtime/clip.h"
 #include "runtime/mad.h"
+#include "fieldedit/maded_undo.h"
 #include "tests/fieldedit/fe_fixture.h"
 
 namespace {
@@ -119,6 +120,18 @@ TEST_F(CharEditTest, the_move_tool_drags_a_character_with_its_path) {
     EXPECT_EQ(c.placed_y, 96 + 16);
     EXPECT_EQ(c.path[1].x, 64 + 48);
     EXPECT_EQ(c.path[1].y, 160 + 16);
+}
+
+TEST_F(CharEditTest, a_placing_click_that_places_no_character_takes_no_undo_step) {
+    undo_reset();
+    chartype_selected = -1;  // no type chosen: nothing can be placed
+    pf::send_message(maded.window, pf::WM_COMMAND, kMadCmdModeChar, 0);
+    ASSERT_EQ(char_edit_state().tool, kCharPlace);
+    testkit::answer_message(pf::IDOK);
+    stroke({{5, 5}});
+    EXPECT_EQ(fchar_count_used(), 0);
+    EXPECT_EQ(undo_depth(), 0);
+    EXPECT_EQ(maded_is_dirty(), 0);
 }
 
 TEST_F(CharEditTest, the_shadow_dialog_keeps_the_size_within_0_to_31_and_stores_a_direction_at_once) {

@@ -284,7 +284,10 @@ protected:
             calls.deleted_rects.push_back(r);
             return 1;
         };
-        h.object_copy_at_cursor = [](pf::Hwnd) { ++calls.copies; };
+        h.object_copy_at_cursor = [](pf::Hwnd) {
+            ++calls.copies;
+            return 1;
+        };
         h.fobj_delete_ask = [](pf::Hwnd, int placement) {
             ++calls.deletes;
             fobj_table[static_cast<std::size_t>(placement)].used = 0;

@@ -10,6 +10,7 @@
 #include "fieldedit/fieldedit.h"
 #include "fieldedit/fobj_edit.h"
 #include "fieldedit/maded_map.h"
+#include "fieldedit/maded_undo.h"
 #include "fieldedit/mapsrc.h"
 #include "fieldedit/objpanel_dlg.h"
 #include "platform/png.h"
@@ -162,6 +163,29 @@ TEST_F(ObjectToolsTest, an_object_registered_placed_moved_hidden_deleted_exchang
     EXPECT_EQ(fobj_count(), sample_placements_ + 1);
     for (const std::string& t : box_texts())
         if (t != "선택영역을 삭제할까요?" && t != kObjPanelExchangeQuestion) ADD_FAILURE() << testkit::utf8(t);
+}
+
+TEST_F(ObjectToolsTest, a_loaded_field_has_no_current_panel_entry_and_a_copy_that_places_nothing_takes_no_undo_step) {
+    objpanel_select(0, 0);
+    ASSERT_EQ(objpanel_has_current(), 1);
+    // The same file again: the old page and slot would name a used entry of it.
+    ASSERT_EQ(maded_load_path("field1.mad"), 1);
+    EXPECT_EQ(objpanel_has_current(), 0);
+    EXPECT_STREQ(objpanel_current_name(), "");
+    EXPECT_EQ(objpanel_get_current(nullptr, nullptr), nullptr);
+
+    choose_tool(kToolObjectPlace);
+    const int depth = undo_depth();
+    click(15, 2);
+    EXPECT_EQ(fobj_count(), sample_placements_);
+    EXPECT_EQ(undo_depth(), depth);
+    EXPECT_EQ(maded_is_dirty(), 0);
+
+    // With an entry chosen the same click places it and takes one step.
+    objpanel_select(0, 0);
+    click(15, 2);
+    EXPECT_EQ(fobj_count(), sample_placements_ + 1);
+    EXPECT_EQ(undo_depth(), depth + 1);
 }
 
 #ifdef QV_EDITOR_PROGRAM

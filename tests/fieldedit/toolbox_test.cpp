@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "fieldedit/char_edit.h"
 #include "fieldedit/fobj_edit.h"
 #include "runtime/chartype.h"
 #include "tests/fieldedit/fe_fixture.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/runtime/osc_fixture.h"
 
 namespace {
@@ -100,6 +104,83 @@ TEST_F(ToolBoxTest, its_type_list_follows_the_registered_types_and_a_pick_select
     pf::act_pick(combo, 0);
     EXPECT_EQ(chartype_selected, 0);
     EXPECT_STREQ(maded_hooks().char_type_name(), "npc\\a.chp");  // the whole relative path
+}
+
+// The tool box beside the sample project's fields and packages.
+class ToolBoxSampleTest : public ToolBoxTest {
+protected:
+    void SetUp() override {
+        ToolBoxTest::SetUp();
+        rttest::make_sample_project(project());
+    }
+    static pf::Hwnd types() { return pf::get_dlg_item(toolbox_get_tools_dialog(), kCharTypeList); }
+    static int listed() { return static_cast<int>(pf::send_message(types(), pf::CB_GETCOUNT, 0, 0)); }
+    static int picked() { return static_cast<int>(pf::send_message(types(), pf::CB_GETCURSEL, 0, 0)); }
+    static std::string listed_text(int i) {
+        char text[300] = {};
+        pf::send_message(types(), pf::CB_GETLBTEXT, static_cast<pf::Wparam>(i), reinterpret_cast<pf::Lparam>(text));
+        return text;
+    }
+    static int used_types() {
+        int n = 0;
+        for (const CharType& t : chartype_table) n += t.used ? 1 : 0;
+        return n;
+    }
+    // Dialog 185 as the right button in character mode opens it; fn acts on it.
+    static void with_char_tool(const std::function<void(pf::Hwnd)>& fn) {
+        testkit::run_modal(kCharToolDialogId, maded_char_tool_proc, fn);
+    }
+};
+
+TEST_F(ToolBoxSampleTest, a_loaded_field_lists_every_registered_type_and_a_new_field_empties_the_list) {
+    ASSERT_EQ(maded_load_path("field1.mad"), 1);
+    ASSERT_GT(used_types(), 1);
+    EXPECT_EQ(listed(), used_types());
+    EXPECT_EQ(picked(), listed() - 1);
+    EXPECT_EQ(chartype_selected, chartype_find(listed_text(listed() - 1).c_str()));
+    EXPECT_STREQ(maded_hooks().char_type_name(), listed_text(listed() - 1).c_str());
+
+    ASSERT_EQ(maded_new(0), 1);
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(maded_hooks().char_type_name(), nullptr);
+}
+
+TEST_F(ToolBoxSampleTest, a_package_registered_in_dialog_185_is_listed_once_selected_and_its_tool_reaches_the_box) {
+    ASSERT_EQ(maded_load_path("field1.mad"), 1);
+    const int before = listed();
+    const std::string package = testkit::system_path((project() / "npc" / "guard.chp").string());
+    bool registered = false;
+    for (int round = 0; round < 2; ++round)
+        with_char_tool([&](pf::Hwnd d) {
+            testkit::answer_open(package);
+            pf::act_click_id(d, kCharRegister);
+            registered = pf::get_dlg_item_text(d, kCharTypeName) == "guard.chp";
+            pf::act_click_id(d, kCharOk);
+        });
+    EXPECT_TRUE(registered);
+    const int guard = chartype_find("npc\\guard.chp");
+    ASSERT_GE(guard, 0);
+    EXPECT_GE(listed(), before);
+    EXPECT_EQ(listed(), used_types());
+    int entries = 0;
+    for (int i = 0; i < listed(); ++i) entries += listed_text(i) == "npc\\guard.chp" ? 1 : 0;
+    EXPECT_EQ(entries, 1) << "one entry, however often registered";
+    ASSERT_GE(picked(), 0);
+    EXPECT_EQ(listed_text(picked()), "npc\\guard.chp");
+    EXPECT_EQ(chartype_selected, guard);
+
+    // Another pick in the box is what the dialog shows on opening; the tool chosen there
+    // ticks the box's radio.
+    pf::act_pick(types(), 0);
+    const std::string first = listed_text(0);
+    std::string shown;
+    with_char_tool([&](pf::Hwnd d) {
+        shown = pf::get_dlg_item_text(d, kCharTypeName);
+        pf::act_click_id(d, kCharDelete);
+    });
+    EXPECT_EQ(shown, first.substr(first.rfind('\\') + 1));
+    EXPECT_EQ(pf::is_dlg_button_checked(toolbox_get_tools_dialog(), kCharDelete), 1);
+    EXPECT_EQ(pf::is_dlg_button_checked(toolbox_get_tools_dialog(), kCharPlace), 0);
 }
 
 }  // namespace
