@@ -21,13 +21,22 @@ namespace {
 constexpr int kPageStep = 5;
 constexpr int kSpriteBoxTemplate = 245;
 
+// One opening of dialog 197. The kind editor and a picker may be open at once (a picker
+// from the character editor's faces while the kind editor runs), so each has its own
+// window, scroll and paint state.
+struct KindDialog {
+    bool picking = false;
+    pf::Hwnd window = pf::kNoWindow;
+    bool painted = false;  // notifications before the first paint are the dialog's own
+    int top = 1;
+};
+
 struct State {
     FaceKindTable kinds;
     TalkFaceTable rows;
-    pf::Hwnd kind_window = pf::kNoWindow;
-    bool picking = false;
-    bool painted = false;  // notifications before the first paint are the dialog's own
-    int kind_top = 1;
+    KindDialog editor{false};
+    KindDialog picker{true};
+    KindDialog* opening = nullptr;  // the one whose dialog is being created
     int row_top = 1;
     std::string picked;
     std::string char_name;
@@ -37,64 +46,84 @@ State st;
 
 std::string ctd_path() { return std::string("CETEM00\\") + st.char_name + ".ctd"; }
 
-void show_kinds(pf::Hwnd dlg) {
-    const bool was = st.painted;
-    st.painted = false;
+void show_kinds(pf::Hwnd dlg, KindDialog& k) {
+    const bool was = k.painted;
+    k.painted = false;
     for (int r = 0; r < kFaceVisible; ++r) {
-        dlgi_set_int(dlg, face_number_id(r), st.kind_top + r);
-        dlgi_set_text(dlg, face_kind_field_id(r), st.kinds[static_cast<std::size_t>(st.kind_top + r - 1)].c_str());
+        dlgi_set_int(dlg, face_number_id(r), k.top + r);
+        dlgi_set_text(dlg, face_kind_field_id(r), st.kinds[static_cast<std::size_t>(k.top + r - 1)].c_str());
     }
-    pf::set_scroll_pos(pf::get_dlg_item(dlg, kFaceKindScrollBar), pf::SB_CTL, st.kind_top, true);
-    st.painted = was;
+    pf::set_scroll_pos(pf::get_dlg_item(dlg, kFaceKindScrollBar), pf::SB_CTL, k.top, true);
+    k.painted = was;
+}
+
+// The opening that dlg belongs to; while a dialog is being created, the one being opened.
+KindDialog* kind_dialog_of(pf::Hwnd dlg, std::uint32_t msg) {
+    if (dlg == st.editor.window) return &st.editor;
+    if (dlg == st.picker.window) return &st.picker;
+    return msg == pf::WM_INITDIALOG ? st.opening : nullptr;
+}
+
+void init_kind_dialog(pf::Hwnd dlg, KindDialog& k) {
+    k.window = dlg;
+    k.painted = false;
+    if (!k.picking) toolbar_check_bar2(1, kFaceToolbarButton);
+    // A picker over the open kind editor shows the kinds as typed there, unsaved ones too,
+    // and leaves them in place.
+    if (!k.picking || !st.editor.window) ctkkey_read();
+    if (k.picking)
+        for (int r = 0; r < kFaceVisible; ++r) dlgi_enable(dlg, face_kind_field_id(r), 0);
+    ret_load(dlg, k.picking ? "ctksel.ret" : "talkkeyword.ret", nullptr);
+    k.top = 1;
+    pf::set_scroll_range(pf::get_dlg_item(dlg, kFaceKindScrollBar), pf::SB_CTL, 1, kFaceKindTopLast, false);
+    show_kinds(dlg, k);
+    k.painted = true;
+}
+
+void kind_command(pf::Hwnd dlg, KindDialog& k, int id) {
+    if (id == kFaceKindOk) {
+        pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
+        return;
+    }
+    for (int r = 0; r < kFaceVisible; ++r) {
+        std::string& slot = st.kinds[static_cast<std::size_t>(k.top + r - 1)];
+        if (!k.picking && k.painted && id == face_kind_field_id(r)) {
+            std::array<char, kFaceTextMax + 1> text{};
+            dlgi_get_text(dlg, id, text.data(), static_cast<int>(text.size()));
+            slot = text.data();
+        }
+        if (k.picking && id == face_number_id(r)) {
+            st.picked = slot;
+            pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
+            return;
+        }
+    }
+    if (k.picking) st.picked.clear();
 }
 
 std::intptr_t kind_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    KindDialog* k = kind_dialog_of(dlg, msg);
+    if (!k) return 0;
     switch (msg) {
         case pf::WM_INITDIALOG:
-            st.kind_window = dlg;
-            st.painted = false;
-            if (!st.picking) toolbar_check_bar2(1, kFaceToolbarButton);
-            ctkkey_read();
-            if (st.picking)
-                for (int r = 0; r < kFaceVisible; ++r) dlgi_enable(dlg, face_kind_field_id(r), 0);
-            ret_load(dlg, st.picking ? "ctksel.ret" : "talkkeyword.ret", nullptr);
-            st.kind_top = 1;
-            pf::set_scroll_range(pf::get_dlg_item(dlg, kFaceKindScrollBar), pf::SB_CTL, 1, kFaceKindTopLast, false);
-            show_kinds(dlg);
-            st.painted = true;
+            init_kind_dialog(dlg, *k);
             return 1;
         case pf::WM_VSCROLL: {
-            const int p = regdlg_scroll_target(wp, st.kind_top, 1, kFaceKindTopLast, kPageStep, true);
-            if (p > 0) st.kind_top = p;
-            show_kinds(dlg);
+            const int p = regdlg_scroll_target(wp, k->top, 1, kFaceKindTopLast, kPageStep, true);
+            if (p > 0) k->top = p;
+            show_kinds(dlg, *k);
             return 1;
         }
-        case pf::WM_COMMAND: {
-            const int id = pf::loword(wp);
-            if (id == kFaceKindOk) return pf::send_message(dlg, pf::WM_CLOSE, 0, 0), 1;
-            for (int r = 0; r < kFaceVisible; ++r) {
-                std::string& slot = st.kinds[static_cast<std::size_t>(st.kind_top + r - 1)];
-                if (!st.picking && st.painted && id == face_kind_field_id(r)) {
-                    std::array<char, kFaceTextMax + 1> text{};
-                    dlgi_get_text(dlg, id, text.data(), static_cast<int>(text.size()));
-                    slot = text.data();
-                }
-                if (st.picking && id == face_number_id(r)) {
-                    st.picked = slot;
-                    pf::send_message(dlg, pf::WM_CLOSE, 0, 0);
-                    return 1;
-                }
-            }
-            if (st.picking) st.picked.clear();
+        case pf::WM_COMMAND:
+            kind_command(dlg, *k, pf::loword(wp));
             return 1;
-        }
         case pf::WM_CLOSE:
-            if (!st.picking) {
+            if (!k->picking) {
                 toolbar_check_bar2(0, kFaceToolbarButton);
                 ctkkey_write();
             }
-            st.kind_window = pf::kNoWindow;
-            ret_save(dlg, st.picking ? "ctksel.ret" : "talkkeyword.ret", nullptr);
+            k->window = pf::kNoWindow;
+            ret_save(dlg, k->picking ? "ctksel.ret" : "talkkeyword.ret", nullptr);
             pf::end_dialog(dlg, 1);
             return 1;
         default: return 0;
@@ -179,6 +208,14 @@ std::intptr_t char_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lpar
     }
 }
 
+// Runs dialog 197 modally as k (the kind editor or a picker) over owner.
+void run_kind_dialog(KindDialog& k, pf::Hwnd owner) {
+    KindDialog* const outer = st.opening;
+    st.opening = &k;
+    pf::dialog_box(kFaceKindDialogId, owner, kind_proc);
+    st.opening = outer;
+}
+
 }  // namespace
 
 FaceKindTable& face_kind_table() { return st.kinds; }
@@ -245,23 +282,23 @@ int ctd_parse(const std::string& bytes, TalkFaceTable* rows) {
 }
 
 void face_open() {
-    if (st.kind_window) return;
-    st.picking = false;
-    pf::dialog_box(kFaceKindDialogId, pf::kNoWindow, kind_proc);
+    if (face_get_hwnd()) return;
+    run_kind_dialog(st.editor, pf::kNoWindow);
 }
 
 void face_close() {
-    if (st.kind_window) pf::post_message(st.kind_window, pf::WM_CLOSE, 0, 0);
+    if (const pf::Hwnd w = face_get_hwnd()) pf::post_message(w, pf::WM_CLOSE, 0, 0);
 }
 
-pf::Hwnd face_get_hwnd() { return st.kind_window; }
+pf::Hwnd face_get_hwnd() { return st.editor.window ? st.editor.window : st.picker.window; }
 
 void face_pick_kind(pf::Hwnd owner) {
-    const bool was = st.picking;
-    st.picking = true;
+    // A picker opened over another picker takes its place until it closes.
+    const KindDialog outer = st.picker;
+    st.picker = KindDialog{true};
     st.picked.clear();
-    pf::dialog_box(kFaceKindDialogId, owner, kind_proc);
-    st.picking = was;
+    run_kind_dialog(st.picker, owner);
+    st.picker = outer;
 }
 
 const char* face_picked_kind() { return st.picked.c_str(); }

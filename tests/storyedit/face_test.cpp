@@ -6,6 +6,8 @@
 
 #include "platform/ctl.h"
 #include "platform/dlg.h"
+#include "shell/app_dispatch.h"
+#include "shell/app_hooks.h"
 #include "tests/runtime/regfile_fixture.h"
 #include "tests/storyedit/story_fixture.h"
 
@@ -53,6 +55,36 @@ TEST_F(FaceTest, kinds_in_slots_1_3_and_7_come_back_as_1_to_3_in_the_picker_too)
     face_kind_table()[0] = "kept?";
     EXPECT_EQ(ctkkey_read(), 0);
     EXPECT_EQ(face_kind_table()[0], "");
+}
+
+// A picker over the open kind editor (as the character editor's faces open one) shows
+// the kinds typed there and leaves the editor in place: held for the toolbar's toggle,
+// which then closes it and writes what was typed.
+TEST_F(FaceTest, a_picker_over_the_kind_editor_keeps_the_editor_and_its_typed_kinds) {
+    app_register_editor(AppEditor::face, {[](pf::Hwnd) { face_open(); }, face_get_hwnd, face_close});
+    bool ran = false;
+    testkit::when_window("대화얼굴종류", [&](pf::Hwnd editor) {
+        ran = true;
+        ASSERT_TRUE(pf::act_type(pf::get_dlg_item(editor, face_kind_field_id(0)), "typed"));
+        with_window("대화얼굴종류", [&] { face_pick_kind(editor); }, [&](pf::Hwnd picker) {
+            EXPECT_NE(picker, editor);
+            EXPECT_EQ(face_get_hwnd(), editor);
+            EXPECT_EQ(text(picker, face_kind_field_id(0)), "typed");
+            EXPECT_TRUE(pf::act_click_id(picker, face_number_id(0)));
+        });
+        EXPECT_STREQ(face_picked_kind(), "typed");
+        EXPECT_EQ(face_get_hwnd(), editor);
+        EXPECT_EQ(face_kind_table()[0], "typed");
+        EXPECT_EQ(text(editor, face_kind_field_id(0)), "typed");
+        ASSERT_TRUE(pf::act_type(pf::get_dlg_item(editor, face_kind_field_id(1)), "more"));
+        // The toggle posts the close (a second editor would be left unanswered here).
+        app_dispatch_command(pf::kNoWindow, kFaceToolbarButton, 0);
+    });
+    face_open();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(face_get_hwnd(), pf::kNoWindow);
+    EXPECT_EQ(pf::file_read_all(kFaceKindFile).value_or(""), i32(2) + str("typed") + str("more"));
+    app_register_editor(AppEditor::face, AppEditorOps{});
 }
 
 TEST_F(FaceTest, faces_must_be_140_by_140_and_are_stored_relative) {
