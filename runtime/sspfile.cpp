@@ -20,8 +20,8 @@ constexpr std::size_t kReserved = 20;
 bool read_picture(media::ByteReader& r, SspPicture& p) {
     p.width = r.i32();
     p.height = r.i32();
-    if (!r.ok() || p.width < SSP_MIN_SIDE || p.width > SSP_MAX_W || p.height < SSP_MIN_SIDE || p.height > SSP_MAX_H)
-        return false;
+    // No upper bound of its own: the pixels must be in the file, which bounds both sides.
+    if (!r.ok() || p.width < SSP_MIN_SIDE || p.height < SSP_MIN_SIDE) return false;
     const std::size_t n = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
     if (n * 2 > r.remaining()) return false;
     p.pixels.resize(n);

@@ -15,7 +15,9 @@
 
 #include "platform/ddraw.h"
 
-constexpr int SSP_MIN_SIDE = 2;  // each picture is 2..320 x 2..200 pixels
+// Each picture is at least 2 x 2 pixels. The editor makes none larger than 320 x 200, but
+// the readers take any larger size the file's bytes hold (a picture made elsewhere).
+constexpr int SSP_MIN_SIDE = 2;
 constexpr int SSP_MAX_W = 320;
 constexpr int SSP_MAX_H = 200;
 
@@ -34,7 +36,7 @@ enum class SspError {
     none,
     missing,  // the file does not open
     foreign,  // it does not start with "SPR1.0"
-    damaged,  // a size outside 2..320 x 2..200, or pixels past the end of the file
+    damaged,  // a side below 2 pixels, or pixels past the end of the file
 };
 
 // Takes the file's bytes apart (only the normal picture when first_only); out is

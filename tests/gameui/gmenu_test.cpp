@@ -228,6 +228,17 @@ TEST_F(GmenuTest, selected_sprites_whose_sizes_pass_the_file_leave_their_slot_em
     EXPECT_EQ(gmenu_slot(2).highlight_height, 24);
 }
 
+TEST_F(GmenuTest, a_selected_sprite_wider_than_the_editor_makes_keeps_its_entry) {
+    SspFile wide;
+    wide.normal = picture(330, 20, 1);
+    wide.selected = picture(330, 210, 2);
+    ASSERT_EQ(sspfile_write("wide.ssp", wide), 1);
+    EXPECT_EQ(gmenu_load_ssp(dd.get(), "wide.ssp", 3), 1);
+    EXPECT_EQ(gmenu_slot(3).width, 330);
+    EXPECT_EQ(gmenu_slot(3).highlight_height, 210);
+    EXPECT_TRUE(gmenu_slot(3).normal);
+}
+
 TEST_F(GmenuTest, without_pictures_only_esc_closes_the_cross) {
     pf::file_delete(kGmnPath);
     feed.keys = {pf::SC_DOWN, pf::SC_RETURN, pf::SC_RIGHT, pf::SC_RETURN};

@@ -48,7 +48,7 @@ TEST_F(SspFileTest, two_pictures_are_stored_after_the_magic_and_20_zero_bytes) {
     EXPECT_EQ(mediatest::surface_pixels(s.get()), f.normal.pixels);
 }
 
-TEST_F(SspFileTest, refuses_foreign_files_sizes_out_of_range_and_pixels_past_the_end) {
+TEST_F(SspFileTest, refuses_foreign_files_sides_below_2_and_pixels_past_the_end_but_takes_large_pictures) {
     const std::string good = bytes_of({picture(4, 4, 1), picture(4, 4, 2)});
     std::string foreign = good;
     foreign[5] = '1';
@@ -63,9 +63,12 @@ TEST_F(SspFileTest, refuses_foreign_files_sizes_out_of_range_and_pixels_past_the
         {"no second picture", good.substr(0, 26 + 8 + 32), SspError::damaged},
         {"one pixel wide", bytes_of({picture(1, 4, 1), picture(4, 4, 2)}), SspError::damaged},
         {"one pixel high", bytes_of({picture(4, 4, 1), picture(4, 1, 2)}), SspError::damaged},
-        {"321 wide", bytes_of({picture(321, 2, 1), picture(4, 4, 2)}), SspError::damaged},
-        {"201 high", bytes_of({picture(4, 4, 1), picture(2, 201, 2)}), SspError::damaged},
-        {"at the limits", bytes_of({picture(320, 200, 1), picture(2, 2, 2)}), SspError::none},
+        {"at the editor's limits", bytes_of({picture(320, 200, 1), picture(2, 2, 2)}), SspError::none},
+        // The 320 x 200 bound is the editor's: a reader takes larger pictures.
+        {"321 wide", bytes_of({picture(321, 2, 1), picture(4, 4, 2)}), SspError::none},
+        {"201 high", bytes_of({picture(4, 4, 1), picture(2, 201, 2)}), SspError::none},
+        {"a side the file cannot hold", good.substr(0, 26) + std::string("\xff\xff\xff\x7f\x02\0\0\0", 8) +
+                                            good.substr(34), SspError::damaged},
     };
     for (const auto& k : cases) {
         SspFile out{picture(3, 3, 9), {}};
