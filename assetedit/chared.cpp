@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assetedit/charfile.h"
+#include "assetedit/charspr.h"
 #include "assetedit/chared_save.h"
 #include "assetedit/cja.h"
 #include "assetedit/ckw.h"
@@ -112,6 +113,11 @@ void choose_menu_face(pf::Hwnd dlg) {
     std::array<char, kPathBufSize> relative{};
     edu_strip_start_folder(chosen.data(), relative.data());
     const char* stored = relative[0] ? relative.data() : chosen.data();
+    // The package holds no longer path: the face stays as it was.
+    if (std::strlen(stored) > static_cast<std::size_t>(kCharsprPackageTextMax)) {
+        msg_beep();
+        return;
+    }
     mfc_write(stored, ed.name.c_str());
     dlgi_set_text(dlg, kCharedMenuFaceField, stored);
 }

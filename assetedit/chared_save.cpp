@@ -121,9 +121,13 @@ int chared_save_package(pf::Hwnd dlg) {
     }
     if (!edu_choose_save_file(dlg, chosen.data(), kPackageFilter, "캐릭터 통합화일 저장", "CHP", folder.data()))
         return 0;
-    const ChpWrite result = chp_write(dlg, name, chosen.data(), skill_count_in_file());
+    std::string fault;
+    const ChpWrite result = chp_write(dlg, name, chosen.data(), skill_count_in_file(), &fault);
     if (result == ChpWrite::damaged) {
-        msg_show("캐릭터 화일이 잘못되어 통합화일을 만들수 없읍니다.");
+        // The sub-file at fault is named, so that its page can be opened and mended.
+        std::string text = "캐릭터 화일이 잘못되어 통합화일을 만들수 없읍니다.";
+        if (!fault.empty()) text += "\n" + charfile_path(name, fault.c_str());
+        msg_show(text.c_str());
         return 0;
     }
     if (result == ChpWrite::not_written) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "media/msg.h"
 #include "media/sprbox.h"
 #include "registry/regdlg.h"
 #include "runtime/regfile.h"
@@ -18,8 +19,12 @@ bool charspr_choose_sprite(pf::Hwnd owner, int max_len, std::string* path) {
     if (!sprbox_open(owner, chosen.data(), start_folder, 0, kSpriteBoxTemplate)) return false;
     std::array<char, kPathBufSize> relative{};
     if (!edu_make_relative_path(chosen.data(), relative.data(), static_cast<int>(relative.size()))) relative[0] = '\0';
-    std::string p = relative.data();
-    if (p.size() > static_cast<std::size_t>(max_len)) p.resize(static_cast<std::size_t>(max_len));
+    const std::string p = relative.data();
+    // A cut path would name another file: the page keeps what it had.
+    if (p.size() > static_cast<std::size_t>(max_len)) {
+        msg_beep();
+        return false;
+    }
     *path = p;
     return true;
 }

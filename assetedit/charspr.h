@@ -7,10 +7,14 @@
 
 #include "media/le_bytes.h"
 #include "platform/types.h"
+#include "runtime/chartype.h"
 
 constexpr int kCharsprRows = 10;
 constexpr int kCharsprScrollBar = 1896, kCharsprOk = 1895;
 constexpr int kCharsprSpriteMax = 99;  // bytes of a stored sprite path on most pages
+// Bytes of a path or text the package's sections 6 to 14 hold (the menu face, the
+// magic, skill and pose sprites, the base and level names, the starting items).
+constexpr int kCharsprPackageTextMax = CHAR_SLOT_TEXT_MAX;
 constexpr int charspr_label_id(int i) { return 1552 + i; }
 constexpr int charspr_name_id(int i) { return 1865 + 3 * i; }
 constexpr int charspr_name_pick_id(int i) { return 1866 + 3 * i; }
@@ -20,7 +24,8 @@ constexpr int charspr_sprite_pick_id(int i) { return 1898 + 3 * i; }
 constexpr int charspr_sprite_clear_id(int i) { return 1899 + 3 * i; }
 
 // Runs the sprite box over owner; true with the chosen file's path relative to the
-// project folder in *path (empty for a file outside it), cut to max_len bytes.
+// project folder in *path (empty for a file outside it). A path longer than max_len bytes
+// is refused with a beep (false, *path untouched), as is a cancelled box (no beep).
 bool charspr_choose_sprite(pf::Hwnd owner, int max_len, std::string* path);
 // The new scroll position of a WM_VSCROLL request over 1..last (page step 5, thumb
 // tracking taken), or position when it moves nothing.

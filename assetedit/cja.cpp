@@ -90,7 +90,11 @@ std::string choose_item(pf::Hwnd dlg, bool check_character) {
     std::array<char, kPathBufSize> relative{};
     edu_strip_start_folder(chosen.data(), relative.data());
     std::string path = relative[0] ? relative.data() : chosen.data();
-    if (path.size() > static_cast<std::size_t>(kCjaTextMax)) return {};
+    // The package holds no longer path: the place keeps its item.
+    if (path.size() > static_cast<std::size_t>(kCharsprPackageTextMax)) {
+        msg_beep();
+        return {};
+    }
     if (check_character && !curitem_allows_char(page.person.c_str())) {
         msg_show(("이아이템은 " + page.person + " 캐릭터에 사용할수 없읍니다.").c_str());
         return {};

@@ -124,7 +124,7 @@ std::intptr_t pose_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             }
             for (int p = 0; p < kCgsPoses; ++p) {
                 std::string sprite;
-                if (id == charspr_sprite_pick_id(p) && charspr_choose_sprite(dlg, kCgsSpriteMax, &sprite))
+                if (id == charspr_sprite_pick_id(p) && charspr_choose_sprite(dlg, kCharsprPackageTextMax, &sprite))
                     dlgi_set_text(dlg, charspr_sprite_id(p), sprite.c_str());
                 if (id == charspr_sprite_clear_id(p)) dlgi_set_text(dlg, charspr_sprite_id(p), "");
             }

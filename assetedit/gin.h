@@ -12,7 +12,7 @@
 constexpr int kGinDialogId = 228, kCgsDialogId = 289;
 constexpr int kGinEntries = 100, kGinFirstLast = 91;
 constexpr int kCgsPoses = 9, kCgsSave = 2265, kCgsCancel = 2266;
-constexpr int kCgsSpriteMax = 299;
+constexpr int kCgsSpriteMax = 299;  // bytes of a pose path the .cgs holds (the page picks at most 199)
 inline constexpr const char* kGinPlacementFile = "GISOOL_in.ret";
 inline constexpr const char* kCgsPlacementFile = "cgb_.ret";
 

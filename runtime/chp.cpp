@@ -1,6 +1,7 @@
 #include "runtime/chp.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -350,15 +351,21 @@ bool put_skill_sprites(std::string& out, const std::string& file, int skill_coun
 
 }  // namespace
 
-std::optional<std::string> chp_build(const char* name, int skill_count) {
-    if (!name || !*name) return std::nullopt;
-    std::string out;
-    le_put_str(out, kMagic);
+namespace {
+
+constexpr int kSections = 14;
+
+// The 14 sections of the package of name, each with its presence byte, and the extension
+// of the sub-file each comes from ("" for section 9); nullopt when a sub-file does not fit,
+// with *fault its extension.
+std::optional<std::array<std::string, kSections>> build_sections(const char* name, int skill_count,
+                                                                  std::array<const char*, kSections>* exts,
+                                                                  std::string* fault) {
     struct Section {
         const char* ext;
         std::function<bool(std::string&, const std::string&)> put;
     };
-    const Section sections[] = {
+    const Section sections[kSections] = {
         {"inj", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 0); }},
         {"sif", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 0); }},
         {"ckw", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 11); }},
@@ -367,22 +374,45 @@ std::optional<std::string> chp_build(const char* name, int skill_count) {
         {"mfc", put_menu_face},
         {"min", put_magic},
         {"gin", [skill_count](std::string& o, const std::string& f) { return put_skill_sprites(o, f, skill_count); }},
-        {nullptr, nullptr},  // never present
+        {"", nullptr},  // never present
         {"cma", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_BASE_SLOTS, 1); }},
         {"cgi", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_BASE_SLOTS, 1); }},
         {"lhv", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_LEVELS, 2); }},
         {"cja", [](std::string& o, const std::string& f) { return put_sized_file(o, f, 0); }},
         {"cgs", [](std::string& o, const std::string& f) { return put_counted_strings(o, f, CHAR_POSE_SLOTS, 1); }},
     };
-    for (const Section& s : sections) {
-        const std::optional<std::string> file = s.ext ? read_char_file(name, s.ext) : std::nullopt;
+    std::array<std::string, kSections> out;
+    for (int i = 0; i < kSections; ++i) {
+        const Section& s = sections[i];
+        if (exts) (*exts)[static_cast<std::size_t>(i)] = s.ext;
+        const std::optional<std::string> file = s.put ? read_char_file(name, s.ext) : std::nullopt;
         if (!file) {
-            out.push_back(0);
+            out[static_cast<std::size_t>(i)].push_back(0);
             continue;
         }
-        if (!s.put(out, *file)) return std::nullopt;
+        if (!s.put(out[static_cast<std::size_t>(i)], *file)) {
+            if (fault) *fault = s.ext;
+            return std::nullopt;
+        }
     }
     return out;
+}
+
+// The package of the magic and the first count sections, the later ones absent.
+std::string package_of(const std::array<std::string, kSections>& sections, int count) {
+    std::string out;
+    le_put_str(out, kMagic);
+    for (int i = 0; i < kSections; ++i) out += i < count ? sections[static_cast<std::size_t>(i)] : std::string(1, '\0');
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> chp_build(const char* name, int skill_count) {
+    if (!name || !*name) return std::nullopt;
+    const auto sections = build_sections(name, skill_count, nullptr, nullptr);
+    if (!sections) return std::nullopt;
+    return package_of(*sections, kSections);
 }
 
 int chp_check(const std::string& bytes) {
@@ -396,9 +426,22 @@ int chp_check(const std::string& bytes) {
     return e == ChpError::none && r.at_end() ? 1 : 0;
 }
 
-ChpWrite chp_write(pf::Hwnd, const char* name, const char* path, int skill_count) {
+ChpWrite chp_write(pf::Hwnd, const char* name, const char* path, int skill_count, std::string* fault) {
+    if (fault) fault->clear();
     if (!path) return ChpWrite::not_written;
-    const std::optional<std::string> bytes = chp_build(name, skill_count);
-    if (!bytes || !chp_check(*bytes)) return ChpWrite::damaged;
-    return pf::file_write_replace(path, *bytes) ? ChpWrite::written : ChpWrite::not_written;
+    if (!name || !*name) return ChpWrite::damaged;
+    std::array<const char*, kSections> exts{};
+    const auto sections = build_sections(name, skill_count, &exts, fault);
+    if (!sections) return ChpWrite::damaged;
+    const std::string bytes = package_of(*sections, kSections);
+    if (!chp_check(bytes)) {
+        // The first section the reader does not take, all later ones left absent.
+        for (int n = 1; n <= kSections && fault; ++n)
+            if (!chp_check(package_of(*sections, n))) {
+                *fault = exts[static_cast<std::size_t>(n - 1)];
+                break;
+            }
+        return ChpWrite::damaged;
+    }
+    return pf::file_write_replace(path, bytes) ? ChpWrite::written : ChpWrite::not_written;
 }

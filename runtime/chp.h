@@ -73,5 +73,7 @@ enum class ChpWrite {
     not_written,  // the file could not be written (an old file stays as it was)
 };
 // Writes the package of the character name to path through a temporary file renamed
-// over the old one.
-ChpWrite chp_write(pf::Hwnd owner, const char* name, const char* path, int skill_count);
+// over the old one. On damaged, *fault (when given) names the sub-file at fault by its
+// extension ("cja"; "inj" too when the personal data is missing).
+ChpWrite chp_write(pf::Hwnd owner, const char* name, const char* path, int skill_count,
+                   std::string* fault = nullptr);

@@ -4,6 +4,7 @@
 
 #include "assetedit/chared.h"
 #include "assetedit/chared_save.h"
+#include "assetedit/charspr.h"
 #include "assetedit/cja.h"
 #include "assetedit/ckw.h"
 #include "assetedit/cma.h"
@@ -19,6 +20,7 @@
 #include "platform/dlg.h"
 #include "platform/file.h"
 #include "runtime/artdata.h"
+#include "runtime/chp.h"
 #include "runtime/jobreg.h"
 #include "runtime/mabep.h"
 #include "tests/assetedit/chared_fixture.h"
@@ -257,6 +259,66 @@ TEST_F(LevelPageTest, the_pose_page_writes_nine_paths_only_on_save) {
         });
     });
     EXPECT_EQ(get("CETEM00\\hero.cgs"), i32(9) + std::string(9 * 4, '\0'));
+}
+
+TEST_F(LevelPageTest, the_pose_page_refuses_a_sprite_path_the_package_cannot_hold) {
+    const std::string fits = path_of_length(199, "spr"), too_long = path_of_length(200, "spr");
+    for (const std::string& f : {fits, too_long})
+        pf::file_write_replace(f, testkit::sprite_file_bytes(testkit::simple_sprite(1, 8, 8)));
+    with_hero(6, [&](pf::Hwnd d) {
+        with_window("캐릭터 기본기술 스프라이트화일 등록", [&] { click(d, kCharedBaseSkillSprites); }, [&](pf::Hwnd p) {
+            testkit::answer_open(chosen(fits));
+            click(p, charspr_sprite_pick_id(3));
+            EXPECT_EQ(text(p, charspr_sprite_id(3)), fits);
+            const std::size_t beeps = pf::beep_log().size();
+            testkit::answer_open(chosen(too_long));
+            click(p, charspr_sprite_pick_id(3));
+            EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+            EXPECT_EQ(text(p, charspr_sprite_id(3)), fits);
+            click(p, kCgsSave);
+        });
+    });
+    EXPECT_EQ(chp_write(pf::kNoWindow, "hero", "hero.chp", 0), ChpWrite::written);
+}
+
+// A path longer than the page stores is refused whole: a cut one would name another file.
+TEST_F(LevelPageTest, the_skill_sprite_page_refuses_a_path_longer_than_it_stores) {
+    SkillDef skill = artdata_zero_row();
+    skill.name = "베기";
+    ASSERT_TRUE(artdata_write(kArtdataFileName, {skill}));
+    ASSERT_TRUE(jobreg_save_file({JobDef{"전사", kArmourNone, {"칼"}}}));
+    const std::string fits = path_of_length(99, "spr"), too_long = path_of_length(100, "spr");
+    for (const std::string& f : {fits, too_long})
+        pf::file_write_replace(f, testkit::sprite_file_bytes(testkit::simple_sprite(1, 8, 8)));
+    with_hero(6, [&](pf::Hwnd d) {
+        with_window("캐릭터 기술 스프라이트화일 등록", [&] { click(d, kCharedSkillSprites); }, [&](pf::Hwnd p) {
+            testkit::answer_open(chosen(fits));
+            click(p, charspr_sprite_pick_id(0));
+            EXPECT_EQ(text(p, charspr_sprite_id(0)), fits);
+            const std::size_t beeps = pf::beep_log().size();
+            testkit::answer_open(chosen(too_long));
+            click(p, charspr_sprite_pick_id(0));
+            EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+            EXPECT_EQ(text(p, charspr_sprite_id(0)), fits);
+        });
+    }, "전사");
+    std::vector<std::string> one(1);
+    one[0] = fits;
+    EXPECT_EQ(get("CETEM00\\hero.gin"), gin_file_bytes(one));
+}
+
+// A sub-file an older page let through stops the save, and the message names it.
+TEST_F(LevelPageTest, a_package_save_that_fails_names_the_sub_file_at_fault) {
+    std::array<std::string, kCgsPoses> poses;
+    poses[1] = std::string(250, 'p');
+    pf::file_write_replace("CETEM00\\hero.cgs", cgs_file_bytes(poses));
+    with_hero(6, [&](pf::Hwnd d) {
+        testkit::answer_save(full("hero.chp"));
+        testkit::answer_message(pf::IDOK);
+        click(d, kCharedSave);
+        EXPECT_EQ(last_box_text(), "캐릭터 화일이 잘못되어 통합화일을 만들수 없읍니다.\nCETEM00\\hero.cgs");
+    });
+    EXPECT_FALSE(pf::file_exists("hero.chp"));
 }
 
 }  // namespace

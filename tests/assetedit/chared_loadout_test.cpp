@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assetedit/cja.h"
+#include "runtime/chp.h"
 #include "runtime/item.h"
 #include "runtime/jobreg.h"
 #include "runtime/mugi.h"
@@ -26,10 +27,10 @@ protected:
         item("item\\cap.itm", kWearHead, 1, kClassWeapon);
         item("item\\herb.itm", kWearNone, 0, kClassGeneral);
     }
-    static void item(const char* path, std::uint8_t wear, int hands, std::uint8_t item_class) {
+    static void item(const char* path, std::uint8_t wear, int hands, std::uint8_t item_class, const char* name = nullptr) {
         ItemRecord r;
         item_record_init(r);
-        r.name = path;
+        r.name = name ? name : path;
         r.wear = wear;
         r.hands = hands;
         r.item_class = item_class;
@@ -79,6 +80,24 @@ TEST_F(LoadoutTest, two_handed_weapons_ask_before_they_clear_the_hands) {
     EXPECT_EQ(back, expected);
     for (const std::string& bad : {str("a"), i32(-1) + std::string(17 * 4, '\0'), i32(300) + std::string(300, 'x')})
         EXPECT_EQ(cja_parse(bad, &back), 0);
+}
+
+TEST_F(LoadoutTest, an_item_path_the_package_cannot_hold_is_refused_and_the_place_kept) {
+    const std::string fits = path_of_length(199, "itm"), too_long = path_of_length(200, "itm");
+    for (const std::string& f : {fits, too_long}) item(f.c_str(), kWearHead, 1, kClassWeapon, "cap");
+    with_hero(6, [&](pf::Hwnd d) {
+        with_window("게임 시작시 캐릭터에 부여하는 장비들", [&] { click(d, kCharedEquipment); }, [&](pf::Hwnd p) {
+            choose(p, choose_id(0), fits.c_str());
+            EXPECT_EQ(text(p, field_id(0)), fits);
+            const std::size_t beeps = pf::beep_log().size();
+            choose(p, choose_id(0), too_long.c_str());
+            EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+            EXPECT_EQ(text(p, field_id(0)), fits);
+            testkit::answer_message(pf::IDOK);
+            click(p, kCjaSave);
+        });
+    }, "전사");
+    EXPECT_EQ(chp_write(pf::kNoWindow, "hero", "hero.chp", 0), ChpWrite::written);
 }
 
 TEST_F(LoadoutTest, a_jobless_character_opens_with_empty_places_and_keeps_its_file_until_saved) {

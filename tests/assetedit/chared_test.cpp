@@ -169,6 +169,26 @@ TEST_F(CharedTest, the_menu_face_must_be_124_by_100_and_reset_deletes_only_the_e
     for (const char* kept : {"CETEM00\\hero.txt", "CETEM00\\heroic.inj"}) EXPECT_TRUE(pf::file_exists(kept)) << kept;
 }
 
+TEST_F(CharedTest, a_menu_face_path_the_package_cannot_hold_is_refused_and_the_face_kept) {
+    const std::string fits = path_of_length(199, "spr"), too_long = path_of_length(200, "spr");
+    for (const std::string& f : {fits, too_long})
+        pf::file_write_replace(f, testkit::sprite_file_bytes(testkit::simple_sprite(1, 124, 100)));
+    with_editor([&](pf::Hwnd d) {
+        type(d, kCharedNameField, "hero");
+        testkit::answer_open(chosen(fits));
+        click(d, kCharedMenuFace);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kCharedMenuFaceField), fits);
+        const std::size_t beeps = pf::beep_log().size();
+        testkit::answer_open(chosen(too_long));
+        click(d, kCharedMenuFace);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kCharedMenuFaceField), fits);
+        char face[300];
+        EXPECT_EQ(mfc_read(face, "hero"), 1);
+        EXPECT_EQ(face, fits);
+    });
+}
+
 TEST_F(CharedTest, refuses_damaged_profiles_and_stat_tables) {
     pf::file_create_folder("CETEM00");
     const std::string person = str("a") + i32(1) + '\1' + str("r") + '\1' + '\0' + '\6';
@@ -268,10 +288,15 @@ TEST_F(CharPackageTest, refuses_sub_files_the_runtime_cannot_read_and_keeps_the_
                           {"cgi", i32(1) + i32(-3)},          {"lhv", i32(100)},
                           {"cgs", i32(10)},                  {"cgs", i32(1) + long_text},
                           {"ckw", "CHARKEY"},                {"sif", i32(1) + i32(60)},
-                          {"mfc", i32(-2)},                  {"lhv", i32(1) + str("a")}};
+                          {"mfc", i32(-2)},                  {"lhv", i32(1) + str("a")},
+                          // Sizes the writer copies whole, whose texts the reader bounds.
+                          {"cja", long_text + std::string(17 * 4, '\0')},
+                          {"inj", str("a")}};
     for (const Case& c : cases) {
         put(c.ext, c.bytes);
-        EXPECT_EQ(chp_write(pf::kNoWindow, "hero", "hero.chp", 0), ChpWrite::damaged) << c.ext;
+        std::string fault;
+        EXPECT_EQ(chp_write(pf::kNoWindow, "hero", "hero.chp", 0, &fault), ChpWrite::damaged) << c.ext;
+        EXPECT_EQ(fault, c.ext);
         pf::file_delete(std::string("CETEM00\\hero.") + c.ext);
     }
     EXPECT_EQ(get("hero.chp"), "old");

@@ -56,6 +56,19 @@ protected:
         EXPECT_TRUE(ran) << testkit::utf8(caption);
         return result;
     }
+    // A project-relative path of exactly n bytes (n of 8 or more) naming the file f.<ext>
+    // (three letters) in a folder of its own, which is made.
+    static std::string path_of_length(std::size_t n, const char* ext) {
+        const std::string folder = "L" + std::string(n - 7, 'd');
+        pf::file_create_folder(folder);
+        return folder + "\\f." + ext;
+    }
+    // A project-relative path as the file boxes hand it out.
+    static std::string chosen(std::string rel) {
+        for (char& c : rel)
+            if (c == '\\') c = '/';
+        return full(rel);
+    }
     // A block of red over [x0, x1) x [y0, y1) of a BMP.
     struct Block {
         int x0, y0, x1, y1;

@@ -16,7 +16,6 @@
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/app_hooks.h"
-#include "shell/pbox.h"
 #include "tests/assetedit/editor_fixture.h"
 #include "tests/runtime/osc_fixture.h"
 #include "tests/testkit/ui.h"
@@ -31,9 +30,7 @@ class ExitQuestions : public assettest::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        for (int e = 0; e < static_cast<int>(AppEditor::count); ++e)
-            app_register_editor(static_cast<AppEditor>(e), AppEditorOps{});
-        app_hooks() = AppHooks{};
+        uninstall();
         OpenEditorFlags = {};
         osced = OscedState{};
         osced_hooks() = OscedHooks{};
@@ -50,9 +47,7 @@ protected:
         osced = OscedState{};
         motion_ed = MotionEditor{};
         motion_pic = MotionPicture{};
-        for (int e = 0; e < static_cast<int>(AppEditor::count); ++e)
-            app_register_editor(static_cast<AppEditor>(e), AppEditorOps{});
-        app_hooks() = AppHooks{};
+        uninstall();
         pbox_readers() = PboxReaders{};
         OpenEditorFlags = {};
         EditorTest::TearDown();
