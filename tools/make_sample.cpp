@@ -59,11 +59,13 @@
 #include "runtime/npcev.h"
 #include "runtime/maded_grid.h"
 #include "runtime/maineff.h"
+#include "runtime/mainspr.h"
 #include "runtime/objpanel.h"
 #include "runtime/osc.h"
 #include "runtime/talkfile.h"
 #include "runtime/tbox.h"
 #include "runtime/sspfile.h"
+#include "runtime/store.h"
 #include "runtime/stairs.h"
 #include "shell/le_io.h"
 #include "runtime/jobreg.h"
@@ -75,6 +77,8 @@
 #include "shell/app_state.h"
 #include "spritetool/st_frame.h"
 #include "spritetool/st_spr.h"
+#include "storyedit/face.h"
+#include "storyedit/jbped.h"
 
 namespace {
 
@@ -282,7 +286,7 @@ std::vector<std::string> battle_pose_files(const char* who) {
 // A stand clip and the eight walk clips (each linked back to the stand clip) and the
 // package; the hero's has the party kind, so that it can be the player.
 bool write_walker(const Sheet& s, const WalkerPlan& walker) {
-    bool ok = pf::file_create_folder(walker.folder);
+    bool ok = pf::file_create_folder(walker.folder) || pf::file_is_folder(walker.folder);
     const std::string folder = std::string(walker.folder) + "\\";
     const std::string stand_file = folder + "stand.chr";
     ChrClip stand;
@@ -573,7 +577,9 @@ bool write_items() {
     if (!pf::file_is_folder("item") && !pf::file_create_folder("item")) return false;
     bool ok = true;
     if (!pf::file_exists(kPotionItem)) {
-        const ItemRecord potion = editor_item("회복약", kClassGeneral, 10, "상자에서 나온 약");
+        ItemRecord potion = editor_item("회복약", kClassGeneral, 10, "체력을 30 회복한다");
+        potion.ability[0] = "체력";
+        potion.rows[0].amount = 30;
         const auto bottle = [](int x, int y) { return x * x + (y - 8) * (y - 8) < 400 || (std::abs(x) < 6 && y < 0 && y > -24); };
         ok = item_save(kPotionItem, potion, item_picture(Rgb{200, 40, 60}, bottle)) && ok;
     }
@@ -599,16 +605,19 @@ bool write_items() {
     return write_starting_items() && ok;
 }
 
+// A frame's time as the object editor stores its frames a second.
+constexpr int frame_ms(int frames_a_second) { return 1000 / frames_a_second; }
+
 bool write_animated_objects() {
     bool ok = true;
     if (!pf::file_exists(kBannerObject))
-        ok = write_object(kBannerObject, animation_file(frames_of(banner, 4), kOscRepeat, 150, 1, 1)) && ok;
+        ok = write_object(kBannerObject, animation_file(frames_of(banner, 4), kOscRepeat, frame_ms(7), 1, 1)) && ok;
     if (!pf::file_exists(kFireObject))
-        ok = write_object(kFireObject, animation_file(frames_of(fire_bowl, 3), kOscPingPong, 120, 1, 1)) && ok;
+        ok = write_object(kFireObject, animation_file(frames_of(fire_bowl, 3), kOscPingPong, frame_ms(8), 1, 1)) && ok;
     if (!pf::file_exists(kChestObject))
-        ok = write_object(kChestObject, animation_file(frames_of(chest, 3), kOscEventMode, 120, 1, 1)) && ok;
+        ok = write_object(kChestObject, animation_file(frames_of(chest, 3), kOscEventMode, frame_ms(8), 1, 1)) && ok;
     if (!pf::file_exists(kBirdObject)) {
-        OscFile f = animation_file(frames_of(bird, 2), kOscRepeat, 200, 0, 90);
+        OscFile f = animation_file(frames_of(bird, 2), kOscRepeat, frame_ms(5), 0, 90);
         f.start_x = -32;
         f.start_y = 40;
         f.step_x = 2;
@@ -819,11 +828,7 @@ bool write_store_items() {
         };
         ok = item_save(kRingItem, ring, item_picture(Rgb{220, 190, 60}, band)) && ok;
     }
-    std::string group;
-    le_put_i32(group, 2);
-    le_put_str(group, kRingItem);
-    le_put_str(group, kPotionItem);
-    return write_if_missing(kShopGroup, group) && ok;
+    return (pf::file_exists(kShopGroup) || stm_write(kShopGroup, {kRingItem, kPotionItem})) && ok;
 }
 
 bool write_merchant_talks() {
@@ -1079,7 +1084,7 @@ bool write_wall_object() {
 }
 
 // What stands on the first field besides its ground, on the hero's way from its start
-// (320, 256) to the right edge: a stair of 4 steps that climbs 24 pixels towards the
+// (328, 256) to the right edge: a stair of 4 steps that climbs 24 pixels towards the
 // right, then the stone wall across the way; the villager wanders in the lower left, the
 // guard stands left of the start and the animated objects stand off the way.
 constexpr pf::Rect kStairFirst{352, 244, 367, 259};
@@ -1176,10 +1181,15 @@ constexpr const char* kBattleBackground = "battle\\meadow.jbp";
 constexpr const char* kHitSprite = "battle\\hit.spr";
 constexpr int kPoseW = 40, kPoseH = 48;
 
-// The first field's random battles come every 15 seconds.
+// The first field's random battles come a minute apart: time enough to walk to the chest,
+// talk with the guard and shop before the next one. The minute counts from the field's
+// start and from the end of the last random battle, but also runs through talks, stores and
+// script battles.
+constexpr std::int32_t kFirstFieldBattleSeconds = 60;
+
 void set_first_field_battles() {
-    field_model.env.battle_interval_s = 15;
-    field_model.env.battle_interval_ms = 15000;
+    field_model.env.battle_interval_s = kFirstFieldBattleSeconds;
+    field_model.env.battle_interval_ms = kFirstFieldBattleSeconds * 1000;
 }
 
 // A w x h picture filled by colour_at(x, y) (0 is transparent).
@@ -1722,6 +1732,82 @@ bool write_menu_face(pf::DdDisplay* dd) {
     return face && write_frames(kHeroFace, {{face, pf::Rect{0, 0, w, h}}}, 10);
 }
 
+// The battle's five status marks (asleep, poisoned, paralysed, excited, in a good mood),
+// 16 x 16 figures that bob by a pixel, registered in their pointer sprite slots 2..6 as the
+// pointer sprite registry stores them.
+bool write_status_marks(pf::DdDisplay* dd) {
+    using Shape = bool (*)(int x, int y);
+    struct Mark {
+        const char* file;
+        Rgb colour;
+        Shape inside;
+    };
+    const std::array<Mark, 5> marks{{
+        {"sprite\\mark_sleep.spr", Rgb{200, 220, 255},
+         [](int x, int y) { return (y == 3 && x >= 3 && x <= 12) || (y == 12 && x >= 3 && x <= 12) || (y > 3 && y < 12 && x == 15 - y); }},
+        {"sprite\\mark_poison.spr", Rgb{120, 200, 60},
+         [](int x, int y) { return (x - 8) * (x - 8) + (y - 10) * (y - 10) < 20 || (std::abs(x - 8) <= (y - 2) / 2 && y >= 2 && y < 10); }},
+        {"sprite\\mark_paralysis.spr", Rgb{250, 220, 40},
+         [](int x, int y) { return (y < 8 && std::abs(x - (11 - y / 2)) <= 1) || (y >= 7 && std::abs(x - (8 - (y - 7) / 2)) <= 1) || (y == 7 && x >= 6 && x <= 10); }},
+        {"sprite\\mark_excited.spr", Rgb{240, 70, 50},
+         [](int x, int y) { return std::abs(x - 8) + std::abs(y - 8) < 7 && (std::abs(x - 8) < 2 || std::abs(y - 8) < 2 || std::abs(x - 8) == std::abs(y - 8)); }},
+        {"sprite\\mark_mood.spr", Rgb{250, 140, 190},
+         [](int x, int y) {
+             const bool lobes = (x - 5) * (x - 5) + (y - 6) * (y - 6) < 10 || (x - 11) * (x - 11) + (y - 6) * (y - 6) < 10;
+             return lobes || (y >= 6 && y < 14 && std::abs(x - 8) <= 13 - y);
+         }},
+    }};
+    MainSprNames names;
+    bool ok = true;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const Mark& m = marks[k];
+        std::vector<std::pair<pf::SurfaceRef, pf::Rect>> frames;
+        for (int f = 0; f < 2; ++f)
+            frames.push_back({drawn_surface(dd, 16, 16, [&](int x, int y) -> std::uint16_t {
+                                  const int from = y + f;  // the second frame a pixel higher
+                                  return from < 16 && m.inside(x, from) ? to565(m.colour) : 0;
+                              }),
+                              pf::Rect{0, 0, 16, 16}});
+        if (!pf::file_exists(m.file)) ok = write_frames(m.file, frames, 4) && ok;
+        names[k + 2] = m.file;
+    }
+    return mainspr_write_file(names) && ok;
+}
+
+// The hero's talk face (140 x 140, the first frame is the face) of the kind "기본" that a
+// talk shows when it starts, the project's face kind list holding that kind, and the hero's
+// talk registration pairing the two, written as the face dialogs write them.
+constexpr const char* kHeroTalkFace = "hero\\talkface.spr";
+constexpr const char* kBasicFaceKind = "기본";
+
+bool write_hero_talk_face(pf::DdDisplay* dd) {
+    constexpr int w = kFaceWidth, h = kFaceHeight;
+    pf::SurfaceRef face = drawn_surface(dd, w, h, [](int x, int y) -> std::uint16_t {
+        const int dx = x - w / 2, dy = y - 70;
+        const bool head = dx * dx * 100 / 40 / 40 + dy * dy * 100 / 48 / 48 < 100;
+        const bool hair = head && (y < 44 || (y < 66 && std::abs(dx) > 31));
+        const bool eye = (std::abs(dx - 15) < 5 || std::abs(dx + 15) < 5) && std::abs(y - 68) < 4;
+        const bool mouth = std::abs(dx) < 12 && (y == 96 || y == 97);
+        const bool shoulders = y > 120 && std::abs(dx) < 62;
+        if (hair) return to565(kHair);
+        if (eye || mouth) return to565(kOutline);
+        if (head) return to565(kSkin);
+        if (shoulders) return to565(kShirt);
+        return to565(Rgb{24, 30, 64});
+    });
+    pf::file_create_folder("hero");
+    bool ok = pf::file_exists(kHeroTalkFace) || (face && write_frames(kHeroTalkFace, {{face, pf::Rect{0, 0, w, h}}}, 10));
+    if (!pf::file_exists(kFaceKindFile)) {
+        face_kind_table() = {};
+        face_kind_table()[0] = kBasicFaceKind;
+        ok = ctkkey_write() == 1 && ok;
+    }
+    TalkFaceTable rows;
+    rows[0] = TalkFace{kBasicFaceKind, kHeroTalkFace};
+    pf::file_create_folder(kCharDataFolder);
+    return regfile_write(charfile_path("hero", "ctd"), ctd_file_bytes(rows)) && ok;
+}
+
 constexpr const char* kSaveScreenPath = "sprite\\saveload.spr";
 
 // The save/load screen (400 x 280, centred by the game), its frames placed from its
@@ -1785,21 +1871,29 @@ bool write_save_screen(pf::DdDisplay* dd) {
     return write_frames(kSaveScreenPath, frames, 10);
 }
 
-// A meadow under a sky: enemies stand on the left, allies on the right.
-bool write_battle_background() {
-    JbpFile jbp;
-    jbp.pixels.resize(640 * 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
-            const Rgb c = y < 200 ? Rgb{static_cast<std::uint8_t>(90 + y / 4), static_cast<std::uint8_t>(140 + y / 4), 230}
-                                  : Rgb{50, static_cast<std::uint8_t>(130 + ((x / 8 + y / 6) % 3) * 10), 60};
-            jbp.pixels[static_cast<std::size_t>(y * 640 + x)] = to565(c);
-        }
-    for (int i = 0; i < 8; ++i) {
-        jbp.enemy_points[static_cast<std::size_t>(i)] = {90 + (i % 2) * 70, 230 + (i / 2) * 36};
-        jbp.ally_points[static_cast<std::size_t>(i)] = {500 - (i % 2) * 70, 230 + (i / 2) * 36};
-    }
-    return jbp_write(kBattleBackground, jbp);
+// A meadow under a sky, saved by the battle background composer: enemies stand on the
+// left, allies on the right, each side's eight places in a line rising towards the middle
+// from just above the battle menu, 30 pixels apart across and 18 up.
+bool write_battle_background(pf::DdDisplay* dd) {
+    pf::SurfaceRef meadow = drawn_surface(dd, kJbpWidth, kJbpHeight, [](int x, int y) {
+        const Rgb c = y < 200 ? Rgb{static_cast<std::uint8_t>(90 + y / 4), static_cast<std::uint8_t>(140 + y / 4), 230}
+                              : Rgb{50, static_cast<std::uint8_t>(130 + ((x / 8 + y / 6) % 3) * 10), 60};
+        return to565(c);
+    });
+    if (!meadow) return false;
+    jbp_layout = JbpLayout{};
+    jbp_layout.x_step = 30;
+    jbp_layout.y_step = 18;
+    jbp_layout.base_line = 370;
+    jbp_layout.left_start = 60;
+    jbp_layout.right_start = 580;
+    jbp_layout_compute(jbp_layout);
+    jbped_ed.background = std::move(meadow);
+    const bool written = jbped_write(kBattleBackground) == 1;
+    jbped_ed.background.reset();
+    jbp_layout = JbpLayout{};
+    jbp_layout_compute(jbp_layout);
+    return written;
 }
 
 // Skills for the sample's weapon kinds, their effect sprites, and the basic attack's flash.
@@ -1899,7 +1993,8 @@ bool write_battle_sample(pf::DdDisplay* dd) {
     if (!pf::file_exists(kOptionScreenPath)) ok = write_option_screen(dd) && ok;
     if (!pf::file_exists(kGmnPath)) ok = write_main_menu(dd) && ok;
     if (!pf::file_exists(kHeroFace)) ok = write_menu_face(dd) && ok;
-    if (!pf::file_exists(kBattleBackground)) ok = write_battle_background() && ok;
+    if (!pf::file_exists(kBattleBackground)) ok = write_battle_background(dd) && ok;
+    if (!pf::file_exists(kMainSprFileName)) ok = write_status_marks(dd) && ok;
     ok = write_skills(dd) && ok;
     return write_battle_files() && ok;
 }
@@ -2033,6 +2128,19 @@ bool write_script_battle_sample(pf::DdDisplay* dd) {
     return (pf::file_exists(kChiefScript) || scr_write_file(kChiefScript, {line}, kScrLineMax) == 1) && ok;
 }
 
+// Each field's arrival point "start", where the hero stands when a play begins and where a
+// move point into the field puts him: one cell, as the point tool draws it, whose bottom
+// middle is the hero's foot at (328, 256); arriving, he takes his walk clip down, which
+// links back to his stand clip.
+const ArrivalPoint kStartArrival = [] {
+    ArrivalPoint a;
+    a.used = 1;
+    a.rect = FieldRect{320, 240, 336, 256};
+    a.name = "start";
+    a.keyword = WALK_KEYWORDS[1];
+    return a;
+}();
+
 bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, const char* left_link,
                  const char* right_link) {
     maded_grid_init();
@@ -2056,9 +2164,7 @@ bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, c
     field_model.env.player_package = kHeroPackage;
     if (first) set_first_field_battles();
     ArrivalPoint& start = field_model.arrivals[0];
-    start.used = 1;
-    start.rect = FieldRect{304, 224, 336, 256};
-    start.name = "start";
+    start = kStartArrival;
     const bool furnished = !first || furnish_first_field();
     const int ok = furnished ? mad_write(path) : 0;
     clear_field_tables();
@@ -2068,7 +2174,10 @@ bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, c
 bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     bool ok = true;
     ok = write_items() && ok;
-    if (!pf::file_exists(kHero.package)) ok = write_walker(s, kHero) && ok;
+    if (!pf::file_exists(kHero.package)) {
+        ok = write_hero_talk_face(dd.get()) && ok;
+        ok = write_walker(s, kHero) && ok;
+    }
     if (!pf::file_exists(kVillager.package)) {
         Sheet villager = s;
         for (Rgb& c : villager)
@@ -2091,16 +2200,17 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     clip_set_display(dd);
     if (!pf::file_exists(kFirstField))
         ok = write_field(kFirstField, kFieldMinWidth, kFieldMinHeight, Rgb{70, 150, 60}, true, "", kSecondField) && ok;
-    // The second field is wider and taller than the screen, so that the view scrolls.
+    // The second field is wider than the screen, so that the view scrolls; a link at a left
+    // or right edge joins fields of one height.
     if (!pf::file_exists(kSecondField))
-        ok = write_field(kSecondField, 60, 40, Rgb{200, 180, 110}, false, kFirstField, "") && ok;
+        ok = write_field(kSecondField, 60, kFieldMinHeight, Rgb{200, 180, 110}, false, kFirstField, "") && ok;
     clip_set_display(nullptr);
     field_set_ddraw(nullptr);
-    // The effect sounds of the clicks, so that the play is not silent.
-    std::string effects;
-    le_put_i32(effects, 5);
-    for (int i = 0; i < 5; ++i) le_put_str(effects, i == kEffMouseDown ? "sample\\step.wav" : "");
-    ok = write_if_missing("maineff.eff", effects) && ok;
+    // The effect sound of the clicks, so that the play is not silent, as the sound effect
+    // registry stores it.
+    MainEffectNames effects;
+    effects[kEffMouseDown] = "sample\\step.wav";
+    ok = (pf::file_exists(kMainEffectFileName) || maineff_write_file(effects)) && ok;
     ok = write_option_files() && ok;
     return ok;
 }

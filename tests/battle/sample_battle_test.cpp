@@ -7,6 +7,7 @@
 
 #include "battle/battle_command.h"
 #include "battle/battle_loop.h"
+#include "battle/battle_pose.h"
 #include "gameui/gscreen.h"
 #include "gameui/widget.h"
 #include "media/kbd.h"
@@ -24,6 +25,7 @@
 #include "runtime/field.h"
 #include "runtime/mad.h"
 #include "runtime/mugi.h"
+#include "runtime/pointer.h"
 #include "tests/battle/battle_fixture.h"
 
 #ifdef QV_MAKE_SAMPLE_PROGRAM
@@ -89,10 +91,54 @@ TEST_F(SampleBattleTest, the_sample_magic_table_loads_with_its_effect_sprites) {
     msprite_clear();
 }
 
+TEST_F(SampleBattleTest, the_next_encounter_comes_a_whole_interval_after_the_last_one) {
+    ASSERT_EQ(mad_load("field1.mad"), 1);
+    const std::int32_t interval = field_model.env.battle_interval_ms;
+    EXPECT_GE(interval, 60000);  // a walk to the chest, a talk and a purchase in between
+    ASSERT_EQ(game_hooks().battle_encounter_due(100), 0);
+    EXPECT_EQ(game_hooks().battle_encounter_due(100 + static_cast<std::uint32_t>(interval)), 0);
+    const std::uint32_t due = 200 + static_cast<std::uint32_t>(interval);
+    ASSERT_EQ(game_hooks().battle_encounter_due(due), 1);
+    // The battle ends 20 s later; the first frame after it starts the count afresh.
+    const std::uint32_t ended = due + 20000;
+    EXPECT_EQ(game_hooks().battle_encounter_due(ended), 0);
+    for (std::uint32_t after : {1000u, 5000u, 30000u})
+        EXPECT_EQ(game_hooks().battle_encounter_due(ended + after), 0) << after << " ms after the battle";
+    EXPECT_EQ(game_hooks().battle_encounter_due(ended + static_cast<std::uint32_t>(interval) + 100), 1);
+}
+
+TEST_F(SampleBattleTest, the_five_status_marks_show_beside_an_ailing_hero) {
+    ASSERT_EQ(pointer_init(dd.get(), surf_create_sysmem), 1);
+    ASSERT_EQ(mad_load("field1.mad"), 1);
+    ASSERT_GE(chartype_get_or_register("hero\\hero.chp"), 0);
+    const int hero = fchar_script_place("hero\\hero.chp", 320, 240, "up");
+    ASSERT_GE(hero, 0);
+    fchar_at(hero)->party_member = 1;
+    battle_mark_field();
+    battle_clear_file();
+    std::string music;
+    ASSERT_EQ(battle_setup(dd.get(), &music), 1);
+    battle_start_poses();  // the fighters stand as the first frame shows them
+    fchar_set_sleep(hero, 3);
+    fchar_set_poison_by_index(hero, kAbilityHp, -1);
+    fchar_set_paralysis(hero);
+    fchar_set_excitement(hero);
+    fchar_set_good_mood(hero, 50);
+    battle_update_status_marks();
+    const BattleSide& allies = battle_state().allies;
+    for (int m = 0; m < kBattleStatusMarks; ++m) {
+        EXPECT_GE(pointer_sprite_row(2 + m), 0) << "mark " << m << " has no sprite";
+        EXPECT_GE(allies.status_marks[static_cast<std::size_t>(m)][0], 0) << "mark " << m << " does not show";
+    }
+    battle_stop_all_status_marks();
+    battle_release(music);
+    pointer_free();
+}
+
 TEST_F(SampleBattleTest, the_first_fields_battle_sets_up_and_releases_twice_leaving_nothing) {
     ASSERT_EQ(mad_load("field1.mad"), 1);
     EXPECT_EQ(battle_map_has_list(), 1);
-    EXPECT_EQ(field_model.env.battle_interval_ms, 15000);
+    EXPECT_EQ(field_model.env.battle_interval_ms, 60000);
     ASSERT_GE(chartype_get_or_register("hero\\hero.chp"), 0);
     const int hero = fchar_script_place("hero\\hero.chp", 320, 240, "up");
     ASSERT_GE(hero, 0);
@@ -163,7 +209,7 @@ protected:
         // The encounter as the game loop meets it.
         battle_state().allies = BattleSide{};
         ASSERT_EQ(game_hooks().battle_encounter_due(100), 0);
-        ASSERT_EQ(game_hooks().battle_encounter_due(15200), 1);
+        ASSERT_EQ(game_hooks().battle_encounter_due(60200), 1);
     }
     void TearDown() override {
         mouse_shutdown();

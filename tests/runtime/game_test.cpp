@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "media/dd.h"
 #include "media/kbd.h"
 #include "media/mouse.h"
+#include "media/surf.h"
 #include "platform/clock.h"
 #include "platform/ctl.h"
 #include "platform/ddraw.h"
@@ -34,6 +36,7 @@
 #include "runtime/fobj_run.h"
 #include "runtime/game_motion.h"
 #include "runtime/inv.h"
+#include "runtime/inv_use.h"
 #include "runtime/item.h"
 #include "runtime/jobreg.h"
 #include "runtime/mabep.h"
@@ -737,7 +740,7 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_into_the_wall_across_
     ASSERT_EQ(walk_log.size(), static_cast<std::size_t>(kWalkFrames + 1));
     EXPECT_EQ(walk_log.front().running, 1);  // the job table sees the play
 
-    // Field 1: from the start (320, 256) along the path; the stair between x 352 and 463
+    // Field 1: from the start (328, 256) along the path; the stair between x 352 and 463
     // climbs 8 pixels a step, 3 steps, and the party's layer rises by 1 a step. The stone
     // wall (528, 200)-(559, 263) then stops the hero, whose box (32 x 48 above its feet)
     // slides up along it until it is free and walks on above it.
@@ -886,7 +889,7 @@ TEST_F(GameTest, the_sample_field_animates_and_moves_its_objects_in_a_play) {
 
     ASSERT_EQ(game_run_test_play(window), 1);
 
-    EXPECT_GE(sample_seen.banner_frame, 1);  // about 300 ms at 150 ms a frame
+    EXPECT_GE(sample_seen.banner_frame, 1);  // about 300 ms at 142 ms a frame
     EXPECT_GE(sample_seen.fire_frame, 1);
     EXPECT_GT(sample_seen.bird_x, bird_x + 40);
     EXPECT_GE(sample_seen.walls, 9);  // the foot cells of the banners, the bowl and the chest
@@ -1075,6 +1078,84 @@ TEST_F(GameTest, a_play_loads_the_skills_and_their_sprites_and_the_battle_list_a
     EXPECT_EQ(skills_in_play.basic, "battle\\flash.spr");
     EXPECT_EQ(skills_in_play.list_path, "field1.mad");
     skill_sprite_table() = SkillSprites{};
+}
+
+TEST_F(GameTest, the_hero_has_the_basic_talk_face_a_talk_starts_with) {
+    open_sample();
+    const pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
+    const pf::SurfaceRef face = surf_create_cleared(dd.get(), 140, 140);
+    ASSERT_TRUE(face);
+    ASSERT_EQ(fchar_load_talk_face(face.get(), field_get_player(), "기본"), 1);
+    EXPECT_NE(dd_first_pixel(face.get()), 0);  // the face's dark ground, not the cleared surface
+}
+
+// The hero's walk to the chest as a person makes it, from the start: a few steps left past
+// the banner, down, right until below the chest, up against it and Space with the up key
+// still held; then the potion is used on the wounded hero.
+struct ChestWalk {
+    struct Leg {
+        int key, frames;
+        bool held_on = false;  // the key stays down through the next leg
+    };
+    std::vector<Leg> legs;
+    std::size_t leg = 0;
+    int left = 0;
+    pf::Point below{};
+    int potions_seen_at = -1;
+    int used = -1;
+    std::int32_t hp_after = -1;
+} chest_walk;
+
+void walk_to_the_chest_and_open_it(int frame) {
+    ChestWalk& w = chest_walk;
+    if (frame == 0) {
+        w.left = w.legs[0].frames;
+        pf::input_key(w.legs[0].key, true);
+        return;
+    }
+    if (w.potions_seen_at < 0 && potions() > 0) {
+        w.potions_seen_at = frame;
+        const int hero = field_get_player();
+        fchar_at(hero)->ability[kAbilityHp] = 40;
+        w.used = inv_use_or_equip(hero, inv_find_file("item\\potion.itm"));
+        w.hp_after = fchar_at(hero)->ability[kAbilityHp];
+    }
+    if (w.leg >= w.legs.size()) {
+        if (w.potions_seen_at >= 0 || frame > 600) game_request_quit();
+        return;
+    }
+    if (--w.left > 0) return;
+    const ChestWalk::Leg& done = w.legs[w.leg];
+    if (done.held_on) {
+        std::int32_t x = 0, y = 0;
+        fchar_get_pos(field_get_player(), x, y);
+        w.below = {x, y};
+    } else {
+        pf::input_key(done.key, false);
+        if (w.leg > 0 && w.legs[w.leg - 1].held_on) pf::input_key(w.legs[w.leg - 1].key, false);
+    }
+    if (++w.leg < w.legs.size()) {
+        w.left = w.legs[w.leg].frames;
+        pf::input_key(w.legs[w.leg].key, true);
+    }
+}
+
+TEST_F(GameTest, the_chest_opens_from_below_on_space_and_its_potion_heals) {
+    open_sample();
+    game_motion_install();
+    depth_install_game_hooks();
+    chest_walk = ChestWalk{};
+    chest_walk.legs = {{pf::SC_LEFT, 10}, {pf::SC_DOWN, 31}, {pf::SC_RIGHT, 36}, {pf::SC_UP, 15, true}, {pf::SC_SPACE, 3}};
+    game_hooks().after_frame = walk_to_the_chest_and_open_it;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    // The hero stood just below the chest (416, 320)-(448, 352), its foot inside its width.
+    const FieldObject& chest = *sample_object("obj\\chest.osc");
+    EXPECT_GE(chest_walk.below.x, chest.x);
+    EXPECT_LT(chest_walk.below.x, chest.x + chest.def->header.width);
+    EXPECT_GT(chest_walk.below.y, chest.y + chest.def->header.height);
+    ASSERT_GE(chest_walk.potions_seen_at, 0) << "the chest did not open";
+    EXPECT_EQ(chest_walk.used, 1);
+    EXPECT_EQ(chest_walk.hp_after, 70);  // 40 and the potion's 30
 }
 
 }  // namespace
