@@ -1712,24 +1712,36 @@ bool write_status_screen(pf::DdDisplay* dd) {
     return write_frames(kStatusScreenPath, frames, 10);
 }
 
-// The hero's menu face (124 x 100, the first frame is the face): a head with hair and
-// eyes on a dark blue ground.
-bool write_menu_face(pf::DdDisplay* dd) {
-    constexpr int w = 124, h = 100;
-    pf::SurfaceRef face = drawn_surface(dd, w, h, [](int x, int y) -> std::uint16_t {
-        const int dx = x - w / 2, dy = y - 54;
-        const bool head = dx * dx * 100 / 34 / 34 + dy * dy * 100 / 40 / 40 < 100;
-        const bool hair = head && (y < 34 || (y < 52 && std::abs(dx) > 26));
-        const bool eye = (std::abs(dx - 13) < 4 || std::abs(dx + 13) < 4) && std::abs(y - 52) < 3;
-        const bool mouth = std::abs(dx) < 10 && y == 76;
-        const bool shoulders = y > 88 && std::abs(dx) < 52;
+// The hero's face on a dark blue ground, its measures in pixels of a picture w wide: the
+// head's middle row and half sizes, the hair's lower edges (over the brow, at the sides),
+// the eyes, the mouth and the shoulders.
+struct FaceShape {
+    int w, h, head_y, head_rx, head_ry, brow_y, side_y, side_dx;
+    int eye_dx, eye_rx, eye_y, eye_ry, mouth_rx, mouth_y, mouth_h, shoulder_y, shoulder_rx;
+    Rgb ground;
+};
+
+pf::SurfaceRef hero_face(pf::DdDisplay* dd, const FaceShape& f) {
+    return drawn_surface(dd, f.w, f.h, [&f](int x, int y) -> std::uint16_t {
+        const int dx = x - f.w / 2, dy = y - f.head_y;
+        const bool head = dx * dx * 100 / f.head_rx / f.head_rx + dy * dy * 100 / f.head_ry / f.head_ry < 100;
+        const bool hair = head && (y < f.brow_y || (y < f.side_y && std::abs(dx) > f.side_dx));
+        const bool eye = (std::abs(dx - f.eye_dx) < f.eye_rx || std::abs(dx + f.eye_dx) < f.eye_rx) && std::abs(y - f.eye_y) < f.eye_ry;
+        const bool mouth = std::abs(dx) < f.mouth_rx && y >= f.mouth_y && y < f.mouth_y + f.mouth_h;
+        const bool shoulders = y > f.shoulder_y && std::abs(dx) < f.shoulder_rx;
         if (hair) return to565(kHair);
         if (eye || mouth) return to565(kOutline);
         if (head) return to565(kSkin);
         if (shoulders) return to565(kShirt);
-        return to565(Rgb{30, 36, 70});
+        return to565(f.ground);
     });
-    return face && write_frames(kHeroFace, {{face, pf::Rect{0, 0, w, h}}}, 10);
+}
+
+// The hero's menu face (124 x 100, the first frame is the face).
+bool write_menu_face(pf::DdDisplay* dd) {
+    const FaceShape shape{124, 100, 54, 34, 40, 34, 52, 26, 13, 4, 52, 3, 10, 76, 1, 88, 52, Rgb{30, 36, 70}};
+    pf::SurfaceRef face = hero_face(dd, shape);
+    return face && write_frames(kHeroFace, {{face, pf::Rect{0, 0, shape.w, shape.h}}}, 10);
 }
 
 // The battle's five status marks (asleep, poisoned, paralysed, excited, in a good mood),
@@ -1781,22 +1793,11 @@ constexpr const char* kHeroTalkFace = "hero\\talkface.spr";
 constexpr const char* kBasicFaceKind = "기본";
 
 bool write_hero_talk_face(pf::DdDisplay* dd) {
-    constexpr int w = kFaceWidth, h = kFaceHeight;
-    pf::SurfaceRef face = drawn_surface(dd, w, h, [](int x, int y) -> std::uint16_t {
-        const int dx = x - w / 2, dy = y - 70;
-        const bool head = dx * dx * 100 / 40 / 40 + dy * dy * 100 / 48 / 48 < 100;
-        const bool hair = head && (y < 44 || (y < 66 && std::abs(dx) > 31));
-        const bool eye = (std::abs(dx - 15) < 5 || std::abs(dx + 15) < 5) && std::abs(y - 68) < 4;
-        const bool mouth = std::abs(dx) < 12 && (y == 96 || y == 97);
-        const bool shoulders = y > 120 && std::abs(dx) < 62;
-        if (hair) return to565(kHair);
-        if (eye || mouth) return to565(kOutline);
-        if (head) return to565(kSkin);
-        if (shoulders) return to565(kShirt);
-        return to565(Rgb{24, 30, 64});
-    });
+    const FaceShape shape{kFaceWidth, kFaceHeight, 70, 40, 48, 44, 66, 31, 15, 5, 68, 4, 12, 96, 2, 120, 62, Rgb{24, 30, 64}};
+    pf::SurfaceRef face = hero_face(dd, shape);
     pf::file_create_folder("hero");
-    bool ok = pf::file_exists(kHeroTalkFace) || (face && write_frames(kHeroTalkFace, {{face, pf::Rect{0, 0, w, h}}}, 10));
+    bool ok = pf::file_exists(kHeroTalkFace) ||
+              (face && write_frames(kHeroTalkFace, {{face, pf::Rect{0, 0, shape.w, shape.h}}}, 10));
     if (!pf::file_exists(kFaceKindFile)) {
         face_kind_table() = {};
         face_kind_table()[0] = kBasicFaceKind;

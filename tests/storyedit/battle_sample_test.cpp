@@ -18,15 +18,10 @@
 
 namespace {
 
-class BattleSample : public storytest::StoryTest {
+class BattleSample : public storytest::SampleStoryTest {
 protected:
     void SetUp() override {
-        StoryTest::SetUp();
-        rttest::make_sample_project(std::filesystem::path(start_folder));
-        jbped_ed = BattleBackComposer{};
-        jened_ed = BattleEditor{};
-        jbp_layout = JbpLayout{};
-        jbp_layout_compute(jbp_layout);
+        SampleStoryTest::SetUp();
         storyedit_install();
     }
     void TearDown() override {
@@ -34,9 +29,7 @@ protected:
         battle_reset_sides();
         for (AppEditor e : {AppEditor::jened, AppEditor::jbped}) app_register_editor(e, AppEditorOps{});
         pbox_readers().picture[kPreviewJbp] = nullptr;
-        jbped_ed = BattleBackComposer{};
-        jened_ed = BattleEditor{};
-        StoryTest::TearDown();
+        SampleStoryTest::TearDown();
     }
     static void run(const char* caption, int command, const std::function<void(pf::Hwnd)>& body, int close_id) {
         bool ran = false;

@@ -36,24 +36,14 @@
 
 namespace {
 
-class SampleFiles : public storytest::StoryTest {
+class SampleFiles : public storytest::SampleStoryTest {
 protected:
-    void SetUp() override {
-        StoryTest::SetUp();
-        rttest::make_sample_project(std::filesystem::path(start_folder));
-        jbped_ed = BattleBackComposer{};
-        jened_ed = BattleEditor{};
-    }
     void TearDown() override {
-        jbped_ed = BattleBackComposer{};
-        jened_ed = BattleEditor{};
-        jbp_layout = JbpLayout{};
-        jbp_layout_compute(jbp_layout);
         option_config_apply(option_config_defaults());
         option_reset();
         msprite_clear();
         sinreg_clear();
-        StoryTest::TearDown();
+        SampleStoryTest::TearDown();
     }
     // Saves the file again through resave and expects the same bytes.
     static void expect_resaved_as_written(const std::string& file, const std::function<bool()>& resave) {

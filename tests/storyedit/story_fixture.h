@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,7 +14,10 @@
 #include "platform/restpl.h"
 #include "shell/app_hooks.h"
 #include "shell/pbox.h"
+#include "storyedit/jbped.h"
+#include "storyedit/jened.h"
 #include "tests/runtime/clip_fixture.h"
+#include "tests/runtime/sample_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 #include "tests/testkit/ui.h"
 
@@ -67,6 +71,27 @@ protected:
             for (int x = 0; x < w; ++x) b.rgb.push_back(colour(x, y));
         pf::file_write_replace(name, testkit::bmp_file_bytes(b));
         return name;
+    }
+};
+
+// The sample project written into the test's folder, with the battle editor and the
+// battle background composer empty and the composer's layout at its start values.
+class SampleStoryTest : public StoryTest {
+protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        rttest::make_sample_project(std::filesystem::path(start_folder));
+        reset_battle_editors();
+    }
+    void TearDown() override {
+        reset_battle_editors();
+        StoryTest::TearDown();
+    }
+    static void reset_battle_editors() {
+        jbped_ed = BattleBackComposer{};
+        jened_ed = BattleEditor{};
+        jbp_layout = JbpLayout{};
+        jbp_layout_compute(jbp_layout);
     }
 };
 
