@@ -100,7 +100,7 @@ FileBoxResult run_file_box(const FileBoxRequest& req, bool save) {
         if (hook) update_window(hook);
     }
 
-    if (model_is_headless()) {
+    if (responder_answers_boxes()) {
         BoxAnswer a;
         if (responder_take(kind, req.title, rec.text, &a)) {
             for (const std::string& sel : a.selections) file_box_select(box, sel);
@@ -234,7 +234,7 @@ bool choose_font(Hwnd owner, LogFont* font, std::uint32_t flags) {
     rec.text = logfont_face(*font);
     rec.flags = flags;
     bool ok = false;
-    if (model_is_headless()) {
+    if (responder_answers_boxes()) {
         BoxAnswer a;
         if (responder_take(BoxKind::font, rec.caption, rec.text, &a)) {
             ok = a.ok;
@@ -269,7 +269,7 @@ bool choose_color(Hwnd owner, ColorRef* color, std::array<ColorRef, 16>* custom,
     rec.text = std::to_string(*color);
     rec.flags = flags;
     bool ok = false;
-    if (model_is_headless()) {
+    if (responder_answers_boxes()) {
         BoxAnswer a;
         if (responder_take(BoxKind::color, rec.caption, rec.text, &a)) {
             ok = a.ok;

@@ -184,7 +184,7 @@ int track_popup_menu(Hmenu menu, std::uint32_t flags, int x, int y, Hwnd owner) 
     rec.owner = owner;
     collect_texts(menu, &rec.text);
     rec.flags = flags;
-    if (model_is_headless()) {
+    if (responder_answers_boxes()) {
         BoxAnswer a;
         if (responder_take(BoxKind::popup_menu, "", rec.text, &a)) {
             chosen = a.command;

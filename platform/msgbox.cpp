@@ -117,7 +117,7 @@ int message_box(Hwnd owner, const std::string& text, const std::string& caption,
     rec.caption = caption;
     rec.text = text;
     rec.flags = type;
-    if (model_is_headless()) {
+    if (responder_answers_boxes()) {
         BoxAnswer a;
         if (responder_take(BoxKind::message, caption, text, &a)) {
             auto buttons = message_box_buttons(type);

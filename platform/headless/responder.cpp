@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp949.h"
+#include "platform/wnd_internal.h"
 
 namespace pf {
 namespace {
@@ -17,6 +18,7 @@ struct ResponderState {
     std::deque<BoxAnswer> answers;
     std::vector<BoxRecord> transcript;
     FailureReporter reporter = nullptr;
+    bool everywhere = false;  // boxes answered from the queue on every host
 };
 
 ResponderState& rs() {
@@ -104,6 +106,20 @@ int responder_pending() {
 void responder_clear() {
     std::lock_guard lock(rs().lock);
     rs().answers.clear();
+    rs().everywhere = false;
+}
+
+bool responder_answers_boxes() {
+    {
+        std::lock_guard lock(rs().lock);
+        if (rs().everywhere) return true;
+    }
+    return model_is_headless();
+}
+
+void responder_answer_everywhere(bool on) {
+    std::lock_guard lock(rs().lock);
+    rs().everywhere = on;
 }
 
 const std::vector<BoxRecord>& transcript() { return rs().transcript; }

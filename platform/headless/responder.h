@@ -56,6 +56,14 @@ int responder_pending();
 // Forgets every queued answer.
 void responder_clear();
 
+// Whether boxes take their answers from the queue above: always on the headless host, and
+// on another host while answer_everywhere is set. A run that nobody watches (the editor's
+// shot modes) sets it, so that a box it opens is answered at once as the headless host
+// answers it (with its queued answer, else as nobody chose, reported as a failure) instead
+// of waiting for a person.
+bool responder_answers_boxes();
+void responder_answer_everywhere(bool on);
+
 // One box as shown, for assertions.
 struct BoxRecord {
     BoxKind kind = BoxKind::message;
