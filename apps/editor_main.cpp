@@ -43,17 +43,22 @@
 // number over the enemy and the victory box as PREFIX-damage.png and PREFIX-victory.png.
 // `--item-shot FILE` opens the item editor with its image window on the sample sheet, cuts
 // the first figure into the item's picture and saves the screen as FILE, then ends.
+// Every shot run works on a copy of the project folder and answers its own boxes (see
+// shot_folder.h); `--shot-time SECONDS` is its time, after which it ends with status 14.
 // `--timing` prints once, on standard error, when the first frame was shown.
 // `--play-timing` with `--field` gives the field editor's Run command once the editor
 // stands and prints, on standard error, the milliseconds from Run to the first game frame
 // on the screen, then ends the play and the program (the renderer a person gets).
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "apps/shot_folder.h"
 #include "assetedit/asset_install.h"
 #include "assetedit/ckey.h"
 #include "assetedit/itemimg.h"
@@ -71,6 +76,7 @@
 #include "battle/battle_hooks.h"
 #include "gameui/gameui_hooks.h"
 #include "fieldedit/fieldedit.h"
+#include "fieldedit/fobj_edit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/mapcom.h"
 #include "fieldedit/maded_hooks.h"
@@ -148,6 +154,7 @@ struct Options {
     std::string item_shot;      // --item-shot FILE: the item editor with a cut picture
     std::string play_walk = "right";  // --play-walk DIR FRAMES
     int play_walk_frames = 40;
+    int shot_seconds = ShotDeadline::kDefaultSeconds;  // --shot-time SECONDS: a shot run's time
     int width = 0;
     int height = 0;
 };
@@ -210,6 +217,8 @@ Options parse(int argc, char** argv) {
             o.story_talks_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--story-pictures-shot") == 0 && i + 1 < argc) {
             o.story_pictures_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--shot-time") == 0 && i + 1 < argc) {
+            o.shot_seconds = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--size") == 0 && i + 2 < argc) {
             o.width = std::atoi(argv[++i]);
             o.height = std::atoi(argv[++i]);
@@ -256,10 +265,15 @@ std::string exit_shot_path() { return shot_path_with("-exit"); }
 void wait_for_exit_question() {
     const pf::Hwnd box = top_level_titled("에디터 종료");
     if (!box) {
-        if (++shot.waits < 200) shot.sdl->queue_frame_step(wait_for_exit_question);
-        else pf::post_quit(4);
+        if (++shot.waits < 200) {
+            shot.sdl->queue_frame_step(wait_for_exit_question);
+        } else {
+            pf::responder_answer_everywhere(true);
+            pf::post_quit(4);
+        }
         return;
     }
+    pf::responder_answer_everywhere(true);
     // One more frame so the question is drawn, then the picture, then the answer.
     shot.sdl->queue_frame_step([] {
         shot.exit_shot_saved = save_shot(shot.sdl, exit_shot_path());
@@ -279,6 +293,8 @@ void shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
         pf::post_quit(3);
         return;
     }
+    // The exit question is the one box this shot shows and answers itself.
+    pf::responder_answer_everywhere(false);
     shot.sdl->queue_frame_step(wait_for_exit_question);
     pf::post_message(main_window, pf::WM_COMMAND, kCmdExit, 0);
 }
@@ -505,12 +521,43 @@ void arm_play_timing(pf::SdlHost* sdl) {
     pf::set_timer(main_window, 0x510C, 50, play_timing_timer);
 }
 
-// The object shots of the field editor: the delete tool's yellow frame round the placement
-// under the pointer, saved as FILE-hover.png; then the object panel opened from the map
-// tools with its thumbnails and its first entry current, saved as FILE (code 0 when both
-// were saved). The steps run on a timer, which keeps firing inside the panel's dialog.
+// The object shots of the field editor: the delete tool's yellow frame round a placement
+// in view under the pointer, saved as FILE-hover.png; then the object panel opened from the
+// map tools with its thumbnails and its first entry current, saved as FILE (code 0 when
+// both were saved with a placement framed). The steps run on a timer, which keeps firing
+// inside the panel's dialog.
 int panel_shot_code = 9;
 bool panel_hover_saved = false;
+
+// The screen point of a field pixel in the field view, at the zoom and scroll in force.
+pf::Point field_screen_point(pf::Hwnd field, int x, int y) {
+    const pf::Point client = pf::client_to_screen(field, {0, 0});
+    const int top = pf::get_window_rect(toolbar_get_field()).bottom;
+    const int zoom = std::max(1, static_cast<int>(maded.zoom));
+    return {client.x + (x - maded.scroll_x) * zoom, top + (y - maded.scroll_y) * zoom};
+}
+
+// True when the field view shows the field box whole: no other window (the tool box, the
+// status bar, another editor) stands over any of its corners.
+bool field_box_in_view(pf::Hwnd field, const pf::Rect& box) {
+    for (const pf::Point corner : {pf::Point{box.left, box.top}, pf::Point{box.right - 1, box.top},
+                                   pf::Point{box.left, box.bottom - 1}, pf::Point{box.right - 1, box.bottom - 1}})
+        if (pf::window_from_point(field_screen_point(field, corner.x, corner.y)) != field) return false;
+    return true;
+}
+
+// The centre of the first field cell, row by row, whose placement the delete tool would
+// pick and whose box is in view; false when no placement is in view.
+bool cell_of_placement_in_view(pf::Hwnd field, pf::Point* screen) {
+    for (int y = 0; y < field_model.pixel_height; y += MAP_CELL_H)
+        for (int x = 0; x < field_model.pixel_width; x += MAP_CELL_W) {
+            pf::Rect box;
+            if (fobj_pick_at(x, y, &box) < 0 || !field_box_in_view(field, box)) continue;
+            *screen = field_screen_point(field, x + MAP_CELL_W / 2, y + MAP_CELL_H / 2);
+            return true;
+        }
+    return false;
+}
 
 void panel_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t) {
     shot.sdl->draw_frame();
@@ -523,16 +570,19 @@ void panel_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t)
     }
     if (shot.frames == 3) {
         maded.map_tool = kToolObjectDelete;
-        const pf::Point client = pf::client_to_screen(field, {0, 0});
-        const int top = pf::get_window_rect(toolbar_get_field()).bottom;
-        // Over the first placement of the field, two cells into it.
-        for (const FieldObject& o : fobj_table)
-            if (o.used && o.def && o.x >= 0 && o.y >= 0) {
-                pf::inject_mouse_move({client.x + o.x + 20, top + o.y + 20});
-                break;
-            }
+        pf::Point at;
+        if (cell_of_placement_in_view(field, &at)) pf::inject_mouse_move(at);
+        else std::fprintf(stderr, "editor: hover shot: no placement in view\n");
     } else if (shot.frames == 6) {
-        panel_hover_saved = save_shot(shot.sdl, shot_path_with("-hover"));
+        // The picture counts only with a placement framed under the pointer.
+        const pf::Rect& b = maded.hovered_box;
+        const pf::Point from = field_screen_point(field, b.left, b.top);
+        const pf::Point to = field_screen_point(field, b.right, b.bottom);
+        const bool framed = maded.hovered >= 0 && field_box_in_view(field, b);
+        panel_hover_saved = save_shot(shot.sdl, shot_path_with("-hover")) && framed;
+        if (framed)
+            std::fprintf(stderr, "editor: hover shot frames placement %d at %d,%d-%d,%d\n", maded.hovered, from.x, from.y,
+                         to.x, to.y);
         std::fprintf(stderr, "editor: hover shot %s\n", panel_hover_saved ? "saved" : "failed");
     } else if (shot.frames == 7) {
         objpanel_select(0, 0);
@@ -707,7 +757,7 @@ void tools_shot_timer(pf::Hwnd, std::uint32_t, std::uintptr_t id, std::uint32_t)
     }
     if (shot.frames < 8) return;
     pf::kill_timer(main_window, id);
-    const bool saved = shot.sdl->save_screenshot(shot.path);
+    const bool saved = save_shot(shot.sdl, shot.path);
     std::fprintf(stderr, "editor: tool box shot %s %s\n", shot.path.c_str(), saved ? "saved" : "failed");
     tools_shot_code = saved && field ? 0 : 10;
     maded.dirty = 0;
@@ -760,14 +810,38 @@ void connect_script_keywords() {
 
 }  // namespace
 
+// The pictures a run's shot options name, one entry per option (empty when not given).
+template <class O>
+auto shot_pictures(O& o) {
+    return std::array{&o.shot, &o.motion_shot, &o.object_shot, &o.map_shot, &o.play_shot, &o.panel_shot,
+                      &o.tools_shot, &o.sprite_editors_shot, &o.registry_shot, &o.item_shot, &o.store_shot,
+                      &o.textin_shot, &o.story_scripts_shot, &o.story_menus_shot, &o.char_shot, &o.battle_shot,
+                      &o.battle_fight_shot, &o.story_talks_shot, &o.story_pictures_shot, &o.status_shot,
+                      &o.menu_shot, &o.saveload_shot};
+}
+
 bool is_shot_run(const Options& o) {
-    return !o.shot.empty() || !o.motion_shot.empty() || !o.object_shot.empty() || !o.map_shot.empty() ||
-           !o.play_shot.empty() || !o.panel_shot.empty() || !o.sprite_editors_shot.empty() || !o.registry_shot.empty() ||
-           !o.item_shot.empty() ||
-           !o.store_shot.empty() || !o.story_scripts_shot.empty() || !o.char_shot.empty() || !o.battle_shot.empty() ||
-           !o.battle_fight_shot.empty() ||
-           !o.story_talks_shot.empty() || !o.story_pictures_shot.empty() || !o.status_shot.empty() || !o.menu_shot.empty() ||
-           !o.saveload_shot.empty();
+    const auto pictures = shot_pictures(o);
+    return std::any_of(pictures.begin(), pictures.end(), [](const std::string* p) { return !p->empty(); });
+}
+
+// A shot run works on a copy of its project folder and answers its own boxes, as nobody
+// watches it: its pictures go where the command line names them, its project files are
+// read from the copy. False, said on standard error, when the folder cannot be copied.
+bool enter_shot_folder(ShotFolder& folder, Options& o) {
+    std::string error;
+    if (!folder.enter(&error)) {
+        std::fprintf(stderr, "editor: no shot run: %s\n", error.c_str());
+        return false;
+    }
+    for (std::string* p : shot_pictures(o)) *p = folder.picture_path(*p);
+    o.field = folder.project_file(o.field);
+    o.motion_picture = folder.project_file(o.motion_picture);
+    pf::responder_answer_everywhere(true);
+    pf::headless_set_failure_reporter([](const std::string& what) {
+        std::fprintf(stderr, "editor: %s\n", pf::cp949_to_utf8_lossy(what).c_str());
+    });
+    return true;
 }
 
 int run_program(const Options& o) {
@@ -967,8 +1041,13 @@ int run_program(const Options& o) {
 }
 
 int main(int argc, char** argv) {
-    const Options o = parse(argc, argv);
+    Options o = parse(argc, argv);
+    ShotFolder folder;
+    if (is_shot_run(o) && !enter_shot_folder(folder, o)) return 13;
+    std::optional<ShotDeadline> deadline;
+    if (is_shot_run(o)) deadline.emplace(o.shot_seconds, folder, "editor");
     const int code = run_program(o);
+    deadline.reset();
     if (code == 0 && is_shot_run(o) && shots_saved == 0) {
         std::fprintf(stderr, "editor: the shot run saved no picture\n");
         return 11;

@@ -2,14 +2,17 @@
 // project folder (the sample project), it fills maineff.eff and main_spr.dat with the
 // project's sound and sprite, opens each dialog, and writes a screenshot of each while it
 // is up: PREFIX-sounds.png and PREFIX-sprites.png (argv[1] is PREFIX, default
-// "registry_shot"). For people checking the dialogs' layout; needs a display (xvfb-run
-// works).
+// "registry_shot"). It works on a copy of the folder, so the project's own files stay as
+// they were, and answers its boxes itself. For people checking the dialogs' layout; needs
+// a display (xvfb-run works).
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "apps/shot_folder.h"
 #include "platform/dlg.h"
+#include "platform/headless/responder.h"
 #include "platform/host.h"
 #include "platform/restpl.h"
 #include "platform/sdl/sdl_host.h"
@@ -48,14 +51,21 @@ bool shoot(pf::SdlHost* host, void (*open)(pf::Hwnd), pf::Hwnd (*window)(), int 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string prefix = argc > 1 ? argv[1] : "registry_shot";
+    ShotFolder folder;
+    std::string error;
+    if (!folder.enter(&error)) {
+        std::fprintf(stderr, "registry_shot: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string prefix = folder.picture_path(argc > 1 ? argv[1] : "registry_shot");
+    pf::responder_answer_everywhere(true);
+    const ShotDeadline deadline(ShotDeadline::kDefaultSeconds, folder, "registry_shot");
     pf::SdlHostOptions o;
     o.width = 1024;
     o.height = 600;
     o.software = true;
     o.audio = false;
     o.title = "registry shot";
-    std::string error;
     pf::SdlHost* host = pf::sdl_host_install(o, &error);
     if (!host) {
         std::fprintf(stderr, "registry_shot: %s\n", error.c_str());

@@ -19,7 +19,10 @@ namespace {
 
 ShotRun state;
 
+// The editor shows the project's own game menu; a project without one gets an example
+// (written in the run's copy of the folder).
 void write_game_menu() {
+    if (pf::file_exists(kGmnPath)) return;
     GmenuFiles f;
     const char* sprites[] = {"gmenu\\status.ssp", "gmenu\\files.ssp", "gmenu\\option.ssp",
                              "gmenu\\quit.ssp",   "gmenu\\end.ssp",   "gmenu\\goon.ssp"};

@@ -57,7 +57,12 @@ TEST_F(FieldEditTest, the_program_shows_a_field_made_by_the_test) {
         SCOPED_TRACE(name);
         const std::string shot = (project() / "field.png").string();
         std::filesystem::remove(shot);
-        ASSERT_EQ(fetest::run_editor(project(), "--field '" + name + "' --shot '" + shot + "'"), 0);
+        const std::string errors = (project() / "field.log").string();
+        ASSERT_EQ(fetest::run_editor(project(), "--field '" + name + "' --shot '" + shot + "'", errors), 0);
+        // The field was loaded without a question (a shot run answers any box itself and
+        // says so).
+        std::ifstream log(errors);
+        for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("unanswered"), std::string::npos) << line;
         if (const char* dir = std::getenv("QV_SHOTS"))
             std::system(("cp '" + shot + "' '" + (project() / "shot.mad").string() + "' '" + dir + "/'").c_str());
         Picture p;
@@ -73,8 +78,9 @@ TEST_F(FieldEditTest, the_program_shows_a_field_made_by_the_test) {
         // Nothing of the field reaches the right half of the screen.
         EXPECT_EQ(p.count_pure(0, 700, 100, 1024, 700), 0);
     }
-    // The field was loaded without a question, and the editor's placement was written.
-    EXPECT_TRUE(std::filesystem::exists(project() / kMadedPlacementFile));
+    // The run worked on a copy of the project: the editor's placement, written on the way
+    // out, stays out of the project.
+    EXPECT_FALSE(std::filesystem::exists(project() / kMadedPlacementFile));
 }
 
 }  // namespace

@@ -149,15 +149,17 @@ protected:
 
 #ifdef QV_EDITOR_PROGRAM
 // Runs the editor program on the sdl host (SDL's offscreen driver) in the project folder
-// with the options given; its exit code (-1 when it did not exit).
-inline int run_editor(const std::filesystem::path& project, const std::string& options) {
+// with the options given, its standard error going to the file errors; its exit code (-1
+// when it did not exit).
+inline int run_editor(const std::filesystem::path& project, const std::string& options,
+                      const std::string& errors = "/dev/null") {
     const auto registry = project / "run";
     std::filesystem::create_directories(registry);
     std::filesystem::permissions(registry, std::filesystem::perms::owner_all);
     const std::string command = "cd '" + project.string() + "' && XDG_RUNTIME_DIR='" + registry.string() +
                                 "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
                                 "timeout -s KILL 60 '" +
-                                QV_EDITOR_PROGRAM + "' --size 1024 768 " + options + " 2>/dev/null";
+                                QV_EDITOR_PROGRAM + "' --size 1024 768 " + options + " 2>'" + errors + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

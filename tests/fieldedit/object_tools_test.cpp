@@ -4,8 +4,11 @@
 // deleted by rectangle, exchanged for another file, and the field saved and loaded again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "fieldedit/fieldedit.h"
 #include "fieldedit/fobj_edit.h"
@@ -191,21 +194,51 @@ TEST_F(ObjectToolsTest, a_loaded_field_has_no_current_panel_entry_and_a_copy_tha
 #ifdef QV_EDITOR_PROGRAM
 
 // The program's object shots: the delete tool's yellow frame round a placement of the
-// sample's first field, and the object panel over it with the sample's objects.
-TEST_F(ObjectToolsTest, the_program_shows_the_hovered_placement_framed_and_the_object_panel) {
+// sample's first field that the view shows (the frame the program names is drawn yellow
+// all round), and the object panel over it with the sample's objects.
+TEST_F(ObjectToolsTest, the_program_shows_a_placement_in_view_framed_and_the_object_panel) {
     { std::ofstream(project() / "hwnd.dat", std::ios::binary) << std::string("\1", 1) << std::string(19, '\0'); }
     const std::string png = (project() / "panel.png").string();
-    ASSERT_EQ(fetest::run_editor(project(), "--field field1.mad --panel-shot '" + png + "'"), 0);
+    const std::string errors = (project() / "panel.log").string();
+    ASSERT_EQ(fetest::run_editor(project(), "--field field1.mad --panel-shot '" + png + "'", errors), 0);
     if (const char* dir = std::getenv("QV_SHOTS"))
         std::system(("cp '" + png + "' '" + (project() / "panel-hover.png").string() + "' '" + dir + "/'").c_str());
-    for (const char* name : {"panel.png", "panel-hover.png"}) {
+    struct Picture {
         std::int32_t width = 0, height = 0;
         std::vector<std::uint8_t> rgb;
-        ASSERT_TRUE(pf::png_load_rgb((project() / name).string(), &width, &height, &rgb)) << name;
-        int yellow = 0;
-        for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) yellow += rgb[i] > 240 && rgb[i + 1] > 240 && rgb[i + 2] < 20;
-        EXPECT_GT(yellow, 60) << name;  // the hover frame; the current entry's frame
-    }
+        bool yellow(int x, int y) const {
+            if (x < 0 || y < 0 || x >= width || y >= height) return false;
+            const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+            return rgb[i] > 240 && rgb[i + 1] > 240 && rgb[i + 2] < 20;
+        }
+    };
+    Picture hover, panel;
+    ASSERT_TRUE(pf::png_load_rgb((project() / "panel-hover.png").string(), &hover.width, &hover.height, &hover.rgb));
+    ASSERT_TRUE(pf::png_load_rgb(png, &panel.width, &panel.height, &panel.rgb));
+
+    // The frame: its four sides yellow on the screen where the program says it drew them.
+    std::ifstream log(errors);
+    std::string line;
+    int index = -1, left = 0, top = 0, right = 0, bottom = 0;
+    while (std::getline(log, line))
+        if (std::sscanf(line.c_str(), "editor: hover shot frames placement %d at %d,%d-%d,%d", &index, &left, &top,
+                        &right, &bottom) == 5)
+            break;
+    ASSERT_GE(index, 0) << "no placement framed";
+    ASSERT_GT(right - left, 8);
+    ASSERT_GT(bottom - top, 8);
+    int sides = 0, side_pixels = 0;
+    for (int x = left + 2; x < right - 2; ++x, side_pixels += 2)
+        sides += (hover.yellow(x, top) || hover.yellow(x, top + 1)) + (hover.yellow(x, bottom) || hover.yellow(x, bottom - 1));
+    for (int y = top + 2; y < bottom - 2; ++y, side_pixels += 2)
+        sides += (hover.yellow(left, y) || hover.yellow(left + 1, y)) + (hover.yellow(right, y) || hover.yellow(right - 1, y));
+    EXPECT_GT(sides, side_pixels * 9 / 10) << "the frame at " << left << "," << top << "-" << right << "," << bottom;
+
+    // The panel's current entry is framed yellow.
+    int yellow = 0;
+    for (int y = 0; y < panel.height; ++y)
+        for (int x = 0; x < panel.width; ++x) yellow += panel.yellow(x, y);
+    EXPECT_GT(yellow, 60);
 }
 
 #endif
