@@ -26,6 +26,7 @@
 #include "battle/jen.h"
 #include "battle/mje.h"
 #include "gameui/gmn.h"
+#include "gameui/option.h"
 #include "gameui/gscreen.h"
 #include "gameui/widget_button.h"
 #include "gameui/widget_list.h"
@@ -677,12 +678,21 @@ bool place_animated_objects() {
 // hold 0, so a page stays until the player ends it (Enter, Esc, a click) or 15 s pass.
 constexpr std::int32_t kSampleTalkWait = 0;
 
+// config.set holds the run options in force, as test play saves them at its end. A play
+// keeps game.byu's talk wait as it read it and never sets it, so no part of the program
+// writes the sample's 0 there: the eight words are laid down here in the play's layout.
 bool write_option_files() {
-    std::string config, byu;
-    for (const std::int32_t v : {kSampleTalkWait, 0, 100, 100, 1, 100, 1, 100}) le_put_i32(config, v);
+    bool ok = true;
+    if (!pf::file_exists(kOptionConfigFile)) {
+        RunOptions run = option_config_defaults();
+        run[0] = kSampleTalkWait;
+        option_config_apply(run);
+        option_save_config();
+        ok = option_config_collect() == run && pf::file_exists(kOptionConfigFile);
+    }
+    std::string byu;
     for (const std::int32_t v : {kSampleTalkWait, 100, 100, 1, 1, 1, 0, 0}) le_put_i32(byu, v);
-    const bool ok = write_if_missing("config.set", config);
-    return write_if_missing("game.byu", byu) && ok;
+    return write_if_missing(kOptionByuFile, byu) && ok;
 }
 
 // ---- the guard and his talk ----------------------------------------------------------

@@ -25,8 +25,10 @@
 #include "runtime/maxval.h"
 #include "runtime/mugi.h"
 #include "runtime/regfile.h"
+#include "runtime/script.h"
 #include "runtime/sinreg.h"
 #include "runtime/store.h"
+#include "runtime/talkfile.h"
 #include "runtime/tbox.h"
 #include "storyedit/face.h"
 #include "storyedit/jbped.h"
@@ -130,6 +132,23 @@ TEST_F(SampleFiles, the_editors_files_save_again_as_written) {
     std::array<TalkBox, kTboxCount> boxes;
     ASSERT_EQ(tbox_read_file(boxes), 1);
     expect_resaved_as_written(kTboxFile, [&] { return tbox_write_file(boxes) == 1; });
+    // The talks, their tables and the scripts, as the dialogue, talk table and script
+    // editors save them.
+    for (const char* talk : {"talk\\guard1.vtk", "talk\\guard2.vtk", "talk\\merchant1.vtk", "talk\\inn1.vtk"}) {
+        TalkFile lines;
+        ASSERT_EQ(talk_read_vtk(talk, lines), 1) << talk;
+        expect_resaved_as_written(talk, [&] { return talk_write_vtk(talk, lines) == 1; });
+    }
+    for (const char* table : {"talk\\guard.vtt", "talk\\merchant.vtt", "talk\\inn.vtt"}) {
+        TalkTable t;
+        ASSERT_EQ(talk_load_vtt(table, t), TalkRead::ok) << table;
+        expect_resaved_as_written(table, [&] { return talk_write_vtt(table, t) == 1; });
+    }
+    for (const char* script : {"script\\chief.scr", "script\\join.scr"}) {
+        std::vector<std::string> lines;
+        ASSERT_EQ(scr_read_file(script, kScrLineMax, &lines), 1) << script;
+        expect_resaved_as_written(script, [&] { return scr_write_file(script, lines, kScrLineMax) == 1; });
+    }
     // The talk face kinds and the hero's talk registration, as the face dialogs save them.
     ASSERT_EQ(ctkkey_read(), 1);
     expect_resaved_as_written(kFaceKindFile, [] { return ctkkey_write() == 1; });
