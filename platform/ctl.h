@@ -176,6 +176,7 @@ int ctl_cur_sel(Hwnd h);                        // selected line, -1 none
 std::vector<int> list_selected(Hwnd h);         // selected lines of a multi-selection list
 int list_top_index(Hwnd h);                     // first line shown
 bool combo_dropped(Hwnd h);                     // drop-down list open
+int combo_hot_line(Hwnd h);                     // line the keys moved to in the open list, -1 none
 std::pair<int, int> edit_selection(Hwnd h);     // start and end byte of the selection
 int edit_limit(Hwnd h);                         // bytes the edit takes
 struct RangeState {
@@ -208,6 +209,16 @@ bool act_click(Hwnd h);
 // edit; cut at the text limit without splitting a character (EN_MAXTEXT when cut); a
 // backspace '\b' removes the character before the caret. One EN_UPDATE and EN_CHANGE.
 bool act_type(Hwnd h, const std::string& text);
+// The pointer on an edit (or a combo box's edit line), at byte pos of its text (the host
+// finds which byte lies under the pointer): a click focuses it and puts the caret there
+// (with extend, as Shift-click, the selection grows from where it began); a drag moves
+// the caret's end of the selection; a double click selects the word there (a run of
+// characters without blanks, or a run of blanks). Positions are kept on character starts.
+bool act_edit_click(Hwnd h, int pos, bool extend = false);
+bool act_edit_drag(Hwnd h, int pos);
+bool act_edit_select_word(Hwnd h, int pos);
+// The byte where an edit's caret stands (one end of its selection).
+int edit_caret(Hwnd h);
 // Picks line index of a list or combo box as a person would (toggles it in a
 // multi-selection list): the selection, the combo's text, then LBN_SELCHANGE or
 // CBN_SELCHANGE (a dropped combo closes first with CBN_SELENDOK and CBN_CLOSEUP).

@@ -142,6 +142,11 @@ bool combo_dropped(Hwnd h) {
     return c && c->dropped;
 }
 
+int combo_hot_line(Hwnd h) {
+    ControlState* c = ctl_state(h);
+    return c && c->dropped ? c->hot : -1;
+}
+
 std::pair<int, int> edit_selection(Hwnd h) {
     ControlState* c = ctl_state(h);
     return c ? std::pair{c->sel_start, c->sel_end} : std::pair{0, 0};

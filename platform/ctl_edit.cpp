@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/ctl_internal.h"
+#include "platform/inject.h"
+#include "platform/restpl.h"
 
 namespace pf {
 namespace {
@@ -30,7 +32,120 @@ int clamp_to_char(const std::string& t, int pos) {
 void normalise_selection(const std::string& t, ControlState& c) {
     c.sel_start = clamp_to_char(t, c.sel_start);
     c.sel_end = clamp_to_char(t, c.sel_end);
-    if (c.sel_start > c.sel_end) std::swap(c.sel_start, c.sel_end);
+    if (c.sel_start > c.sel_end) {
+        std::swap(c.sel_start, c.sel_end);
+        c.caret_at_start = !c.caret_at_start;
+    }
+}
+
+// ---- the caret ------------------------------------------------------------------------
+// The selection runs from its anchor (where it began) to the caret (where the keys and the
+// pointer move); either may be the smaller. Positions are bytes at character starts, and a
+// line break "\r\n" counts as one character.
+
+int caret_of(const ControlState& c) { return c.caret_at_start ? c.sel_start : c.sel_end; }
+int anchor_of(const ControlState& c) { return c.caret_at_start ? c.sel_end : c.sel_start; }
+
+void place_selection(const std::string& t, ControlState& c, int anchor, int caret) {
+    anchor = clamp_to_char(t, anchor);
+    caret = clamp_to_char(t, caret);
+    c.caret_at_start = caret < anchor;
+    c.sel_start = std::min(anchor, caret);
+    c.sel_end = std::max(anchor, caret);
+}
+
+int text_size(const std::string& t) { return static_cast<int>(t.size()); }
+char byte_at(const std::string& t, int pos) { return t[static_cast<std::size_t>(pos)]; }
+
+int next_char(const std::string& t, int pos) {
+    if (pos >= text_size(t)) return text_size(t);
+    if (byte_at(t, pos) == '\r' && pos + 1 < text_size(t) && byte_at(t, pos + 1) == '\n') return pos + 2;
+    const int step = wmi_lead_byte(static_cast<unsigned char>(byte_at(t, pos))) ? 2 : 1;
+    return std::min(pos + step, text_size(t));
+}
+
+int prev_char(const std::string& t, int pos) {
+    if (pos <= 0) return 0;
+    const int at = char_start_at_or_before(t, pos - 1);
+    return (at > 0 && byte_at(t, at) == '\n' && byte_at(t, at - 1) == '\r') ? at - 1 : at;
+}
+
+// Trail bytes of CP949 never take the values of '\n' or '\r', so a byte search finds breaks.
+int line_start(const std::string& t, int pos) {
+    const std::size_t nl = pos > 0 ? t.rfind('\n', static_cast<std::size_t>(pos - 1)) : std::string::npos;
+    return nl == std::string::npos ? 0 : static_cast<int>(nl) + 1;
+}
+
+int line_end(const std::string& t, int pos) {
+    const std::size_t nl = t.find('\n', static_cast<std::size_t>(pos));
+    if (nl == std::string::npos) return text_size(t);
+    const int end = static_cast<int>(nl);
+    return (end > 0 && byte_at(t, end - 1) == '\r') ? end - 1 : end;
+}
+
+int chars_between(const std::string& t, int from, int to) {
+    int n = 0;
+    for (int p = from; p < to; p = next_char(t, p)) ++n;
+    return n;
+}
+
+// The place n characters into the line that starts at start, or the line's end.
+int column_in_line(const std::string& t, int start, int n) {
+    const int end = line_end(t, start);
+    int p = start;
+    for (; n > 0 && p < end; --n) p = next_char(t, p);
+    return p;
+}
+
+// The place on the line above (dir -1) or below (dir 1) in the same column; the text's
+// first or last place when there is no such line.
+int vertical_move(const std::string& t, int pos, int dir) {
+    const int start = line_start(t, pos);
+    const int column = chars_between(t, start, pos);
+    if (dir < 0) return start == 0 ? 0 : column_in_line(t, line_start(t, prev_char(t, start)), column);
+    const int end = line_end(t, pos);
+    return end >= text_size(t) ? text_size(t) : column_in_line(t, next_char(t, end), column);
+}
+
+bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
+// Ctrl with an arrow: to the start of the word before, or of the word after.
+int word_left(const std::string& t, int pos) {
+    while (pos > 0 && is_blank(byte_at(t, prev_char(t, pos)))) pos = prev_char(t, pos);
+    while (pos > 0 && !is_blank(byte_at(t, prev_char(t, pos)))) pos = prev_char(t, pos);
+    return pos;
+}
+
+int word_right(const std::string& t, int pos) {
+    while (pos < text_size(t) && !is_blank(byte_at(t, pos))) pos = next_char(t, pos);
+    while (pos < text_size(t) && is_blank(byte_at(t, pos))) pos = next_char(t, pos);
+    return pos;
+}
+
+// The run of word characters (or of blanks) that holds the character at pos; at the end
+// of the text, the run before it.
+std::pair<int, int> word_at(const std::string& t, int pos) {
+    pos = clamp_to_char(t, pos);
+    if (t.empty()) return {0, 0};
+    if (pos >= text_size(t)) pos = prev_char(t, pos);
+    const bool blank = is_blank(byte_at(t, pos));
+    int from = pos, to = pos;
+    while (from > 0 && is_blank(byte_at(t, prev_char(t, from))) == blank) from = prev_char(t, from);
+    while (to < text_size(t) && is_blank(byte_at(t, to)) == blank) to = next_char(t, to);
+    return {from, to};
+}
+
+// Where a caret key takes the caret; -1 for a key that moves nothing.
+int caret_key_target(const std::string& t, int caret, std::uint32_t vk, bool ctrl, bool multiline) {
+    switch (vk) {
+    case VK_LEFT: return ctrl ? word_left(t, caret) : prev_char(t, caret);
+    case VK_RIGHT: return ctrl ? word_right(t, caret) : next_char(t, caret);
+    case VK_HOME: return (ctrl || !multiline) ? 0 : line_start(t, caret);
+    case VK_END: return (ctrl || !multiline) ? text_size(t) : line_end(t, caret);
+    case VK_UP: return multiline ? vertical_move(t, caret, -1) : -1;
+    case VK_DOWN: return multiline ? vertical_move(t, caret, 1) : -1;
+    default: return -1;
+    }
 }
 
 bool all_digits(const std::string& s) {
@@ -59,6 +174,7 @@ void edit_set_text_cut(Hwnd h, ControlState& c, const std::string& text) {
     std::string& t = text_of(h);
     t = text.substr(0, wmi_cut(text, static_cast<std::size_t>(std::max(c.limit, 0))));
     c.sel_start = c.sel_end = 0;
+    c.caret_at_start = false;
     c.pending_lead = -1;
 }
 
@@ -68,7 +184,7 @@ bool edit_insert(Hwnd h, ControlState& c, const std::string& typed, bool check_d
     if (typed == "\b") {
         if (c.sel_start == c.sel_end) {
             if (c.sel_start == 0) return false;
-            c.sel_start = char_start_at_or_before(t, c.sel_start - 1);
+            c.sel_start = prev_char(t, c.sel_start);
         }
         t.erase(static_cast<std::size_t>(c.sel_start), static_cast<std::size_t>(c.sel_end - c.sel_start));
         c.sel_end = c.sel_start;
@@ -88,7 +204,37 @@ bool edit_insert(Hwnd h, ControlState& c, const std::string& typed, bool check_d
     }
     t.replace(static_cast<std::size_t>(c.sel_start), static_cast<std::size_t>(c.sel_end - c.sel_start), typed, 0, n);
     c.sel_start = c.sel_end = c.sel_start + static_cast<int>(n);
+    c.caret_at_start = false;
     if (cut && ctl_kind(h) == CtlKind::edit) ctl_notify(h, EN_MAXTEXT);
+    return true;
+}
+
+bool edit_key(Hwnd h, ControlState& c, std::uint32_t vk) {
+    std::string& t = text_of(h);
+    normalise_selection(t, c);
+    const bool multiline = ctl_kind(h) == CtlKind::edit && (get_style(h) & ES_MULTILINE);
+    if (vk == VK_DELETE) {
+        if (ctl_kind(h) == CtlKind::edit && (get_style(h) & ES_READONLY)) return true;
+        const int from = c.sel_start;
+        const int to = c.sel_start == c.sel_end ? next_char(t, c.sel_start) : c.sel_end;
+        if (to > from) {
+            t.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+            place_selection(t, c, from, from);
+            invalidate_window(h);
+            notify_typed(h);
+        }
+        return true;
+    }
+    const bool shift = key_is_down(VK_SHIFT);
+    const bool ctrl = key_is_down(VK_CONTROL);
+    const int caret = caret_of(c);
+    int to = caret_key_target(t, caret, vk, ctrl, multiline);
+    if (to < 0) return false;
+    // An arrow without Shift ends a selection at its side first, as desktop fields do.
+    if (!shift && c.sel_start != c.sel_end && !ctrl && (vk == VK_LEFT || vk == VK_RIGHT))
+        to = vk == VK_LEFT ? c.sel_start : c.sel_end;
+    place_selection(t, c, shift ? anchor_of(c) : to, to);
+    invalidate_window(h);
     return true;
 }
 
@@ -118,11 +264,12 @@ Lresult ctl_edit_proc(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
         const int start = static_cast<int>(static_cast<std::intptr_t>(wp));
         const int end = static_cast<int>(lp);
         if (start == -1) {
-            c.sel_start = c.sel_end;  // no selection; the caret stays
+            c.sel_start = c.sel_end = caret_of(c);  // no selection; the caret stays
         } else {
             c.sel_start = start;
             c.sel_end = end < 0 ? static_cast<int>(t.size()) : end;
         }
+        c.caret_at_start = false;  // the caret stands at the end given
         normalise_selection(t, c);
         return 1;
     }
@@ -171,6 +318,9 @@ Lresult ctl_edit_proc(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
         }
         return 0;
     }
+    case WM_KEYDOWN:
+        edit_key(h, ctl_ensure(h), static_cast<std::uint32_t>(wp));
+        return 0;
     case WM_SETFOCUS:
         ctl_notify(h, EN_SETFOCUS);
         return 0;
@@ -208,6 +358,46 @@ bool act_type(Hwnd h, const std::string& text) {
     invalidate_window(h);
     notify_typed(h);
     return true;
+}
+
+namespace {
+
+// The edit line a person points at: focused first, then its selection set by place.
+template <typename Place>
+bool point_at(Hwnd h, Place place) {
+    if (!ctl_can_act(h) || !is_edit_line(h)) return false;
+    if (get_focus() != h) set_focus(h);
+    if (!is_window(h)) return false;
+    ControlState& c = ctl_ensure(h);
+    const std::string& t = text_of(h);
+    normalise_selection(t, c);
+    place(t, c);
+    invalidate_window(h);
+    return true;
+}
+
+}  // namespace
+
+bool act_edit_click(Hwnd h, int pos, bool extend) {
+    return point_at(h, [pos, extend](const std::string& t, ControlState& c) {
+        place_selection(t, c, extend ? anchor_of(c) : pos, pos);
+    });
+}
+
+bool act_edit_drag(Hwnd h, int pos) {
+    return point_at(h, [pos](const std::string& t, ControlState& c) { place_selection(t, c, anchor_of(c), pos); });
+}
+
+bool act_edit_select_word(Hwnd h, int pos) {
+    return point_at(h, [pos](const std::string& t, ControlState& c) {
+        const auto [from, to] = word_at(t, pos);
+        place_selection(t, c, from, to);
+    });
+}
+
+int edit_caret(Hwnd h) {
+    const ControlState* c = ctl_state(h);
+    return c ? caret_of(*c) : 0;
 }
 
 }  // namespace pf

@@ -24,6 +24,9 @@ bool ctl_can_act(Hwnd h);
 // the window's text and the state's selection; false when nothing changed.
 bool edit_insert(Hwnd h, ControlState& c, const std::string& typed, bool check_digits);
 void edit_set_text_cut(Hwnd h, ControlState& c, const std::string& text);
+// A key on an edit line: the caret keys (with Shift the selection, with Ctrl by words)
+// and Delete. False when the key is none of them.
+bool edit_key(Hwnd h, ControlState& c, std::uint32_t vk);
 // Finds the first line that begins with text (exact: equals it), without regard to case,
 // from the line after start, wrapping to line 0; -1 when none.
 int list_find(const ControlState& c, int start, const std::string& text, bool exact);

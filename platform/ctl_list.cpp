@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/ctl_internal.h"
+#include "platform/restpl.h"
 
 namespace pf {
 namespace {
@@ -100,6 +101,63 @@ int hit_line(Hwnd h, const ControlState& c, Lparam lp) {
     if (y < 0) return -1;
     int idx = c.top_index + y / kListItemHeight;
     return idx < count_of(c) ? idx : -1;
+}
+
+// The line a key moves to from line at among n lines; -1 when the key moves nothing.
+int line_key_target(std::uint32_t vk, int at, int n, bool list_keys) {
+    if (n <= 0) return -1;
+    switch (vk) {
+    case VK_UP: return std::max(at - 1, 0);
+    case VK_DOWN: return at < 0 ? 0 : std::min(at + 1, n - 1);
+    case VK_LEFT: return list_keys ? std::max(at - 1, 0) : -1;
+    case VK_RIGHT: return list_keys ? (at < 0 ? 0 : std::min(at + 1, n - 1)) : -1;
+    case VK_HOME: return list_keys ? 0 : -1;
+    case VK_END: return list_keys ? n - 1 : -1;
+    default: return -1;
+    }
+}
+
+// The open list ends by a key: the hot line is picked (Enter, F4, Alt with an arrow), or,
+// with Esc, nothing is.
+void close_list_by_key(Hwnd h, const ControlState& c, bool pick) {
+    if (pick && c.hot >= 0 && c.hot < count_of(c)) {
+        act_pick(h, c.hot);
+        return;
+    }
+    if (!pick) ctl_notify(h, CBN_SELENDCANCEL);
+    act_drop(h, false);
+}
+
+// Keys on a combo box, as desktop combo boxes take them. Closed, Up and Down pick the line
+// before or after (a drop-down list also takes Left, Right, Home and End), and Alt with an
+// arrow or F4 opens the list. Open, the keys move the hot line, and Enter picks it. True
+// when the key was the combo's own; an edit line takes the rest.
+bool combo_key(Hwnd h, ControlState& c, std::uint32_t vk, bool alt) {
+    const int type = combo_type(h);
+    const bool has_list = type != CBS_SIMPLE;
+    const bool list_keys = type == CBS_DROPDOWNLIST;
+    if (has_list && (vk == VK_F4 || (alt && (vk == VK_DOWN || vk == VK_UP)))) {
+        if (c.dropped) close_list_by_key(h, c, true);
+        else act_drop(h, true);
+        return true;
+    }
+    if (has_list && c.dropped) {
+        if (vk == VK_RETURN || vk == VK_ESCAPE) {
+            close_list_by_key(h, c, vk == VK_RETURN);
+            return true;
+        }
+        const int to = line_key_target(vk, c.hot, count_of(c), list_keys);
+        if (to < 0) return false;
+        c.hot = to;
+        if (to < c.top_index) c.top_index = to;
+        invalidate_window(h);
+        return true;
+    }
+    if (alt) return false;
+    const int to = line_key_target(vk, c.cur_sel, count_of(c), list_keys);
+    if (to < 0) return false;
+    if (to != c.cur_sel) act_pick(h, to);
+    return true;
 }
 
 }  // namespace
@@ -259,6 +317,8 @@ Lresult ctl_combo_proc(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
         int s = lparam_x(lp), e = lparam_y(lp);
         c.sel_start = s < 0 ? len : std::min(s, len);
         c.sel_end = e < 0 ? len : std::min(e, len);
+        c.caret_at_start = c.sel_start > c.sel_end;
+        if (c.caret_at_start) std::swap(c.sel_start, c.sel_end);
         return 1;
     }
     case CB_SHOWDROPDOWN:
@@ -293,6 +353,14 @@ Lresult ctl_combo_proc(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
             }
         }
         return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        const bool alt = msg == WM_SYSKEYDOWN;
+        if (combo_key(h, c, static_cast<std::uint32_t>(wp), alt)) return 0;
+        if (ControlState* still = ctl_state(h); still && !alt && combo_type(h) != CBS_DROPDOWNLIST)
+            edit_key(h, *still, static_cast<std::uint32_t>(wp));
+        return alt ? def_window_proc(h, msg, wp, lp) : 0;
+    }
     case WM_LBUTTONDOWN:
         set_focus(h);
         if (combo_type(h) != CBS_SIMPLE) act_drop(h, !c.dropped);
@@ -346,8 +414,12 @@ bool act_drop(Hwnd h, bool open) {
     ControlState& c = ctl_ensure(h);
     if (c.dropped == open) return true;
     if (open) {
+        c.hot = c.cur_sel;
         ctl_notify(h, CBN_DROPDOWN);
-        if (ControlState* again = ctl_state(h)) again->dropped = true;
+        if (ControlState* again = ctl_state(h)) {
+            again->dropped = true;
+            again->hot = std::clamp(again->cur_sel, -1, count_of(*again) - 1);  // the handler may refill it
+        }
     } else {
         c.dropped = false;
         ctl_notify(h, CBN_CLOSEUP);

@@ -72,6 +72,24 @@ Hwnd next_tab_control(Hwnd dlg, Hwnd from, bool backwards) {
     return tabs[static_cast<std::size_t>(((backwards ? i - 1 : i + 1) % n + n) % n)];
 }
 
+// The dialog moves the focus to a control, as by Tab or when it opens: an edit line
+// then has its whole text selected, so that typing replaces it.
+void focus_control(Hwnd c) {
+    set_focus(c);
+    if (!is_window(c) || get_focus() != c) return;
+    const CtlKind k = ctl_kind(c);
+    if (k == CtlKind::edit) send_message(c, EM_SETSEL, 0, -1);
+    if (k == CtlKind::combo_box && (get_style(c) & CBS_TYPEMASK) != CBS_DROPDOWNLIST)
+        send_message(c, CB_SETEDITSEL, 0, make_lparam(0, -1));
+}
+
+// Where the focus goes when the dialog gets it back: the control that had it (as it was),
+// else the first control (its text selected).
+void restore_focus(const DialogRec* d, Hwnd dlg) {
+    if (d && is_window(d->saved_focus) && is_inside(d->saved_focus, dlg)) set_focus(d->saved_focus);
+    else if (Hwnd first = first_tab_control(dlg)) focus_control(first);
+}
+
 void press_command(Hwnd dlg, int id) {
     Hwnd ctl = get_dlg_item(dlg, id);
     if (ctl && !is_window_enabled(ctl)) {
@@ -88,18 +106,15 @@ Lresult default_dialog(Hwnd h, std::uint32_t msg, Wparam wp, Lparam lp) {
         // The close box is the cancel button; the procedure decides what that does.
         press_command(h, IDCANCEL);
         return 0;
-    case WM_SETFOCUS: {
-        Hwnd target = d && is_window(d->saved_focus) && is_inside(d->saved_focus, h) ? d->saved_focus : first_tab_control(h);
-        if (target) set_focus(target);
+    case WM_SETFOCUS:
+        restore_focus(d, h);
         return 0;
-    }
     case WM_ACTIVATE:
         if (!d) return 0;
         if (wp == WA_INACTIVE) {
             if (is_inside(get_focus(), h)) d->saved_focus = get_focus();
         } else if (!is_inside(get_focus(), h) || get_focus() == h) {
-            Hwnd target = is_window(d->saved_focus) && is_inside(d->saved_focus, h) ? d->saved_focus : first_tab_control(h);
-            if (target) set_focus(target);
+            restore_focus(d, h);
         }
         return 0;
     case DM_GETDEFID:
@@ -203,7 +218,7 @@ Hwnd build_dialog(const DialogTemplate& t, Hwnd parent, bool child, DlgProc proc
     DialogRec* d = find_dialog(h);
     if (d && d->ended && !modal) return kNoWindow;
     if (modal || (t.style & WS_VISIBLE) || child) show_window(h, child ? SW_SHOWNA : SW_SHOW);
-    if (focus_first && first && is_window(first)) set_focus(first);
+    if (focus_first && first && is_window(first)) focus_control(first);
     return h;
 }
 
@@ -287,7 +302,9 @@ bool is_dialog_message(Hwnd dlg, const Msg& m) {
     Hwnd focus = get_focus();
     const bool edit_wants_return =
         ctl_kind(focus) == CtlKind::edit && (get_style(focus) & ES_MULTILINE) && (get_style(focus) & ES_WANTRETURN);
-    if (m.message == WM_KEYDOWN) {
+    // An open drop-down list takes Enter (its choice) and Esc (closing it) itself.
+    const bool list_open = ctl_kind(focus) == CtlKind::combo_box && combo_dropped(focus);
+    if (m.message == WM_KEYDOWN && !list_open) {
         switch (m.wparam) {
         case VK_RETURN:
             if (edit_wants_return) break;
@@ -302,7 +319,7 @@ bool is_dialog_message(Hwnd dlg, const Msg& m) {
             press_command(dlg, IDCANCEL);
             return true;
         case VK_TAB:
-            if (Hwnd next = next_tab_control(dlg, focus, wm().keys[VK_SHIFT])) set_focus(next);
+            if (Hwnd next = next_tab_control(dlg, focus, wm().keys[VK_SHIFT])) focus_control(next);
             return true;
         default:
             break;

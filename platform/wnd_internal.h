@@ -45,11 +45,13 @@ struct ControlState {
     int limit = 30000;     // CP949 bytes
     int sel_start = 0;     // selection in bytes
     int sel_end = 0;
+    bool caret_at_start = false;  // the caret stands at sel_start (a selection made leftwards)
     // lists and combo boxes
     std::vector<ListEntry> items;
     int cur_sel = -1;
     int top_index = 0;
     bool dropped = false;
+    int hot = -1;          // the line the keys move to in an open drop-down list
     // scroll bars, sliders and up-downs
     int range_min = 0;
     int range_max = 100;

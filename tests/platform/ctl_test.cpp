@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "platform/dlg.h"
+#include "platform/inject.h"
+#include "platform/msg.h"
 #include "platform/restpl.h"
 #include "platform/wnd.h"
 #include "tests/testkit/testkit.h"
@@ -282,6 +284,222 @@ TEST_F(CtlTest, list_text_copies_never_overrun_or_split) {
     EXPECT_EQ(pf::list_get_text(list, 0, buf, sizeof buf), 3);
     EXPECT_STREQ(buf, "a한");
     EXPECT_EQ(pf::list_get_text(list, 1, buf, sizeof buf), -1);
+}
+
+// ---- the caret, the keys and the pointer on edits and combo boxes --------------------
+
+const char* kFields = R"(
+dialog 410 "fields"
+  units pixels
+  size 400 300
+  style popup caption visible
+  control edit 50 10 10 100 20 "15" tabstop
+  control edit 51 10 40 100 20 "" tabstop
+  control edit 52 10 70 100 60 "" multiline wantreturn tabstop
+  control combo 53 120 10 100 100 "" dropdownlist vscroll tabstop
+  control combo 54 120 40 100 100 "" dropdown vscroll tabstop
+  control defbutton 1 300 260 80 24 "OK"
+  control button 2 210 260 80 24 "Cancel"
+end
+)";
+
+std::intptr_t focusing_dlg(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    if (msg == pf::WM_INITDIALOG) {
+        for (const char* s : {"성(聖)", "마(魔)", "물(水)", "불(火)", "무속성"}) {
+            pf::send_dlg_item_message(h, 53, pf::CB_ADDSTRING, 0, reinterpret_cast<pf::Lparam>(s));
+            pf::send_dlg_item_message(h, 54, pf::CB_ADDSTRING, 0, reinterpret_cast<pf::Lparam>(s));
+        }
+        pf::send_dlg_item_message(h, 53, pf::CB_SETCURSEL, 4, 0);
+        return 1;  // the focus goes to the first control
+    }
+    if (msg == pf::WM_COMMAND) g_commands.emplace_back(pf::loword(wp), pf::hiword(wp));
+    return 0;
+}
+
+class FieldKeysTest : public CtlTest {
+protected:
+    void SetUp() override {
+        CtlTest::SetUp();
+        std::string err;
+        ASSERT_TRUE(pf::res_load_text(kFields, "fields.tpl", &err)) << err;
+        g_commands.clear();
+        dlg_ = pf::create_dialog(410, pf::kNoWindow, &focusing_dlg);
+        ASSERT_TRUE(dlg_);
+    }
+    pf::Hwnd item(int id) { return pf::get_dlg_item(dlg_, id); }
+    int count(int id, int code) {
+        return static_cast<int>(std::count(g_commands.begin(), g_commands.end(), std::pair{id, code}));
+    }
+    // The message loop of a program with a modeless dialog.
+    void loop() {
+        pf::Msg m;
+        while (pf::peek_message(&m, pf::PM_REMOVE))
+            if (!pf::is_dialog_message(dlg_, m)) {
+                pf::translate_message(m);
+                pf::dispatch_message(m);
+            }
+    }
+    // Keys as a person presses them: "H" Home, "E" End, "<" ">" "^" "v" the arrows, "D"
+    // Delete, "B" Backspace, "R" Enter, "X" Esc, "4" F4, "T" Tab; "S", "C" and "A" before a
+    // key hold Shift, Ctrl or Alt with it; any other character in quotes 'x' is typed.
+    void keys(const std::string& script) {
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            if (script[i] == '\'') {
+                const std::size_t end = script.find('\'', i + 1);
+                pf::inject_chars(script.substr(i + 1, end - i - 1));
+                loop();
+                i = end;
+                continue;
+            }
+            std::uint16_t hold = 0;
+            if (script[i] == 'S') hold = pf::VK_SHIFT;
+            if (script[i] == 'C') hold = pf::VK_CONTROL;
+            if (script[i] == 'A') hold = pf::VK_MENU;
+            if (hold) ++i;
+            const std::uint16_t vk = key_of(script[i]);
+            if (hold) pf::inject_key(hold, true);
+            pf::inject_key_press(vk);
+            if (vk == pf::VK_BACK) pf::inject_chars("\b");
+            if (hold) pf::inject_key(hold, false);
+            loop();
+        }
+    }
+    static std::uint16_t key_of(char k) {
+        switch (k) {
+            case 'H': return pf::VK_HOME;
+            case 'E': return pf::VK_END;
+            case '<': return pf::VK_LEFT;
+            case '>': return pf::VK_RIGHT;
+            case '^': return pf::VK_UP;
+            case 'v': return pf::VK_DOWN;
+            case 'D': return pf::VK_DELETE;
+            case 'B': return pf::VK_BACK;
+            case 'R': return pf::VK_RETURN;
+            case 'X': return pf::VK_ESCAPE;
+            case '4': return pf::VK_F4;
+            case 'T': return pf::VK_TAB;
+            default: ADD_FAILURE() << "no key " << k; return 0;
+        }
+    }
+    pf::Hwnd dlg_ = 0;
+};
+
+struct EditKeyCase {
+    const char* name;
+    int id;
+    const char* text;
+    const char* script;
+    const char* expected;
+    int caret;
+};
+
+TEST_F(FieldKeysTest, caret_keys_delete_and_backspace_work_anywhere_in_the_text) {
+    const EditKeyCase cases[] = {
+        {"end, two left, delete", 51, "12345", "E<<D", "1235", 3},
+        {"home, right, backspace", 51, "12345", "H>B", "2345", 0},
+        {"a Korean character is one step and one delete", 51, "가나다", "E<D", "가나", 4},
+        {"shift with an arrow selects, delete removes it", 51, "가나다", "H>S>D", "가다", 2},
+        {"ctrl with left goes to the word before", 51, "abc def", "EC<'X'", "abc Xdef", 5},
+        {"left ends a selection at its start", 51, "abcd", "HS>S><'X'", "Xabcd", 1},
+        {"shift-left from the end, typing replaces", 51, "abcd", "ES<S<'X'", "abX", 3},
+        {"right and delete at the end change nothing", 51, "ab", "E>D", "ab", 2},
+        {"home on the second line of a multi-line edit", 52, "ab\r\ncd", "CEH'X'", "ab\r\nXcd", 5},
+        {"up keeps the column", 52, "ab\r\ncd", "CE<^'X'", "aXb\r\ncd", 2},
+        {"a line break is one character", 52, "ab\r\ncd", "CE<<<D", "abcd", 2},
+        {"a combo's edit line takes the caret keys", 54, "abc", "E<D", "ab", 2},
+    };
+    for (const EditKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::set_window_text(item(c.id), c.text);
+        pf::set_focus(item(c.id));
+        keys(c.script);
+        EXPECT_EQ(testkit::utf8(pf::get_window_text(item(c.id))), testkit::utf8(c.expected));
+        EXPECT_EQ(pf::edit_caret(item(c.id)), c.caret);
+    }
+}
+
+TEST_F(FieldKeysTest, a_field_focused_on_opening_or_by_tab_has_its_text_selected_so_typing_replaces_it) {
+    ASSERT_EQ(pf::get_focus(), item(50));
+    keys("'300'");
+    EXPECT_EQ(pf::get_window_text(item(50)), "300");
+    pf::set_window_text(item(51), "abc");
+    keys("T'x'");
+    EXPECT_EQ(pf::get_window_text(item(51)), "x");
+    // Shift+Tab goes back, selecting again.
+    keys("ST'7'");
+    EXPECT_EQ(pf::get_window_text(item(50)), "7");
+}
+
+TEST_F(FieldKeysTest, the_pointer_puts_the_caret_extends_and_selects_a_word) {
+    const pf::Hwnd e = item(51);
+    pf::set_window_text(e, "길 조심하게");
+    EXPECT_TRUE(pf::act_edit_click(e, 6));  // on the trail byte of 심: at its start
+    EXPECT_EQ(pf::get_focus(), e);
+    EXPECT_EQ(pf::edit_caret(e), 5);
+    keys("D");
+    EXPECT_EQ(pf::get_window_text(e), "길 조하게");
+    EXPECT_TRUE(pf::act_edit_click(e, 0));
+    EXPECT_TRUE(pf::act_edit_click(e, 2, true));  // Shift-click
+    EXPECT_EQ(pf::edit_selection(e), (std::pair{0, 2}));
+    EXPECT_TRUE(pf::act_edit_drag(e, 3));
+    EXPECT_EQ(pf::edit_selection(e), (std::pair{0, 3}));
+    EXPECT_TRUE(pf::act_edit_select_word(e, 6));
+    EXPECT_EQ(pf::edit_selection(e), (std::pair{3, 9}));
+    keys("'ok'");
+    EXPECT_EQ(pf::get_window_text(e), "길 ok");
+    // A drop-down list has no edit line to point at.
+    EXPECT_FALSE(pf::act_edit_click(item(53), 0));
+}
+
+TEST_F(FieldKeysTest, keys_pick_a_line_of_a_drop_down_list) {
+    const pf::Hwnd list = item(53);
+    pf::set_focus(list);
+    // Closed: the arrows pick the line before or after at once.
+    keys("^");
+    EXPECT_EQ(pf::ctl_cur_sel(list), 3);
+    EXPECT_EQ(count(53, pf::CBN_SELCHANGE), 1);
+    // Alt+Down opens; the arrows move in the open list; Enter picks and closes, and the
+    // dialog's default button is not pressed.
+    keys("Av");
+    EXPECT_TRUE(pf::combo_dropped(list));
+    EXPECT_EQ(count(53, pf::CBN_DROPDOWN), 1);
+    keys("^^");
+    EXPECT_EQ(pf::combo_hot_line(list), 1);
+    EXPECT_EQ(pf::ctl_cur_sel(list), 3);
+    keys("R");
+    EXPECT_FALSE(pf::combo_dropped(list));
+    EXPECT_EQ(pf::ctl_cur_sel(list), 1);
+    EXPECT_EQ(pf::get_window_text(list), "마(魔)");
+    EXPECT_EQ(count(53, pf::CBN_SELENDOK), 1);
+    EXPECT_EQ(count(53, pf::CBN_SELCHANGE), 2);
+    EXPECT_EQ(count(1, pf::BN_CLICKED), 0);
+    // Esc closes the open list without a choice, and does not cancel the dialog.
+    keys("4vX");
+    EXPECT_FALSE(pf::combo_dropped(list));
+    EXPECT_EQ(pf::ctl_cur_sel(list), 1);
+    EXPECT_EQ(count(53, pf::CBN_SELENDCANCEL), 1);
+    EXPECT_EQ(count(2, pf::BN_CLICKED), 0);
+    // F4 opens and F4 takes the line the keys went to; End goes to the last line.
+    keys("4E4");
+    EXPECT_EQ(pf::ctl_cur_sel(list), 4);
+    // With the list closed, Enter is the dialog's again.
+    keys("R");
+    EXPECT_EQ(count(1, pf::BN_CLICKED), 1);
+}
+
+TEST_F(FieldKeysTest, keys_pick_a_line_of_a_combo_with_an_edit_line) {
+    const pf::Hwnd combo = item(54);
+    pf::set_focus(combo);
+    keys("vv");
+    EXPECT_EQ(pf::ctl_cur_sel(combo), 1);
+    EXPECT_EQ(pf::get_window_text(combo), "마(魔)");
+    keys("Avvv");
+    EXPECT_EQ(pf::combo_hot_line(combo), 3);
+    keys("R");
+    EXPECT_EQ(pf::get_window_text(combo), "불(火)");
+    // Home and End stay the edit line's.
+    keys("H'x'");
+    EXPECT_EQ(pf::get_window_text(combo), "x불(火)");
 }
 
 }  // namespace
