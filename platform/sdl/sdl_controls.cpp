@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/cp949.h"
 #include "platform/ctl.h"
 #include "platform/ddraw.h"
 #include "platform/dlg.h"
@@ -187,120 +188,187 @@ std::string utf8_prefix(const std::string& cp949, int n) {
 
 float text_width(const std::string& utf8) { return ImGui::CalcTextSize(utf8.c_str()).x; }
 
-void draw_edit_box(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c, const Rect& box, Hwnd focus_target) {
+// How far into a CP949 text x pixels reach: the byte of the character boundary nearest x.
+int byte_at_x(const std::string& cp949, float x) {
+    int p = 0;
+    float left = 0;
+    const int n = static_cast<int>(cp949.size());
+    while (p < n) {
+        const int next = p + static_cast<int>(std::max<std::size_t>(1, cp949_char_length(cp949, static_cast<std::size_t>(p))));
+        const float right = text_width(utf8_prefix(cp949, next));
+        if (x < (left + right) / 2) return p;
+        p = std::min(next, n);
+        left = right;
+    }
+    return n;
+}
+
+// One line of an edit's text: its bytes from start to end, without its line break.
+struct EditTextLine {
+    int start = 0;
+    int end = 0;
+};
+
+std::vector<EditTextLine> lines_of(const std::string& t) {
+    std::vector<EditTextLine> lines;
+    int start = 0;
+    for (;;) {
+        const std::size_t nl = t.find('\n', static_cast<std::size_t>(start));
+        int end = nl == std::string::npos ? static_cast<int>(t.size()) : static_cast<int>(nl);
+        const int next = end + 1;
+        if (end > start && t[static_cast<std::size_t>(end - 1)] == '\r') --end;
+        lines.push_back({start, end});
+        if (nl == std::string::npos) return lines;
+        start = next;
+    }
+}
+
+// Where an edit's text stands in its box as last drawn, to find the byte under the pointer.
+struct EditLayout {
+    std::string shown;             // CP949, as drawn ('*' for a password)
+    std::vector<EditTextLine> lines;
+    int first = 0;                 // the first line shown
+    float x0 = 0, y0 = 0;          // where the first shown line starts
+    float line_h = 0;
+
+    int byte_at(ImVec2 p) const {
+        if (lines.empty()) return 0;
+        const int row = line_h > 0 ? static_cast<int>(std::floor((p.y - y0) / line_h)) : 0;
+        const EditTextLine& l = lines[static_cast<std::size_t>(std::clamp(first + row, 0, static_cast<int>(lines.size()) - 1))];
+        const std::string text = shown.substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.end - l.start));
+        return l.start + byte_at_x(text, p.x - x0);
+    }
+};
+
+// The selection's part on a line (bytes, clamped to it) drawn behind it in the selection
+// colour, and its text over it in white.
+void draw_line_selection(ImDrawList* dl, const std::string& line, ImVec2 at, float h, int from, int to) {
+    if (to <= from) return;
+    const float a = at.x + text_width(utf8_prefix(line, from));
+    const float b = at.x + text_width(utf8_prefix(line, to));
+    dl->AddRectFilled(ImVec2(a, at.y), ImVec2(std::max(b, a + 3), at.y + h), kSelection);
+    dl->PushClipRect(ImVec2(a, at.y), ImVec2(b, at.y + h), true);
+    dl->AddText(at, kWhite, sdltext_to_utf8(line).c_str());
+    dl->PopClipRect();
+}
+
+EditLayout draw_edit_box(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c, const Rect& box, Hwnd focus_target) {
     const bool read_only = (c.style & ES_READONLY) != 0;
     const bool focused = get_focus() == focus_target;
     dl->AddRectFilled(tl(box), br(box), (read_only || !c.enabled) ? kFace : kWhite);
     const bool edged = (get_ex_style(c.h) & WS_EX_CLIENTEDGE) || (c.style & WS_BORDER) || c.kind == CtlKind::combo_box;
     if (edged) sdl_draw_edge(dl, tl(box), br(box), true);
     const Rect inner{box.left + 3, box.top + 2, box.right - 3, box.bottom - 2};
-    std::string text = get_window_text(c.h);
-    if (c.style & ES_PASSWORD) text.assign(text.size(), '*');
+    EditLayout lay;
+    lay.shown = get_window_text(c.h);
+    if (c.style & ES_PASSWORD) lay.shown.assign(lay.shown.size(), '*');
+    const std::string& text = lay.shown;
     const bool multiline = c.kind == CtlKind::edit && (c.style & ES_MULTILINE);
     const auto [sel_start, sel_end] = edit_selection(c.h);
-    dl->PushClipRect(tl(inner), br(inner), true);
+    const int caret = std::clamp(edit_caret(c.h), 0, static_cast<int>(text.size()));
     const float fs = ImGui::GetFontSize();
-    const float line_h = std::max(fs + 2, 15.0f);
-    if (multiline) {
-        // Lines at their breaks; the caret's line is kept in view.
-        std::string flat;
-        for (char ch : text) if (ch != '\r') flat += ch;
-        const std::string utf8 = sdltext_to_utf8(flat);
-        const int caret_line = static_cast<int>(std::count(text.begin(), text.begin() + std::clamp(sel_end, 0, static_cast<int>(text.size())), '\n'));
-        const int visible = std::max(1, static_cast<int>(static_cast<float>(inner.height()) / line_h));
-        const int first = std::max(0, caret_line - visible + 1);
-        std::size_t start = 0;
-        int line = 0;
-        while (start <= utf8.size()) {
-            std::size_t end = utf8.find('\n', start);
-            if (end == std::string::npos) end = utf8.size();
-            if (line >= first) {
-                const float y = static_cast<float>(inner.top) + static_cast<float>(line - first) * line_h;
-                dl->AddText(ImVec2(static_cast<float>(inner.left), y), c.enabled ? kBlack : kGrayText,
-                            utf8.c_str() + start, utf8.c_str() + end);
-            }
-            start = end + 1;
-            ++line;
-        }
-    } else {
-        const std::string before = utf8_prefix(text, sel_start);
-        const std::string through = utf8_prefix(text, sel_end);
-        const std::string utf8 = sdltext_to_utf8(text);
-        float caret_x = text_width(through);
-        const std::string composing = focused ? impl.preedit : std::string();
-        const float compose_w = composing.empty() ? 0.0f : text_width(composing);
-        // Scroll so that the caret (and a composition) stays inside the box.
-        float scroll = 0.0f;
-        const float room = static_cast<float>(inner.width()) - 2;
-        if (caret_x + compose_w > room) scroll = caret_x + compose_w - room;
-        const float x0 = static_cast<float>(inner.left) - scroll;
-        const float y = static_cast<float>(inner.top) + std::floor((static_cast<float>(inner.height()) - fs) / 2);
-        if (focused && sel_end > sel_start) {
-            const float sx = x0 + text_width(before);
-            dl->AddRectFilled(ImVec2(sx, y), ImVec2(x0 + caret_x, y + fs + 1), kSelection);
-        }
-        dl->AddText(ImVec2(x0, y), c.enabled ? kBlack : kGrayText, utf8.c_str());
-        if (focused && sel_end > sel_start) {
-            dl->PushClipRect(ImVec2(x0 + text_width(before), y), ImVec2(x0 + caret_x, y + fs + 1), true);
-            dl->AddText(ImVec2(x0, y), kWhite, utf8.c_str());
-            dl->PopClipRect();
-        }
-        if (!composing.empty()) {
-            // The syllable being composed stands at the caret, underlined, until it is committed.
-            const float cx = x0 + caret_x;
-            dl->AddRectFilled(ImVec2(cx, y), ImVec2(cx + compose_w, y + fs + 1), IM_COL32(0xFF, 0xF4, 0xC0, 0xFF));
-            dl->AddText(ImVec2(cx, y), kBlack, composing.c_str());
-            dl->AddLine(ImVec2(cx, y + fs + 1), ImVec2(cx + compose_w, y + fs + 1), kBlack);
-            caret_x += compose_w;
-        }
-        const bool blink = std::fmod(ImGui::GetTime(), 1.0) < 0.6;
-        if (focused && !read_only && blink) {
-            const float cx = x0 + caret_x;
-            dl->AddLine(ImVec2(cx, y), ImVec2(cx, y + fs + 1), kBlack);
+    lay.line_h = multiline ? std::max(fs + 2, 15.0f) : static_cast<float>(inner.height());
+    lay.lines = multiline ? lines_of(text) : std::vector<EditTextLine>{{0, static_cast<int>(text.size())}};
+    int caret_line = 0;
+    while (caret_line + 1 < static_cast<int>(lay.lines.size()) && lay.lines[static_cast<std::size_t>(caret_line + 1)].start <= caret)
+        ++caret_line;
+    const EditTextLine& cl = lay.lines[static_cast<std::size_t>(caret_line)];
+    const std::string caret_text = text.substr(static_cast<std::size_t>(cl.start), static_cast<std::size_t>(cl.end - cl.start));
+    float caret_x = text_width(utf8_prefix(caret_text, caret - cl.start));
+    const std::string composing = focused ? impl.preedit : std::string();
+    const float compose_w = composing.empty() ? 0.0f : text_width(composing);
+    // Scroll so that the caret (and a composition) stays inside the box: sideways on one
+    // line, by lines on several.
+    float scroll = 0.0f;
+    const float room = static_cast<float>(inner.width()) - 2;
+    if (caret_x + compose_w > room) scroll = caret_x + compose_w - room;
+    const int visible = std::max(1, static_cast<int>(static_cast<float>(inner.height()) / lay.line_h));
+    lay.first = multiline ? std::max(0, caret_line - visible + 1) : 0;
+    lay.x0 = static_cast<float>(inner.left) - scroll;
+    lay.y0 = multiline ? static_cast<float>(inner.top) : static_cast<float>(inner.top) + std::floor((lay.line_h - fs) / 2);
+    dl->PushClipRect(tl(inner), br(inner), true);
+    for (int i = lay.first; i < static_cast<int>(lay.lines.size()) && i < lay.first + visible + 1; ++i) {
+        const EditTextLine& l = lay.lines[static_cast<std::size_t>(i)];
+        const std::string line = text.substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.end - l.start));
+        const ImVec2 at(lay.x0, lay.y0 + static_cast<float>(i - lay.first) * lay.line_h);
+        dl->AddText(at, c.enabled ? kBlack : kGrayText, sdltext_to_utf8(line).c_str());
+        if (focused) {
+            draw_line_selection(dl, line, at, fs + 1, std::max(sel_start, l.start) - l.start, std::min(sel_end, l.end) - l.start);
         }
     }
+    const float cy = lay.y0 + static_cast<float>(caret_line - lay.first) * lay.line_h;
+    if (!composing.empty()) {
+        // The syllable being composed stands at the caret, underlined, until it is committed.
+        const float cx = lay.x0 + caret_x;
+        dl->AddRectFilled(ImVec2(cx, cy), ImVec2(cx + compose_w, cy + fs + 1), IM_COL32(0xFF, 0xF4, 0xC0, 0xFF));
+        dl->AddText(ImVec2(cx, cy), kBlack, composing.c_str());
+        dl->AddLine(ImVec2(cx, cy + fs + 1), ImVec2(cx + compose_w, cy + fs + 1), kBlack);
+        caret_x += compose_w;
+    }
+    const bool blink = std::fmod(ImGui::GetTime(), 1.0) < 0.6;
+    if (focused && !read_only && blink) {
+        const float cx = lay.x0 + caret_x;
+        dl->AddLine(ImVec2(cx, cy), ImVec2(cx, cy + fs + 1), kBlack);
+    }
     dl->PopClipRect();
+    return lay;
 }
 
-void focus_edit_on_click(SdlHost::Impl& impl, const Rect& box, Hwnd target, const char* id) {
+// The pointer on an edit line: a press puts the caret under it (Shift: extends the
+// selection), a drag selects, a double click selects the word; each becomes the model's.
+void point_at_edit(SdlHost::Impl& impl, const Rect& box, Hwnd target, const char* id, const EditLayout& lay) {
     ImGui::SetCursorScreenPos(tl(box));
-    if (ImGui::InvisibleButton(id, sz(box))) {
-        post(impl, [target] {
-            if (!is_window(target) || get_focus() == target) return;
-            set_focus(target);
-            // The caret goes to the end, where typing adds to the text.
-            const int n = get_window_text_length(target);
-            send_message(target, ctl_kind(target) == CtlKind::combo_box ? CB_SETEDITSEL : EM_SETSEL,
-                         ctl_kind(target) == CtlKind::combo_box ? 0 : static_cast<Wparam>(n),
-                         ctl_kind(target) == CtlKind::combo_box ? make_lparam(n, n) : static_cast<Lparam>(n));
-        });
+    ImGui::InvisibleButton(id, sz(box));
+    const ImVec2 m = ImGui::GetMousePos();
+    const int pos = lay.byte_at(m);
+    if (ImGui::IsItemActivated()) {
+        const bool extend = ImGui::GetIO().KeyShift;
+        post(impl, [target, pos, extend] { act_edit_click(target, pos, extend); });
+    } else if (ImGui::IsItemActive() && ImGui::IsMouseDragging(ImGuiMouseButton_Left, 2.0f)) {
+        post(impl, [target, pos] { act_edit_drag(target, pos); });
+    }
+    if (ImGui::IsItemActivated() && impl.double_pressed) {
+        post(impl, [target, pos] { act_edit_select_word(target, pos); });
     }
     if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_TextInput);
 }
 
 void draw_edit(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
-    draw_edit_box(impl, dl, c, c.r, c.h);
-    focus_edit_on_click(impl, c.r, c.h, "##edit");
+    point_at_edit(impl, c.r, c.h, "##edit", draw_edit_box(impl, dl, c, c.r, c.h));
 }
 
 // ---- lists -----------------------------------------------------------------------
 
-// The lines of a list or combo list inside box (a child region that scrolls); picks and
-// double clicks become the model's. Returns true when a line was picked.
-bool draw_list_lines(SdlHost::Impl& impl, const Ctl& c, const Rect& box, const char* id, bool keep_top) {
+// What the pointer did on the lines of a list: the line clicked (pressed and released on
+// it) and the line under the pointer, -1 none.
+struct ListPointer {
+    int clicked = -1;
+    int hovered = -1;
+};
+
+// The lines of a list or combo list inside box (a child region that scrolls), with the
+// lines marked selected (for a drop-down list, the line the keys moved to). When the line
+// to follow changes (and when the list appears) the view scrolls to it: to its top line
+// (a list's top index), or just enough to show it (the line the keys moved to).
+ListPointer draw_list_lines(const Ctl& c, const Rect& box, const char* id, const std::vector<int>& marked, int follow,
+                            bool follow_at_top) {
     const std::vector<std::string> items = ctl_items(c.h);
-    std::vector<int> selected = list_selected(c.h);
-    const int cur = ctl_cur_sel(c.h);
-    const bool multi = c.kind == CtlKind::list_box && (c.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
-    if (!multi) selected = cur >= 0 ? std::vector<int>{cur} : std::vector<int>{};
     ImGui::SetCursorScreenPos(tl(box));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, c.enabled ? ImVec4(1, 1, 1, 1) : ImVec4(0.83f, 0.82f, 0.78f, 1));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
     ImGui::BeginChild(id, sz(box), false, ImGuiWindowFlags_NoSavedSettings);
-    ImGuiWindow* w = ImGui::GetCurrentWindow();
-    if (keep_top && ImGui::IsWindowAppearing()) ImGui::SetScrollY(static_cast<float>(list_top_index(c.h) * kListItemHeight));
+    ImGuiStorage* st = ImGui::GetStateStorage();
+    const ImGuiID kept_id = ImGui::GetID("##kept");
+    if (ImGui::IsWindowAppearing() || st->GetInt(kept_id, -2) != follow) {
+        // Only when the line changes, so the wheel and the scroll bar scroll freely.
+        st->SetInt(kept_id, follow);
+        const float y = static_cast<float>(std::max(follow, 0) * kListItemHeight);
+        const float h = static_cast<float>(box.height());
+        if (follow_at_top || y < ImGui::GetScrollY()) ImGui::SetScrollY(y);
+        else if (y + kListItemHeight > ImGui::GetScrollY() + h) ImGui::SetScrollY(y + kListItemHeight - h);
+    }
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    bool picked = false;
+    ListPointer out;
     const float width = ImGui::GetContentRegionAvail().x;
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(items.size()), static_cast<float>(kListItemHeight));
@@ -308,36 +376,54 @@ bool draw_list_lines(SdlHost::Impl& impl, const Ctl& c, const Rect& box, const c
         for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
             ImGui::PushID(i);
             const ImVec2 p = ImGui::GetCursorScreenPos();
-            const bool sel = std::find(selected.begin(), selected.end(), i) != selected.end();
+            const bool sel = std::find(marked.begin(), marked.end(), i) != marked.end();
             const bool clicked = ImGui::InvisibleButton("##line", ImVec2(std::max(1.0f, width), static_cast<float>(kListItemHeight)));
+            const bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
             const ImVec2 q(p.x + width, p.y + kListItemHeight);
             if (sel) dl->AddRectFilled(p, q, c.enabled ? kSelection : kGrayText);
-            else if (ImGui::IsItemHovered()) dl->AddRectFilled(p, q, IM_COL32(0xE8, 0xEE, 0xF8, 0xFF));
+            else if (hovered) dl->AddRectFilled(p, q, IM_COL32(0xE8, 0xEE, 0xF8, 0xFF));
             const std::string utf8 = sdltext_to_utf8(items[static_cast<std::size_t>(i)]);
             dl->AddText(ImVec2(p.x + 2, p.y + std::floor((kListItemHeight - ImGui::GetFontSize()) / 2)),
                         sel ? kWhite : (c.enabled ? kBlack : kGrayText), utf8.c_str());
-            if (clicked) {
-                picked = true;
-                post(impl, [h = c.h, i] { act_pick(h, i); });
-            }
-            if (ImGui::IsItemHovered() && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
-                post(impl, [h = c.h, i] { act_double_click(h, i); });
-            }
+            if (clicked) out.clicked = i;
+            if (hovered) out.hovered = i;
             ImGui::PopID();
         }
     }
-    (void)w;
     ImGui::EndChild();
     ImGui::PopStyleVar();
     ImGui::PopStyleColor();
-    return picked;
+    return out;
+}
+
+// The lines selected in a list or combo box, as drawn.
+std::vector<int> selected_lines(const Ctl& c) {
+    const bool multi = c.kind == CtlKind::list_box && (c.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL));
+    if (multi) return list_selected(c.h);
+    const int cur = ctl_cur_sel(c.h);
+    return cur >= 0 ? std::vector<int>{cur} : std::vector<int>{};
+}
+
+// A list that is always shown (a list box, a simple combo's list): a click picks the line,
+// a double click is the model's double click.
+void draw_shown_list(SdlHost::Impl& impl, const Ctl& c, const Rect& box, const char* id) {
+    const ListPointer lp = draw_list_lines(c, box, id, selected_lines(c), list_top_index(c.h), true);
+    if (lp.clicked >= 0) {
+        post(impl, [h = c.h, i = lp.clicked] {
+            if (get_focus() != h) set_focus(h);  // a click gives a list the focus, as on any desktop
+            if (is_window(h)) act_pick(h, i);
+        });
+    }
+    if (lp.hovered >= 0 && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
+        post(impl, [h = c.h, i = lp.hovered] { act_double_click(h, i); });
+    }
 }
 
 void draw_list_box(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
     dl->AddRectFilled(tl(c.r), br(c.r), c.enabled ? kWhite : kFace);
     sdl_draw_edge(dl, tl(c.r), br(c.r), true);
     const Rect inner{c.r.left + 2, c.r.top + 2, c.r.right - 2, c.r.bottom - 2};
-    draw_list_lines(impl, c, inner, "##list", true);
+    draw_shown_list(impl, c, inner, "##list");
 }
 
 void draw_arrow(ImDrawList* dl, ImVec2 centre, int dir, ImU32 colour) {
@@ -369,32 +455,38 @@ bool arrow_button(ImDrawList* dl, const char* id, const Rect& r, int dir, bool e
     return pressed && enabled;
 }
 
+// A click on a combo box's arrow (or on a drop-down list's box): the combo takes the focus,
+// as a click gives it, and its list opens or closes.
+void toggle_list(SdlHost::Impl& impl, Hwnd h) {
+    post(impl, [h] {
+        if (get_focus() != h) set_focus(h);
+        if (is_window(h)) act_drop(h, !combo_dropped(h));
+    });
+}
+
 void draw_combo(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
     const std::uint32_t type = c.style & CBS_TYPEMASK;
     const int closed_h = type == CBS_SIMPLE ? std::min(c.r.height(), kComboClosedHeight)
                                             : std::min(c.r.height(), kComboClosedHeight);
     const Rect top{c.r.left, c.r.top, c.r.right, c.r.top + closed_h};
     if (type == CBS_SIMPLE) {
-        draw_edit_box(impl, dl, c, top, c.h);
-        focus_edit_on_click(impl, top, c.h, "##cedit");
+        point_at_edit(impl, top, c.h, "##cedit", draw_edit_box(impl, dl, c, top, c.h));
         const Rect list{c.r.left, top.bottom + 1, c.r.right, c.r.bottom};
         if (list.height() > 4) {
             dl->AddRectFilled(tl(list), br(list), kWhite);
             sdl_draw_edge(dl, tl(list), br(list), true);
-            draw_list_lines(impl, c, Rect{list.left + 2, list.top + 2, list.right - 2, list.bottom - 2}, "##clist", true);
+            draw_shown_list(impl, c, Rect{list.left + 2, list.top + 2, list.right - 2, list.bottom - 2}, "##clist");
         }
         return;
     }
     const Rect arrow{top.right - kArrow - 2, top.top + 2, top.right - 2, top.bottom - 2};
     if (type == CBS_DROPDOWN) {
-        draw_edit_box(impl, dl, c, top, c.h);
-        focus_edit_on_click(impl, Rect{top.left, top.top, arrow.left, top.bottom}, c.h, "##cedit");
+        point_at_edit(impl, Rect{top.left, top.top, arrow.left, top.bottom}, c.h, "##cedit",
+                      draw_edit_box(impl, dl, c, top, c.h));
     } else {
         // A drop-down list: the whole box opens the list; the chosen line shows in it.
         ImGui::SetCursorScreenPos(tl(top));
-        if (ImGui::InvisibleButton("##cbox", sz(Rect{top.left, top.top, arrow.left, top.bottom}))) {
-            post(impl, [h = c.h] { act_drop(h, !combo_dropped(h)); });
-        }
+        if (ImGui::InvisibleButton("##cbox", sz(Rect{top.left, top.top, arrow.left, top.bottom}))) toggle_list(impl, c.h);
         dl->AddRectFilled(tl(top), br(top), c.enabled ? kWhite : kFace);
         sdl_draw_edge(dl, tl(top), br(top), true);
         const int sel = ctl_cur_sel(c.h);
@@ -407,9 +499,7 @@ void draw_combo(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
         draw_text(dl, Rect{txt.left + 1, txt.top, txt.right, txt.bottom}, sdltext_to_utf8(shown), 0, c.enabled, true,
                   focused ? kWhite : kBlack);
     }
-    if (arrow_button(dl, "##carrow", arrow, 1, c.enabled)) {
-        post(impl, [h = c.h] { act_drop(h, !combo_dropped(h)); });
-    }
+    if (arrow_button(dl, "##carrow", arrow, 1, c.enabled)) toggle_list(impl, c.h);
     if (combo_dropped(c.h)) impl.dropped_combos.push_back(c.h);
 }
 
@@ -726,12 +816,25 @@ void sdl_draw_dropped_combos(SdlHost::Impl& impl) {
         c.kind = CtlKind::combo_box;
         c.r = r;
         c.style = get_style(h);
-        draw_list_lines(impl, c, Rect{list.left + 1, list.top + 1, list.right - 1, list.bottom - 1}, "##drop", false);
-        // A press anywhere else closes the list without a choice.
-        const bool inside = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) ||
-                            Rect{r.left, r.top, r.right, top}.contains(Point{static_cast<int>(ImGui::GetMousePos().x),
-                                                                             static_cast<int>(ImGui::GetMousePos().y)});
-        if (!inside && ImGui::IsMouseClicked(ImGuiMouseButton_Left)) post(impl, [h] { act_drop(h, false); });
+        const int hot = combo_hot_line(h);
+        const ListPointer lp = draw_list_lines(c, Rect{list.left + 1, list.top + 1, list.right - 1, list.bottom - 1}, "##drop",
+                                               hot >= 0 ? std::vector<int>{hot} : std::vector<int>{}, hot, false);
+        // The list and the combo's own box are where the pointer works on the list (by
+        // place: the line pressed is the active item then, and ImGui counts no window as
+        // hovered while an item is active).
+        const Rect box{r.left, r.top, r.right, top};
+        const ImGuiIO& io = ImGui::GetIO();
+        auto on_list = [&](ImVec2 p) {
+            const Point q{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y))};
+            return list.contains(q) || box.contains(q);
+        };
+        // A press anywhere else closes the list without a choice; a release on a line after
+        // a press on the list or the box (a click, a slow click, a drag from the box) picks it.
+        if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && !on_list(io.MousePos)) post(impl, [h] { act_drop(h, false); });
+        if (ImGui::IsMouseReleased(ImGuiMouseButton_Left) && lp.hovered >= 0 && on_list(io.MouseClickedPos[ImGuiMouseButton_Left]))
+            post(impl, [h, i = lp.hovered] {
+                if (combo_dropped(h)) act_pick(h, i);
+            });
         ImGui::End();
     }
 }

@@ -870,6 +870,7 @@ void SdlHost::poll_events() {
                         continue;
                     }
                 }
+                if (e.type == SDL_KEYDOWN && sdlkey_ends_composition(e.key.keysym.scancode)) impl.ime.commit_before_action();
                 for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
                 route_key(e.key);
                 break;
@@ -889,6 +890,9 @@ void SdlHost::poll_events() {
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
                     impl.mouse_held |= mask;
                     impl.mouse_pressed |= mask;
+                    if (e.button.button == SDL_BUTTON_LEFT) impl.double_pressed = e.button.clicks >= 2;
+                    impl.ime.commit_before_action();
+                    for (const ImeEvent& ev : impl.ime.take()) route_ime(ev);
                 } else {
                     impl.mouse_held &= ~mask;
                 }
@@ -1015,6 +1019,7 @@ void SdlHost::build_imgui_frame() {
     feed_imgui_mouse(impl);
     ImGui::NewFrame();
     sdl_draw_model(impl);
+    impl.double_pressed = false;
     apply_pointer_shape(impl);
     // Test play draws its own pointer; the system's stays away from the exclusive screen.
     if (impl.exclusive_shown) ImGui::SetMouseCursor(ImGuiMouseCursor_None);

@@ -197,6 +197,7 @@ struct SdlHost::Impl {
     bool mouse_inside = false;
     std::uint32_t mouse_held = 0;     // SDL_BUTTON masks held
     std::uint32_t mouse_pressed = 0;  // pressed since the last frame (a click shorter than a frame)
+    bool double_pressed = false;      // the left button's press since the last frame was a double click's second
     // A press whose window went while the button was down has its release lost when it
     // falls outside the program's windows; SDL then drops the next press of that button.
     std::array<std::uint32_t, 3> press_window{};  // the SDL window of the last press, by button - 1

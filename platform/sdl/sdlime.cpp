@@ -82,6 +82,16 @@ void SdlImeTranslator::input(std::string_view utf8) {
 
 void SdlImeTranslator::flush() { release_held(); }
 
+void SdlImeTranslator::commit_before_action() {
+    release_held();
+    if (!composing_) return;
+    emit(ImeEvent::Kind::end, {});
+    emit(ImeEvent::Kind::commit, composition_);
+    duplicate_ = composition_;
+    composing_ = false;
+    composition_.clear();
+}
+
 std::vector<ImeEvent> SdlImeTranslator::take() {
     std::vector<ImeEvent> v;
     v.swap(out_);

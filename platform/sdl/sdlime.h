@@ -30,6 +30,11 @@ public:
     // The end of one batch of SDL events: releases text held back while waiting for a
     // syllable that would have to come before it.
     void flush();
+    // A key that types nothing (Enter, Tab, an arrow) or a press of the mouse: the input
+    // method ends the composition with it and commits the syllable, but its commit can come
+    // after the key or the press has moved the focus or closed the dialog. The syllable is
+    // committed now, before them, and the input method's own commit of it is dropped.
+    void commit_before_action();
     // The events translated so far, in typing order; the translator forgets them.
     std::vector<ImeEvent> take();
     // True while a composition is open; its text (UTF-8) is composition().

@@ -129,4 +129,26 @@ char sdlkey_control_char(int sdl_scancode) {
     }
 }
 
+bool sdlkey_ends_composition(int sdl_scancode) {
+    switch (sdl_scancode) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_TAB:
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_HOME:
+        case SDL_SCANCODE_END:
+        case SDL_SCANCODE_PAGEUP:
+        case SDL_SCANCODE_PAGEDOWN:
+        case SDL_SCANCODE_INSERT:
+        case SDL_SCANCODE_DELETE:
+            return true;
+        default:
+            return sdl_scancode >= SDL_SCANCODE_F1 && sdl_scancode <= SDL_SCANCODE_F12;
+    }
+}
+
 }  // namespace pf

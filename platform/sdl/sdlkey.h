@@ -17,5 +17,8 @@ std::uint8_t sdlkey_to_vk(int sdl_scancode);
 // The control character a key also types as a character message (8 Backspace, 9 Tab,
 // 13 Enter, 27 Esc), which SDL's text input never delivers; 0 for other keys.
 char sdlkey_control_char(int sdl_scancode);
+// Whether a key ends a Hangul composition without typing anything: Enter, Tab, Esc, the
+// arrows and the keys that move or delete (a space or a '/' ends one too, but types).
+bool sdlkey_ends_composition(int sdl_scancode);
 
 }  // namespace pf

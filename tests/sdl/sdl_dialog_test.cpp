@@ -1,19 +1,9 @@
 // The sdl host with the whole model: a dialog with every control kind and a picture
 // window with a blitted surface, operated by SDL events as a person would.
-#include <SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
-#include "platform/ctl.h"
 #include "platform/ddraw.h"
-#include "platform/dlg.h"
-#include "platform/restpl.h"
-#include "platform/sdl/sdl_host.h"
-#include "platform/wnd.h"
-#include "tests/testkit/testkit.h"
+#include "tests/sdl/sdl_dialog_fixture.h"
 
 namespace {
 
@@ -68,91 +58,13 @@ std::intptr_t dialog_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lp
     return 0;
 }
 
-class SdlDialogTest : public testkit::HostTest {
+class SdlDialogTest : public sdltest::SdlDialogFixture {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
+        SdlDialogFixture::SetUp();
         g_commands.clear();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = 820;
-        o.height = 420;
-        o.software = true;
-        o.audio = false;
-        std::string error;
-        host_ = pf::sdl_host_install(o, &error);
-        ASSERT_NE(host_, nullptr) << error;
-        host_->keep_frames(true);
-        ASSERT_TRUE(pf::res_load_text(kTemplate, "test", &error)) << error;
-        dlg_ = pf::create_dialog(kDialog, pf::kNoWindow, dialog_proc);
-        ASSERT_NE(dlg_, pf::kNoWindow) << pf::res_last_error();
+        open(kTemplate, kDialog, dialog_proc);
     }
-    void TearDown() override {
-        pf::res_clear();
-        pf::host_install_headless();
-        HostTest::TearDown();
-    }
-    // A few frames, each followed by the message loop of a program with a modeless dialog.
-    void frames(int n = 3) {
-        for (int i = 0; i < n; ++i) {
-            host_->draw_next_frame();
-            host_->pump();
-            pf::Msg m;
-            while (pf::peek_message(&m, pf::PM_REMOVE)) {
-                if (!pf::is_dialog_message(dlg_, m)) {
-                    pf::translate_message(m);
-                    pf::dispatch_message(m);
-                }
-            }
-        }
-    }
-    void push(SDL_Event e) {
-        SDL_PushEvent(&e);
-        frames(2);
-    }
-    // A left click at a screen point, as SDL reports it.
-    void click(pf::Point p) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.windowID = host_->sdl_window_id();
-        e.motion.x = p.x;
-        e.motion.y = p.y;
-        push(e);
-        e = SDL_Event{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.windowID = host_->sdl_window_id();
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.clicks = 1;
-        e.button.x = p.x;
-        e.button.y = p.y;
-        push(e);
-        e.type = SDL_MOUSEBUTTONUP;
-        e.button.state = SDL_RELEASED;
-        push(e);
-    }
-    void text_event(Uint32 type, const char8_t* utf8) {
-        SDL_Event e{};
-        e.type = type;
-        char* dst = type == SDL_TEXTINPUT ? e.text.text : e.edit.text;
-        std::strncpy(dst, reinterpret_cast<const char*>(utf8), SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
-        if (type == SDL_TEXTINPUT) e.text.windowID = host_->sdl_window_id();
-        else e.edit.windowID = host_->sdl_window_id();
-        push(e);
-    }
-    pf::Point centre(int id) const {
-        const pf::Rect r = pf::get_window_rect(pf::get_dlg_item(dlg_, id));
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    pf::Rect rect(int id) const { return pf::get_window_rect(pf::get_dlg_item(dlg_, id)); }
-    bool shot(const std::string& name) {
-        if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/" + name);
-        return host_->save_screenshot((project() / name).string());
-    }
-
-    pf::SdlHost* host_ = nullptr;
-    pf::Hwnd dlg_ = pf::kNoWindow;
 };
 
 constexpr pf::ColorRef kFace = pf::rgb(0xD5, 0xD2, 0xCD);
