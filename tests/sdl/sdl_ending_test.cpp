@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -472,6 +474,8 @@ public:
     }
     const std::string& display() const { return x_.display; }
     const std::string& log() const { return program_.text; }
+    // The project folder the program runs in.
+    std::filesystem::path folder() const { return folder_.path(); }
     // Clicks at (dx, dy) from the top-left corner of the window titled title (at the screen
     // point itself for an empty title), the button held hold_ms as a hand holds it (0: at
     // once); false when no such window is up.
@@ -786,6 +790,79 @@ TEST(DesktopStackingTest, the_sprite_tools_file_boxes_come_up_over_its_editor) {
         s.key("Escape");
         EXPECT_TRUE(comes_up_on_top(d, editor, 5000)) << stacking_text(d);
     }
+}
+
+// The placements of a field file as (page, slot, x, y): the records after its "MADOBJ"
+// tag; empty when the file or the tag is missing.
+struct PlacementRecord {
+    std::int32_t x, y, page, slot;
+};
+std::vector<PlacementRecord> placements_in(const std::filesystem::path& field) {
+    std::ifstream in(field, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t tag = bytes.find("MADOBJ");
+    if (tag == std::string::npos) return {};
+    auto i32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int b = 3; b >= 0; --b) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(b)]);
+        return static_cast<std::int32_t>(v);
+    };
+    std::size_t at = tag + 6;
+    if (at + 4 > bytes.size()) return {};
+    const std::int32_t count = i32(at);
+    at += 4;
+    std::vector<PlacementRecord> out;
+    for (std::int32_t k = 0; k < count && at + 16 <= bytes.size(); ++k, at += 16)
+        out.push_back({i32(at), i32(at + 4), i32(at + 8), i32(at + 12)});
+    return out;
+}
+
+// The object panel from the field editor's map tools under openbox, as a person uses it:
+// the right button on the field opens "마당 도구들", its "오브젝트선택" brings the panel up
+// over it and active while the tools stay, a click on the chest's thumbnail chooses it,
+// "종료" goes back to the tools, "오브젝트 복사" closes them, and a click on the field
+// places the chest there, as the saved field shows.
+TEST(DesktopStackingTest, the_object_panel_from_the_map_tools_chooses_an_object_that_a_click_places) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string field = utf8(u8"게임 마당"), tools = utf8(u8"마당 도구들"), panel = utf8(u8"오브젝트 판넬");
+    ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    const std::filesystem::path file = s.folder() / "field1.mad";
+    const std::vector<PlacementRecord> before = placements_in(file);
+    ASSERT_FALSE(before.empty());
+    // The sample's chest is the panel's fourth entry (page 0, slot 3).
+    auto chests = [](const std::vector<PlacementRecord>& v) {
+        std::vector<PlacementRecord> out;
+        for (const PlacementRecord& r : v)
+            if (r.page == 0 && r.slot == 3) out.push_back(r);
+        return out;
+    };
+    const std::size_t chests_before = chests(before).size();
+
+    output_of(d, "xdotool mousemove 200 300 sleep 0.2 click 3");  // a grass cell in map mode
+    ASSERT_TRUE(comes_up_on_top(d, tools, 5000)) << stacking_text(d);
+    ASSERT_TRUE(s.click(tools, 245, 309));  // "오브젝트선택"
+    EXPECT_TRUE(comes_up_on_top(d, panel, 5000)) << stacking_text(d);
+    EXPECT_TRUE(stays_on_top(d, panel));
+    EXPECT_TRUE(stacked_above(d, panel, tools)) << stacking_text(d);
+    // The chest's thumbnail: slot 3 of the grid at (20, 210) from the window's corner.
+    ASSERT_TRUE(s.click(panel, 20 + 33 * 3 + 12, 210 + 12));
+    ASSERT_TRUE(s.click(panel, 91, 168));  // "종료(&x)"
+    EXPECT_TRUE(comes_up_on_top(d, tools, 5000)) << stacking_text(d);
+    ASSERT_TRUE(s.click(tools, 182, 58));  // "오브젝트 복사": the tool is chosen, the dialog ends
+    EXPECT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    // Column 3, row 18 of the field view (its top-left at (7, 98) of the window).
+    ASSERT_TRUE(s.click(field, 7 + 3 * 16 + 8, 98 + 18 * 16 + 8));
+    ASSERT_TRUE(s.click(field, 93, 56));  // the toolbar's save button: the loaded file
+    const std::vector<PlacementRecord> after = chests(placements_in(file));
+    ASSERT_EQ(after.size(), chests_before + 1) << "the click placed no chest";
+    bool at_the_click = false;
+    for (const PlacementRecord& r : after)
+        at_the_click = at_the_click || (r.x == 3 * 16 && r.y == 18 * 16);
+    EXPECT_TRUE(at_the_click);
+    ASSERT_TRUE(s.alive()) << s.log();
 }
 
 #endif
