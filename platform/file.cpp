@@ -514,6 +514,11 @@ std::optional<std::size_t> file_read_into(std::string_view path, std::vector<std
 bool file_write_replace(std::string_view path, std::string_view bytes) {
     auto host = resolve(path, FileAccess::write);
     if (!host) return false;
+    // A read-only file is kept as it is, as the desktop's own programs keep it: the rename
+    // below would replace it even though nobody may write it.
+    struct stat target {};
+    if (::stat(host->c_str(), &target) == 0 && (target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return fail(FileError::system, false);
     std::string tmp = *host + ".tmp-XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return fail(error_from_errno(), false);

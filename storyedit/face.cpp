@@ -120,7 +120,7 @@ std::intptr_t kind_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lpar
         case pf::WM_CLOSE:
             if (!k->picking) {
                 toolbar_check_bar2(0, kFaceToolbarButton);
-                ctkkey_write();
+                if (!ctkkey_write()) regdlg_say_not_written(kFaceKindFile);
             }
             k->window = pf::kNoWindow;
             ret_save(dlg, k->picking ? "ctksel.ret" : "talkkeyword.ret", nullptr);
@@ -200,7 +200,7 @@ std::intptr_t char_proc(pf::Hwnd dlg, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             else row_command(dlg, pf::loword(wp));
             return 1;
         case pf::WM_CLOSE:
-            regfile_write(ctd_path(), ctd_file_bytes(st.rows));
+            if (!regfile_write(ctd_path(), ctd_file_bytes(st.rows))) regdlg_say_not_written(ctd_path().c_str());
             ret_save(dlg, "talkdeung.ret", st.folder.data());
             pf::end_dialog(dlg, 1);
             return 1;

@@ -129,6 +129,19 @@ TEST_F(FileTest, cp949_names_round_trip_through_utf8_on_disk_and_listing) {
     EXPECT_EQ(slurp("캐릭터/주인공.chp"), "k");
 }
 
+TEST_F(FileTest, a_read_only_file_is_not_replaced_and_no_temporary_file_stays) {
+    project_file("kept.dat", "old");
+    ASSERT_TRUE(pf::file_set_attributes("kept.dat", pf::kFileAttrReadOnly));
+    EXPECT_FALSE(pf::file_write_replace("kept.dat", "new"));
+    EXPECT_EQ(pf::file_last_error(), pf::FileError::system);
+    EXPECT_EQ(slurp("kept.dat"), "old");
+    ASSERT_TRUE(pf::file_set_attributes("kept.dat", pf::kFileAttrArchive));
+    EXPECT_TRUE(pf::file_write_replace("kept.dat", "new"));
+    EXPECT_EQ(slurp("kept.dat"), "new");
+    for (const auto& e : fs::directory_iterator(project()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
 TEST_F(FileTest, search_lists_matches_in_order_with_dots_and_attributes) {
     project_file("b.BMP", "12");
     project_file("a.bmp", "1");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file.h"
+
 #include <cstring>
 #include <filesystem>
 
@@ -74,6 +76,16 @@ protected:
         click(dlg, button);
     }
 };
+
+TEST_F(SkillregDlgTest, a_save_that_cannot_be_written_says_so_and_keeps_the_file) {
+    ASSERT_TRUE(artdata_write(kArtdataFileName, {named("베기")}));
+    const std::string before = pf::file_read_all(kArtdataFileName).value_or("");
+    ASSERT_TRUE(pf::file_set_attributes(kArtdataFileName, pf::kFileAttrReadOnly));
+    with_registry([](pf::Hwnd dlg) { save(dlg); });
+    EXPECT_EQ(testkit::boxes().back().caption, "Save Failed.");
+    EXPECT_EQ(testkit::boxes().back().text, "...");
+    EXPECT_EQ(pf::file_read_all(kArtdataFileName).value_or(""), before);
+}
 
 TEST_F(SkillregDlgTest, opens_locked_and_the_last_letter_of_the_code_unlocks_naming_and_disables_the_code) {
     ASSERT_TRUE(artdata_write(kArtdataFileName, {named("베기"), named("찌르기")}));
