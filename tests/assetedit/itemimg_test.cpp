@@ -130,6 +130,22 @@ TEST_F(ItemEditorTest, a_cut_picture_is_centred_with_halves_rounded_down) {
     });
 }
 
+TEST_F(ItemEditorTest, an_item_that_cannot_be_written_is_named_in_a_box_and_nothing_is_written) {
+    ASSERT_TRUE(pf::file_write_replace("kept.itm", "kept"));
+    ASSERT_TRUE(pf::file_set_attributes("kept.itm", pf::kFileAttrReadOnly));
+    with_editor([&](pf::Hwnd d) {
+        type(d, kItemmkName, "약초");
+        for (const char* path : {"nowhere\\herb.itm", "kept.itm"}) {
+            SCOPED_TRACE(path);
+            testkit::answer_message(pf::IDOK);
+            EXPECT_EQ(itemmk_write_file(path), 0);
+            EXPECT_EQ(testkit::boxes().back().text, std::string(path) + " 화일을 저장하지 못했읍니다.");
+        }
+    });
+    EXPECT_FALSE(pf::file_exists("nowhere\\herb.itm"));
+    EXPECT_EQ(pf::file_read_all("kept.itm").value_or(""), "kept");
+}
+
 TEST_F(ItemEditorTest, files_end_where_their_class_and_effect_kind_say) {
     pf::DisplayRef dd = make_display();
     pf::SurfaceRef pic = filled(dd.get(), 4, 4, 0x0F0F);
