@@ -97,6 +97,7 @@ struct GameSession {
     int frame_number = 0;
     int player_clip_state = 0;
     int panel_loaded = 0;
+    int reload_map_menu = 0;  // the party changed: the panel is read again at the next frame
     std::array<QueuedChange, kObjectQueueSize> queue{};
     int queue_read = 0, queue_write = 0, queue_count = 0;
     std::unique_ptr<ProgressRecord> progress;
@@ -269,6 +270,12 @@ void setup_display(pf::Hwnd window) {
 void player_pos(std::int32_t& x, std::int32_t& y) {
     x = y = 0;
     fchar_get_pos(field_get_player(), x, y);
+}
+
+void load_map_menu() {
+    if (hooks.panel_load && session.dd)
+        session.panel_loaded = hooks.panel_load(session.dd.get(), "sprite\\mmenu.spr", dd_create_offscreen_cb);
+    if (!session.panel_loaded) fchar_scroll_boxes_default();
 }
 
 void loop_teardown() {
@@ -510,6 +517,17 @@ int game_place_env_player() {
     return field_has_player();
 }
 
+void game_reload_map_menu() {
+    if (!session.loop_active) return;
+    if (session.panel_loaded) call(hooks.panel_unload);
+    session.panel_loaded = 0;
+    load_map_menu();
+}
+
+void game_request_map_menu_reload() {
+    if (session.loop_active) session.reload_map_menu = 1;
+}
+
 void game_switch_player(int instance) {
     std::int32_t x = 0, y = 0, step_x = 0, step_y = 0;
     const int had_spot = fchar_get_pos_and_anchor(field_get_player(), x, y, step_x, step_y);
@@ -685,11 +703,13 @@ int game_main_loop(pf::Hwnd window) {
     setup_display(window);
     if (session.back) font_load(session.back.get());
     session.panel_loaded = 0;
-    if (hooks.panel_load && session.dd) {
-        session.panel_loaded = hooks.panel_load(session.dd.get(), "sprite\\mmenu.spr", dd_create_offscreen_cb);
-        if (!session.panel_loaded) msg_show_owned(window, "맵 메뉴가 없읍니다.");
-    }
-    if (!session.panel_loaded) fchar_scroll_boxes_default();
+    session.reload_map_menu = 0;
+    load_map_menu();
+    if (hooks.panel_load && session.dd && !session.panel_loaded) msg_show_owned(window, "맵 메뉴가 없읍니다.");
+    // A character who joins or leaves the party, or a change of character, has the panel
+    // (and its list of members) read again.
+    fchar_script_hooks().game_reload_map_menu = game_request_map_menu_reload;
+    fchar_change_hooks().game_reload_map_menu = game_request_map_menu_reload;
     if (!session.primary || !session.back || !session.back2 ||
         !present_init(session.dd.get(), session.primary.get(), &session.back, &session.back2)) {
         // Without a presenter no frame can be shown: the play ends here.
@@ -742,6 +762,10 @@ int game_run_frame() {
     // The time spent in screens is counted afresh for each frame's encounter check.
     call(hooks.panel_reset_pause_total);
     if (session.end || session.over) return 0;
+    if (session.reload_map_menu) {
+        session.reload_map_menu = 0;
+        game_reload_map_menu();
+    }
     game_apply_object_queue();
     pump();
     session.key = 0;

@@ -237,6 +237,12 @@ int game_place_env_player();
 // instance that cannot be the player (field_set_player refuses it). Either way the bottom
 // panel's party list is rebuilt (panel_rebuild_party) so that it shows the player.
 void game_switch_player(int instance);
+// While the game loop runs: the bottom panel is unloaded and loaded again, so that its
+// list of members follows the party. Nothing outside the loop.
+void game_reload_map_menu();
+// Asks for that reload at the start of the next frame (a character joined or left the
+// party, or was changed); nothing outside the loop.
+void game_request_map_menu_reload();
 
 // The defaults of the drawing and moving hooks (benchmarks and the field editor use them).
 void game_draw_cells(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y);

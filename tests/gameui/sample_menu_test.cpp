@@ -14,6 +14,7 @@
 #include "platform/dinput.h"
 #include "platform/wnd.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_change.h"
 #include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/fmove.h"
@@ -118,6 +119,57 @@ TEST_F(SampleMenuTest, option_screen_hands_over_to_the_second_member_and_music_s
     EXPECT_EQ(seen.music_before, 1);
     EXPECT_EQ(seen.music_after, 0);  // the button's switch took effect; Esc did not undo it
     EXPECT_EQ(seen.player_after, "달래");
+}
+
+// The hero walks on the arrow keys, as a person walks it, up and then left into the join
+// area; once she has joined, the panel's "next" arrow is pressed and released.
+const pf::Point kNextButton{191, 384 + 80};  // the sample panel's "next member"
+struct Walk {
+    int held = 0;  // the arrow key held down
+    int joined_frame = -1;
+    int members_listed = -1;
+    int player_before = -1;
+    std::string player_after;
+};
+Walk walk;
+
+void walk_frame(int frame) {
+    const Fchar& hero = fchar_table[static_cast<std::size_t>(field_get_player())];
+    if (frame == 1) {
+        pf::input_key(pf::SC_UP, true);
+        walk.held = pf::SC_UP;
+    } else if (walk.held == pf::SC_UP && hero.y <= 130) {
+        pf::input_key(pf::SC_UP, false);
+        pf::input_key(pf::SC_LEFT, true);
+        walk.held = pf::SC_LEFT;
+    } else if (walk.held == pf::SC_LEFT && hero.x <= 80) {
+        pf::input_key(pf::SC_LEFT, false);
+        walk.held = 0;
+    }
+    if (fchar_count_party() == 2 && walk.joined_frame < 0) walk.joined_frame = frame;
+    if (walk.joined_frame >= 0 && frame == walk.joined_frame + 3) {
+        walk.members_listed = panel_member_count();
+        walk.player_before = field_get_player();
+        button(kNextButton, true);
+    }
+    if (walk.joined_frame >= 0 && frame == walk.joined_frame + 4) button(kNextButton, false);
+    if (walk.joined_frame >= 0 && frame == walk.joined_frame + 6) {
+        walk.player_after = player_name();
+        game_request_quit();
+    }
+    if (frame == 600) game_request_quit();
+}
+
+TEST_F(SampleMenuTest, a_companion_who_joins_on_the_walk_is_listed_by_the_panel_whose_next_arrow_hands_her_control) {
+    walk = Walk{};
+    game_hooks().after_frame = walk_frame;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_GE(walk.joined_frame, 0) << "the walk never brought her in";
+    EXPECT_EQ(walk.members_listed, 2);
+    EXPECT_EQ(walk.player_after, "달래");
+    const int mate = fchar_find_by_name_exact("mate\\mate.chp");
+    ASSERT_GE(mate, 0);
+    EXPECT_EQ(fchar_table[static_cast<std::size_t>(mate)].shown, 1);
 }
 
 // The exit menu: "끝내기" is the left picture.
