@@ -49,7 +49,10 @@ void enable_named(FcharSlot* slots, int count, const std::string& name) {
 bool named(const FcharSlot& s) { return s.name && s.name[0]; }
 
 // The type's 18 item names are carried, one unit each; the first 8 are worn in their
-// slots when the inventory holds exactly that file (an item it cannot load stays unworn).
+// slots when the inventory holds exactly that file. A slot points only at a unit the
+// character really wears: an item it may not wear stays in the bag, one that cannot load
+// or is used up by wearing (a consumable) leaves the slot empty, so that no slot points at
+// another member's unit or at a released inventory slot.
 void give_start_items(int instance, Fchar& c, const CharType& t) {
     for (const std::string& item : t.equipment)
         if (!item.empty()) inv_add_item(item.c_str());
@@ -58,8 +61,8 @@ void give_start_items(int instance, Fchar& c, const CharType& t) {
         const std::string& item = t.equipment[slot];
         if (item.empty()) continue;
         const int inv = inv_find_file_exact(item.c_str());
-        c.worn[slot] = inv;
-        if (inv >= 0) inv_equip_on_fchar(instance, inv);
+        if (inv >= 0 && inv_equip_on_fchar(instance, inv) && inv_is_used(inv) && inv_get_wear_position(inv) != kWearNone)
+            c.worn[slot] = inv;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/fchar_change.h"
 #include "runtime/inv.h"
 #include "runtime/fchar_level.h"
 #include "runtime/mugi.h"
@@ -82,6 +83,36 @@ protected:
     int hero = -1;
     std::int32_t attack = 0;
 };
+
+// A member who joins wearing what her package names wears her own units of it; a slot
+// whose item she may not wear, or that was used up, stays empty and the unit in the bag.
+TEST_F(EquipTest, a_joining_member_wears_units_of_her_own_and_no_slot_points_at_what_she_could_not_wear) {
+    ASSERT_TRUE(jobreg_save_file({JobDef{"knight", kArmourBoth, {"blade"}}, JobDef{"archer", kArmourBoth, {"bow"}}}));
+    jobreg_load();
+    for (int who : {hero, -1}) {
+        const int member = who >= 0 ? who : add_char("mate", true);
+        CharType& t = chartype_table[fchar_table[member].type];
+        if (who < 0) t.job_name = "archer";
+        t.equipment[0] = "helm.itm";
+        t.equipment[4] = "sword.itm";
+        t.equipment[6] = "potion.itm";
+        ASSERT_EQ(fchar_init_stats(member), 1);
+    }
+    const int mate = fchar_find_by_name_exact("mate");
+    ASSERT_GE(mate, 0);
+    const int helm = inv_find_file_exact("helm.itm"), sword = inv_find_file_exact("sword.itm");
+    ASSERT_GE(helm, 0);
+    ASSERT_GE(sword, 0);
+    EXPECT_EQ(inv_table[helm].worn, 2);  // one helm each
+    EXPECT_EQ(inv_table[helm].carried, 0);
+    EXPECT_EQ(inv_table[sword].worn, 1);  // the hero's; hers is in the bag
+    EXPECT_EQ(inv_table[sword].carried, 1);
+    EXPECT_EQ(fchar_table[hero].worn[0], helm);
+    EXPECT_EQ(fchar_table[hero].worn[4], sword);
+    EXPECT_EQ(fchar_table[mate].worn[0], helm);
+    EXPECT_EQ(fchar_table[mate].worn[4], -1);
+    for (int member : {hero, mate}) EXPECT_EQ(fchar_table[member].worn[6], -1) << member;  // the potion went
+}
 
 TEST_F(EquipTest, script_slot_names_take_only_items_that_fit_them) {
     for (const char* f : {"helm.itm", "boots.itm", "mail.itm", "sword.itm", "ring.itm", "potion.itm"}) carry(f);
