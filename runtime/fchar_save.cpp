@@ -9,6 +9,8 @@
 #include "runtime/clip.h"
 #include "runtime/fchar_battle.h"
 #include "runtime/field.h"
+#include "runtime/inv.h"
+#include "runtime/mabep.h"
 #include "runtime/npcev.h"
 
 namespace {
@@ -48,6 +50,48 @@ SavedChar record_of(int instance) {
 }
 
 bool is_member(int i) { return fchar_table[i].used && fchar_table[i].party_member; }
+
+// True when the clip is the type's base clip, one of its keywords' clips or their links.
+bool type_owns_clip(const CharType& t, int clip) {
+    if (clip < 0) return false;
+    if (clip == t.base_clip) return true;
+    for (const auto& k : t.keywords)
+        if (k.clip >= 0 && (k.clip == clip || clip_get_link(k.clip) == clip)) return true;
+    return false;
+}
+
+// A worn slot of a loaded member: the equipment screen's mark dropped, and only a used
+// inventory slot that has worn units; anything else is empty.
+std::int32_t checked_worn(std::int32_t value) {
+    if (value >= EQUIP_MARK) value -= EQUIP_MARK;
+    if (value < 0 || value >= INV_SLOTS || !inv_is_used(value) || inv_table[static_cast<std::size_t>(value)].worn < 1)
+        return -1;
+    return value;
+}
+
+// What a member image read from a save game may hold is held to the tables it indexes
+// here: a damaged record loads as a sound character, never as an index past a table.
+void hold_to_tables(Fchar& c, const CharType* t) {
+    for (std::int32_t& w : c.worn) w = checked_worn(w);
+    if (c.npc_event < 0 || c.npc_event >= kNpcEventCount) c.npc_event = -1;
+    c.aux_index = -1;
+    c.layer = std::max(c.layer, 0);
+    FcharAilments& a = c.ailments;
+    a.sleep_turns = std::max(a.sleep_turns, 0);
+    if (a.poison_ability < -1 || a.poison_ability >= kFcharAbilities) {
+        a.poison = 0;
+        a.poison_ability = -1;
+        a.poison_amount = 0;
+    }
+    if (a.resist_element < -1 || a.resist_element > MAGIC_ATTR_NONE) {
+        a.resist_element = -1;
+        a.resist_amount = 0;
+    }
+    // Clip indexes are this session's: what the image names is taken only when it is the
+    // type's own.
+    c.timeout_clip = t ? t->timeout_clip : -1;
+    if (!t || !type_owns_clip(*t, c.start_clip)) c.start_clip = t ? base_clip(*t) : -1;
+}
 
 }  // namespace
 
@@ -135,6 +179,7 @@ int fchar_load_party_record(int instance, const std::uint8_t* image, std::int32_
     c->path_index = std::clamp(c->path_index, 0, kFcharPathPoints - 1);
     for (auto& n : c->worn_names) n.clear();
 
+    hold_to_tables(*c, t);
     int clip = t ? clip_from_code(*t, clip_code) : -1;
     if (clip_code < 0 && t) {
         clip = base_clip(*t);

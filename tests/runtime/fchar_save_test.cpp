@@ -8,6 +8,8 @@
 
 #include "runtime/clip.h"
 #include "runtime/field.h"
+#include "runtime/inv.h"
+#include "runtime/npcev.h"
 #include "tests/runtime/fstate_fixture.h"
 
 namespace {
@@ -25,8 +27,10 @@ protected:
     void SetUp() override {
         FcharStateTest::SetUp();
         field_model.player = kNoPlayer;
+        inv_free_all();
     }
     void TearDown() override {
+        inv_free_all();
         field_model.player = kNoPlayer;
         for (AnimClip& c : clip_table) c.used = 0, c.link = -1;
         FcharStateTest::TearDown();
@@ -155,6 +159,8 @@ TEST_F(FcharSaveTest, a_member_comes_back_from_its_image) {
     s.x = 320;
     s.y = 200;
     s.ability[kAbilityHp] = 17;
+    inv_table[4].used = 1;  // the inventory read before the members holds the worn unit
+    inv_table[4].worn = 1;
     s.worn[2] = 4;
     s.ailments.poison = 1;
     s.path_count = 3;
@@ -210,6 +216,65 @@ TEST_F(FcharSaveTest, a_damaged_image_stays_inside_the_tables) {
     EXPECT_EQ(c.path_count, kFcharPathPoints);
     EXPECT_EQ(c.path_index, 0);
     EXPECT_EQ(c.clip, -1);
+}
+
+TEST_F(FcharSaveTest, a_damaged_members_worn_slots_and_indexes_are_held_to_their_tables) {
+    const int t = add_walker("hero");
+    chartype_table[t].timeout_clip = 20;
+    inv_table[6].used = 1;
+    inv_table[6].worn = 1;
+    inv_table[7].used = 1;  // carried only: nobody wears it
+    inv_table[7].carried = 1;
+    const int i = add_instance(t, 0, true);
+    Fchar damaged = fchar_table[i];
+    struct Worn {
+        std::int32_t saved, loaded;
+    } worn[kFcharWornSlots] = {{6, 6},           {6 + EQUIP_MARK, 6},  // the drag mark dropped
+                               {7, -1},          {INV_SLOTS, -1},      // nobody wears it, past the table
+                               {-5, -1},         {2 * EQUIP_MARK, -1}, {55, -1},  // below, marked past, free
+                               {-1, -1}};
+    for (int k = 0; k < kFcharWornSlots; ++k) damaged.worn[static_cast<std::size_t>(k)] = worn[k].saved;
+    damaged.npc_event = kNpcEventCount;
+    damaged.aux_index = 12345;
+    damaged.layer = -3;
+    damaged.start_clip = 999;
+    damaged.timeout_clip = 77777;
+    damaged.ailments.sleep_turns = -2;
+    damaged.ailments.poison = 1;
+    damaged.ailments.poison_ability = kFcharAbilities;
+    damaged.ailments.poison_amount = -9;
+    damaged.ailments.resist_element = 40;
+    damaged.ailments.resist_amount = 50;
+    std::array<std::uint8_t, kFcharImageBytes> image{};
+    fchar_write_image(damaged, image.data());
+    ASSERT_EQ(fchar_load_party_record(i, image.data(), 0), 1);
+    const Fchar& c = fchar_table[i];
+    for (int k = 0; k < kFcharWornSlots; ++k) EXPECT_EQ(c.worn[static_cast<std::size_t>(k)], worn[k].loaded) << k;
+    EXPECT_EQ(c.npc_event, -1);
+    EXPECT_EQ(c.aux_index, -1);
+    EXPECT_EQ(c.layer, 0);
+    EXPECT_EQ(c.start_clip, 30);  // the type's base clip
+    EXPECT_EQ(c.timeout_clip, 20);
+    EXPECT_EQ(c.clip, 10);
+    EXPECT_EQ(c.ailments.sleep_turns, 0);
+    EXPECT_EQ(c.ailments.poison, 0);
+    EXPECT_EQ(c.ailments.poison_ability, -1);
+    EXPECT_EQ(c.ailments.resist_element, -1);
+    EXPECT_EQ(c.ailments.resist_amount, 0);
+    // A sound record keeps its own values.
+    Fchar sound = fchar_table[i];
+    sound.start_clip = 21;  // the link of keyword 1's clip
+    sound.ailments.poison = 1;
+    sound.ailments.poison_ability = 2;
+    sound.ailments.resist_element = 3;
+    sound.layer = 2;
+    fchar_write_image(sound, image.data());
+    ASSERT_EQ(fchar_load_party_record(i, image.data(), 0), 1);
+    EXPECT_EQ(c.start_clip, 21);
+    EXPECT_EQ(c.ailments.poison_ability, 2);
+    EXPECT_EQ(c.ailments.resist_element, 3);
+    EXPECT_EQ(c.layer, 2);
+    EXPECT_EQ(c.worn[0], 6);
 }
 
 TEST_F(FcharSaveTest, freeing_keeps_a_type_that_another_instance_still_has) {
