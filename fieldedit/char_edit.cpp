@@ -9,6 +9,7 @@
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
 #include "fieldedit/maded_undo.h"
+#include "fieldedit/movept.h"
 #include "media/dd.h"
 #include "media/msg.h"
 #include "media/text.h"
@@ -408,7 +409,11 @@ void maded_player_label(pf::DdSurface* view, int scroll_x, int scroll_y) {
         return;
     }
     dd_draw_rect(view, r[0] - scroll_x, r[1] - scroll_y, r[2] - scroll_x, r[3] - scroll_y, 0);
-    text_out_trans(view, r[0] - scroll_x, r[3] - scroll_y + 3, "진행", pf::rgb(255, 255, 255));
+    // Below the frame, and below the texts of a point the player stands on (the start
+    // arrival point after a test play), which are drawn later and would cover it.
+    static constexpr char kLabel[] = "진행";
+    const int top = movept_label_top_clear_of_points(r[0], r[3] + 3, 8 * static_cast<int>(sizeof kLabel - 1));
+    text_out_trans(view, r[0] - scroll_x, top - scroll_y, kLabel, pf::rgb(255, 255, 255));
 }
 
 void maded_char_debug_draw(pf::DdSurface* view, int scroll_x, int scroll_y) {

@@ -177,6 +177,26 @@ void draw_points(pf::DdSurface* view, const Point* points, int sx, int sy, std::
     }
 }
 
+// Moves top below the texts under the used points' boxes that a label from (x, top),
+// width wide and 16 high, would meet; true when it moved.
+template <class Point>
+bool move_below_point_texts(const Point* points, const std::string Point::*first, const std::string Point::*second,
+                            int x, int width, int* top) {
+    bool moved = false;
+    for (int i = 0; i < kFieldPoints; ++i) {
+        const Point& p = points[i];
+        if (!p.used) continue;
+        const int bytes = static_cast<int>(std::max((p.*first).size(), (p.*second).size()));
+        const int left = p.rect.left, texts_top = p.rect.bottom, texts_bottom = p.rect.bottom + 32;
+        const bool meets = x < left + bytes * 8 && left < x + width && *top < texts_bottom && texts_top < *top + 16;
+        if (bytes > 0 && meets) {
+            *top = texts_bottom;
+            moved = true;
+        }
+    }
+    return moved;
+}
+
 // ---- dialog 190 -------------------------------------------------------------------------
 
 void fill_list(pf::Hwnd d) {
@@ -467,6 +487,21 @@ void movept_draw_arrival_points(pf::DdSurface* view, int scroll_x, int scroll_y,
     if (view)
         draw_points(view, field_model.arrivals.data(), scroll_x, scroll_y, colour, "도", &ArrivalPoint::name,
                     &ArrivalPoint::keyword);
+}
+
+int movept_label_top_clear_of_points(int x, int top, int width) {
+    // Each move goes down past one point's texts, so the passes end after at most all of them.
+    for (int pass = 0; pass <= 2 * kFieldPoints; ++pass) {
+        bool moved = false;
+        if (S().show_moves)
+            moved = move_below_point_texts(field_model.moves.data(), &MovePoint::target_field,
+                                           &MovePoint::target_arrival, x, width, &top);
+        if (S().show_arrivals)
+            moved = move_below_point_texts(field_model.arrivals.data(), &ArrivalPoint::name, &ArrivalPoint::keyword, x,
+                                           width, &top) || moved;
+        if (!moved) break;
+    }
+    return top;
 }
 
 void maded_points_draw(pf::DdSurface* view, int scroll_x, int scroll_y) {

@@ -50,6 +50,12 @@ struct MovePointState {
 };
 MovePointState& movept_state();
 
+// The top (field pixels) at which a label of 16 pixels' height and the width given,
+// standing at x, is clear of the texts that the shown move and arrival points write below
+// their boxes (two lines of 16 pixels, the longer text's bytes x 8 wide): top itself when
+// it meets none, else the bottom of the lowest of them it would meet on its way down.
+int movept_label_top_clear_of_points(int x, int top, int width);
+
 // Every move / arrival point free with empty texts; none being edited.
 void movept_clear_moves();
 void movept_clear_arrivals();

@@ -70,6 +70,40 @@ protected:
     }
 };
 
+// A label below a character standing on a point goes down past the point's two lines of
+// texts when it would meet them, and stays where it is otherwise or while they are hidden.
+TEST_F(PointsTest, a_label_below_a_point_goes_down_past_its_texts) {
+    field_model.arrivals[0] = ArrivalPoint{1, {320, 224, 336, 240}, "start", "DOWN-WALK"};
+    field_model.moves[1] = MovePoint{1, 0, {400, 100, 432, 164}, "field2.mad", "start"};
+    struct Case {
+        int x, top, width;
+        int show_moves, show_arrivals;
+        int expected;
+    };
+    const Case cases[] = {
+        {312, 243, 32, 1, 1, 272},  // the player's frame on the start point: below "DOWN-WALK"
+        {312, 236, 32, 1, 1, 272},  // reaching into the name's line from above
+        {312, 272, 32, 1, 1, 272},  // already below both lines
+        {312, 200, 32, 1, 1, 200},  // above the point's texts
+        {250, 243, 32, 1, 1, 243},  // left of them (they start at the box's left)
+        {400, 243, 32, 1, 1, 243},  // right of "DOWN-WALK" (9 bytes from 320)
+        {312, 243, 32, 1, 0, 243},  // arrival points hidden
+        {380, 170, 32, 1, 1, 196},  // under the move point's box: below "start"
+        {380, 170, 32, 0, 1, 170},  // move points hidden
+    };
+    for (const Case& c : cases) {
+        movept_state().show_moves = c.show_moves;
+        movept_state().show_arrivals = c.show_arrivals;
+        EXPECT_EQ(movept_label_top_clear_of_points(c.x, c.top, c.width), c.expected) << c.x << "," << c.top;
+    }
+    // A second point right under the first one's texts: the label goes past both.
+    field_model.arrivals[2] = ArrivalPoint{1, {320, 272, 336, 288}, "well", "UP-WALK"};
+    movept_state().show_moves = movept_state().show_arrivals = 1;
+    EXPECT_EQ(movept_label_top_clear_of_points(312, 243, 32), 272);
+    field_model.arrivals[2].rect = {320, 256, 336, 272};
+    EXPECT_EQ(movept_label_top_clear_of_points(312, 243, 32), 304);
+}
+
 TEST_F(PointsTest, the_sections_number_points_afresh_and_keep_inner_and_left_in_one_word) {
     paint_cell(0, 0, fetest::kRed);
     field_model.moves[3] = MovePoint{1, 1, {320, 32, 352, 64}, "b.mad", "gate"};
