@@ -298,13 +298,13 @@ void store_draw_status(pf::DdSurface* back, std::uint32_t now) {
         const std::uint32_t age = now - state.flash_start;
         if (age <= kStoreFlashMs) {
             const int grey = 255 - static_cast<int>(age / 20);
-            text_out_shadow(back, 350, 110, state.flash.c_str(), pf::rgb(grey, grey, grey));
+            text_out_shadow(back, kStoreFlashAt.x, kStoreFlashAt.y, state.flash.c_str(), pf::rgb(grey, grey, grey));
         } else {
             state.flash.clear();
         }
     }
-    text_out_shadow(back, 240, 315, store_gold_text(party_gold_get()).c_str(), kGoldColour);
-    text_out_shadow(back, 256, 335, "Gold", kGoldLabelColour);
+    text_out_shadow(back, kStoreGoldAt.x, kStoreGoldAt.y, store_gold_text(party_gold_get()).c_str(), kGoldColour);
+    text_out_shadow(back, kStoreGoldLabelAt.x, kStoreGoldLabelAt.y, "Gold", kGoldLabelColour);
 }
 
 pf::DdSurface* store_background() { return state.background.get(); }

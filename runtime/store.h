@@ -17,6 +17,9 @@ inline constexpr std::size_t kStoreFlashMax = 49;    // bytes of a flash message
 inline constexpr std::uint32_t kStoreFlashMs = 4999;  // how long a flash message shows
 inline constexpr const char* kStoreScreenFolder = "gmf_data";
 inline constexpr const char* kStoreMissingScreen = "저주 GMF화일이 없읍니다.";
+// The points of the 640 x 480 frame where a store's loop writes its own texts over the
+// centred screen: the flash message, the party gold and the "Gold" label under it.
+inline constexpr pf::Point kStoreFlashAt{350, 110}, kStoreGoldAt{240, 315}, kStoreGoldLabelAt{256, 335};
 
 // One item of the catalogue.
 struct StoreEntry {

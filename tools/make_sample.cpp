@@ -895,6 +895,7 @@ bool place_innkeeper() { return place_talking_npc(kInnkeeperPackage, kInnkeeperA
 // pictures drawn here: the three store screens, the curse list and the battle's turn
 // screen, with the control names the game looks for.
 constexpr const char* kScreenFolder = "gmf_data";
+constexpr int kStoreScreenSide = 320;
 constexpr Rgb kPanelFill{28, 36, 78}, kPanelEdge{180, 185, 230}, kButtonFill{70, 95, 160}, kButtonDown{40, 55, 110},
               kButtonDim{85, 85, 95}, kListFill{12, 16, 40}, kArrowFill{150, 160, 210};
 
@@ -987,6 +988,9 @@ bool write_sample_screen(pf::DdDisplay* dd, const char* file, const char* title,
 }
 
 // A store screen: the list, the item picture's frame, the deal button and the exit button.
+// The store draws its own texts at fixed points of the game screen, the flash message at
+// (350, 110) and the gold at (240, 315) with "Gold" under it at (256, 335): the centred
+// screen, 320 x 320 from (160, 80), holds them clear of its title, widgets and frame.
 bool write_store_screen(pf::DdDisplay* dd, const char* file, const char* prefix, const char* title, const char* deal,
                         const char* deal_label, const char* deal_hint) {
     const std::string p = prefix;
@@ -994,11 +998,11 @@ bool write_store_screen(pf::DdDisplay* dd, const char* file, const char* prefix,
     picture->widget_set_image_surface(0, framed_picture(dd, 80, 80, kListFill, kPanelEdge, 2));
     picture->widget_set_name("ID_ITEM_PIC");
     std::vector<SampleWidget> w;
-    w.push_back({sample_list(dd, "IDD_STORE_COMBO", 180, 130), p + "_list.wgt", {12, 36}});
-    w.push_back({std::move(picture), p + "_pic.wgt", {210, 36}});
-    w.push_back({sample_button(dd, deal, deal_label, deal_hint), p + "_deal.wgt", {212, 132}});
-    w.push_back({sample_button(dd, "IDD_STORE_EXIT", "나가기", "상점을 나간다"), p + "_exit.wgt", {212, 172}});
-    return write_sample_screen(dd, file, title, 300, 220, std::move(w));
+    w.push_back({sample_list(dd, "IDD_STORE_COMBO", 180, 130), p + "_list.wgt", {12, 56}});
+    w.push_back({std::move(picture), p + "_pic.wgt", {222, 56}});
+    w.push_back({sample_button(dd, deal, deal_label, deal_hint), p + "_deal.wgt", {224, 152}});
+    w.push_back({sample_button(dd, "IDD_STORE_EXIT", "나가기", "상점을 나간다"), p + "_exit.wgt", {224, 192}});
+    return write_sample_screen(dd, file, title, kStoreScreenSide, kStoreScreenSide, std::move(w));
 }
 
 bool write_game_screens(pf::DdDisplay* dd) {

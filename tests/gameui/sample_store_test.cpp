@@ -4,6 +4,7 @@
 // whose question heals the party only after "잔다."; and the help key's pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -22,7 +23,11 @@
 #include "gameui/msglog.h"
 #include "gameui/panel.h"
 #include "media/dd.h"
+#include "media/font.h"
 #include "media/spr.h"
+#include "media/surf.h"
+#include "media/text.h"
+#include "runtime/store.h"
 #include "tests/gameui/gameui_fixture.h"
 #include "tests/runtime/talk_fixture.h"
 
@@ -218,6 +223,65 @@ TEST_F(SampleStoreTest, sample_panel_and_battle_menu_buttons_carry_their_labels)
         for (int f : c.lit) EXPECT_TRUE(own_picture_labelled(f)) << "frame " << f;
     }
     spr_free_all();
+}
+
+// The box of the pixels that a text drawn as the store draws its own texts (with the
+// game's font and a shadow) takes on a frame; empty when nothing was drawn.
+pf::Rect text_box(pf::DdDisplay* dd, pf::Point at, const char* text) {
+    pf::SurfaceRef frame = surf_create_cleared(dd, 640, 480);
+    font_load(frame.get());
+    text_out_shadow(frame.get(), at.x, at.y, text, pf::rgb(255, 255, 255));
+    pf::Rect box{640, 480, 0, 0};
+    SurfLock lock(frame.get());
+    if (!lock.ok()) return {};
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (lock.view().row(y)[x]) box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                              std::max(box.bottom, y + 1)};
+    return box.left < box.right ? box : pf::Rect{};
+}
+
+bool overlap(const pf::Rect& a, const pf::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The store writes its flash messages, the gold and "Gold" at fixed points of the frame
+// over its centred screen: on the sample's three store screens each stands inside the
+// frame's border, below the title and clear of every widget.
+TEST_F(SampleStoreTest, sample_store_screens_hold_the_stores_own_texts) {
+    struct Text {
+        pf::Point at;
+        const char* text;
+    };
+    const Text texts[] = {{kStoreFlashAt, "돈이 모자랍니다."}, {kStoreFlashAt, "판매 불가!"}, {kStoreFlashAt, "구입"},
+                          {kStoreGoldAt, "999..."}, {kStoreGoldLabelAt, "Gold"}};
+    constexpr int kBorder = 3, kTitleRows = 28;  // the sample's frame and the title's rows
+    for (const char* file : {"ssanda.DLG", "bpanda.DLG", "jujem.dlg"}) {
+        SCOPED_TRACE(file);
+        GameScreen screen;
+        ASSERT_EQ(screen.gscreen_load(dd.get(), file, kStoreScreenFolder), 1);
+        const int left = (640 - screen.gscreen_get_width()) / 2, top = (480 - screen.gscreen_get_height()) / 2;
+        const pf::Rect inside{left + kBorder, top + kTitleRows, left + screen.gscreen_get_width() - kBorder,
+                              top + screen.gscreen_get_height() - kBorder};
+        for (const Text& t : texts) {
+            SCOPED_TRACE(t.text);
+            const pf::Rect box = text_box(dd.get(), t.at, t.text);
+            ASSERT_LT(box.left, box.right) << "nothing drawn";
+            EXPECT_TRUE(box.left >= inside.left && box.top >= inside.top && box.right <= inside.right &&
+                        box.bottom <= inside.bottom)
+                << box.left << "," << box.top << "-" << box.right << "," << box.bottom << " outside " << inside.left
+                << "," << inside.top << "-" << inside.right << "," << inside.bottom;
+            for (int i = 0; i < screen.count; ++i) {
+                const Widget* w = screen.widgets[static_cast<std::size_t>(i)].get();
+                if (!w) continue;
+                const pf::Rect r = w->widget_get_rect();
+                const pf::Point p = screen.positions[static_cast<std::size_t>(i)];
+                const pf::Rect on_frame{left + p.x + r.left, top + p.y + r.top, left + p.x + r.right,
+                                        top + p.y + r.bottom};
+                EXPECT_FALSE(overlap(box, on_frame)) << "over widget " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
