@@ -738,7 +738,9 @@ TalkFile talk_of(const std::vector<std::pair<int, std::string>>& lines) {
 }
 
 // Talk box k of the table: a translucent panel of one colour with a light frame, its
-// picture written to talkbox\boxK.16i (tbox_save_file writes the table).
+// picture written to talkbox\boxK.16i (tbox_save_file writes the table). The pages of "나"
+// stand in it over the bottom panel, so its fill lets only an eighth of what lies under it
+// through: the panel's numbers stay behind the page's text.
 bool make_talk_box(pf::DdDisplay* dd, int k, const char* name, Rgb fill, Rgb frame) {
     TalkBox& box = tbox_table[static_cast<std::size_t>(k)];
     box = TalkBox{};
@@ -747,7 +749,7 @@ bool make_talk_box(pf::DdDisplay* dd, int k, const char* name, Rgb fill, Rgb fra
     box.picture_file = "talkbox\\box" + std::to_string(k) + ".16i";
     box.width = 560;
     box.height = 110;
-    box.level = 80;
+    box.level = 112;
     box.key = to565(fill);
     box.points = {TboxPoint{10, 100}, TboxPoint{20, 14}, TboxPoint{540, 98},
                   TboxPoint{550, 100}, TboxPoint{20, 44}, TboxPoint{400, 68}};

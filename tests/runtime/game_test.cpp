@@ -4,6 +4,7 @@
 // be set up ends the play with its message; field objects moved and hidden by the play
 // come back as they were placed.
 #include "runtime/game.h"
+#include "runtime/tbox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "media/dd.h"
+#include "media/fx16.h"
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "media/surf.h"
@@ -175,6 +177,32 @@ TEST_F(GameTest, the_sample_hero_starts_the_play_with_its_level_values_gold_and_
 }
 
 int pause_resets = 0, resets_at_frame_3 = -1;
+
+// A page of "나" stands in the talk box at the bottom, over the bottom panel: the sample's
+// boxes let its numbers show through their fill only faintly, so the page's text reads.
+TEST_F(GameTest, the_sample_talk_boxes_let_the_panel_under_them_show_only_faintly) {
+    make_sample();
+    fx16_init();
+    pf::DisplayRef dd = surf_create_dd(pf::kNoWindow);
+    ASSERT_EQ(tbox_load_runtime(dd.get()), 1);
+    for (int box : {0, 1}) {
+        SCOPED_TRACE(box);
+        tbox_select(dd.get(), box);
+        const pf::Rect at = tbox_get_geometry().bottom_box;
+        // The same page over a white and over a black frame, inside the box's fill.
+        pf::SurfaceRef over_white = surf_create_cleared(dd.get(), 640, 480), over_black = surf_create_cleared(dd.get(), 640, 480);
+        dd_fill_pixels(over_white.get(), 0xFFFF);
+        tbox_draw(over_white.get(), kTboxMe);
+        tbox_draw(over_black.get(), kTboxMe);
+        SurfLock white(over_white.get()), black(over_black.get());
+        ASSERT_TRUE(white.ok() && black.ok());
+        const std::uint16_t w = white.view().row(at.top + 50)[at.left + 100], b = black.view().row(at.top + 50)[at.left + 100];
+        EXPECT_LE((w >> 11) - (b >> 11), 31 / 6) << std::hex << w << " " << b;
+        EXPECT_LE(((w >> 5) & 63) - ((b >> 5) & 63), 63 / 6) << std::hex << w << " " << b;
+        EXPECT_LE((w & 31) - (b & 31), 31 / 6) << std::hex << w << " " << b;
+    }
+    tbox_unload_runtime();
+}
 
 TEST_F(GameTest, every_frame_starts_a_new_pause_total_of_the_bottom_panel) {
     open_sample();
