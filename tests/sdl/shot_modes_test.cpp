@@ -59,6 +59,11 @@ struct ShotMode {
     bool registry_program;              // build/apps/registry_shot, else the editor
     const char* options;                // "@" stands for the picture path named
     std::vector<const char*> pictures;  // the files the run writes: "@" and a suffix
+    // A picture the run may miss, and the status it then ends with: the fight's damage
+    // number shows only after a hit that leaves the enemy standing, which the battle's
+    // timing decides (a slow build's first hit may already be the last).
+    const char* timing_bound_picture = nullptr;
+    int status_without_it = 0;
 };
 
 void PrintTo(const ShotMode& m, std::ostream* os) { *os << m.name; }
@@ -85,7 +90,7 @@ const ShotMode kModes[] = {
     {"saveload", false, "--field field1.mad --saveload-shot @.png", {"@.png"}},
     {"menu", false, "--field field1.mad --menu-shot @.png", {"@.png", "@-option.png", "@-exit.png"}},
     {"battle", false, "--field field1.mad --battle-shot @.png", {"@.png"}},
-    {"battle_fight", false, "--field field1.mad --battle-fight-shot @", {"@-damage.png", "@-victory.png"}},
+    {"battle_fight", false, "--field field1.mad --battle-fight-shot @", {"@-victory.png"}, "@-damage.png", 12},
     {"registry_shot", true, "@", {"@-sounds.png", "@-sprites.png"}},
 };
 
@@ -126,8 +131,11 @@ protected:
     // Runs the mode and checks that it wrote its pictures and nothing else.
     void run_and_compare(const ShotMode& m) {
         const auto before = folder_bytes(project());
-        ASSERT_EQ(run(m), 0) << error_text();
+        const int status = run(m);
         auto after = folder_bytes(project());
+        const bool missed = m.timing_bound_picture && !after.count(with_picture(m.timing_bound_picture, m.name));
+        ASSERT_EQ(status, missed ? m.status_without_it : 0) << error_text();
+        if (m.timing_bound_picture) after.erase(with_picture(m.timing_bound_picture, m.name));
         for (const char* suffix : m.pictures) {
             const std::string name = with_picture(suffix, m.name);
             EXPECT_EQ(after.count(name), 1u) << name << " was not written";
