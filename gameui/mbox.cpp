@@ -10,11 +10,13 @@
 #include "gameui/gscreen.h"
 #include "media/dd.h"
 #include "media/fx16.h"
+#include "media/kbd.h"
 #include "media/mouse.h"
 #include "media/surf.h"
 #include "media/text.h"
 #include "platform/clock.h"
 #include "runtime/present.h"
+#include "shell/app.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ struct MboxState {
     bool rising = true;
     std::uint32_t pulse_tick = 0;
     int turn_choice = -1;
+    pf::Point grow_start{};
+    int grow_step = 0;
     MboxBattleHooks hooks;
     MboxHooks test_hooks;
 };
@@ -76,7 +80,7 @@ struct Drawn {
 };
 
 Drawn draw_menu(pf::DdSurface* s, std::int32_t x, std::int32_t y, pf::ColorRef line_colour, GmesBuffer& b, int r, int g,
-                int bl, std::uint16_t) {
+                int bl) {
     Drawn d;
     const std::int32_t n = b.count, W = b.widest;
     if (!s || n == 0) return d;
@@ -238,6 +242,31 @@ int run_pick(pf::DdSurface* s, const MouseInput& mouse, int key, const PickSide&
     return -1;
 }
 
+// The plain message box: its rectangle and its text origin for the lines of buffer 1.
+struct MessageBox {
+    pf::Rect rect{};
+    std::int32_t x = 0, y = 0;
+};
+
+MessageBox message_box(std::int32_t x, std::int32_t y) {
+    const std::int32_t n = gmes_buffer.count, W = gmes_buffer.widest;
+    MessageBox box;
+    box.x = x < 0 ? (kFrameW - kCharW * W) >> 1 : x;
+    box.y = y < 0 ? (kFrameH - kLineH * n) >> 1 : y;
+    box.rect = pf::Rect{box.x - 10, box.y - 10, box.x + kCharW * W + 10, box.y + kLineH * n + 10};
+    mbox_keep_inside(box.rect, box.x, box.y);
+    return box;
+}
+
+void message_background(pf::DdSurface* s, const pf::Rect& r) {
+    fx16_blend_gradient(s, r.left, r.top, r.right, r.bottom, 6, 0, 0, 255);
+}
+
+void message_lines(pf::DdSurface* s, std::int32_t x, std::int32_t y) {
+    for (int i = 0; i < gmes_buffer.count; ++i)
+        text(s, x, y + kLineH * i, gmes_buffer.lines[static_cast<std::size_t>(i)].data(), 0xFFFFFF);
+}
+
 bool confirm_key(int key) { return key == kScanEsc || key == kScanEnter || key == kScanPadEnter; }
 
 }  // namespace
@@ -285,24 +314,28 @@ void mbox_keep_inside(pf::Rect& r, std::int32_t& x, std::int32_t& y) {
     }
 }
 
+pf::Rect mbox_draw_menu_plain(pf::DdSurface* s, std::int32_t x, std::int32_t y) {
+    return draw_menu(s, x, y, 0xFF0000, gmes_buffer, 0, 0, 180).list;
+}
+
 pf::Rect mbox_draw_menu(pf::DdSurface* s, std::int32_t x, std::int32_t y, pf::ColorRef line_colour, GmesBuffer& b) {
-    return draw_menu(s, x, y, line_colour, b, 0, 0, 31, 0).list;
+    return draw_menu(s, x, y, line_colour, b, 0, 0, 31).list;
 }
 
 void mbox_draw_confirm(pf::DdSurface* s, std::int32_t x, std::int32_t y, pf::ColorRef line_colour) {
-    const Drawn d = draw_menu(s, x, y, line_colour, gmes_buffer, 0, 0, 31, 0);
+    const Drawn d = draw_menu(s, x, y, line_colour, gmes_buffer, 0, 0, 31);
     if (!s || gmes_buffer.count == 0) return;
     draw_buttons(s, gmes_buffer, d, "확인", nullptr, &ms.confirm_line);
 }
 
 void mbox_draw_pick_enemy(pf::DdSurface* s, std::int32_t x, std::int32_t y, pf::ColorRef line_colour) {
-    const Drawn d = draw_menu(s, x, y, line_colour, gmes_buffer, 0, 0, 31, 0);
+    const Drawn d = draw_menu(s, x, y, line_colour, gmes_buffer, 0, 0, 31);
     if (!s || gmes_buffer.count == 0) return;
     draw_buttons(s, gmes_buffer, d, "선택", "취소", &ms.enemy_select_line);
 }
 
 void mbox_draw_pick_ally(pf::DdSurface* s, std::int32_t, std::int32_t y, pf::ColorRef line_colour) {
-    const Drawn d = draw_menu(s, 630 - kCharW * gmes_buffer1.widest, y, line_colour, gmes_buffer1, 0, 0, 31, 0);
+    const Drawn d = draw_menu(s, 630 - kCharW * gmes_buffer1.widest, y, line_colour, gmes_buffer1, 0, 0, 31);
     if (!s || gmes_buffer1.count == 0) return;
     draw_buttons(s, gmes_buffer1, d, "선택", "취소", &ms.ally_select_line);
 }
@@ -410,4 +443,69 @@ int mbox_turn_choice(pf::DdSurface* s, const MouseInput& mouse) {
         return c;
     }
     return -1;
+}
+
+void mbox_show_wait(pf::DdSurface* front, pf::DdSurface* s, std::int32_t x, std::int32_t y) {
+    static constexpr const char* kBack = "복귀 : ESC";
+    kbd_flush();
+    GmesBuffer& b = gmes_buffer;
+    if (b.count == 0) return;
+    b.widest = std::max(b.widest, static_cast<std::int32_t>(std::strlen(kBack)));
+    const std::int32_t n = b.count, W = b.widest;
+    if (x < 0) x = (kFrameW - kCharW * W) >> 1;
+    if (y < 0) y = (460 - kLineH * n) >> 1;
+    const pf::Rect box{x - 10, y - 10, x + kCharW * W + 10, y + kLineH * n + 30};
+    if (s) {
+        message_background(s, box);
+        message_lines(s, x, y);
+        text(s, x + kCharW * W - text_width(kBack), y + kLineH * n + 5, kBack, kMboxSelectedColour);
+        surf_draw_rect_r(s, box, frame_blue());
+    }
+    while (true) {
+        app_pump_messages();
+        kbd_poll();
+        if (kbd_pop() == kScanEsc) break;
+        if (front && s) surf_bltfast(front, 0, 0, s, nullptr, pf::DDBLTFAST_WAIT);
+        pf::sleep_ms(10);
+    }
+    kbd_flush();
+}
+
+pf::Rect mbox_draw(pf::DdSurface* s, std::int32_t x, std::int32_t y) {
+    if (!s || gmes_buffer.count == 0) return {};
+    const MessageBox box = message_box(x, y);
+    message_background(s, box.rect);
+    message_lines(s, box.x, box.y);
+    surf_draw_rect_r(s, box.rect, frame_blue());
+    return box.rect;
+}
+
+void mbox_show(pf::DdSurface* front, pf::DdSurface* s, const pf::Rect* source_rect, std::int32_t x, std::int32_t y) {
+    kbd_flush();
+    mbox_draw(s, x, y);
+    if (front && s) surf_bltfast(front, 0, 0, s, source_rect, pf::DDBLTFAST_WAIT);
+    kbd_flush();
+}
+
+void mbox_grow_begin(pf::Point from, pf::Point to, int use_from) {
+    ms.grow_start = use_from ? from : to;
+    ms.grow_step = 0;
+}
+
+int mbox_grow_step(pf::DdSurface* s, std::int32_t x, std::int32_t y, int use_from) {
+    const pf::Rect target = message_box(x, y).rect;
+    const pf::Point start = use_from ? ms.grow_start
+                                     : pf::Point{(target.left + target.right) / 2, (target.top + target.bottom) / 2};
+    const int k = ++ms.grow_step;
+    auto towards = [k](std::int32_t from, std::int32_t to) { return from + (to - from) * k / 4; };
+    if (s && gmes_buffer.count > 0)
+        message_background(s, pf::Rect{towards(start.x, target.left), towards(start.y, target.top),
+                                       towards(start.x, target.right), towards(start.y, target.bottom)});
+    if (k < 3) return 0;
+    ms.grow_step = 0;
+    return 1;
+}
+
+void mbox_raise_by_height(pf::Point* point) {
+    if (point) point->y -= kLineH * gmes_buffer.count + 30;
 }

@@ -79,6 +79,29 @@ int mbox_enemies_fled(pf::DdSurface* surface, const MouseInput& mouse, int key);
 // "턴선택" with "명 령" (1) and "통 과" (2): the choice on the release that follows a press
 // on it, -1 otherwise.
 int mbox_turn_choice(pf::DdSurface* surface, const MouseInput& mouse);
+// ---- the plain message box over buffer 1 (lines at 20-pixel steps, no choices) ----
+// Drops queued keys, draws the lines with "복귀 : ESC" under them (x < 0 centres, y < 0
+// places the box at (460 - 20n) / 2) and copies the surface to the front surface at (0, 0)
+// after every keyboard poll until Esc arrives; nothing but the key drop for an empty buffer.
+void mbox_show_wait(pf::DdSurface* front, pf::DdSurface* surface, std::int32_t x, std::int32_t y);
+// Draws the box (x or y negative: centred) and copies the source part of the surface to
+// the front surface at (0, 0), queued keys dropped before and after.
+void mbox_show(pf::DdSurface* front, pf::DdSurface* surface, const pf::Rect* source_rect, std::int32_t x,
+               std::int32_t y);
+// The box alone: its rectangle (x - 10, y - 10, x + 8W + 10, y + 20n + 10) kept inside
+// the frame, the lines in white, a blue frame; the rectangle drawn (empty for no lines).
+pf::Rect mbox_draw(pf::DdSurface* surface, std::int32_t x, std::int32_t y);
+// mbox_draw_menu with red choice lines over a (0, 0, 180) gradient.
+pf::Rect mbox_draw_menu_plain(pf::DdSurface* surface, std::int32_t x, std::int32_t y);
+// The three-step growth of the message box: begin records the start point (from when
+// use_from is set, else to); each step draws the box's background 1/4, 2/4 and 3/4 of
+// the way from that point (or, with use_from 0, from the box's centre) to the box
+// mbox_draw would draw at (x, y), and answers 1 after the third, ready to grow again.
+void mbox_grow_begin(pf::Point from, pf::Point to, int use_from);
+int mbox_grow_step(pf::DdSurface* surface, std::int32_t x, std::int32_t y, int use_from);
+// Moves the point up by the message box's height, 20n + 30 for buffer 1's n lines.
+void mbox_raise_by_height(pf::Point* point);
+
 // The hover level of the pick boxes (160..254, a step a 20 ms), for tests.
 std::int32_t mbox_hover_level();
 // Calls made for tests and screenshots; each default does nothing.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "media/dd.h"
+#include "media/fx16.h"
 #include "media/kbd.h"
 #include "media/mouse.h"
 #include "platform/dinput.h"
@@ -205,6 +208,96 @@ TEST_F(MboxTest, full_buffer_keeps_its_buttons_inside_the_table) {
     EXPECT_STREQ(gmes_get_line(60), "취소");
     EXPECT_STREQ(gmes_get_line(58), "이름58");
     EXPECT_GT(gmes_buffer.hit[60].right, gmes_buffer.hit[59].right);
+}
+
+}  // namespace
+
+namespace {
+
+// The plain message box: where it stands, what it shows and how it grows.
+TEST_F(MboxTest, message_box_is_centred_kept_inside_and_framed_around_white_lines) {
+    pf::SurfaceRef s = uitest::solid(dd.get(), 640, 480, 0x4208);
+    EXPECT_TRUE(mbox_draw(s.get(), -1, -1).empty());  // nothing for an empty buffer
+    EXPECT_EQ(uitest::pixel(s.get(), 320, 240), 0x4208);
+    gmes_set("첫 줄입니다");   // 11 bytes
+    gmes_set("둘째");
+    const pf::Rect centred = mbox_draw(s.get(), -1, -1);
+    const std::int32_t x = (640 - 8 * 11) >> 1, y = (480 - 40) >> 1;
+    EXPECT_EQ(centred, (pf::Rect{x - 10, y - 10, x + 88 + 10, y + 40 + 10}));
+    EXPECT_EQ(uitest::pixel(s.get(), centred.left, centred.top + 5), std_colours[kStdBlue] ? std_colours[kStdBlue] : dd_rgb16(0, 0, 255));
+    const pf::Rect pushed = mbox_draw(s.get(), 600, 470);
+    EXPECT_EQ(pushed.right, 630);
+    EXPECT_EQ(pushed.bottom, 480);
+    pf::Point p{100, 300};
+    mbox_raise_by_height(&p);
+    EXPECT_EQ(p, (pf::Point{100, 300 - (20 * 2 + 30)}));
+}
+
+TEST_F(MboxTest, menu_plain_draws_its_choices_in_red) {
+    fx16_init();
+    gmes_set("제목");
+    gmes_set("하나");
+    pf::SurfaceRef plain = surf_create_cleared(dd.get(), 640, 480);
+    pf::SurfaceRef menu = surf_create_cleared(dd.get(), 640, 480);
+    const pf::Rect a = mbox_draw_menu_plain(plain.get(), 100, 100);
+    const pf::Rect b = mbox_draw_menu(menu.get(), 100, 100, kMboxChoiceColour);
+    EXPECT_EQ(a, b);  // the same geometry, only its colours differ
+    EXPECT_NE(uitest::pixel(plain.get(), a.left + 5, a.top + 3), uitest::pixel(menu.get(), a.left + 5, a.top + 3));
+}
+
+TEST_F(MboxTest, growth_draws_three_steps_towards_the_box_then_starts_again) {
+    fx16_init();
+    gmes_set("자라는 상자");
+    const pf::Rect box = mbox_draw(surf_create_cleared(dd.get(), 640, 480).get(), 200, 200);
+    mbox_grow_begin({0, 0}, {600, 400}, 1);
+    // Step k draws the rectangle k/4 of the way from (0, 0) to the box's corners.
+    for (int k : {1, 2, 3, 1}) {
+        const std::int32_t right = box.right * k / 4, top = box.top * k / 4, bottom = box.bottom * k / 4;
+        const std::int32_t row = top + (bottom - top) / 4;
+        pf::SurfaceRef s = surf_create_cleared(dd.get(), 640, 480);
+        EXPECT_EQ(mbox_grow_step(s.get(), 200, 200, 1), k == 3 ? 1 : 0) << k;
+        EXPECT_NE(uitest::pixel(s.get(), right - 1, row), 0) << k;
+        EXPECT_EQ(uitest::pixel(s.get(), right + 1, row), 0) << k;
+        EXPECT_EQ(uitest::pixel(s.get(), right - 1, top - 1), 0) << k;
+    }
+}
+
+pf::SurfaceRef wait_front;
+std::uint16_t wait_seen = 0;
+
+TEST_F(MboxTest, show_wait_copies_the_box_to_the_front_until_esc) {
+    ASSERT_EQ(kbd_init(0), 1);
+    wait_front = surf_create_cleared(dd.get(), 640, 480);
+    pf::SurfaceRef s = uitest::solid(dd.get(), 640, 480, 0x1234);
+    mbox_show_wait(wait_front.get(), s.get(), -1, -1);  // an empty buffer: at once, nothing shown
+    EXPECT_EQ(uitest::pixel(wait_front.get(), 5, 5), 0);
+    gmes_set("알림");
+    pf::input_key(pf::SC_RETURN, true);  // a key queued before is dropped, not taken as Esc
+    pf::input_key(pf::SC_RETURN, false);
+    wait_seen = 0;
+    // Esc once the box stands on the front surface (the key drop pumps waits too).
+    pf::headless_queue_step([] {
+        wait_seen = uitest::pixel(wait_front.get(), 5, 5);
+        if (wait_seen != 0x1234) return false;
+        pf::input_key(pf::SC_ESCAPE, true);
+        pf::input_key(pf::SC_ESCAPE, false);
+        return true;
+    });
+    mbox_show_wait(wait_front.get(), s.get(), -1, -1);
+    EXPECT_EQ(wait_seen, 0x1234);
+    EXPECT_EQ(gmes_buffer.widest, static_cast<std::int32_t>(std::strlen("복귀 : ESC")));
+    kbd_shutdown();
+    wait_front.reset();
+}
+
+TEST_F(MboxTest, show_copies_the_drawn_part_to_the_front) {
+    gmes_set("보여줌");
+    pf::SurfaceRef front = surf_create_cleared(dd.get(), 640, 480);
+    pf::SurfaceRef s = uitest::solid(dd.get(), 640, 480, 0x2222);
+    const pf::Rect part{0, 0, 320, 240};
+    mbox_show(front.get(), s.get(), &part, -1, -1);
+    EXPECT_EQ(uitest::pixel(front.get(), 10, 10), 0x2222);
+    EXPECT_EQ(uitest::pixel(front.get(), 400, 300), 0);  // outside the source part
 }
 
 }  // namespace
