@@ -36,6 +36,17 @@ int view_flag = 1;
 int timing_flag = 0;
 std::uint32_t caret_start = 0;
 
+// The non-modal entry: where its text goes and the procedure it took the window from.
+struct OpenEntry {
+    bool begun = false;
+    pf::WndProc previous = nullptr;
+    std::int32_t x = 0, y = 0;
+    pf::ColorRef colour = 0;
+    std::string prompt;
+    bool has_prompt = false;
+};
+OpenEntry open_entry;
+
 TextEntry& te() { return textin_entry; }
 
 void clear_composition() { te().composition.fill(0); }
@@ -60,7 +71,8 @@ void store_byte(char c) {
     }
 }
 
-void on_char(pf::Wparam code) {
+// Enter and Esc end the entry; with keep_result they leave its result as it was.
+void on_char(pf::Wparam code, bool keep_result) {
     TextEntry& e = te();
     e.typed = 1;
     const auto c = static_cast<unsigned>(code & 0xFF);
@@ -78,11 +90,11 @@ void on_char(pf::Wparam code) {
             break;
         }
         case 13:
-            e.result = 1;
+            if (!keep_result) e.result = 1;
             e.active = 0;
             break;
         case 27:
-            e.result = 0;
+            if (!keep_result) e.result = 0;
             e.active = 0;
             break;
         case 37: case 38: case 39: case 40: break;  // "%", "&", "'", "(" are not taken
@@ -133,7 +145,9 @@ void blit_waiting(pf::DdSurface* to, const pf::Rect* to_rect, pf::DdSurface* fro
 
 }  // namespace
 
-pf::Lresult textin_wndproc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+namespace {
+
+pf::Lresult game_window_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp, bool keep_result) {
     TextEntry& e = te();
     switch (m) {
         case pf::WM_CLOSE:
@@ -148,7 +162,7 @@ pf::Lresult textin_wndproc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lpara
             break;
         case pf::WM_KEYUP: on_key_up(wp); break;
         case pf::WM_CHAR:
-            if (e.active) on_char(wp);
+            if (e.active) on_char(wp, keep_result);
             break;
         case pf::WM_IME_ENDCOMPOSITION: clear_composition(); break;
         case pf::WM_IME_COMPOSITION:
@@ -158,6 +172,48 @@ pf::Lresult textin_wndproc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lpara
     }
     return pf::def_window_proc(w, m, wp, lp);
 }
+
+}  // namespace
+
+pf::Lresult textin_wndproc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+    return game_window_proc(w, m, wp, lp, false);
+}
+
+pf::Lresult textin_wndproc2(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+    return game_window_proc(w, m, wp, lp, true);
+}
+
+void textin_begin(pf::Hwnd window, std::int32_t x, std::int32_t y, const char* prompt, pf::ColorRef colour) {
+    if (open_entry.begun) return;
+    textin_set_active();
+    open_entry.colour = colour;
+    open_entry.x = x;
+    open_entry.y = y;
+    kbd_shutdown();
+    textin_clear();
+    open_entry.previous = pf::set_window_proc(window, textin_wndproc);
+    open_entry.has_prompt = prompt != nullptr;
+    open_entry.prompt = prompt ? prompt : "";
+    textin_start_caret(pf::tick_count());
+    open_entry.begun = true;
+}
+
+void textin_draw(pf::Hwnd window, pf::DdSurface* surface) {
+    if (!open_entry.begun) return;
+    const std::string shown =
+        textin_shown_text(open_entry.has_prompt ? open_entry.prompt.c_str() : nullptr, pf::tick_count());
+    if (surface) text_out_trans(surface, open_entry.x, open_entry.y, shown.c_str(), open_entry.colour);
+    if (!te().active) textin_end(window);
+}
+
+void textin_end(pf::Hwnd window) {
+    if (open_entry.begun && open_entry.previous) pf::set_window_proc(window, open_entry.previous);
+    kbd_init(window);
+    open_entry = OpenEntry{};
+    te().active = 0;
+}
+
+int textin_has_begun() { return open_entry.begun ? 1 : 0; }
 
 std::string textin_shown_text(const char* prompt, std::uint32_t now) {
     TextEntry& e = te();

@@ -39,6 +39,18 @@ pf::Lresult textin_wndproc(pf::Hwnd window, std::uint32_t message, pf::Wparam wp
 void textin_run(pf::Hwnd window, std::int32_t x, std::int32_t y, const char* prompt, pf::DdDisplay* dd,
                 pf::DdSurface* primary, pf::DdSurface* source, CreateSurfaceFn create, pf::ColorRef colour,
                 std::int32_t* result);
+// The non-modal entry, drawn by its owner's loop: begin (nothing while one has begun)
+// makes the entry active at (x, y) in the colour, stops the DirectInput keyboard so keys
+// come as messages, empties the line and puts textin_wndproc on the window; draw shows
+// the prompt, the text and the caret on the surface each frame and ends the entry once
+// Enter or Esc made it inactive; end gives the window its procedure and the keyboard back.
+void textin_begin(pf::Hwnd window, std::int32_t x, std::int32_t y, const char* prompt, pf::ColorRef colour);
+void textin_draw(pf::Hwnd window, pf::DdSurface* surface);
+void textin_end(pf::Hwnd window);
+// 1 from textin_begin to textin_end.
+int textin_has_begun();
+// textin_wndproc, except that Enter and Esc only end the entry (the result is left).
+pf::Lresult textin_wndproc2(pf::Hwnd window, std::uint32_t message, pf::Wparam wparam, pf::Lparam lparam);
 // What the entry shows at tick now: the prompt, the kept text and the composition, and "_"
 // in the first half of each second since the caret's start.
 std::string textin_shown_text(const char* prompt, std::uint32_t now);

@@ -1,6 +1,7 @@
 // Widgets and screens on a display of their own: pictures made in code, pixels read back,
 // and the widgets' shared state put back between tests.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,16 @@ inline pf::SurfaceRef solid(pf::DdDisplay* dd, int w, int h, std::uint16_t colou
 inline std::uint16_t pixel(pf::DdSurface* s, int x, int y) {
     SurfLock lock(s);
     return lock.ok() ? lock.view().row(y)[x] : 0xDEAD;
+}
+
+// Pixels of the rectangle (cut to the surface) that differ from a colour.
+inline int count_not(pf::DdSurface* s, const pf::Rect& r, std::uint16_t colour) {
+    SurfLock lock(s);
+    if (!lock.ok()) return 0;
+    int n = 0;
+    for (int y = std::max(0, r.top); y < std::min(r.bottom, s->height()); ++y)
+        for (int x = std::max(0, r.left); x < std::min(r.right, s->width()); ++x) n += lock.view().row(y)[x] != colour;
+    return n;
 }
 
 // A mono 8-bit wave of 8000 samples a second lasting ms (long sounds keep their voice

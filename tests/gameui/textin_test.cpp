@@ -135,6 +135,56 @@ TEST_F(TextinTest, modal_entry_takes_the_typed_line_until_enter) {
     EXPECT_EQ(uitest::pixel(primary.get(), 600, 300), 0x1111);  // the source frame shown under the strip
 }
 
+// The owner's own procedure, which the non-modal entry takes the window from and gives back.
+int owner_messages = 0;
+pf::Lresult owner_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+    if (m == pf::WM_CHAR) ++owner_messages;
+    return pf::def_window_proc(w, m, wp, lp);
+}
+
+TEST_F(TextinTest, open_entry_takes_the_window_while_typed_and_gives_it_back_after_enter) {
+    textin_clear_active();
+    pf::set_window_proc(window, owner_proc);
+    owner_messages = 0;
+    pf::SurfaceRef s = surf_create_cleared(dd.get(), 640, 480);
+    textin_begin(window, 40, 200, "이름: ", 0xFFFFFF);
+    textin_begin(window, 300, 300, nullptr, 0xFFFFFF);  // a second begin changes nothing
+    EXPECT_EQ(pf::get_window_proc(window), textin_wndproc);
+    EXPECT_EQ(textin_is_active(), 1);
+    type("ab");
+    textin_draw(window, s.get());
+    EXPECT_EQ(textin_shown_text("이름: ", 600), "이름: ab");
+    EXPECT_GT(uitest::count_not(s.get(), pf::Rect{40, 200, 200, 220}, 0), 0);  // drawn at its place
+    EXPECT_EQ(uitest::count_not(s.get(), pf::Rect{300, 300, 400, 320}, 0), 0);
+    EXPECT_EQ(owner_messages, 0);
+    type("\r");
+    EXPECT_EQ(textin_has_begun(), 1);  // ended by the next drawing
+    textin_draw(window, s.get());
+    EXPECT_EQ(textin_has_begun(), 0);
+    EXPECT_EQ(pf::get_window_proc(window), owner_proc);
+    EXPECT_STREQ(textin_get_text(), "ab");
+    EXPECT_EQ(textin_entry.result, 1);
+    type("c");
+    EXPECT_EQ(owner_messages, 1);  // the owner has its keys again
+    kbd_shutdown();
+}
+
+TEST_F(TextinTest, second_procedure_ends_the_entry_on_enter_and_esc_without_a_result) {
+    pf::set_window_proc(window, textin_wndproc2);
+    for (const char* key : {"\r", "\x1b"}) {
+        for (int before : {0, 1}) {
+            textin_entry.result = before;
+            textin_set_active();
+            type(key);
+            EXPECT_EQ(textin_is_active(), 0) << static_cast<int>(key[0]);
+            EXPECT_EQ(textin_entry.result, before) << static_cast<int>(key[0]);
+        }
+    }
+    textin_set_active();
+    type("x");
+    EXPECT_STREQ(textin_get_text(), "x");  // typing goes on as in the first procedure
+}
+
 pf::SurfaceRef help_primary;
 std::uint16_t help_seen = 0;
 
