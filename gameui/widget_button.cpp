@@ -72,10 +72,31 @@ void widget_set_caption_icons(Widget* icons) {
 Widget* widget_get_caption_icons() { return caption_icons; }
 void widget_caption_icons_reset() { caption_icons = nullptr; }
 
+namespace {
+
+// Pixels per inch across and down: the logical resolution, or the device's pixels over
+// its size in millimetres.
+struct Resolution {
+    double x = kPixelsPerInch, y = kPixelsPerInch;
+};
+
+Resolution font_resolution(bool logical) {
+    if (logical) return {static_cast<double>(pf::gdi_desktop_caps(pf::LOGPIXELSX)),
+                         static_cast<double>(pf::gdi_desktop_caps(pf::LOGPIXELSY))};
+    auto per_inch = [](int pixels, int millimetres) {
+        const std::int32_t mm = pf::gdi_desktop_caps(millimetres);
+        return mm > 0 ? pf::gdi_desktop_caps(pixels) * 25.4 / mm : static_cast<double>(kPixelsPerInch);
+    };
+    return {per_inch(pf::HORZRES, pf::HORZSIZE), per_inch(pf::VERTRES, pf::VERTSIZE)};
+}
+
+}  // namespace
+
 pf::FontRef widget_make_font(pf::Dc& dc, const char* face, std::int32_t height, std::int32_t width,
-                             std::uint32_t attributes, int) {
-    const double py = static_cast<double>(height) * kPixelsPerInch / 72.0;
-    const double px = static_cast<double>(width) * kPixelsPerInch / 72.0;
+                             std::uint32_t attributes, int logical) {
+    const Resolution res = font_resolution(logical != 0);
+    const double py = static_cast<double>(height) * res.y / 72.0;
+    const double px = static_cast<double>(width) * res.x / 72.0;
     pf::LogFont lf;
     lf.height = -static_cast<std::int32_t>(std::fabs(py) / 10.0 + 0.5);
     lf.weight = (attributes & 1) ? pf::FW_BOLD : 0;

@@ -54,7 +54,8 @@ void widget_caption_icons_reset();
 // ('\' breaks a line) in the text colour, in 8-point Arial. Nothing for an empty text.
 void widget_draw_text_box(pf::DdSurface* surface, std::int32_t x, std::int32_t y, const char* text,
                           pf::ColorRef text_colour, pf::ColorRef box_colour);
-// A font of height and width in tenths of a point (width 0: the face's own width) at 96
-// pixels per inch; attribute bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
+// A font of height and width in tenths of a point (width 0: the face's own width) at the
+// logical resolution (96 pixels per inch) when logical is set, else at the screen's real
+// resolution; attribute bits: 1 bold, 2 italic, 4 underline, 8 strike-out.
 pf::FontRef widget_make_font(pf::Dc& dc, const char* face, std::int32_t height, std::int32_t width,
                              std::uint32_t attributes, int logical);

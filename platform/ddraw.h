@@ -133,6 +133,8 @@ struct DdDesktop {
     std::int32_t width = 1024;             // screen size in pixels
     std::int32_t height = 768;
     std::int32_t bits = 16;                // desktop bits per pixel (8, 16, 24, 32)
+    double pixels_per_inch_x = 96.0;       // the screen's real resolution, where the host learns it
+    double pixels_per_inch_y = 96.0;
     PixelLayout layout = PixelLayout::rgb565;  // layout of 16-bit pixels
     std::int32_t row_padding_bytes = 0;    // added to every surface's pitch (after 8-byte alignment)
     std::int64_t video_memory_bytes = 64 << 20;  // video memory left for surfaces; 0 fails them

@@ -107,6 +107,18 @@ std::int32_t dib_stride(std::int32_t width, std::int32_t bits) {
     return static_cast<std::int32_t>(((static_cast<std::int64_t>(width) * bits + 31) / 32) * 4);
 }
 
+namespace {
+
+constexpr std::int32_t kLogicalPixelsPerInch = 96;
+
+// A length of the screen in whole millimetres at a resolution (96 when none is known).
+std::int32_t millimetres(std::int32_t pixels, double per_inch) {
+    if (!(per_inch > 0.0)) per_inch = kLogicalPixelsPerInch;
+    return static_cast<std::int32_t>(pixels * 25.4 / per_inch + 0.5);
+}
+
+}  // namespace
+
 std::int32_t gdi_desktop_caps(int index) {
     std::lock_guard lock(dd_mutex());
     const DdDesktop& d = dd_desktop();
@@ -115,6 +127,10 @@ std::int32_t gdi_desktop_caps(int index) {
         case PLANES: return 1;
         case HORZRES: return d.width;
         case VERTRES: return d.height;
+        case HORZSIZE: return millimetres(d.width, d.pixels_per_inch_x);
+        case VERTSIZE: return millimetres(d.height, d.pixels_per_inch_y);
+        case LOGPIXELSX:
+        case LOGPIXELSY: return kLogicalPixelsPerInch;
         default: return 0;
     }
 }

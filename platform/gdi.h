@@ -197,7 +197,13 @@ constexpr int BITSPIXEL = 12;
 constexpr int PLANES = 14;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
-// The desktop's device caps (bits per pixel, planes = 1, screen size); 0 for another index.
+constexpr int HORZSIZE = 4;
+constexpr int VERTSIZE = 6;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+// The desktop's device caps (bits per pixel, planes = 1, screen size in pixels and in
+// millimetres at the screen's real resolution, 96 logical pixels per inch); 0 for another
+// index.
 std::int32_t gdi_desktop_caps(int index);
 
 }  // namespace pf

@@ -935,6 +935,13 @@ void SdlHost::sync_screen_size() {
     set_screen_size(size.x, size.y);
     dd_desktop().width = size.x;
     dd_desktop().height = size.y;
+    // Fonts asked for at the device's resolution use the screen's real pixels per inch
+    // where the video driver knows them, else 96.
+    float horizontal = 0.0f, vertical = 0.0f;
+    const int display = impl_->window ? SDL_GetWindowDisplayIndex(impl_->window) : 0;
+    const bool known = SDL_GetDisplayDPI(display < 0 ? 0 : display, nullptr, &horizontal, &vertical) == 0;
+    dd_desktop().pixels_per_inch_x = known && horizontal > 0.0f ? horizontal : 96.0;
+    dd_desktop().pixels_per_inch_y = known && vertical > 0.0f ? vertical : 96.0;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "gameui/widget_list.h"
 #include "gameui/widget_scroll.h"
 #include "media/surf.h"
+#include "platform/ddraw.h"
+#include "platform/gdi.h"
 #include "tests/gameui/gameui_fixture.h"
 
 namespace {
@@ -212,6 +214,37 @@ TEST_F(UiTest, caption_box_breaks_lines_at_backslashes_and_drops_icon_signs_with
     EXPECT_LT(box_top(two.get()), box_top(one.get()) - 5);  // two lines stand higher
     EXPECT_EQ(box_left(sign.get()), box_left(one.get()));   // the '!' takes no room
     EXPECT_GT(box_left(two.get()), box_left(one.get()));    // a line is one letter wide
+}
+
+// The font's cell height in pixels for a screen of the given real resolution.
+std::int32_t font_cell_height(pf::DdDisplay* dd, double per_inch, int logical, std::int32_t width = 0) {
+    pf::dd_desktop().pixels_per_inch_x = per_inch;
+    pf::dd_desktop().pixels_per_inch_y = per_inch;
+    pf::SurfaceRef s = surf_create_cleared(dd, 64, 64);
+    pf::DcRef dc;
+    if (pf::dd_get_dc(*s, &dc) != pf::DD_OK) return -1;
+    dc->select_font(widget_make_font(*dc, "Arial", 80, width, 0, logical));
+    pf::TextMetrics tm;
+    const bool ok = dc->get_text_metrics(&tm);
+    dc->select_font(nullptr);
+    pf::dd_release_dc(*s, dc);
+    return ok ? tm.height : -1;
+}
+
+TEST_F(UiTest, font_follows_the_screen_resolution_only_when_asked_for_the_device_one) {
+    const std::int32_t at_96 = font_cell_height(dd.get(), 96, 1);
+    ASSERT_GT(at_96, 8);
+    struct Case {
+        double per_inch;
+        int logical;
+        double times;  // the cell height against the logical one at 96
+    };
+    const Case cases[] = {{96, 0, 1.0}, {192, 1, 1.0}, {192, 0, 2.0}, {144, 0, 1.5}, {0, 0, 1.0}};
+    for (const Case& c : cases) {
+        const std::int32_t h = font_cell_height(dd.get(), c.per_inch, c.logical);
+        EXPECT_NEAR(h, at_96 * c.times, at_96 * 0.15) << c.per_inch << " " << c.logical;
+    }
+    EXPECT_GT(font_cell_height(dd.get(), 192, 0, 80), 0);  // a width asked for as well
 }
 
 TEST_F(UiTest, edit_field_is_sized_by_its_cells_and_answers_2_on_a_press) {
