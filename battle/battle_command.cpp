@@ -288,6 +288,11 @@ void battle_pick_add(int box, const char* name) {
 void battle_open_pick(int box) { battle_command().open[static_cast<std::size_t>(box)] = 1; }
 void battle_close_pick(int box) { battle_command().open[static_cast<std::size_t>(box)] = 0; }
 int battle_pick_is_open(int box) { return battle_command().open[static_cast<std::size_t>(box)]; }
+void battle_open_side_prompt() { battle_command().side_prompt = 1; }
+void battle_close_side_prompt() { battle_command().side_prompt = 0; }
+void battle_side_prompt_run(pf::DdSurface* back) {
+    if (battle_command().side_prompt) mbox_side_prompt(back);
+}
 void battle_set_pick(int box, int index) { battle_command().pick[static_cast<std::size_t>(box)] = index; }
 int battle_get_pick(int box) { return battle_command().pick[static_cast<std::size_t>(box)]; }
 int battle_get_pick_count(int box) { return battle_command().count[static_cast<std::size_t>(box)]; }
@@ -465,11 +470,13 @@ void battle_auto_choose_command() {
     }
 }
 
-void battle_show_effect_on(int side, int slot, std::int32_t effect) {
+namespace {
+
+// The effect centred on the member's pose frame, turned to face the way asked for.
+void show_effect(int side, int slot, std::int32_t effect, bool want_mirrored) {
     if (effect < 0 || slot < 0 || slot >= kBattleSlots) return;
     std::int32_t w = 0, h = 0;
     spr_obj_frame_size(effect, 0, &w, &h);
-    const bool want_mirrored = side != kSideEnemies;
     if ((spr_file_mirrored(spr_obj_file_row(effect)) != 0) != want_mirrored)
         spr_mirror(battle_state().dd, effect, surf_create_sysmem);
     const BattleSide& s = battle_side(side);
@@ -481,6 +488,14 @@ void battle_show_effect_on(int side, int slot, std::int32_t effect) {
     const std::int32_t x = r.left + floor_half(r.width()) - floor_half(w);
     const std::int32_t y = r.top + floor_half(r.height()) - floor_half(h);
     spr_start_keyed(effect, x, y, pf::tick_count(), kPlayOnce, battle_state().effect_key[static_cast<std::size_t>(slot)]);
+}
+
+}  // namespace
+
+void battle_show_effect_on(int side, int slot, std::int32_t effect) { show_effect(side, slot, effect, side != kSideEnemies); }
+
+void battle_show_effect_on_mirrored(int side, int slot, std::int32_t effect) {
+    show_effect(side, slot, effect, side == kSideEnemies);
 }
 
 void battle_player_choose(pf::DdSurface* back, int choice) {

@@ -41,6 +41,7 @@ struct BattleCommand {
     std::array<std::int32_t, 2> pick{};
     std::array<std::int32_t, 2> count{};
     std::int32_t turn_loaded = 0; // the turn screen loaded
+    std::int32_t side_prompt = 0; // "좌/우캐릭터 선택" shown each frame
 };
 BattleCommand& battle_command();
 
@@ -73,6 +74,10 @@ void battle_set_ally_pick(int index);
 void battle_close_enemy_pick();
 void battle_close_ally_pick();
 void battle_pick_random_enemy();
+// The side prompt "좌/우캐릭터 선택": open, closed, and drawn onto the frame while open.
+void battle_open_side_prompt();
+void battle_close_side_prompt();
+void battle_side_prompt_run(pf::DdSurface* back);
 // The box listing the living (or, for a reviving item, every) member of the side.
 void battle_list_targets(int box);
 
@@ -91,8 +96,10 @@ void battle_magic_on(int target_side, int t);
 void battle_use_item_on(int target_side, int t);
 void battle_basic_attack_random(int slot);
 void battle_auto_choose_command();
-// The effect sprite over the member (mirrored over an ally).
+// The effect sprite over the member (mirrored over an ally); the second mirrored over an
+// enemy instead.
 void battle_show_effect_on(int side, int slot, std::int32_t effect);
+void battle_show_effect_on_mirrored(int side, int slot, std::int32_t effect);
 
 // The command step on a choice of the turn screen: 1 executes the chosen line (opening its
 // target box, or starting it), 2 passes, anything else nothing.

@@ -10,6 +10,7 @@
 #include "media/surf.h"
 #include "media/text.h"
 #include "runtime/maineff.h"
+#include "platform/clock.h"
 #include "platform/cp949.h"
 #include "runtime/inv.h"
 
@@ -301,6 +302,8 @@ void battle_menu_scroll(int delta) {
     if (f + 4 >= count) f = count - 4;
     *first = std::max(0, f);
 }
+
+void battle_menu_pulse_now() { battle_menu_input().pulse_tick = pf::tick_count(); }
 
 int battle_menu_list_number() {
     const BattleUnit* u = current_unit();

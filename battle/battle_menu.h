@@ -88,6 +88,8 @@ void battle_menu_scroll(int delta);
 int battle_menu_list_number();
 // The command unit moves by delta when the new record is used.
 void battle_menu_step_unit(int delta);
+// Restarts the hover pulse's 10 ms step from now.
+void battle_menu_pulse_now();
 // Buttons, scroll bar and list tabs for this frame (now in ms).
 void battle_menu_run(pf::DdSurface* back, const MouseInput& mouse, std::int32_t* flight_confirmed, std::uint32_t now);
 // The unit's name, level, HP, MP, Ki and gauge length into their fields.

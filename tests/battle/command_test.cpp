@@ -7,6 +7,7 @@
 #include "gameui/gmes.h"
 #include "media/mouse.h"
 #include "media/surf.h"
+#include "platform/clock.h"
 #include "platform/dinput.h"
 #include "media/kbd.h"
 #include "runtime/fchar_ailment.h"
@@ -303,6 +304,59 @@ TEST_F(CommandTest, a_skill_without_an_ap_cost_pays_its_ki_and_keeps_the_turn) {
         EXPECT_EQ(battle_queue_not_empty(), ap == 0 ? 1 : 0) << ap;
         battle_side(kSideAllies).acting[0] = 0;
     }
+}
+
+TEST_F(CommandTest, an_effect_faces_each_side_and_the_mirrored_show_turns_it_the_other_way) {
+    fight(1, 1);
+    battle_state().dd = dd.get();
+    struct Case {
+        void (*show)(int side, int slot, std::int32_t effect);
+        int side;
+        std::int32_t mirrored;  // how the effect's sprite faces once shown
+    };
+    const Case cases[] = {
+        {battle_show_effect_on, kSideEnemies, 0},
+        {battle_show_effect_on, kSideAllies, 1},
+        {battle_show_effect_on_mirrored, kSideEnemies, 1},
+        {battle_show_effect_on_mirrored, kSideAllies, 0},
+    };
+    battle_load_effect_sprite(pose_path("foe", 1).c_str());
+    const std::int32_t effect = battle_state().effect_sprite;
+    ASSERT_GE(effect, 0);
+    for (const Case& c : cases) {
+        c.show(c.side, 0, effect);
+        EXPECT_EQ(spr_file_mirrored(spr_obj_file_row(effect)), c.mirrored) << c.side;
+    }
+}
+
+TEST_F(CommandTest, the_side_prompt_shows_only_while_open) {
+    pf::SurfaceRef drawn = surf_create_sysmem(dd.get(), 640, 480);
+    battle_side_prompt_run(drawn.get());
+    EXPECT_EQ(gmes_buffer.count, 0);
+    battle_open_side_prompt();
+    battle_side_prompt_run(drawn.get());
+    EXPECT_STREQ(gmes_get_line(0), "좌/우캐릭터 선택");
+    gmes_clear();
+    battle_close_side_prompt();
+    battle_side_prompt_run(drawn.get());
+    EXPECT_EQ(gmes_buffer.count, 0);
+}
+
+TEST_F(CommandTest, the_hover_pulse_restarted_now_waits_its_10_ms_again) {
+    write_spread_menu();
+    fight(1, 1);
+    BattleUnit& u = turn_with_skills(4);
+    u.list_choice[1] = 0;
+    const pf::Rect& area = battle_state().menu.box[kMenuListArea];
+    MouseInput over{area.left + 2, area.top + 2, 0, 0, 0};  // over the basic attack
+    battle_menu_input().pulse = 200;
+    advance(1000);
+    battle_menu_pulse_now();
+    battle_menu_draw_list(frame.get(), over, pf::tick_count() + 10);
+    ASSERT_EQ(battle_menu_input().hovered, 0);
+    EXPECT_EQ(battle_menu_input().pulse, 200);  // 10 ms since now is not more than 10
+    battle_menu_draw_list(frame.get(), over, pf::tick_count() + 11);
+    EXPECT_NE(battle_menu_input().pulse, 200);
 }
 
 }  // namespace
