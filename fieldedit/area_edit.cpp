@@ -7,6 +7,7 @@
 
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
+#include "fieldedit/objpanel_dlg.h"
 #include "media/dd.h"
 #include "media/msg.h"
 #include "media/text.h"
@@ -18,12 +19,15 @@
 #include "runtime/field.h"
 #include "shell/app_state.h"
 #include "shell/edu.h"
+#include "shell/pbox.h"
 
 namespace {
 
 constexpr const char* kScriptFilter = "스크립터 화일 *.SCR\0*.scr\0\0";
 constexpr const char* kScriptTitle = "스크립터 화일 로드";
 constexpr const char* kConditionTitle = "스크립터 화일 선택";
+constexpr const char* kObjectFilter = "오브젝트 화일 *.OSC\0*.osc\0\0";
+constexpr const char* kObjectTitle = "오브젝트 화일 선택";
 constexpr int kTextMax = kFieldPathSize - 1;
 
 AreaEditState& S() { return area_state(); }
@@ -56,6 +60,21 @@ std::string choose_script(pf::Hwnd d, const char* title, char* folder) {
     if (!edu_choose_open_file(d, chosen, kScriptFilter, title, "SCR", 0, folder)) return {};
     return relative_of(chosen);
 }
+
+}  // namespace
+
+int area_pick_object_file(pf::Hwnd d) {
+    char chosen[kFileNameBufSize] = {};
+    char* folder = objpanel_object_folder();
+    if (!folder[0]) edu_get_current_dir(folder);
+    if (!pbox_open(d, chosen, kObjectFilter, kObjectTitle, "OSC", folder, kPreviewOsc)) return 0;
+    const std::string relative = relative_of(chosen);
+    if (relative.empty()) return 0;
+    edu_set_dlg_text(d, kAreaObject, relative.c_str());
+    return 1;
+}
+
+namespace {
 
 void enable_conditions(pf::Hwnd d, int mode) {
     if (mode < 0 || mode > 2) return;

@@ -49,5 +49,10 @@ void area_draw(pf::DdSurface* view, int scroll_x, int scroll_y);
 void area_dialog_open(pf::Hwnd owner);
 std::intptr_t area_dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp);
 
+// The object file box ("오브젝트 화일 선택", with previews, from the object folder) for the
+// object condition edit of dialog d: the picked file, project-relative, goes into the
+// edit; 1 then, 0 when cancelled or the path does not fit (a beep).
+int area_pick_object_file(pf::Hwnd d);
+
 // Fills the field editor's area hooks.
 void area_edit_install();

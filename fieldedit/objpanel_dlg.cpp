@@ -356,6 +356,8 @@ void objpanel_free() {
 
 int objpanel_is_used(int page, int slot) { return in_panel(page, slot) ? entry(page, slot).used : 0; }
 
+char* objpanel_object_folder() { return P().folder; }
+
 const char* objpanel_get_path(int page, int slot) {
     return objpanel_is_used(page, slot) ? entry(page, slot).path.c_str() : nullptr;
 }

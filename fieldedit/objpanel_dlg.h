@@ -53,6 +53,9 @@ void objpanel_free();
 int objpanel_is_used(int page, int slot);
 // The entry's path; null when empty or outside.
 const char* objpanel_get_path(int page, int slot);
+// The object folder of the panel's file box (kPathBufSize bytes, kept in "madobj.dir");
+// other object pickers of the field editor start there too.
+char* objpanel_object_folder();
 // 1 with the object's pixel size; 0 (nothing written) outside, when empty or without an
 // object.
 int objpanel_get_size(int page, int slot, int* width, int* height);

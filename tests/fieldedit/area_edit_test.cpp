@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "fieldedit/objpanel_dlg.h"
+#include "platform/headless/responder.h"
 #include "runtime/mad.h"
 #include "tests/fieldedit/fe_fixture.h"
 
@@ -81,6 +84,23 @@ TEST_F(AreaTest, an_area_dragged_either_way_is_one_box_and_the_dialog_keeps_its_
         pf::act_click_id(d, kAreaOk);
     });
     EXPECT_EQ(field_model.areas[1].used, 0);
+}
+
+TEST_F(AreaTest, the_object_picker_puts_the_project_relative_object_into_the_condition_edit) {
+    std::filesystem::create_directories(project() / "obj");
+    std::ofstream(project() / "obj" / "lever.osc") << "x";
+    draw_area({2, 2}, {6, 5}, [&](pf::Hwnd d) {
+        testkit::answer_open(testkit::system_path((project() / "obj" / "lever.osc").string()));
+        EXPECT_EQ(area_pick_object_file(d), 1);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kAreaObject), "obj\\lever.osc");
+        const pf::BoxRecord& box = pf::transcript().back();
+        EXPECT_EQ(box.caption, "오브젝트 화일 선택");
+        testkit::answer_file_cancel(false);
+        EXPECT_EQ(area_pick_object_file(d), 0);  // a cancelled box leaves the edit
+        EXPECT_EQ(pf::get_dlg_item_text(d, kAreaObject), "obj\\lever.osc");
+        pf::act_click_id(d, kAreaOk);
+    });
+    EXPECT_STREQ(objpanel_object_folder(), (testkit::system_path((project() / "obj").string())).c_str());
 }
 
 TEST_F(AreaTest, a_sixth_area_is_refused_and_the_section_numbers_areas_afresh) {
