@@ -224,6 +224,8 @@ void on_init(pf::Hwnd dlg) {
 
 void on_size(pf::Hwnd dlg, pf::Wparam wp) {
     if (pf::Hwnd motion = motion_get_hwnd()) pf::send_message(motion, pf::WM_SIZE, wp, 0);
+    if (const pf::Hwnd talk_pictures = chared_hooks().tim_get_hwnd ? chared_hooks().tim_get_hwnd() : pf::kNoWindow)
+        pf::send_message(talk_pictures, pf::WM_SIZE, wp, 0);
     pf::show_window(dlg, wp == 1 ? pf::SW_MINIMIZE : pf::SW_RESTORE);
 }
 

@@ -25,6 +25,9 @@ struct CharedHooks {
     void (*face_char_open)(pf::Hwnd owner, const char* char_name) = nullptr;
     // The talk picture window with its dialog.
     void (*tim_open)() = nullptr;
+    // The talk picture window when it is open (default: none), which follows the dialog's
+    // minimising and restoring.
+    pf::Hwnd (*tim_get_hwnd)() = nullptr;
 };
 CharedHooks& chared_hooks();
 

@@ -69,6 +69,7 @@ void storyedit_install() {
     app_register_editor(AppEditor::tbox, {[](pf::Hwnd) { tbox_open(); }, tbox_get_hwnd, tbox_close});
     pbox_readers().picture[kPreviewTim] = tim_load_preview;
     chared_hooks().tim_open = tim_open;
+    chared_hooks().tim_get_hwnd = tim_get_hwnd;
     chared_hooks().face_char_open = face_char_open;
     storyedit_install_talks();
 }

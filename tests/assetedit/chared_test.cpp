@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assetedit/chared_save.h"
 #include "assetedit/charfile.h"
 #include "assetedit/inj.h"
@@ -12,6 +15,7 @@
 #include "platform/ctl.h"
 #include "platform/dlg.h"
 #include "platform/file.h"
+#include "platform/wnd.h"
 #include "runtime/chp.h"
 #include "runtime/chr.h"
 #include "runtime/maxval.h"
@@ -323,6 +327,31 @@ TEST_F(CharPackageTest, the_preview_prefers_the_base_form) {
     ASSERT_TRUE(base);
     EXPECT_EQ(base->width(), 20);
     EXPECT_FALSE(chared_load_chp_preview(dd.get(), "missing.chp"));
+}
+
+// A stand-in for the talk picture window that keeps the sizes it is sent.
+std::vector<pf::Wparam> talk_picture_sizes;
+pf::Hwnd talk_picture_window = pf::kNoWindow;
+pf::Lresult talk_picture_proc(pf::Hwnd w, std::uint32_t m, pf::Wparam wp, pf::Lparam lp) {
+    if (m == pf::WM_SIZE) talk_picture_sizes.push_back(wp);
+    return pf::def_window_proc(w, m, wp, lp);
+}
+
+TEST_F(CharedTest, minimising_and_restoring_the_dialog_reaches_the_talk_picture_window_too) {
+    pf::register_class(pf::WndClass{"qv-talk-picture-test", talk_picture_proc});
+    talk_picture_window = pf::create_window(0, "qv-talk-picture-test", "대화 그림", pf::WS_OVERLAPPEDWINDOW,
+                                            pf::Rect{0, 0, 100, 100}, 0);
+    talk_picture_sizes.clear();
+    chared_hooks().tim_get_hwnd = [] { return talk_picture_window; };
+    with_editor([](pf::Hwnd d) {
+        pf::send_message(d, pf::WM_SIZE, 1, 0);
+        pf::send_message(d, pf::WM_SIZE, 0, 0);
+    });
+    chared_hooks().tim_get_hwnd = nullptr;
+    // The dialog's own minimising sends it WM_SIZE again, which it passes on as well.
+    talk_picture_sizes.erase(std::unique(talk_picture_sizes.begin(), talk_picture_sizes.end()), talk_picture_sizes.end());
+    EXPECT_EQ(talk_picture_sizes, (std::vector<pf::Wparam>{1, 0}));
+    pf::destroy_window(talk_picture_window);
 }
 
 }  // namespace
