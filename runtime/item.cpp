@@ -42,22 +42,27 @@ bool kind_has_text(std::int32_t kind) {
            kind == kEffectMagicResist || kind == kEffectMagic;
 }
 
-// Everything after the magic up to the armour weight.
-bool parse_body(media::ByteReader& r, ItemRecord& rec) {
+// Everything after the magic up to the item class.
+bool parse_head(media::ByteReader& r, ItemRecord& rec) {
     if (!item_read_text(r, ITEM_NAME_MAX, &rec.name)) return false;
     if (!item_read_text(r, ITEM_TEXT_MAX, &rec.ability[0])) return false;
     rec.fixed_value = r.i32();
-    for (ItemModifier& m : rec.rows) {
-        m.percent = r.i32();
-        m.amount = r.i32();
-    }
-    if (!r.ok() || !skip_picture(r, rec)) return false;
+    std::array<std::int32_t, ITEM_MODIFIER_VALUES> values{};
+    if (!itemmk_read_modifiers(r, &values)) return false;
+    for (std::size_t i = 0; i < rec.rows.size(); ++i) rec.rows[i] = {values[2 * i], values[2 * i + 1]};
+    if (!skip_picture(r, rec)) return false;
     for (int i = 1; i < ITEM_MODIFIER_ROWS; ++i)
         if (!item_read_text(r, ITEM_TEXT_MAX, &rec.ability[static_cast<std::size_t>(i)])) return false;
     rec.wear = r.u8();
     if (!item_read_text(r, ITEM_TEXT_MAX, &rec.description)) return false;
     rec.price = r.i32();
     rec.item_class = r.u8();
+    return r.ok();
+}
+
+// Everything after the magic up to the armour weight.
+bool parse_body(media::ByteReader& r, ItemRecord& rec) {
+    if (!parse_head(r, rec)) return false;
     rec.restricted = r.i32();
     rec.allowed_count = r.i32();
     if (!r.ok() || rec.allowed_count < 0 || rec.allowed_count > ITEM_MAX_ALLOWED) return false;
@@ -127,6 +132,31 @@ std::optional<ItemRecord> read_quietly(const char* path) {
 }
 
 }  // namespace
+
+// ---- the reader's steps ----------------------------------------------------------------
+
+bool itemmk_read_modifiers(media::ByteReader& r, std::array<std::int32_t, ITEM_MODIFIER_VALUES>* values) {
+    std::array<std::int32_t, ITEM_MODIFIER_VALUES> read{};
+    for (std::int32_t& v : read) v = r.i32();
+    if (!r.ok()) return false;
+    if (values) *values = read;
+    return true;
+}
+
+bool itemmk_skip_modifiers(media::ByteReader& r) { return r.skip(4u * ITEM_MODIFIER_VALUES); }
+
+bool itemmk_skip_char_list(media::ByteReader& r) {
+    r.i32();  // the restricted word
+    const std::int32_t count = r.i32();
+    if (!r.ok() || count < 0 || count > ITEM_MAX_ALLOWED) {
+        r.skip(r.remaining() + 1);  // marks the reader failed
+        return false;
+    }
+    std::string skipped;
+    for (std::int32_t i = 0; i < count; ++i)
+        if (!item_read_text(r, ITEM_TEXT_MAX, &skipped)) return false;
+    return true;
+}
 
 // ---- stored texts ----------------------------------------------------------------------
 
@@ -263,7 +293,9 @@ int item_load_image(void*, pf::DdSurface* surface, const char* path) {
     r.skip(kMagicLen);
     std::string skipped;
     if (!item_read_text(r, ITEM_NAME_MAX, &skipped) || !item_read_text(r, ITEM_TEXT_MAX, &skipped)) return 0;
-    r.skip(4 + 8 * 4 + 8);  // the fixed value, the rows and the stored size
+    r.skip(4);  // the fixed value
+    itemmk_skip_modifiers(r);
+    r.skip(8);  // the stored size: the surface's own decides
     if (!r.ok()) return 0;
     SurfLock lock(surface);
     if (!lock.ok()) return 0;
@@ -279,9 +311,14 @@ int item_load_image(void*, pf::DdSurface* surface, const char* path) {
 pf::SurfaceRef item_load_preview(pf::DdDisplay* dd, const char* path, char* name, char* description, char* kind) {
     if (!path || !*path) return nullptr;
     const std::optional<std::string> bytes = pf::file_read_all(path);
-    if (!bytes) return nullptr;
+    if (!bytes || !item_check_magic(*bytes)) return nullptr;
+    // The box shows the name, description and weapon kind: the walk stops after the kind.
+    media::ByteReader r = reader_over(*bytes);
+    r.skip(kMagicLen);
     ItemRecord rec;
-    if (item_parse(*bytes, rec) != ItemParse::ok) return nullptr;
+    if (!parse_head(r, rec) || !itemmk_skip_char_list(r)) return nullptr;
+    r.i32();  // the sale flag
+    if (!item_read_text(r, ITEM_KIND_NAME_MAX, &rec.weapon_kind)) return nullptr;
     pf::SurfaceRef surface = dd ? surf_create_cleared(dd, rec.picture_w, rec.picture_h) : nullptr;
     if (!surface) {
         msg_show("item dxbuf = NULL");

@@ -121,6 +121,18 @@ bool item_read_text(media::ByteReader& r, std::int32_t max, std::string* text);
 // Appends text as an int32 length and its bytes.
 void item_put_text(media::ByteWriter& w, const std::string& text);
 
+// ---- the reader's steps ----------------------------------------------------------------
+// Named for the item editor, whose reader they were first; they read at the reader's
+// position and fail it when the bytes are short.
+constexpr int ITEM_MODIFIER_VALUES = 2 * ITEM_MODIFIER_ROWS;  // percent and amount of each row
+// The eight modifier values, row by row (percent, amount); false when short.
+bool itemmk_read_modifiers(media::ByteReader& r, std::array<std::int32_t, ITEM_MODIFIER_VALUES>* values);
+// Moves past the eight modifier values (32 bytes); false when short.
+bool itemmk_skip_modifiers(media::ByteReader& r);
+// Moves past the personal-name limit: the restricted word, the count and that many
+// texts; false when short or the count is outside 0..50.
+bool itemmk_skip_char_list(media::ByteReader& r);
+
 // ---- records ---------------------------------------------------------------------------
 // Empties the record (all fields zero, every text empty).
 void item_record_init(ItemRecord& record);

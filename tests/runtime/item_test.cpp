@@ -314,6 +314,55 @@ TEST_F(ItemTest, the_picture_and_the_preview_come_from_the_file) {
     EXPECT_TRUE(shown().empty());
 }
 
+// The reader's steps over bytes made here: where each leaves the reader, or that it fails.
+TEST(ItemSteps, modifiers_and_the_name_list_are_read_or_skipped_within_their_bytes) {
+    auto bytes_of = [](const std::vector<std::int32_t>& words, const std::vector<std::string>& texts = {}) {
+        media::ByteWriter w;
+        for (std::int32_t v : words) w.i32(v);
+        for (const std::string& t : texts) {
+            w.i32(static_cast<std::int32_t>(t.size()));
+            w.text(t);
+        }
+        w.i32(0x7777);  // what follows the step
+        return w.data();
+    };
+    struct Case {
+        const char* what;
+        bool (*step)(media::ByteReader&);
+        std::vector<std::uint8_t> bytes;
+        std::size_t cut;   // bytes taken off the end (0: the whole)
+        bool ok;
+    };
+    auto skip_mods = [](media::ByteReader& r) { return itemmk_skip_modifiers(r); };
+    auto skip_list = [](media::ByteReader& r) { return itemmk_skip_char_list(r); };
+    auto read_mods = [](media::ByteReader& r) { return itemmk_read_modifiers(r, nullptr); };
+    const std::vector<std::int32_t> eight{1, 2, 3, 4, 5, 6, 7, 8};
+    const Case cases[] = {
+        {"read", read_mods, bytes_of(eight), 0, true},
+        {"read short", read_mods, bytes_of(eight), 5, false},
+        {"skip", skip_mods, bytes_of(eight), 0, true},
+        {"skip short", skip_mods, bytes_of(eight), 5, false},
+        {"list", skip_list, bytes_of({1, 2}, {"철수", "b"}), 0, true},
+        {"empty list", skip_list, bytes_of({0, 0}), 0, true},
+        {"list past 50", skip_list, bytes_of({1, 51}), 0, false},
+        {"negative count", skip_list, bytes_of({1, -1}), 0, false},
+        {"list cut short", skip_list, bytes_of({1, 2}, {"철수", "b"}), 6, false},
+    };
+    for (const Case& c : cases) {
+        const std::span<const std::uint8_t> all(c.bytes.data(), c.bytes.size() - c.cut);
+        media::ByteReader r(all);
+        EXPECT_EQ(c.step(r), c.ok) << c.what;
+        if (c.ok) EXPECT_EQ(r.i32(), 0x7777) << c.what;
+        else EXPECT_FALSE(r.ok()) << c.what;
+    }
+    const std::vector<std::uint8_t> mods = bytes_of(eight);
+    media::ByteReader r(mods);
+    std::array<std::int32_t, ITEM_MODIFIER_VALUES> values{};
+    ASSERT_TRUE(itemmk_read_modifiers(r, &values));
+    EXPECT_EQ(values[0], 1);
+    EXPECT_EQ(values[7], 8);
+}
+
 TEST_F(ItemTest, keeps_file_when_the_record_cannot_be_written) {
     write("keep.itm", potion());
     const std::string before = get("keep.itm");
