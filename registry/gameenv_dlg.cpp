@@ -1,9 +1,12 @@
 #include "registry/gameenv_dlg.h"
 
 #include <array>
+#include <cstring>
+#include <string>
 
 #include "media/dlgi.h"
 #include "media/kbd.h"
+#include "platform/cp949.h"
 #include "platform/dlg.h"
 #include "platform/msg.h"
 #include "platform/wnd.h"
@@ -89,5 +92,12 @@ void gameenv_close() {
 }
 
 pf::Hwnd gameenv_get_hwnd() { return window; }
+
+void gameenv_gset_path(char* buffer, std::size_t size) {
+    if (!buffer || size == 0) return;
+    const std::string path = std::string(start_folder, strnlen(start_folder, kPathBufSize)) + "\\" + kGameEnvSpeedFile;
+    std::memset(buffer, 0, size);
+    pf::cp949_copy_cut(buffer, size, path);
+}
 
 char* gameenv_help_folder() { return help_folder.data(); }

@@ -3,7 +3,10 @@
 // Opening reads edit.set into the program-wide environment (runtime/gameenv); every close
 // writes it. It also keeps the folder of the help-picture box ("gshfile.dir").
 #pragma once
+#include <cstddef>
+
 #include "platform/types.h"
+#include "shell/app_state.h"
 
 constexpr int kGameEnvDialogId = 158;
 // The nine key combos in the order of the file's values (menu, event, cancel, music,
@@ -21,6 +24,10 @@ void gameenv_open(pf::Hwnd owner);
 void gameenv_close();
 // The dialog's window, 0 while it is closed.
 pf::Hwnd gameenv_get_hwnd();
+inline constexpr const char* kGameEnvSpeedFile = "gset.set";
+// Writes the path of the project folder's "gset.set" (start_folder, "\", the name) into
+// the buffer of size bytes, cut to fit and always terminated.
+void gameenv_gset_path(char* buffer, std::size_t size = kPathBufSize);
 // The help-picture box's folder (300 bytes, read and updated by the box): read from
 // gshfile.dir when this dialog opens and written when it closes; empty before that.
 char* gameenv_help_folder();

@@ -3,6 +3,7 @@
 // dialog open with its changes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -70,6 +71,22 @@ protected:
 };
 
 // ---- game environment ------------------------------------------------------------------
+
+TEST_F(GameSettingsDlgTest, the_speed_file_path_is_in_the_project_folder_and_always_fits_its_buffer) {
+    std::strcpy(start_folder, "C:\\game");
+    char path[kPathBufSize];
+    std::memset(path, 'x', sizeof path);
+    gameenv_gset_path(path);
+    EXPECT_STREQ(path, "C:\\game\\gset.set");
+    char small[8];
+    gameenv_gset_path(small, sizeof small);
+    EXPECT_STREQ(small, "C:\\game");  // cut, still terminated
+    std::memset(start_folder, 'a', kPathBufSize - 1);  // the longest project folder
+    start_folder[kPathBufSize - 1] = 0;
+    gameenv_gset_path(path);
+    EXPECT_EQ(std::strlen(path), kPathBufSize - 1);
+    app_fill_start_folder();
+}
 
 TEST_F(GameSettingsDlgTest, the_environment_without_a_file_shows_the_defaults_and_writes_them) {
     with_env([](pf::Hwnd dlg) {
