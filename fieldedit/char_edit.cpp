@@ -416,9 +416,13 @@ void maded_player_label(pf::DdSurface* view, int scroll_x, int scroll_y) {
     text_out_trans(view, r[0] - scroll_x, top - scroll_y, kLabel, pf::rgb(255, 255, 255));
 }
 
+void maded_char_debug_boxes(pf::DdSurface* view, int scroll_x, int scroll_y) {
+    if (S().show_boxes) fchar_draw_debug_boxes(view, scroll_x, scroll_y);
+}
+
 void maded_char_debug_draw(pf::DdSurface* view, int scroll_x, int scroll_y) {
     const CharEditState& s = S();
-    if (s.show_boxes) fchar_draw_debug_boxes(view, scroll_x, scroll_y);
+    maded_char_debug_boxes(view, scroll_x, scroll_y);
     if (s.show_positions) fchar_draw_debug_coords(view, scroll_x, scroll_y);
     if (s.show_paths) smo_preview_draw(view, scroll_x, scroll_y);
 }

@@ -64,6 +64,8 @@ void maded_char_rbutton(pf::Hwnd window);
 void maded_char_overlay(pf::DdSurface* view);
 void maded_player_label(pf::DdSurface* view, int scroll_x, int scroll_y);
 void maded_char_debug_draw(pf::DdSurface* view, int scroll_x, int scroll_y);
+// The characters' boxes alone, while the editor shows them (test play's debug view).
+void maded_char_debug_boxes(pf::DdSurface* view, int scroll_x, int scroll_y);
 // After the character or motion editor saved a package: while the field editor is open,
 // the type registered under its project-relative path is read again.
 void maded_reload_char_type(const char* saved_path);

@@ -1,7 +1,9 @@
 #include "fieldedit/maded_play.h"
 
+#include "fieldedit/char_edit.h"
 #include "fieldedit/maded.h"
 #include "fieldedit/maded_hooks.h"
+#include "fieldedit/movept.h"
 #include "runtime/depth.h"
 #include "runtime/game.h"
 #include "runtime/script.h"
@@ -52,5 +54,7 @@ void maded_play_install() {
     g.editor_restore_tools = maded_restore_toolbox_after_play;
     g.editor_after_play = after_play;
     g.editor_forget_path = forget_path;
+    g.editor_debug_points = maded_points_draw;
+    g.editor_debug_char_boxes = maded_char_debug_boxes;
     depth_install_game_hooks();
 }

@@ -14,6 +14,7 @@
 #include "gameui/savescr.h"
 #include "gameui/textin.h"
 #include "platform/clock.h"
+#include "runtime/fmotion.h"
 #include "runtime/game.h"
 #include "runtime/fchar_equip.h"
 #include "runtime/inv.h"
@@ -54,6 +55,9 @@ void gameui_install_hooks() {
     game_hooks().option_load_config = option_load_config;
     game_hooks().option_save_config = option_save_config;
     game_hooks().game_wndproc = textin_wndproc;
+    // The V and T keys of the game window: the debug view and the animation timing.
+    game_hooks().debug_view_on = textin_view_flag;
+    fmotion_hooks().timing_on = textin_timing_flag;
     game_hooks().textin_show_help = textin_show_help;
     game_hooks().panel_load = panel_load;
     game_hooks().panel_unload = panel_unload;

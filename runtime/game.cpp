@@ -358,6 +358,16 @@ void draw_frame(std::uint32_t tick) {
     (hooks.field_draw_frame ? hooks.field_draw_frame : game_draw_chars)(back, camera.view_x, camera.view_y, tick);
 }
 
+// The V key's overlay over the drawn field: what the field editor shows of its points and
+// characters, and every stair's boxes.
+void draw_debug_overlay() {
+    if (!hooks.debug_view_on || !hooks.debug_view_on()) return;
+    pf::DdSurface* back = session.back.get();
+    if (hooks.editor_debug_points) hooks.editor_debug_points(back, camera.view_x, camera.view_y);
+    if (hooks.editor_debug_char_boxes) hooks.editor_debug_char_boxes(back, camera.view_x, camera.view_y);
+    stairs_draw_boxes(back, camera.view_x, camera.view_y, std_colours[0]);
+}
+
 // The player's box size (the type's union of frames), at least 1 x 1.
 void player_box(int player, std::int32_t& w, std::int32_t& h) {
     std::int32_t r[4] = {0, 0, 0, 0};
@@ -776,6 +786,7 @@ int game_run_frame() {
     std::uint32_t tick = pf::tick_count();
     if (!handle_keys(tick)) return 0;
     draw_frame(tick);
+    draw_debug_overlay();
     if (scr_is_running() && scr_is_waiting()) game_wait_step(session.back.get(), tick);
     if (session.talk_armed) return run_armed_talk();
     game_wait_end_test();

@@ -35,8 +35,13 @@ struct GameHooks {
     void (*editor_set_open)(int open) = nullptr;  // its open flag (repaints do nothing while 0)
     void (*editor_after_play)() = nullptr;     // scroll ranges, surfaces, clipper, refresh, repaint
     void (*editor_forget_path)() = nullptr;    // the field it holds has no file of its own
+    // The debug view's share of the field editor: the move and arrival points and the
+    // characters' boxes, each only where the editor shows them (default: nothing drawn).
+    void (*editor_debug_points)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y) = nullptr;
+    void (*editor_debug_char_boxes)(pf::DdSurface* back, std::int32_t view_x, std::int32_t view_y) = nullptr;
     // ---- in-game interface ----
     pf::WndProc game_wndproc = nullptr;        // the game window's procedure (default: def_window_proc)
+    int (*debug_view_on)() = nullptr;          // 1 while the V key's debug view is on (default: off)
     int (*panel_load)(pf::DdDisplay* dd, const char* sprite, CreateSurfaceFn create) = nullptr;  // 1/0
     void (*panel_unload)() = nullptr;
     std::int32_t (*panel_frame)(pf::DdSurface* back, const GameMouseRecord& mouse, int key) = nullptr;

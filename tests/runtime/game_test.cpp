@@ -16,6 +16,7 @@
 #include "media/dd.h"
 #include "media/fx16.h"
 #include "media/kbd.h"
+#include "media/surf.h"
 #include "media/mouse.h"
 #include "media/surf.h"
 #include "platform/clock.h"
@@ -55,6 +56,7 @@
 #include "runtime/party_gold.h"
 #include "runtime/sinreg.h"
 #include "runtime/fchar_level.h"
+#include "runtime/present.h"
 #include "runtime/progress.h"
 #include "runtime/stairs.h"
 #include "shell/app_state.h"
@@ -136,6 +138,50 @@ TEST_F(GameTest, a_play_carries_the_starting_items_and_empties_the_inventory_at_
     EXPECT_EQ(carried_in_play, 2);
     EXPECT_EQ(inv_find_free(), 0);  // emptied when the play ended
     EXPECT_EQ(inv_count_kinds(), 0);
+}
+
+// The V key's debug view over the frames of a play: what it asked the editor to draw
+// and the yellow stair labels on the shown frame.
+struct DebugViewLog {
+    int view_on = 0;
+    int points = 0, boxes = 0;
+    std::vector<int> yellow;  // yellow pixels shown after each frame
+};
+DebugViewLog debug_log;
+
+int yellow_pixels(pf::DdSurface* s) {
+    SurfLock lock(s);
+    if (!lock.ok()) return -1;
+    int n = 0;
+    for (int y = 0; y < lock.view().height; ++y)
+        for (int x = 0; x < lock.view().width; ++x) n += lock.view().row(y)[x] == 0xFFE0;
+    return n;
+}
+
+TEST_F(GameTest, the_debug_view_draws_the_editors_points_and_boxes_and_the_stairs_only_while_on) {
+    open_sample();
+    stairs_tool.show = 1;
+    debug_log = DebugViewLog{};
+    game_hooks().debug_view_on = [] { return debug_log.view_on; };
+    game_hooks().editor_debug_points = [](pf::DdSurface*, std::int32_t, std::int32_t) { ++debug_log.points; };
+    game_hooks().editor_debug_char_boxes = [](pf::DdSurface*, std::int32_t, std::int32_t) { ++debug_log.boxes; };
+    game_hooks().after_frame = [](int frame) {
+        debug_log.yellow.push_back(yellow_pixels(present_get_shown()));
+        debug_log.view_on = frame == 0 ? 1 : 0;  // on for the second frame only
+        // A small stair box in the view's top-left corner, away from the hero.
+        const GameCamera& c = game_camera();
+        stairs_table[0] = Stair{};
+        stairs_table[0].has_first = 1;
+        stairs_table[0].first = pf::Rect{c.view_x + 40, c.view_y + 40, c.view_x + 60, c.view_y + 60};
+        if (frame == 2) game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(debug_log.points, 1);
+    EXPECT_EQ(debug_log.boxes, 1);
+    ASSERT_EQ(debug_log.yellow.size(), 3u);
+    EXPECT_GT(debug_log.yellow[1], debug_log.yellow[0]);  // "Fstep" over the field
+    EXPECT_EQ(debug_log.yellow[2], debug_log.yellow[0]);
+    stairs_table[0] = Stair{};
 }
 
 // What the hero holds on the first frame of a play of the sample.
