@@ -9,7 +9,8 @@ namespace {
 
 using Kind = pf::ImeEvent::Kind;
 
-// One SDL event: 'e' text editing, 'i' text input, 'f' end of a batch.
+// One SDL event: 'e' text editing, 'i' text input, 'f' end of a batch, 'k' a key that
+// types nothing or a press of the mouse.
 struct Step {
     char type;
     const char* utf8;
@@ -22,6 +23,7 @@ std::string replay(const std::vector<Step>& steps) {
         if (s.type == 'e') t.editing(reinterpret_cast<const char*>(s.utf8));
         if (s.type == 'i') t.input(reinterpret_cast<const char*>(s.utf8));
         if (s.type == 'f') t.flush();
+        if (s.type == 'k') t.commit_before_action();
     }
     t.flush();
     std::string out;
@@ -75,6 +77,15 @@ TEST(SdlIme, keeps_every_syllable_once_and_in_typing_order) {
          std::string("S U(") + U8("가") + ") E C(" + U8("가") + ") C( ) S U(" + U8("가") + ") E C(" +
              U8("가") + ") "},
         {"empty edit outside a composition is nothing", {{'e', ""}, {'i', "x"}}, "C(x) "},
+        {"a key or a click commits the syllable before the input method's late commit",
+         {{'e', U8("게")}, {'k', ""}, {'i', U8("게")}, {'e', ""}},
+         std::string("S U(") + U8("게") + ") E C(" + U8("게") + ") "},
+        {"a key or a click after the commit changes nothing",
+         {{'e', U8("게")}, {'i', U8("게")}, {'k', ""}, {'e', U8("ㄱ")}},
+         std::string("S U(") + U8("게") + ") E C(" + U8("게") + ") S U(" + U8("ㄱ") + ") "},
+        {"the late commit dropped, the next syllable kept",
+         {{'e', U8("게")}, {'k', ""}, {'e', U8("게")}, {'i', U8("게")}},
+         std::string("S U(") + U8("게") + ") E C(" + U8("게") + ") S U(" + U8("게") + ") E C(" + U8("게") + ") "},
     };
     for (const ImeCase& c : cases) EXPECT_EQ(replay(c.steps), c.expected) << c.name;
 }
