@@ -865,6 +865,56 @@ TEST(DesktopStackingTest, the_object_panel_from_the_map_tools_chooses_an_object_
     ASSERT_TRUE(s.alive()) << s.log();
 }
 
+// The character editor's personal page under openbox, by mouse and keys as a person uses
+// it: its attribute list takes "불(火)" from a click on its line, then "대지(地)" from the
+// keys, and the page's file keeps each.
+TEST(DesktopStackingTest, the_personal_pages_attribute_list_takes_a_line_picked_by_mouse_and_by_keys) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string chared = utf8(u8"캐릭터 에디터"), personal = utf8(u8"인적사항");
+    s.click("", 700, 600);  // the splash, which stands until a click (the bare desktop once it is gone)
+    s.click("", 87, 32);    // "에디터"
+    s.click("", 100, 85);   // "캐릭터 에디터"
+    ASSERT_TRUE(comes_up_on_top(d, chared, 5000)) << stacking_text(d);
+    output_of(d, "xdotool type --delay 100 tester");  // into the name field, which has the focus
+    // Client pixels: dialog 168 has a caption alone, the page a caption in a modal frame.
+    const int top = pf::kCaptionHeight, edge = 3;
+    auto open_page = [&] {
+        ASSERT_TRUE(s.click(chared, 16 + 62, top + 98 + 13));  // "인적사항"
+        ASSERT_TRUE(comes_up_on_top(d, personal, 5000)) << stacking_text(d);
+    };
+    // The attribute list 2140 at (240, 128), 170 wide; its lines below its 21-pixel box.
+    auto attribute_line = [&](int i) { return top + edge + 128 + 21 + 1 + i * pf::kListItemHeight + pf::kListItemHeight / 2; };
+    auto close_page = [&] {
+        ASSERT_TRUE(s.click(personal, edge + 320 + 45, top + edge + 292 + 13));  // "확인"
+        s.key("Return");  // the notice that the attribute changed
+        ASSERT_TRUE(comes_up_on_top(d, chared, 5000)) << stacking_text(d);
+    };
+    auto attribute_kept = [&] {
+        std::ifstream f(s.folder() / "CETEM00" / "tester.inj", std::ios::binary);
+        const std::string inj((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        // The record ends with the attribute byte and the job, an empty string (4 bytes).
+        return inj.size() >= 5 ? static_cast<int>(static_cast<unsigned char>(inj[inj.size() - 5])) : -1;
+    };
+    open_page();
+    ASSERT_TRUE(s.click(personal, edge + 240 + 160, top + edge + 128 + 10));  // the list's arrow
+    ASSERT_TRUE(s.click(personal, edge + 240 + 30, attribute_line(3), 300));  // "불(火)", held a little
+    if (const char* dir = std::getenv("QV_SHOTS"))
+        output_of(d, std::string("import -window root \"") + dir + "/desktop-attribute-fire.png\"");
+    close_page();
+    EXPECT_EQ(attribute_kept(), 3);
+    open_page();
+    ASSERT_TRUE(s.click(personal, edge + 240 + 30, top + edge + 128 + 10));  // the list's box: open, focused
+    s.key("Down");
+    s.key("Down");
+    s.key("Return");  // the list's choice, not the page's "확인"
+    ASSERT_TRUE(comes_up_on_top(d, personal, 5000)) << stacking_text(d);
+    close_page();
+    EXPECT_EQ(attribute_kept(), 5);
+}
+
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramEndingTest, ::testing::Values(0, 1),
