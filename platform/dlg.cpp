@@ -304,7 +304,8 @@ bool is_dialog_message(Hwnd dlg, const Msg& m) {
         ctl_kind(focus) == CtlKind::edit && (get_style(focus) & ES_MULTILINE) && (get_style(focus) & ES_WANTRETURN);
     // An open drop-down list takes Enter (its choice) and Esc (closing it) itself.
     const bool list_open = ctl_kind(focus) == CtlKind::combo_box && combo_dropped(focus);
-    if (m.message == WM_KEYDOWN && !list_open) {
+    const bool list_key = list_open && (m.wparam == VK_RETURN || m.wparam == VK_ESCAPE);
+    if (m.message == WM_KEYDOWN && !list_key) {
         switch (m.wparam) {
         case VK_RETURN:
             if (edit_wants_return) break;

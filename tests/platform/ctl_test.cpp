@@ -485,6 +485,10 @@ TEST_F(FieldKeysTest, keys_pick_a_line_of_a_drop_down_list) {
     // With the list closed, Enter is the dialog's again.
     keys("R");
     EXPECT_EQ(count(1, pf::BN_CLICKED), 1);
+    // Tab leaves an open list for the next control, and the list closes.
+    keys("4T");
+    EXPECT_FALSE(pf::combo_dropped(list));
+    EXPECT_EQ(pf::get_focus(), item(54));
 }
 
 TEST_F(FieldKeysTest, keys_pick_a_line_of_a_combo_with_an_edit_line) {
