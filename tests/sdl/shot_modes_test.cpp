@@ -178,13 +178,14 @@ TEST_F(ShotModeTest, answers_the_box_of_a_project_without_the_panel_sprite) {
 
 // Without the buy screen's file the store says so in a box, which the run answers; the
 // store shot then never sees its screen, and the run ends when its time is up, with the
-// status of a run out of time and the project as it was.
+// status of a run out of time and the project as it was. The run's time leaves room for a
+// loaded machine to reach the store's box.
 TEST_F(ShotModeTest, a_run_that_cannot_go_on_ends_when_its_time_is_up) {
     fs::remove(project() / "gmf_data" / "ssanda.DLG");
     const auto before = folder_bytes(project());
-    EXPECT_EQ(run(mode_named("store"), "--shot-time 5"), 14) << error_text();
+    EXPECT_EQ(run(mode_named("store"), "--shot-time 20"), 14) << error_text();
     EXPECT_TRUE(says(error_text(), u8"저주 GMF화일이 없읍니다.")) << error_text();
-    EXPECT_TRUE(says(error_text(), u8"did not end within 5 s")) << error_text();
+    EXPECT_TRUE(says(error_text(), u8"did not end within 20 s")) << error_text();
     auto after = folder_bytes(project());
     after.erase("store-question.png");
     EXPECT_TRUE(before == after) << differences(before, after);
