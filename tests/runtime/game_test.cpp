@@ -33,6 +33,7 @@
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
 #include "runtime/field.h"
+#include "runtime/flink_move.h"
 #include "runtime/fchar_ailment.h"
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
@@ -1161,6 +1162,53 @@ TEST_F(GameTest, the_hero_has_the_basic_talk_face_a_talk_starts_with) {
     ASSERT_TRUE(face);
     ASSERT_EQ(fchar_load_talk_face(face.get(), field_get_player(), "기본"), 1);
     EXPECT_NE(dd_first_pixel(face.get()), 0);  // the face's dark ground, not the cleared surface
+}
+
+// A move point into the second field's arrival point "start", as the field editor's point
+// tool makes one: the hero arrives at the point and takes its keyword's clip.
+struct ArrivalSeen {
+    std::string field;
+    pf::Point at{-1, -1};
+    std::int32_t clip = -2, walk_link = -1;
+} arrival_seen;
+
+void take_a_move_point_into_the_second_field(int frame) {
+    if (frame == 2) {
+        MovePoint& m = field_model.moves[0];
+        m = MovePoint{};
+        m.used = 1;
+        m.rect = {320, 240, 336, 272};
+        m.target_field = "field2.mad";
+        m.target_arrival = "start";
+        if (flink_check_move_points(328, 256, 0, 0)) flink_jump();
+    } else if (frame == 4) {
+        const int hero = field_get_player();
+        arrival_seen.field = mad_get_path();
+        fchar_get_pos(hero, arrival_seen.at.x, arrival_seen.at.y);
+        arrival_seen.clip = fchar_table[static_cast<std::size_t>(hero)].clip;
+        arrival_seen.walk_link =
+            clip_get_link(chartype_find_keyword_clip(fchar_table[static_cast<std::size_t>(hero)].type, "DOWN-WALK"));
+        game_request_quit();
+    }
+}
+
+TEST_F(GameTest, a_move_point_into_the_second_field_lands_on_its_start_point_standing) {
+    open_sample();
+    game_motion_install();
+    arrival_seen = ArrivalSeen{};
+    const std::size_t boxes_before = testkit::boxes().size();
+    game_hooks().after_frame = take_a_move_point_into_the_second_field;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(arrival_seen.field, "field2.mad");
+    // The point's bottom middle (328, 256), the clip's half height (48 / 2) higher as a
+    // keyword's clip is set.
+    EXPECT_EQ(arrival_seen.at.x, 328);
+    EXPECT_EQ(arrival_seen.at.y, 256 - 24);
+    // The walk down's link, the stand clip, and no message about the keyword.
+    EXPECT_GE(arrival_seen.walk_link, 0);
+    EXPECT_EQ(arrival_seen.clip, arrival_seen.walk_link);
+    for (std::size_t i = boxes_before; i < testkit::boxes().size(); ++i)
+        ADD_FAILURE() << testkit::utf8(testkit::boxes()[i].text);
 }
 
 // The hero's walk to the chest as a person makes it, from the start: a few steps left past
