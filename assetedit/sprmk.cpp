@@ -65,15 +65,19 @@ pf::SurfaceRef surface_of(pf::DdDisplay* dd, const std::uint8_t* le, int w, int 
 // (files handled with the dialog closed).
 pf::DdDisplay* composer_display();
 
-// Frames made from a parsed list placed around (anchor_x, anchor_y); false when a surface
-// cannot be made.
+// Frames made from a parsed list placed around (anchor_x, anchor_y); false when a frame
+// lies further off the canvas than the composer places one (the anchor is frame 0's
+// corner) or a surface cannot be made.
 bool frames_from(pf::DdDisplay* dd, const std::vector<PlayerFrameImage>& from, std::int32_t anchor_x,
                  std::int32_t anchor_y, std::array<SprmkFrame, SPRMK_MAX_FRAMES>& to) {
+    if (!sprmk_position_fits(anchor_x, anchor_y)) return false;
     for (std::size_t i = 0; i < from.size(); ++i) {
         const PlayerFrameImage& f = from[i];
         SprmkFrame& t = to[i];
-        t.x = anchor_x - f.dx;
-        t.y = anchor_y - f.dy;
+        const long long x = static_cast<long long>(anchor_x) - f.dx, y = static_cast<long long>(anchor_y) - f.dy;
+        if (!sprmk_position_fits(x, y)) return false;
+        t.x = static_cast<std::int32_t>(x);
+        t.y = static_cast<std::int32_t>(y);
         t.same_previous = i > 0 && f.same_as_previous ? 1 : 0;
         if (t.same_previous) {
             t.picture = to[i - 1].picture;

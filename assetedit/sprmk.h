@@ -23,6 +23,12 @@
 constexpr int SPRMK_MAX_FRAMES = 50;
 constexpr int SPRMK_CANVAS_W = 640, SPRMK_CANVAS_H = 480;
 constexpr int SPRMK_MIN_SIDE = 2;  // a frame is 2..640 x 2..480 pixels
+// A frame's top-left corner lies on the canvas, or at most the canvas's width or height
+// off it (a frame dragged partly away): x in -640..640, y in -480..480. The reader refuses
+// a file that places a frame further off, and a drag stops at the same bounds.
+constexpr bool sprmk_position_fits(long long x, long long y) {
+    return x >= -SPRMK_CANVAS_W && x <= SPRMK_CANVAS_W && y >= -SPRMK_CANVAS_H && y <= SPRMK_CANVAS_H;
+}
 constexpr int SPRMK_MERGE_LEVEL = 30;  // merged frames are drawn at 30 of 128
 // Where the canvas stands in dialog 211: from the dialog window's top-left, screen pixels.
 constexpr int kSprmkCanvasDx = 150, kSprmkCanvasDy = 30;

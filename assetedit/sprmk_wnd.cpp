@@ -230,8 +230,9 @@ void on_mouse(pf::Hwnd d, std::uint32_t msg, pf::Lparam lp) {
             break;
         case pf::WM_MOUSEMOVE:
             if (!e.dragging) return;
-            dragged()->x = e.drag_from.x + p.x - e.drag_mouse.x;
-            dragged()->y = e.drag_from.y + p.y - e.drag_mouse.y;
+            // Held where the reader takes it back, so a saved file always reads.
+            dragged()->x = std::clamp(e.drag_from.x + p.x - e.drag_mouse.x, -SPRMK_CANVAS_W, SPRMK_CANVAS_W);
+            dragged()->y = std::clamp(e.drag_from.y + p.y - e.drag_mouse.y, -SPRMK_CANVAS_H, SPRMK_CANVAS_H);
             break;
         case pf::WM_LBUTTONUP:
             if (!e.dragging) return;

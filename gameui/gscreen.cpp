@@ -66,6 +66,30 @@ void GameScreen::gscreen_release() {
 
 // ---- the screen file ---------------------------------------------------------------------
 
+namespace {
+
+// A screen's corners and its widgets' positions are pixels of the 640 x 480 frame; one
+// further from it than the frame's own width or height could show nothing, and its sums
+// when drawing and routing the mouse would overflow.
+constexpr std::int32_t kFrameW = 640, kFrameH = 480;
+
+bool on_frame(std::int32_t x, std::int32_t y) { return x >= -kFrameW && x <= kFrameW && y >= -kFrameH && y <= kFrameH; }
+
+// The head's rect and the first count positions all on the frame (the head is all there).
+bool placements_on_frame(media::ByteReader in, int count) {
+    in.seek(kOffRect);
+    const std::int32_t left = in.i32(), top = in.i32(), right = in.i32(), bottom = in.i32();
+    if (!on_frame(left, top) || !on_frame(right, bottom)) return false;
+    in.seek(kOffPositions);
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t x = in.i32(), y = in.i32();
+        if (!on_frame(x, y)) return false;
+    }
+    return in.ok();
+}
+
+}  // namespace
+
 int GameScreen::gscreen_load(pf::DdDisplay* dd, const char* file, const char* folder) {
     const std::optional<std::string> got = pf::file_read_all(joined(file, folder));
     if (!got || got->size() < kScreenHeadBytes) return 0;
@@ -74,6 +98,7 @@ int GameScreen::gscreen_load(pf::DdDisplay* dd, const char* file, const char* fo
     const std::uint8_t head_count = bytes[kOffCount];
     // A count past the 50 slots would name widgets beyond the table.
     if (head_count > kScreenWidgets) return 0;
+    if (!placements_on_frame(in, head_count)) return 0;
 
     gscreen_release();
     in.seek(kOffPresence);

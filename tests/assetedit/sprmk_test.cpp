@@ -174,6 +174,37 @@ TEST_F(Sprmk, composed_frames_and_merged_frames_read_back_as_they_were_written) 
     EXPECT_EQ(sprmk_count_frames(), 3);
 }
 
+// The anchor is frame 0's corner on the 640 x 480 canvas and each frame lies dx, dy from
+// it: a frame further off the canvas than its size is refused, at the bounds it reads.
+TEST_F(Sprmk, refuses_frames_placed_further_off_the_canvas_than_its_size) {
+    const struct {
+        const char* what;
+        std::int32_t anchor_x, anchor_y, dx, dy;
+        int reads;
+    } cases[] = {
+        {"the anchor at the largest x", INT32_MAX, 0, 0, 0, 0},
+        {"the anchor at the smallest y", 0, INT32_MIN, 0, 0, 0},
+        {"a dx that overflows the subtraction", 10, 10, INT32_MIN, 0, 0},
+        {"a dy that overflows the subtraction", -10, -10, 0, INT32_MAX, 0},
+        {"a frame one pixel further left than a canvas", 0, 0, 641, 0, 0},
+        {"a frame one pixel further down than a canvas", 0, 0, 0, -481, 0},
+        {"every corner at the bounds", 640, -480, 1280, -960, 1},
+    };
+    for (const auto& c : cases) {
+        testkit::Spr10Layout l;
+        l.anchor_x = c.anchor_x;
+        l.anchor_y = c.anchor_y;
+        l.frames = {frame(2, 2, 1), frame(2, 2, 2, c.dx, c.dy)};
+        put("far.spr", testkit::spr10_file_bytes(l));
+        sprmk_clear();
+        EXPECT_EQ(sprmk_read("far.spr"), c.reads) << c.what;
+        EXPECT_EQ(sprmk_merge("far.spr"), c.reads) << c.what;
+        EXPECT_EQ(sprmk_count_frames(), c.reads ? 2 : 0) << c.what;
+    }
+    EXPECT_EQ(sprmk_ed.frames[1].x, -640);
+    EXPECT_EQ(sprmk_ed.frames[1].y, 480);
+}
+
 TEST_F(Sprmk, a_refused_file_changes_nothing) {
     put_frame(sprmk_ed.frames, 0, 3, 2, 1000, 300, 200);
     std::strcpy(sprmk_ed.path, "kept.spr");
@@ -319,6 +350,28 @@ TEST_F(Sprmk, delete_and_new_ask_first_and_oversized_cuts_are_refused) {
         EXPECT_EQ(last_box_text(), "새로할까요?");
         EXPECT_EQ(sprmk_count_frames(), 0);
     });
+}
+
+}  // namespace
+
+namespace {
+
+// A frame dragged far off the canvas stops where the reader still takes it back.
+TEST_F(Sprmk, a_drag_stops_a_frame_one_canvas_off_so_the_saved_file_reads_back) {
+    testkit::when_window(kSprmkDialogCaption, [&](pf::Hwnd d) {
+        put_frame(sprmk_ed.frames, 0, 4, 4, 100, 318, 238);
+        const pf::Rect w = pf::get_window_rect(d);
+        const pf::Point grip = pf::screen_to_client(d, {w.left + kSprmkCanvasDx + 320, w.top + kSprmkCanvasDy + 240});
+        drag_left(d, grip, {grip.x + 700, grip.y + 500});
+        EXPECT_EQ(sprmk_ed.frames[0].x, SPRMK_CANVAS_W);
+        EXPECT_EQ(sprmk_ed.frames[0].y, SPRMK_CANVAS_H);
+        ASSERT_EQ(sprmk_write("off.spr"), 1);
+        sprmk_clear();
+        ASSERT_EQ(sprmk_read("off.spr"), 1);
+        EXPECT_EQ(sprmk_ed.frames[0].x, SPRMK_CANVAS_W);
+        pf::act_click_id(d, kSprmkOk);
+    });
+    sprmk_open(pf::kNoWindow);
 }
 
 }  // namespace

@@ -69,6 +69,42 @@ TEST_F(ScreenTest, refuses_missing_short_and_overfull_files_leaving_the_screen_a
     }
 }
 
+// Corners and positions are pixels of the 640 x 480 frame: one frame's width or height
+// beyond it either way is the most a file may give.
+TEST_F(ScreenTest, refuses_placements_further_off_the_frame_than_its_size) {
+    write_two_buttons();
+    const std::string good = read("gmf_data\\s.dlg");
+    auto with_i32 = [&good](std::size_t at, std::int32_t v) {
+        std::string b = good;
+        for (int k = 0; k < 4; ++k) b[at + static_cast<std::size_t>(k)] = static_cast<char>((v >> (8 * k)) & 0xFF);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::size_t at;
+        std::int32_t value;
+        int loads;
+    } cases[] = {
+        {"rect.left at the largest value", 16, 0x7FFFFFFF, 0},
+        {"rect.top at the smallest value", 20, INT32_MIN, 0},
+        {"rect.right past the frame", 24, 1281, 0},
+        {"rect.bottom one frame below", 28, 961, 0},
+        {"rect.left one frame left", 16, -640, 1},
+        {"rect.bottom at the frame's height", 28, 480, 1},
+        {"a widget y at the largest value", 5240 + 8 + 4, 0x7FFFFFFF, 0},
+        {"a position left of the frame", 5240, -641, 0},
+        {"a position at the frame's width", 5240 + 8, 640, 1},
+        {"a position in an unused slot", 5240 + 8 * 2, 0x7FFFFFFF, 1},
+    };
+    GameScreen s;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(pf::file_write_replace("gmf_data\\x.dlg", with_i32(c.at, c.value)));
+        ASSERT_EQ(s.gscreen_load(dd.get(), "s.dlg", "gmf_data"), 1);
+        EXPECT_EQ(s.gscreen_load(dd.get(), "x.dlg", "gmf_data"), c.loads) << c.what;
+        EXPECT_EQ(s.count, 2) << c.what;  // a refused file leaves the screen as it was
+    }
+}
+
 TEST_F(ScreenTest, empty_name_leaves_its_slot_empty_and_the_next_widget_on_its_own_position) {
     std::vector<uitest::PlacedWidget> w;
     w.push_back(button(dd.get(), "ID_A", "a.wgt", {1, 1}, 4, 4, 0x1111));
