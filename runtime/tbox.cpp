@@ -1,5 +1,6 @@
 #include "runtime/tbox.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "media/fx16.h"
@@ -37,9 +38,10 @@ bool read_box(media::ByteReader& r, int index, TalkBox& b) {
     b.height = r.i32();
     b.level = r.i32();
     b.key = r.u16();
+    // Held to the bounds of a point, so that the page layout's sums stay in range.
     for (TboxPoint& p : b.points) {
-        p.x = r.i32();
-        p.y = r.i32();
+        p.x = std::clamp(r.i32(), kTboxPointMinX, kTboxPointMaxX);
+        p.y = std::clamp(r.i32(), kTboxPointMinY, kTboxPointMaxY);
     }
     if (!r.ok()) return false;
     if (b.width < 1 || b.width > kTboxMaxW || b.height < 1 || b.height > kTboxMaxH) b.used = 0;

@@ -18,6 +18,10 @@ inline constexpr const char* kTboxFile = "talkbox\\talkbox.box";
 struct TboxPoint {
     std::int32_t x = 0, y = 0;  // pixels from the box picture's top-left corner
 };
+// A point lies on the largest box picture or at most its width or height off it: x in
+// -640..1280, y in -240..480. The reader holds every point it reads to these bounds.
+inline constexpr int kTboxPointMinX = -kTboxMaxW, kTboxPointMaxX = 2 * kTboxMaxW;
+inline constexpr int kTboxPointMinY = -kTboxMaxH, kTboxPointMaxY = 2 * kTboxMaxH;
 
 // One box. The points are kept as the file stores them (P1..P6): the opponent's face
 // corner, the opponent's text start and end, me's face corner, me's text start and end.

@@ -88,8 +88,11 @@ int mark_under(pf::Point p) {
 // Moves a mark by the pointer's travel and keeps its partners in line with it.
 void move_mark(int mark, int dx, int dy) {
     std::array<TboxPoint, 6>& m = current_box().points;
-    m[static_cast<std::size_t>(mark)].x += dx;
-    m[static_cast<std::size_t>(mark)].y += dy;
+    // A mark stays within a picture's size of the preview, so that its stored point (a
+    // mark's size further at most) reads back unchanged.
+    TboxPoint& moved = m[static_cast<std::size_t>(mark)];
+    moved.x = std::clamp(moved.x + dx, -kTboxMaxW, kTboxMaxW);
+    moved.y = std::clamp(moved.y + dy, -kTboxMaxH, kTboxMaxH);
     switch (mark) {
         case kMarkLeftChar: m[kMarkRightChar].y = m[kMarkLeftChar].y; break;
         case kMarkRightChar: m[kMarkLeftChar].y = m[kMarkRightChar].y; break;

@@ -27,7 +27,7 @@ bool read_picture(media::ByteReader& r, TimPicture& p) {
     p.dy = r.i32();
     p.width = r.i32();
     p.height = r.i32();
-    if (!r.ok() || !size_allowed(p.width, p.height)) return false;
+    if (!r.ok() || !timfile_corner_fits(p.x, p.y) || !size_allowed(p.width, p.height)) return false;
     const std::size_t count = static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
     const std::uint8_t* bytes = r.take(count * 2);
     if (!bytes) return false;

@@ -13,6 +13,13 @@
 inline constexpr const char* kTimMagic = "TIM1.0";
 constexpr int kTimMaxPictures = 50;
 constexpr int kTimMaxW = 640, kTimMaxH = 320;
+// A picture's top-left corner lies in the composition area or at most the area's width
+// or height off it: x in -640..640, y in -320..320 (a drag in the editor, grabbed and let
+// go inside the area, keeps it there). The reader refuses a corner further off.
+constexpr int kTimCornerMaxX = kTimMaxW, kTimCornerMaxY = kTimMaxH;
+constexpr bool timfile_corner_fits(std::int32_t x, std::int32_t y) {
+    return x >= -kTimCornerMaxX && x <= kTimCornerMaxX && y >= -kTimCornerMaxY && y <= kTimCornerMaxY;
+}
 
 struct TimPicture {
     std::int32_t x = 0, y = 0;    // top-left corner in the composition area
@@ -30,8 +37,9 @@ struct TimFile {
 // The file's bytes; dx and dy are worked out from the first picture (the stored ones are
 // ignored). Empty when there is no picture or a picture's pixels do not match its size.
 std::string timfile_bytes(const TimFile& tim);
-// Parses a .TIM: refused for another magic, a count outside 1..50, a size outside 1..640 x
-// 1..320 or data past the end; *out is set only when the whole file reads.
+// Parses a .TIM: refused for another magic, a count outside 1..50, a corner that does not
+// fit, a size outside 1..640 x 1..320 or data past the end; *out is set only when the whole
+// file reads.
 RegRead timfile_parse(const std::string& bytes, TimFile* out);
 // Reads path into *out (unchanged unless ok).
 RegRead timfile_read(const char* path, TimFile* out);

@@ -183,6 +183,27 @@ TEST_F(TboxTest, box_larger_than_its_limit_is_not_used_and_long_names_are_cut) {
     EXPECT_EQ(std::string(tbox_get_name(1)).size(), kTboxNameMax);
 }
 
+// Points are pixels of the box picture: a file's point further off than a picture's size
+// is held to that bound, so the page layout's sums stay in range.
+TEST_F(TboxTest, points_far_off_the_picture_are_held_to_one_picture_off_it) {
+    add_box(0, 0, 0x1111);
+    tbox_table[0].points = {TboxPoint{INT32_MAX, INT32_MIN}, TboxPoint{INT32_MIN, INT32_MAX}, TboxPoint{1281, -241},
+                            TboxPoint{-640, 480}, TboxPoint{1280, -240}, TboxPoint{0, INT32_MAX}};
+    ASSERT_EQ(tbox_save_file(), 1);
+    ASSERT_EQ(tbox_load_runtime(dd.get()), 1);
+    const std::array<TboxPoint, 6>& p = tbox_table[0].points;
+    const TboxPoint want[] = {{1280, -240}, {-640, 480}, {1280, -240}, {-640, 480}, {1280, -240}, {0, 480}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(p[i].x, want[i].x) << i;
+        EXPECT_EQ(p[i].y, want[i].y) << i;
+    }
+    tbox_set_current(0);
+    const TboxGeometry g = tbox_get_geometry();
+    EXPECT_EQ(g.me_text.top, -240 - 30);
+    EXPECT_EQ(g.me_text.bottom, 480 + 30);
+    EXPECT_EQ(g.opponent_text.left, -640);
+}
+
 TEST_F(TboxTest, current_box_refuses_an_index_outside_the_ten_boxes) {
     tbox_set_current(3);
     EXPECT_EQ(tbox_get_current(), 3);

@@ -149,6 +149,26 @@ TEST_F(TboxedTest, dragging_a_mark_moves_its_partners) {
     EXPECT_EQ(m[kMarkRightChar].y, 160);
 }
 
+// A mark dragged far off the preview stops a picture's size off it, and what is saved
+// reads back as it was; a file's far points load within the reader's bounds.
+TEST_F(TboxedTest, a_mark_dragged_far_away_stops_where_its_saved_point_reads_back) {
+    ASSERT_EQ(add(0, 640, 240), 1);
+    const TboxPoint start = tboxed.boxes[0].points[kMarkLeftStart];
+    tboxed_mouse(pf::WM_LBUTTONDOWN, {start.x + 5, start.y + 5});
+    tboxed_mouse(pf::WM_MOUSEMOVE, {start.x + 5 + 100000, start.y + 5 - 100000});
+    tboxed_mouse(pf::WM_LBUTTONUP, {start.x + 5 + 100000, start.y + 5 - 100000});
+    const std::array<TboxPoint, 6> dragged = tboxed.boxes[0].points;
+    EXPECT_EQ(dragged[kMarkLeftStart].x, kTboxMaxW);
+    EXPECT_EQ(dragged[kMarkLeftStart].y, -kTboxMaxH);
+    ASSERT_EQ(tboxed_save(), 1);
+    tboxed_reset();
+    ASSERT_EQ(tboxed_load(), 1);
+    for (std::size_t m = 0; m < 6; ++m) {
+        EXPECT_EQ(tboxed.boxes[0].points[m].x, dragged[m].x) << m;
+        EXPECT_EQ(tboxed.boxes[0].points[m].y, dragged[m].y) << m;
+    }
+}
+
 TEST_F(TboxedTest, cls_of_another_box_beeps_and_of_the_current_asks) {
     ASSERT_EQ(add(3, 20, 20), 1);
     ASSERT_EQ(add(1, 20, 20), 1);

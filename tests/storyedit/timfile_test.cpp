@@ -74,6 +74,10 @@ TEST_F(TimFileTest, damaged_or_foreign_files_are_refused_and_leave_the_pictures_
         {"width 0", [&] { std::string b = good; put_i32(b, 14 + 16, 0); return b; }()},
         {"width 641", [&] { std::string b = good; put_i32(b, 14 + 16, 641); return b; }()},
         {"height 321", [&] { std::string b = good; put_i32(b, 14 + 20, 321); return b; }()},
+        {"x at the largest value", [&] { std::string b = good; put_i32(b, 14, INT32_MAX); return b; }()},
+        {"y at the smallest value", [&] { std::string b = good; put_i32(b, 14 + 4, INT32_MIN); return b; }()},
+        {"x one area left", [&] { std::string b = good; put_i32(b, 14, -641); return b; }()},
+        {"y one area down", [&] { std::string b = good; put_i32(b, 14 + 4, 321); return b; }()},
         {"short pixels", good.substr(0, good.size() - 1)},
         {"short header", good.substr(0, 9)},
     };
@@ -84,6 +88,14 @@ TEST_F(TimFileTest, damaged_or_foreign_files_are_refused_and_leave_the_pictures_
         EXPECT_EQ(held.pictures.size(), 2u) << c.what;
     }
     EXPECT_EQ(timfile_read("none.TIM", nullptr), RegRead::missing);
+    // The corners at the bounds read, and write back what was read.
+    TimFile edge;
+    edge.pictures = {picture(-640, 320, 2, 2), picture(640, -320, 2, 2)};
+    const std::string edge_bytes = timfile_bytes(edge);
+    TimFile back;
+    ASSERT_EQ(timfile_parse(edge_bytes, &back), RegRead::ok);
+    EXPECT_EQ(back.pictures[1].dx, 1280);
+    EXPECT_EQ(timfile_bytes(back), edge_bytes);
 }
 
 TEST_F(TimFileTest, preview_holds_the_first_picture) {
