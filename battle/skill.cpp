@@ -115,6 +115,9 @@ int skill_read_file(const char* path) {
     catalogue.slot.fill(std::nullopt);
     for (std::size_t i = 0; i < rows.size(); ++i) catalogue.slot[i] = std::move(rows[i]);
     catalogue.count = static_cast<int>(rows.size());
+    // Loaded from here on: a later lookup must not read artdata over it and drop the
+    // names already handed out.
+    catalogue.loaded = true;
     return 1;
 }
 

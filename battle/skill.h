@@ -25,8 +25,8 @@ SkillHooks& skill_hooks();
 void skill_hooks_reset();
 
 // ---- life cycle ----------------------------------------------------------------------
-// Reads an artdata file into the catalogue (replacing it): 1, or 0 (the catalogue as it
-// was) for a missing, short or foreign file.
+// Reads an artdata file into the catalogue (replacing it), which then counts as loaded:
+// 1, or 0 (the catalogue as it was) for a missing, short or foreign file.
 int skill_read_file(const char* path);
 // Reads "artdata" of the current folder unless loaded; loaded even when it is missing.
 void skill_load();

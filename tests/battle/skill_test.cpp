@@ -99,6 +99,20 @@ TEST_F(SkillTest, counting_the_file_unloads_and_the_next_lookup_reloads) {
     EXPECT_EQ(skill_count(), 3);
 }
 
+// A file read straight into the catalogue makes it loaded: the next lookup keeps it (and
+// the names it handed out) instead of reading artdata over it.
+TEST_F(SkillTest, a_file_read_into_the_catalogue_is_not_read_over_by_the_next_lookup) {
+    write({skill("강검", 12)});
+    ASSERT_TRUE(artdata_write("other.art", {skill("비도", 8), skill("쌍검", 4)}));
+    skill_free();
+    ASSERT_EQ(skill_read_file("other.art"), 1);
+    EXPECT_EQ(skill_is_loaded(), 1);
+    EXPECT_EQ(skill_get_index("비도"), 0);
+    EXPECT_EQ(skill_get_index("강검"), -1);
+    EXPECT_EQ(skill_count(), 2);
+    skill_free();
+}
+
 TEST_F(SkillTest, usable_list_keeps_the_first_50_matching_skills) {
     std::vector<SkillDef> rows = {skill("none")};  // no weapon kind never matches
     for (int i = 0; i < 60; ++i) rows.push_back(skill("s" + std::to_string(i), 0, i % 2 ? "창(槍)" : "검(劍)"));
