@@ -121,6 +121,9 @@ MenError men_decode(std::span<const std::uint8_t> bytes, MenuBook& book) {
         MenuPage& p = read.pages[static_cast<std::size_t>(i)];
         p.used = 1;
         p.kind = r.i32();
+        // Pages 2 to 15 animate or select; only the first record may be the background.
+        if (p.kind != kMenuAnimation && p.kind != kMenuSelection && !(i == 0 && p.kind == kMenuBackground))
+            return MenError::damaged;
         r.i32();  // the stored size; pages are always 640 x 480
         r.i32();
         if (!r.ok() || !read_pixels(r, p.pixels, kPagePixels)) return MenError::damaged;

@@ -66,7 +66,8 @@ std::vector<std::uint8_t> men_encode(const MenuBook& book);
 enum class MenError {
     none,
     missing,  // the file does not open
-    damaged,  // cut short, more than 15 pages or 50 boxes, a text over 299 bytes or of negative length
+    damaged,  // cut short, more than 15 pages or 50 boxes, a page kind other than 1 and 2 (0 only
+              // for the first), a text over 299 bytes or of negative length
 };
 // Takes .MEN bytes apart into book (cleared first); book is untouched unless none.
 MenError men_decode(std::span<const std::uint8_t> bytes, MenuBook& book);

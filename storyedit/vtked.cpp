@@ -185,7 +185,13 @@ void choose_row_file(pf::Hwnd d, int r) {
         msg_beep();
         return;
     }
-    edu_set_dlg_text(d, row_ids(r).text, pf::cp949_cut(text + " " + relative, kVtkedFieldMax).c_str());
+    // A line the row cannot hold whole is refused: cut, it would name another file.
+    const std::string line = text + " " + relative;
+    if (line.size() > kVtkedFieldMax) {
+        msg_beep();
+        return;
+    }
+    edu_set_dlg_text(d, row_ids(r).text, line.c_str());
 }
 
 // The talk face picker's choice goes into the row; closing it without one empties the row.
@@ -202,7 +208,13 @@ void choose_speaker(pf::Hwnd d, int field) {
         return;
     char relative[kPathBufSize] = {};
     edu_strip_start_folder(name, relative);
-    edu_set_dlg_text(d, field, pf::cp949_cut(relative, kVtkedSpeakerMax).c_str());
+    // A package outside the project, or one the field cannot hold whole: the field keeps
+    // the speaker it had.
+    if (!relative[0] || std::strlen(relative) > kVtkedSpeakerMax) {
+        msg_beep();
+        return;
+    }
+    edu_set_dlg_text(d, field, relative);
 }
 
 void show_kind(pf::Hwnd d) {

@@ -49,7 +49,8 @@ void load_folder_after_rect(char* folder, const char* name) {
     edu_get_current_dir(folder);
 }
 
-// The chosen file as the project stores it; false when the box was cancelled.
+// The chosen file as the project stores it; false when the box was cancelled or the file
+// was refused (with a beep).
 bool choose(pf::Hwnd d, VttedBox box, std::string* out) {
     char name[kFileNameBufSize] = {};
     int chosen = 0;
@@ -76,7 +77,13 @@ bool choose(pf::Hwnd d, VttedBox box, std::string* out) {
     if (!chosen) return false;
     char relative[kPathBufSize] = {};
     edu_strip_start_folder(name, relative);
-    *out = pf::cp949_cut(relative, kTalkNameMax);
+    // A file outside the project, or a name the table cannot hold whole: refused, and
+    // the field or the list keeps what it had.
+    if (!relative[0] || std::strlen(relative) > kTalkNameMax) {
+        msg_beep();
+        return false;
+    }
+    *out = relative;
     return true;
 }
 

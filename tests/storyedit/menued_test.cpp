@@ -309,6 +309,9 @@ TEST_F(Menued, the_men_reader_refuses_damaged_files_before_clearing_the_pages) {
         {"a text of 300 bytes", texts},
         {"a negative count", g.substr(0, 8) + le32(-1) + g.substr(12)},
         {"cut short", g.substr(0, g.size() - 3)},
+        {"a second page of kind 0", g.substr(0, page2) + le32(0) + g.substr(page2 + 4)},
+        {"a second page of kind 3", g.substr(0, page2) + le32(3) + g.substr(page2 + 4)},
+        {"a first page of kind -1", g.substr(0, 12) + le32(-1) + g.substr(16)},
     };
     for (const auto& k : cases) {
         MenuBook kept = good;
@@ -319,6 +322,11 @@ TEST_F(Menued, the_men_reader_refuses_damaged_files_before_clearing_the_pages) {
     MenuBook back;
     ASSERT_EQ(men_decode(b, back), MenError::none);
     EXPECT_EQ(back.pages[1].boxes[0].menu, "m.mnu");
+    // A first record of an animation page (page 1 was not used) reads.
+    const std::string first_animates = g.substr(0, 12) + le32(1) + g.substr(16);
+    const auto* f = reinterpret_cast<const std::uint8_t*>(first_animates.data());
+    ASSERT_EQ(men_decode({f, first_animates.size()}, back), MenError::none);
+    EXPECT_EQ(back.pages[0].kind, kMenuAnimation);
 }
 
 }  // namespace

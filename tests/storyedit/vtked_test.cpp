@@ -256,6 +256,36 @@ TEST_F(Vtked, the_file_button_builds_a_store_line_from_its_item_group_then_dialo
     });
 }
 
+// A chosen file that would make the row's line too long, or a package outside the project,
+// is refused with a beep and the field keeps what it had.
+TEST_F(Vtked, the_file_and_speaker_buttons_refuse_what_the_fields_cannot_hold) {
+    const std::string dialogue = std::string(80, 'd') + ".vtk";  // "CALL_VTK " + 84 bytes = 93
+    const std::string longer = std::string(87, 'd') + ".vtk";    // 100 bytes in the row
+    const std::string talk = talk_vtk_bytes(TalkFile{});  // previewed without complaint
+    pf::file_write_replace(dialogue, talk);
+    pf::file_write_replace(longer, talk);
+    pf::file_write_replace("hero.chp", "x");
+    with_editor([&](pf::Hwnd d) {
+        type_row(d, 0, "CALL_VTK");
+        testkit::answer_open(full(longer));
+        const std::size_t beeps = pf::beep_log().size();
+        pf::act_click_id(d, kVtkedRowIds[0].file);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+        EXPECT_EQ(row_text(d, 0), "CALL_VTK");
+        testkit::answer_open(full(dialogue));
+        pf::act_click_id(d, kVtkedRowIds[0].file);
+        EXPECT_EQ(row_text(d, 0), "CALL_VTK " + dialogue);
+
+        testkit::answer_open(full("hero.chp"));
+        pf::act_click_id(d, kVtkedMePick);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kVtkedMeField), "hero.chp");
+        testkit::answer_open("/elsewhere/npc.chp");
+        pf::act_click_id(d, kVtkedMePick);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 2);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kVtkedMeField), "hero.chp");
+    });
+}
+
 TEST_F(Vtked, the_keyword_page_follows_a_drag_within_the_frame) {
     bool ran = false;
     testkit::when_window(kVtkkwCaption, [&](pf::Hwnd picker) {

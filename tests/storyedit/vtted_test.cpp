@@ -112,6 +112,27 @@ TEST_F(Vtted, the_random_list_holds_ten_and_asks_before_a_repeat) {
     EXPECT_EQ(t.random_talks[1], "t0.vtk");
 }
 
+// A file outside the project is refused with a beep: the field and the random list keep
+// what they had.
+TEST_F(Vtted, a_file_outside_the_project_is_refused_and_the_field_kept) {
+    pf::file_write_replace("first.vtk", talk_vtk_bytes(TalkFile{}));  // previewed without complaint
+    with_editor([&](pf::Hwnd d) {
+        testkit::answer_open(full("first.vtk"));
+        pf::act_click_id(d, kVttedFields[1].pick);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kVttedFields[1].field), "first.vtk");
+        const std::size_t beeps = pf::beep_log().size();
+        testkit::answer_open("/elsewhere/other.vtk");
+        pf::act_click_id(d, kVttedFields[1].pick);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 1);
+        EXPECT_EQ(pf::get_dlg_item_text(d, kVttedFields[1].field), "first.vtk");
+        add_random(d, "first.vtk");
+        testkit::answer_open("/elsewhere/other.vtk");
+        pf::act_click_id(d, kVttedRandomAdd);
+        EXPECT_EQ(pf::beep_log().size(), beeps + 2);
+        EXPECT_EQ(list_count(d), 1);
+    });
+}
+
 TEST_F(Vtted, store_kind_enables_the_item_group_and_a_table_reads_back_with_the_same_bytes) {
     pf::file_write_replace("shop.stm", "x");
     pf::file_write_replace("hello.vtk", "x");
