@@ -1,23 +1,29 @@
 // The program's exit with the object editor and the motion editor holding unsaved work:
 // their save questions come before anything closes, and a Cancel or a Yes that was not
 // saved keeps the program, every window and every edit.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assetedit/asset_install.h"
 #include "assetedit/motion.h"
 #include "assetedit/osced.h"
 #include "media/dd.h"
 #include "platform/msgbox.h"
+#include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
 #include "shell/app.h"
 #include "shell/app_dispatch.h"
 #include "shell/app_hooks.h"
 #include "tests/assetedit/editor_fixture.h"
 #include "tests/runtime/osc_fixture.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -37,10 +43,13 @@ protected:
         motion_ed = MotionEditor{};
         motion_pic = MotionPicture{};
         motion_editor_hooks() = MotionEditorHooks{};
+        install_host();
         assetedit_install();
         int code = 0;
         ASSERT_TRUE(app_enter(0, pf::SW_SHOWNORMAL, &code));
     }
+    // The host the program runs on: the test kit's headless one unless a test says.
+    virtual void install_host() {}
     void TearDown() override {
         if (pf::is_window(main_window)) pf::destroy_window(main_window);
         main_window = pf::kNoWindow;
@@ -154,6 +163,95 @@ TEST_F(ExitQuestions, a_cancelled_or_unsaved_motion_question_keeps_both_editors_
     app_dispatch_command(main_window, kCmdMotionEditor, 0);
     EXPECT_TRUE(ran);
     EXPECT_EQ(motion_get_hwnd(), pf::kNoWindow);
+}
+
+// The same exit answered by a person on the sdl host: the Exit command's question clicked
+// OK, then the object editor's save question clicked Cancel, with SDL's own mouse events
+// on the boxes where the host shows them.
+class ExitOnSdlHost : public ExitQuestions {
+protected:
+    void install_host() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        pf::SdlHostOptions o;
+        o.width = 1024;
+        o.height = 768;
+        o.software = true;
+        o.audio = false;
+        std::string error;
+        host_ = pf::sdl_host_install(o, &error);
+        ASSERT_NE(host_, nullptr) << error;
+        host_->keep_frames(true);
+    }
+    void SetUp() override {
+        ExitQuestions::SetUp();
+        if (const pf::Hwnd splash = app_splash_window()) pf::send_message(splash, pf::WM_CLOSE, 0, 0);
+    }
+    void TearDown() override {
+        ExitQuestions::TearDown();
+        pf::host_install_headless();
+    }
+    SDL_Event mouse_event(Uint32 type, pf::Point p) const { return sdltest::mouse_event(host_->sdl_window_id(), type, p); }
+    // Clicks, in order, on button id of the box titled caption once that box is the active
+    // window: the pointer moves there, the button goes down and comes up, a frame apart.
+    struct BoxClick {
+        std::string caption;
+        int id;
+    };
+    void click_in_boxes(std::vector<BoxClick> clicks) {
+        auto left = std::make_shared<std::vector<BoxClick>>(std::move(clicks));
+        queue_next_click(left);
+    }
+    void queue_next_click(const std::shared_ptr<std::vector<BoxClick>>& left) {
+        if (left->empty()) return;
+        host_->queue_frame_step([this, left] {
+            const BoxClick c = left->front();
+            const pf::Hwnd box = pf::get_active_window();
+            if (pf::get_window_text(box) != c.caption) return queue_next_click(left);  // not up yet
+            const pf::Rect r = pf::get_window_rect(pf::get_dlg_item(box, c.id));
+            const pf::Point at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            left->erase(left->begin());
+            push(mouse_event(SDL_MOUSEMOTION, at));
+            host_->queue_frame_step([this, at, id = c.id] {
+                // The box has been drawn by now: the shot shows what the person sees.
+                if (const char* dir = std::getenv("QV_SHOTS"))
+                    host_->save_screenshot(std::string(dir) + "/exit-box-" + std::to_string(id) + ".png");
+                push(mouse_event(SDL_MOUSEBUTTONDOWN, at));
+            });
+            host_->queue_frame_step([this, at, left] {
+                push(mouse_event(SDL_MOUSEBUTTONUP, at));
+                queue_next_click(left);
+            });
+        });
+    }
+    static void push(SDL_Event e) { SDL_PushEvent(&e); }
+    // Frames of the program's message loop.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            host_->draw_next_frame();
+            host_->pump();
+            pf::Msg m;
+            while (pf::peek_message(&m, pf::PM_REMOVE)) {
+                pf::translate_message(m);
+                pf::dispatch_message(m);
+            }
+        }
+    }
+    pf::SdlHost* host_ = nullptr;
+};
+
+TEST_F(ExitOnSdlHost, cancel_clicked_in_the_object_editors_question_keeps_the_program_and_the_object) {
+    open_changed_object();
+    frames(3);
+    click_in_boxes({{"에디터 종료", pf::IDOK}, {"OBJECT EDIT - NEW", pf::IDCANCEL}});
+    app_dispatch_command(main_window, kCmdExit, 0);  // its question, then the posted close
+    frames(5);
+    if (const char* dir = std::getenv("QV_SHOTS")) host_->save_screenshot(std::string(dir) + "/exit-cancelled.png");
+    ASSERT_TRUE(pf::is_window(main_window));
+    EXPECT_TRUE(pf::is_window(osced.picture_wnd));
+    EXPECT_TRUE(pf::is_window(osced.dialog));
+    EXPECT_EQ(osced.changed, 1);
+    EXPECT_TRUE(osced.frames.frame[0].used);
 }
 
 }  // namespace

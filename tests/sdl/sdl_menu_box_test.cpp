@@ -18,6 +18,7 @@
 #include "platform/menu.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -61,23 +62,7 @@ protected:
         pf::host_install_headless();
         HostTest::TearDown();
     }
-    SDL_Event mouse_event(Uint32 type, pf::Point p) const {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = host_->sdl_window_id();
-            e.motion.x = p.x;
-            e.motion.y = p.y;
-        } else {
-            e.button.windowID = host_->sdl_window_id();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = p.x;
-            e.button.y = p.y;
-        }
-        return e;
-    }
+    SDL_Event mouse_event(Uint32 type, pf::Point p) const { return sdltest::mouse_event(host_->sdl_window_id(), type, p); }
     // A click as frame steps: move, press, release, one a frame (for boxes that run their
     // own loop inside the call under test).
     void queue_click(pf::Point p) {
