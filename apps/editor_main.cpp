@@ -59,6 +59,7 @@
 #include <string>
 
 #include "apps/shot_folder.h"
+#include "apps/editor_install.h"
 #include "assetedit/asset_install.h"
 #include "assetedit/ckey.h"
 #include "assetedit/itemimg.h"
@@ -773,41 +774,6 @@ int shot_result(int loop_code) {
 }
 #endif
 
-// The object editor and the field editor's object panel reach each other here, above
-// both rooms: a saved object reloads the entries that hold it, the panel's edit tool opens
-// an object in the editor, and the editor's object exchange goes through the panel.
-void connect_objects_and_panel() {
-    OscedHooks& osced_side = osced_hooks();
-    osced_side.objpanel_on_object_saved = objpanel_on_object_saved;
-    osced_side.objpanel_get_path = objpanel_get_path;
-    osced_side.objpanel_replace = objpanel_replace;
-    osced_side.objpanel_delete = objpanel_delete;
-    osced_side.fobj_panel_object_unused = fobj_panel_object_unused;
-    maded_hooks().osced_open_file = osced_open_file;
-    motion_editor_hooks().maded_reload_char_type = maded_reload_char_type;
-}
-
-// The field editor's battle list dialog keeps its names in the battle room's list file,
-// and its object event and arrival point dialogs pick keywords in the common keyword
-// picker.
-void connect_battle_list() {
-    fbattle_store().read = mje_field_read;
-    fbattle_store().write = mje_field_write;
-    maded_hooks().ckey_pick = [] {
-        ckey_pick(1);
-        return ckey_get_picked();
-    };
-}
-
-// The script editor's common keyword file type runs the character editors' keyword picker
-// in its pick-only form.
-void connect_script_keywords() {
-    scred_hooks().ckey_pick = [] {
-        ckey_pick(1);
-        return ckey_get_picked();
-    };
-}
-
 }  // namespace
 
 // The pictures a run's shot options name, one entry per option (empty when not given).
@@ -876,16 +842,7 @@ int run_program(const Options& o) {
         return 1;
     }
     // Every room that the main strip reaches fills its entries before the start-up.
-    gameui_install_hooks();
-    battle_install_hooks();
-    registry_install();
-    assetedit_install();
-    storyedit_install();
-    fieldedit_install();
-    maded_play_install();
-    connect_objects_and_panel();
-    connect_battle_list();
-    connect_script_keywords();
+    editor_install();
     int code = 0;
     if (!app_enter(0, pf::SW_SHOWNORMAL, &code)) return code;
 #ifdef QV_HAVE_SDL_HOST
