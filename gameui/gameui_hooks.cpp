@@ -14,7 +14,10 @@
 #include "gameui/savescr.h"
 #include "gameui/textin.h"
 #include "platform/clock.h"
+#include "media/mouse.h"
+#include "runtime/ability.h"
 #include "runtime/fmotion.h"
+#include "runtime/maineff.h"
 #include "runtime/game.h"
 #include "runtime/fchar_equip.h"
 #include "runtime/inv.h"
@@ -58,6 +61,11 @@ void gameui_install_hooks() {
     // The V and T keys of the game window: the debug view and the animation timing.
     game_hooks().debug_view_on = textin_view_flag;
     fmotion_hooks().timing_on = textin_timing_flag;
+    // An item's change counts the status screen's numbers up again; the mouse's reset lets
+    // go of the panel's pressed button, and a left button up arms the next click's sound.
+    ability_hooks().status_gauges_reset = status_count_again;
+    mouse_hooks.panel_release_button = panel_release_button;
+    mouse_hooks.maineff_arm_click = maineff_arm_click;
     game_hooks().textin_show_help = textin_show_help;
     game_hooks().panel_load = panel_load;
     game_hooks().panel_unload = panel_unload;

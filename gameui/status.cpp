@@ -781,6 +781,8 @@ StatusView status_view() {
     return v;
 }
 
+void status_count_again() { reset_counting(pf::tick_count()); }
+
 std::int32_t status_shown_value(int ability, bool maximum) {
     if (ability < 0 || ability > 8) return 0;
     return st.shown[static_cast<std::size_t>(ability + (maximum ? 9 : 0))];

@@ -66,6 +66,8 @@ struct StatusView {
     int values_done = 0;
 };
 StatusView status_view();
+// The numbers and gauges count up from 0 to the values again (an item changed them).
+void status_count_again();
 // The shown (counting) value of ability 0..8: current or maximum.
 std::int32_t status_shown_value(int ability, bool maximum);
 // A frame's place on the screen (empty when the frame is missing).

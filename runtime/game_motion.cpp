@@ -6,6 +6,7 @@
 #include "runtime/fmotion.h"
 #include "runtime/fmove.h"
 #include "runtime/game.h"
+#include "runtime/game_script.h"
 #include "runtime/jobreg.h"
 #include "runtime/script.h"
 
@@ -53,5 +54,6 @@ void game_motion_install() {
     h.left_held = left_held;
     h.message_owner = game_get_window;
     h.script_moves_done = scr_end_wait;
+    h.note_finished_char = game_note_finished_char;
     jobreg_hooks().game_is_running = game_is_running;
 }

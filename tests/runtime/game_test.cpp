@@ -32,6 +32,8 @@
 #include "runtime/clip.h"
 #include "runtime/depth.h"
 #include "runtime/fchar.h"
+#include "runtime/fchar_change.h"
+#include "runtime/fchar_script.h"
 #include "runtime/field.h"
 #include "runtime/flink_move.h"
 #include "runtime/fchar_ailment.h"
@@ -183,6 +185,33 @@ TEST_F(GameTest, the_debug_view_draws_the_editors_points_and_boxes_and_the_stair
     EXPECT_GT(debug_log.yellow[1], debug_log.yellow[0]);  // "Fstep" over the field
     EXPECT_EQ(debug_log.yellow[2], debug_log.yellow[0]);
     stairs_table[0] = Stair{};
+}
+
+int panel_loads = 0, panel_unloads = 0, loads_after_request = -1;
+
+TEST_F(GameTest, a_party_change_reads_the_panel_sprite_again_at_the_next_frame) {
+    open_sample();
+    panel_loads = panel_unloads = 0;
+    loads_after_request = -1;
+    game_hooks().panel_load = [](pf::DdDisplay*, const char* sprite, CreateSurfaceFn) {
+        EXPECT_STREQ(sprite, "sprite\\mmenu.spr");
+        return ++panel_loads, 1;
+    };
+    game_hooks().panel_unload = [] { ++panel_unloads; };
+    game_hooks().after_frame = [](int frame) {
+        if (frame == 0) {
+            // What a member joining through a script or a character change asks for.
+            ASSERT_TRUE(fchar_change_hooks().game_reload_map_menu);
+            fchar_change_hooks().game_reload_map_menu();
+            loads_after_request = panel_loads;
+        }
+        if (frame == 2) game_request_quit();
+    };
+    ASSERT_EQ(game_run_test_play(window), 1);
+    EXPECT_EQ(loads_after_request, 1);  // not at once
+    EXPECT_EQ(panel_loads, 2);          // once at the set-up, once at the next frame
+    EXPECT_EQ(panel_unloads, 2);        // before the reading again, and at the end
+    EXPECT_EQ(fchar_script_hooks().game_reload_map_menu, fchar_change_hooks().game_reload_map_menu);
 }
 
 // What the hero holds on the first frame of a play of the sample.
