@@ -53,7 +53,7 @@ void connect_battle_list() {
 // The main effect names: read at start-up (the main strip's creation), freed at exit.
 void connect_main_effects() {
     app_hooks().maineff_reset = maineff_reset;
-    app_hooks().maineff_load = [] { maineff_load(); };
+    app_hooks().maineff_load = [] { maineff_load_names(); };
     app_hooks().maineff_free = maineff_free;
 }
 

@@ -49,6 +49,14 @@ void maineff_free() {
     }
 }
 
+int maineff_load_names() {
+    MainEffectNames names;
+    if (maineff_read_file(&names) != RegRead::ok) return 0;
+    maineff_free();
+    for (int i = 0; i < kMainEffects; ++i) effects[i].name = names[i];
+    return 1;
+}
+
 int maineff_load() {
     MainEffectNames names;
     if (maineff_read_file(&names) != RegRead::ok) return 0;

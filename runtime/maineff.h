@@ -34,6 +34,9 @@ void maineff_reset();
 // Reads maineff.eff from the project folder and registers each path as a sound; 1, or 0
 // (the table as it was) when the file is missing or damaged.
 int maineff_load();
+// The names alone (the start-up's reading: the sounds are made when test play starts its
+// sound); 1 read, 0 when the file is missing or damaged (the names stay as they were).
+int maineff_load_names();
 // Frees every name and every registered sound.
 void maineff_free();
 // Plays the effect once; a negative index or an empty slot plays nothing; 3 plays only

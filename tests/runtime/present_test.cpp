@@ -203,11 +203,14 @@ TEST_F(Presenter, main_effects_read_their_names_and_refuse_a_damaged_file) {
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
-    maineff_reset();
-    ASSERT_EQ(maineff_load(), 1);
-    EXPECT_STREQ(maineff_get_name(0), "a.wav");
-    EXPECT_STREQ(maineff_get_name(1), "");
-    EXPECT_STREQ(maineff_get_name(2), "c.wav");
+    // The start-up reads the names alone; test play reads them with their sounds.
+    for (int (*load)() : {maineff_load_names, maineff_load}) {
+        maineff_reset();
+        ASSERT_EQ(load(), 1);
+        EXPECT_STREQ(maineff_get_name(0), "a.wav");
+        EXPECT_STREQ(maineff_get_name(1), "");
+        EXPECT_STREQ(maineff_get_name(2), "c.wav");
+    }
     bytes.resize(bytes.size() - 2);
     {
         std::FILE* f = std::fopen((project() / "maineff.eff").c_str(), "wb");
