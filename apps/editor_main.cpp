@@ -37,6 +37,9 @@
 // `--menu-shot FILE` with `--field` of the sample's first field opens the main menu in test
 // play with the panel hidden and saves it as FILE, its option screen as FILE-option.png and
 // its exit menu as FILE-exit.png.
+// `--debug-view-shot FILE` with `--field` plays the field with the editor's points and
+// character boxes shown and saves the V key's debug view as FILE and, V released, the
+// play without it as FILE-off.png.
 // `--battle-shot FILE` with `--field` of the sample's first field runs its random battle
 // in test play and saves the hero's turn (command menu and turn screen) as FILE, then ends;
 // `--battle-fight-shot PREFIX` with it fights the area script's battle and saves a damage
@@ -113,6 +116,7 @@
 #include "apps/battle_shot.h"
 #include "apps/story_talks_shot.h"
 #include "apps/story_pictures_shot.h"
+#include "apps/debug_view_shot.h"
 #include "apps/menu_shot.h"
 #include "apps/store_shot.h"
 #include "apps/saveload_shot.h"
@@ -141,6 +145,7 @@ struct Options {
     std::string battle_fight_shot;  // --battle-fight-shot PREFIX: the area script's battle fought
     std::string story_talks_shot;     // --story-talks-shot FILE
     std::string story_pictures_shot;  // --story-pictures-shot FILE
+    std::string debug_view_shot;  // --debug-view-shot FILE: the V key's debug view in test play of the --field
     std::string menu_shot;  // --menu-shot FILE: the main menu and option screen in test play of the --field
     std::string store_shot;  // --store-shot FILE: the buy screen of the --field's merchant in test play
     std::string textin_shot;  // --textin-shot FILE: a text entry in test play of the --field
@@ -196,6 +201,8 @@ Options parse(int argc, char** argv) {
             o.battle_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--battle-fight-shot") == 0 && i + 1 < argc) {
             o.battle_fight_shot = argv[++i];
+        } else if (std::strcmp(argv[i], "--debug-view-shot") == 0 && i + 1 < argc) {
+            o.debug_view_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--menu-shot") == 0 && i + 1 < argc) {
             o.menu_shot = argv[++i];
         } else if (std::strcmp(argv[i], "--store-shot") == 0 && i + 1 < argc) {
@@ -783,7 +790,7 @@ auto shot_pictures(O& o) {
                       &o.tools_shot, &o.sprite_editors_shot, &o.registry_shot, &o.item_shot, &o.store_shot,
                       &o.textin_shot, &o.story_scripts_shot, &o.story_menus_shot, &o.char_shot, &o.battle_shot,
                       &o.battle_fight_shot, &o.story_talks_shot, &o.story_pictures_shot, &o.status_shot,
-                      &o.menu_shot, &o.saveload_shot};
+                      &o.menu_shot, &o.saveload_shot, &o.debug_view_shot};
 }
 
 bool is_shot_run(const Options& o) {
@@ -925,6 +932,12 @@ int run_program(const Options& o) {
         arm_saveload_shot(sdl, o.saveload_shot);
         const int code = app_message_loop();
         shots_saved += saveload_shot_saved();
+        return code;
+    }
+    if (sdl && !o.debug_view_shot.empty()) {
+        arm_debug_view_shot(sdl, o.debug_view_shot);
+        const int code = app_message_loop();
+        shots_saved += debug_view_shot_saved();
         return code;
     }
     if (sdl && !o.menu_shot.empty()) {
