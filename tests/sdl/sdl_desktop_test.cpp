@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gameui/textin.h"
 #include "platform/clock.h"
 #include "platform/commdlg.h"
 #include "platform/ctl.h"
@@ -355,6 +356,32 @@ TEST_F(SdlDesktopTest, esc_closes_an_open_menu_without_a_command) {
     EXPECT_EQ(host_->floating_count(), 0);
     click(menu_line(title(0), 1));  // where "끝내기" was
     EXPECT_TRUE(g_commands.empty());
+}
+
+// The test-play keys are key releases in the game window, as a person types them.
+TEST_F(SdlDesktopTest, v_and_t_released_in_the_game_window_toggle_the_debug_view_and_the_timing) {
+    start();
+    if (!pf::class_exists("gamewin")) pf::register_class(pf::WndClass{"gamewin", &textin_wndproc, 0, 0});
+    const pf::Hwnd game = pf::create_window(0, "gamewin", "게임", pf::WS_POPUP | pf::WS_VISIBLE,
+                                            pf::Rect{60, 60, 700, 540}, pf::kNoWindow);
+    pf::set_focus(game);
+    run_frames(2);
+    struct Key {
+        SDL_Scancode code;
+        SDL_Keycode sym;
+        int (*flag)();
+    };
+    for (const Key k : {Key{SDL_SCANCODE_V, SDLK_v, textin_view_flag}, Key{SDL_SCANCODE_T, SDLK_t, textin_timing_flag}}) {
+        const int before = k.flag();
+        push_now(key_event(SDL_KEYDOWN, k.code, k.sym));
+        EXPECT_EQ(k.flag(), before) << k.sym;  // the press alone changes nothing
+        push_now(key_event(SDL_KEYUP, k.code, k.sym));
+        EXPECT_EQ(k.flag(), before ? 0 : 1) << k.sym;
+        push_now(key_event(SDL_KEYDOWN, k.code, k.sym));
+        push_now(key_event(SDL_KEYUP, k.code, k.sym));
+        EXPECT_EQ(k.flag(), before) << k.sym;
+    }
+    pf::destroy_window(game);
 }
 
 // The darkest and the lightest pixel of a line of a kept frame between x0 and x1, as the
