@@ -1,6 +1,6 @@
 // The sdl host's picture of the window model: top-level windows in z-order with their
 // frames, captions, menu bars and client stores (minimised ones are the desktop's), or the
-// exclusive screen alone.
+// exclusive screen with the windows shown while it is up (a play's message box) over it.
 #include <imgui_internal.h>
 
 #include <algorithm>
@@ -289,7 +289,28 @@ bool draw_exclusive(SdlHost::Impl& impl) {
     return true;
 }
 
+// The windows up when the full-screen game first shows stay under it; one of them hidden
+// meanwhile comes over the game when it is shown again. Back on the desktop, all are drawn.
+void note_windows_under_game(SdlHost::Impl& impl) {
+    if (!impl.exclusive_shown) {
+        impl.under_game.clear();
+        impl.under_game_taken = false;
+        return;
+    }
+    if (!impl.under_game_taken) {
+        impl.under_game_taken = true;
+        for (const Hwnd h : get_children(kNoWindow))
+            if (is_window_visible(h)) impl.under_game.insert(h);
+        return;
+    }
+    std::erase_if(impl.under_game, [](Hwnd h) { return !is_window(h) || !is_window_visible(h); });
+}
+
 }  // namespace
+
+bool sdl_over_game(const SdlHost::Impl& impl, std::uint32_t hwnd) {
+    return impl.exclusive_shown && !impl.under_game.contains(hwnd);
+}
 
 void sdl_frame_rect(ImDrawList* dl, const Rect& r, ImU32 colour) {
     if (r.empty()) return;
@@ -342,12 +363,13 @@ void sdl_draw_model(SdlHost::Impl& impl) {
         if (GImGui->OpenPopupStack.Size > 0) ImGui::ClosePopupToLevel(0, true);
     }
     impl.exclusive_shown = draw_exclusive(impl);
-    if (impl.exclusive_shown) return;
+    note_windows_under_game(impl);
     const std::vector<Hwnd> tops = get_children(kNoWindow);  // topmost first
     const Hwnd active = get_active_window();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         const Hwnd h = *it;
         if (!is_window_visible(h) || is_iconic(h)) continue;
+        if (impl.exclusive_shown && !sdl_over_game(impl, h)) continue;
         draw_top_level(impl, h, active);
     }
     sdl_draw_popups(impl);

@@ -529,7 +529,8 @@ constexpr std::uint8_t kVkF4 = 0x73;
 // takes mouse messages itself. Controls the host draws take their clicks through ImGui.
 bool mouse_goes_to_model(const SdlHost::Impl& impl, Point screen) {
     if (get_capture()) return true;
-    if (!impl.hover_client || impl.exclusive_shown) return false;
+    // Over the full-screen game only a window drawn over it is hovered.
+    if (!impl.hover_client) return false;
     const Hwnd h = window_from_point(screen);
     return h && get_top_level(h) == impl.hover_client && sdl_model_takes_mouse(h);
 }
@@ -1028,8 +1029,9 @@ void SdlHost::build_imgui_frame() {
     sdl_draw_model(impl);
     impl.double_pressed = false;
     apply_pointer_shape(impl);
-    // Test play draws its own pointer; the system's stays away from the exclusive screen.
-    if (impl.exclusive_shown) ImGui::SetMouseCursor(ImGuiMouseCursor_None);
+    // Test play draws its own pointer; the system's stays away from the exclusive screen
+    // (and shows over a window drawn over it).
+    if (impl.exclusive_shown && !GImGui->HoveredWindow) ImGui::SetMouseCursor(ImGuiMouseCursor_None);
     place_input_method_window();
     impl.imgui_text_active = io.WantTextInput;
     ImGui::Render();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/commdlg.h"
@@ -107,6 +108,7 @@ struct SdlNative {
     bool minimised = false;      // on the desktop, as last asked or reported
     bool model_iconic = false;   // the model's minimised state at the last sync
     bool dirty = true;           // the desktop lost its pixels (shown, exposed, sized)
+    bool over_game = false;      // shown over the full-screen game (its transient)
     std::string title;           // CP949, as last applied
     SdlFrameParts parts;
     std::uint64_t seen_frame = 0;
@@ -149,6 +151,10 @@ struct SdlHost::Impl {
     Point game_pointer;                // the desktop pointer in exclusive screen pixels
     bool game_pointer_known = false;
     bool keep_frames = false;          // the canvas shows the exclusive screen too (kept frames)
+    // The top-level windows that were up when the full-screen game came: they stay under it.
+    // A window shown while the game is up (a message box of the play) is drawn over it.
+    std::unordered_set<std::uint32_t> under_game;
+    bool under_game_taken = false;
     std::unordered_map<std::uint32_t, SdlFrameParts> frame_parts;  // by model window, this frame
     bool app_focused = true;           // the desktop's focus is in one of the program's windows
     std::uint32_t synced_active = 0;   // the model's active window the desktop last raised
@@ -285,6 +291,10 @@ Point sdl_screen_point(SdlHost::Impl& impl, std::uint32_t window_id, int x, int 
 // A desktop window event about one of the host's native windows (moved, sized, minimised,
 // focused, closed, exposed): turned into the model's calls, after the frame.
 void sdl_native_window_event(SdlHost::Impl& impl, const SDL_WindowEvent& e);
+
+// True while the full-screen game is up and the top-level window was shown after it came
+// (it is drawn over the game and takes the person's input there).
+bool sdl_over_game(const SdlHost::Impl& impl, std::uint32_t hwnd);
 
 // Draws the model: its top-level windows with their frames and controls, or the
 // exclusive screen. Runs inside an ImGui frame; never calls a window procedure, only

@@ -117,7 +117,9 @@ SdlNative* native_of(SdlHost::Impl& impl, Hwnd h) {
     return it == impl.natives.end() ? nullptr : it->second.get();
 }
 
-// The native window of a visible top-level window, made when it has none yet.
+// The native window of a visible top-level window, made when it has none yet. A window
+// over the full-screen game is that window's transient: the window manager keeps it in
+// the game's layer, above the game.
 SdlNative* top_level_native(SdlHost::Impl& impl, Hwnd h, const Rect& r) {
     if (SdlNative* n = native_of(impl, h)) return n;
     const Hwnd owner = get_owner(h);
@@ -126,7 +128,12 @@ SdlNative* top_level_native(SdlHost::Impl& impl, Hwnd h, const Rect& r) {
     if (!n) return nullptr;
     n->hwnd = h;
     SDL_SetWindowHitTest(n->window, hit_test, n.get());
-    if (SdlNative* o = native_of(impl, get_top_level(owner))) SDL_SetWindowModalFor(n->window, o->window);
+    if (sdl_over_game(impl, h) && impl.exclusive) {
+        n->over_game = true;
+        SDL_SetWindowModalFor(n->window, impl.exclusive->window);
+    } else if (SdlNative* o = native_of(impl, get_top_level(owner))) {
+        SDL_SetWindowModalFor(n->window, o->window);
+    }
     SdlNative* raw = n.get();
     impl.natives[h] = std::move(n);
     return raw;
@@ -137,6 +144,11 @@ void sync_top_levels(SdlHost::Impl& impl) {
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         const Hwnd h = *it;
         if (!is_window_visible(h)) continue;
+        if (impl.exclusive_shown && !sdl_over_game(impl, h)) {
+            // Under the full-screen game: left as it is until the game goes.
+            if (SdlNative* n = native_of(impl, h)) n->seen_frame = impl.frame;
+            continue;
+        }
         const bool iconic = is_iconic(h);
         SdlNative* existing = native_of(impl, h);
         const Rect r = iconic && existing ? existing->rect : get_window_rect(h);
@@ -181,6 +193,9 @@ void sync_top_levels(SdlHost::Impl& impl) {
 
 // The model's activation raises its window on the desktop (the desktop's focus already
 // went to the window it activates itself).
+// While the full-screen game is up, a window under it that the model activates (the game's
+// own, when a box over it closes) gives the desktop's focus back to the game instead:
+// raised, it would come up over the game.
 bool raise_active(SdlHost::Impl& impl) {
     const Hwnd active = get_active_window();
     // The desktop moved the focus and the model has not heard of it yet: raising the
@@ -188,7 +203,7 @@ bool raise_active(SdlHost::Impl& impl) {
     // ever.
     if (impl.desktop_focus_pending > 0) return false;
     if (active == impl.synced_active) return false;
-    SdlNative* n = native_of(impl, active);
+    SdlNative* n = impl.exclusive_shown && !sdl_over_game(impl, active) ? impl.exclusive.get() : native_of(impl, active);
     if (!n || !n->shown || n->minimised) return false;
     impl.synced_active = active;
     ++impl.raise_requests;
@@ -380,7 +395,6 @@ SdlNative* SdlHost::Impl::native_by_id(std::uint32_t id) {
 }
 
 void sdl_sync_natives(SdlHost::Impl& impl) {
-    if (impl.exclusive_shown) return;  // the full-screen window covers the desktop meanwhile
     sync_top_levels(impl);
     const bool raised = raise_active(impl);
     sync_floating(impl, raised);
@@ -473,8 +487,10 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
         impl.exclusive_direct = false;
         impl.exclusive_surface_filled = nullptr;
         if (impl.exclusive) {
+            // Back on the desktop: the windows show their pixels again, the active one in
+            // front; one that came over the game is made anew, a transient of its owner.
+            std::erase_if(impl.natives, [](const auto& e) { return e.second->over_game; });
             impl.exclusive.reset();
-            // Back on the desktop: the windows show their pixels again, the active one in front.
             for (auto& [h, n] : impl.natives) n->dirty = true;
             impl.synced_active = 0;
         }
@@ -501,6 +517,7 @@ void sdl_show_exclusive(SdlHost::Impl& impl) {
         impl.exclusive_renderer = make_accelerated_renderer(impl, impl.exclusive->window);
         if (!impl.exclusive_renderer) choose_processor_path(impl, impl.exclusive->window);
         SDL_ShowWindow(impl.exclusive->window);
+        impl.exclusive->shown = true;
         if (under_x && !state_given) SDL_SetWindowFullscreen(impl.exclusive->window, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_RaiseWindow(impl.exclusive->window);
         impl.exclusive_serial = 0;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -461,10 +462,12 @@ public:
             wait_ended(wm_, 2000);
         }
     }
-    // True once the program showed its first frame (and its splash had time to go).
-    bool start(int settle_ms) {
+    // True once the program showed its first frame (and its splash had time to go);
+    // prepare changes the fresh sample project before the program starts.
+    bool start(int settle_ms, const std::function<void(const std::filesystem::path&)>& prepare = {}) {
         const std::string make = std::string("\"") + QV_MAKE_SAMPLE_PROGRAM + "\" \"" + folder_.path().string() + "\" >/dev/null 2>&1";
         if (std::system(make.c_str()) != 0 || !x_.start()) return false;
+        if (prepare) prepare(folder_.path());
         wm_ = spawn({"openbox"}, x_.display, folder_.path().string());
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         program_ = spawn(argv_, x_.display, folder_.path().string());
@@ -512,6 +515,17 @@ public:
         }
         return false;
     }
+    // The place and size of the window titled title on the screen; false when none is up.
+    bool geometry_of(const std::string& title, int* x, int* y, int* w, int* h) const {
+        for (const auto& [id, t] : stacking(x_.display)) {
+            if (t != title) continue;
+            const std::string g = output_of(x_.display, "xdotool getwindowgeometry " + id);
+            const std::size_t at = g.find("Position: "), size = g.find("Geometry: ");
+            if (at == std::string::npos || size == std::string::npos) return false;
+            return std::sscanf(g.c_str() + at + 10, "%d,%d", x, y) == 2 && std::sscanf(g.c_str() + size + 10, "%dx%d", w, h) == 2;
+        }
+        return false;
+    }
     // Asks the window manager to minimise or to restore (activate) the window titled title.
     void wm_minimise(const std::string& title) { wm_command("windowminimize", title); }
     void wm_restore(const std::string& title) { wm_command("windowactivate", title); }
@@ -532,12 +546,8 @@ private:
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     }
     bool origin_of(const std::string& title, int* x, int* y) {
-        for (const auto& [id, t] : stacking(x_.display)) {
-            if (t != title) continue;
-            const std::string g = output_of(x_.display, "xdotool getwindowgeometry " + id);
-            return std::sscanf(g.c_str() + std::min(g.size(), g.find("Position: ") + 10), "%d,%d", x, y) == 2;
-        }
-        return false;
+        int w = 0, h = 0;
+        return geometry_of(title, x, y, &w, &h);
     }
     std::vector<std::string> argv_;
     testkit::TempFolder folder_;
@@ -715,6 +725,44 @@ TEST(DesktopStackingTest, test_play_covers_the_screen_full_screen_and_active_and
     EXPECT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
     EXPECT_EQ(output_of(d, "xdotool getwindowgeometry " + s.id_of(field)), field_geometry);
     EXPECT_EQ(s.wm_state(field), "Normal");
+}
+
+// A box the play opens over the full-screen game (the sample's random battle without its
+// turn screen file) comes up over the game, active, and a click on its button answers it:
+// the box goes and the game is back in front, active, so that the play goes on.
+TEST(DesktopStackingTest, a_box_the_play_opens_comes_up_over_the_game_and_a_click_answers_it) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"});
+    ASSERT_TRUE(s.start(5000, [](const std::filesystem::path& folder) {
+        std::filesystem::remove(folder / "gmf_data" / "turn.dlg");
+    })) << s.log();
+    const std::string& d = s.display();
+    const std::string field = utf8(u8"게임 마당"), box = "Message(string) for Programing";
+    ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    ASSERT_TRUE(s.click(field, 147, 56));  // the run button
+    std::string game;
+    for (int i = 0; i < 25 && game.empty(); ++i) {
+        game = full_screen_window(d);
+        if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_FALSE(game.empty()) << stacking_text(d);
+    // The field's random battle comes after 15 seconds.
+    ASSERT_TRUE(comes_up_on_top(d, box, 30000)) << stacking_text(d);
+    EXPECT_TRUE(stacked_above(d, box, field)) << stacking_text(d);
+    EXPECT_EQ(full_screen_window(d), game);
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(s.geometry_of(box, &x, &y, &w, &h));
+    ASSERT_TRUE(s.click(box, w / 2, h - 28));  // its "확인"
+    bool gone = false;
+    for (int i = 0; i < 25 && !gone; ++i) {
+        gone = s.id_of(box).empty();
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(gone) << stacking_text(d);
+    ASSERT_TRUE(s.alive()) << s.log();
+    EXPECT_EQ(full_screen_window(d), game);
+    for (int i = 0; i < 25 && active_id(d) != game; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(active_id(d), game) << stacking_text(d);
 }
 
 // A play ends on the press of its end button. On a wide screen the full-screen game stands

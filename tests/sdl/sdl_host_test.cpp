@@ -10,6 +10,7 @@
 #include "media/mouse.h"
 #include "platform/ddraw.h"
 #include "platform/dlg.h"
+#include "platform/msgbox.h"
 #include "platform/restpl.h"
 #include "platform/sdl/sdlpix.h"
 #include "platform/dinput.h"
@@ -498,6 +499,114 @@ TEST_F(SdlHostTest, the_games_pointer_follows_the_desktops_one_to_one_and_clicks
     EXPECT_EQ(code, MOUSE_LEFT_DOWN);
     EXPECT_EQ(at, (pf::Point{0, 479}));
     mouse_shutdown();
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event mouse_at(Uint32 type, std::uint32_t window, pf::Point p) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.windowID = window;
+        e.motion.x = p.x;
+        e.motion.y = p.y;
+    } else {
+        e.button.windowID = window;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = p.x;
+        e.button.y = p.y;
+    }
+    return e;
+}
+
+SDL_Event key_at(Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+// A message box the play opens while the full-screen game is up (a battle whose file is
+// missing) is drawn over the game, has a window of its own on the desktop, and is answered
+// by a click on its button or by Enter; the game's window stays meanwhile and the windows
+// that were up under the game stay off the screen.
+TEST_F(SdlHostTest, a_message_box_over_the_full_screen_game_is_drawn_over_it_and_answered_by_click_and_key) {
+    struct Answer {
+        const char* how;
+        int expected;
+    };
+    for (const Answer a : {Answer{"click on No", pf::IDNO}, Answer{"Enter", pf::IDYES}}) {
+        SCOPED_TRACE(a.how);
+        start(1000, 600);
+        const pf::Hwnd editor = make_window("editor", pf::Rect{600, 100, 900, 400}, pf::WS_OVERLAPPEDWINDOW);
+        host_->draw_frame();  // on the desktop before the play
+        pf::Hwnd w = pf::kNoWindow;
+        pf::DisplayRef dd;
+        pf::SurfaceRef primary;
+        ASSERT_NO_FATAL_FAILURE(make_game_screen(&w, &dd, &primary));
+        pf::set_active_window(w);
+        pf::DdBltFx fx;
+        fx.fill_color = 0xF800;
+        ASSERT_EQ(primary->blt(nullptr, nullptr, nullptr, pf::DDBLT_COLORFILL | pf::DDBLT_WAIT, &fx), pf::DD_OK);
+        host_->draw_frame();
+        host_->draw_frame();
+        ASSERT_NE(host_->exclusive_window_id(), 0u);
+        // 640 x 480 in 1000 x 600: 800 x 600 at x 100; the editor's place shows the game.
+        EXPECT_EQ(host_->frame_pixel(850, 300), kRed);
+        auto button = std::make_shared<pf::Point>();
+        bool seen = false;
+        for (int i = 0; i < 2; ++i) host_->queue_frame_step([] {});
+        host_->queue_frame_step([&, button] {
+            const pf::Hwnd box = pf::get_active_window();
+            ASSERT_EQ(pf::get_window_text(box), "전투");
+            const pf::Rect r = pf::get_window_rect(pf::get_dlg_item(box, pf::IDNO));
+            *button = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            const pf::Point inside = pf::client_to_screen(box, {4, 4});
+            EXPECT_NE(host_->frame_pixel(inside.x, inside.y), kRed);
+            EXPECT_NE(host_->native_window_id(box), 0u);
+            EXPECT_NE(host_->exclusive_window_id(), 0u);
+            EXPECT_NE(host_->native_window_id(editor), 0u);
+            EXPECT_EQ(host_->frame_pixel(850, 300), kRed);
+            seen = true;
+            if (a.expected == pf::IDNO) shot("box-over-game.png");
+            if (a.expected == pf::IDNO) {
+                SDL_Event e = mouse_at(SDL_MOUSEMOTION, host_->sdl_window_id(), *button);
+                SDL_PushEvent(&e);
+            } else {
+                SDL_Event e = key_at(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+                SDL_PushEvent(&e);
+            }
+        });
+        host_->queue_frame_step([&, button] {
+            SDL_Event e = a.expected == pf::IDNO ? mouse_at(SDL_MOUSEBUTTONDOWN, host_->sdl_window_id(), *button)
+                                                 : key_at(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN);
+            SDL_PushEvent(&e);
+        });
+        host_->queue_frame_step([&, button] {
+            SDL_Event e = mouse_at(SDL_MOUSEBUTTONUP, host_->sdl_window_id(), *button);
+            if (a.expected == pf::IDNO) SDL_PushEvent(&e);
+        });
+        // Past the steps a box nobody answers is ended from outside, so that a fault fails
+        // the test instead of hanging it.
+        for (int i = 0; i < 60; ++i) host_->queue_frame_step([] {});
+        host_->queue_frame_step([] {
+            if (const pf::Hwnd box = pf::get_active_window(); pf::get_window_text(box) == "전투")
+                pf::end_dialog(box, pf::IDCANCEL);
+        });
+        EXPECT_EQ(pf::message_box(w, "전투 화일이 없읍니다.", "전투", pf::MB_YESNO), a.expected);
+        EXPECT_TRUE(seen);
+        primary.reset();
+        dd.reset();
+        pf::destroy_window(w);
+        pf::destroy_window(editor);
+        pf::host_install_headless();
+    }
 }
 
 }  // namespace
