@@ -730,8 +730,20 @@ void draw_control(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
     }
 }
 
+// A window's client area in screen pixels.
+Rect client_on_screen(Hwnd h) {
+    const Point o = client_to_screen(h, Point{0, 0});
+    const Rect cr = get_client_rect(h);
+    return Rect{o.x, o.y, o.x + cr.width(), o.y + cr.height()};
+}
+
 void draw_children_of(SdlHost::Impl& impl, ImDrawList* dl, Hwnd parent, bool parent_enabled) {
     const std::vector<Hwnd> kids = get_children(parent);
+    // Children show, and take the pointer, only inside their parent's client area: a tall
+    // dialog inside a smaller host is cut at the host's edges, not drawn over what lies
+    // beyond them.
+    const Rect area = client_on_screen(parent);
+    ImGui::PushClipRect(tl(area), br(area), true);
     // Group boxes first: they frame the controls drawn inside them.
     for (int pass = 0; pass < 2; ++pass) {
         for (const Hwnd h : kids) {
@@ -749,17 +761,14 @@ void draw_children_of(SdlHost::Impl& impl, ImDrawList* dl, Hwnd parent, bool par
             if (c.kind == CtlKind::none) {
                 // A window of the program's own class: its pixels are in the store; its own
                 // children (a dialog inside a file box, controls on a picture) still show.
-                sdl_draw_window_scroll_bars(impl, h, [&] {
-                    const Point o = client_to_screen(h, Point{0, 0});
-                    const Rect cr = get_client_rect(h);
-                    return Rect{o.x, o.y, o.x + cr.width(), o.y + cr.height()};
-                }());
+                sdl_draw_window_scroll_bars(impl, h, client_on_screen(h));
                 draw_children_of(impl, dl, h, c.enabled);
             }
             ImGui::EndDisabled();
             ImGui::PopID();
         }
     }
+    ImGui::PopClipRect();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The sdl host with the whole model: a dialog with every control kind and a picture
 // window with a blitted surface, operated by SDL events as a person would.
+#include <algorithm>
 #include <vector>
 
 #include "platform/ddraw.h"
+#include "platform/window_target.h"
 #include "tests/sdl/sdl_dialog_fixture.h"
 
 namespace {
@@ -185,6 +187,61 @@ TEST_F(SdlDialogTest, screenshot_shows_controls_and_surface_where_the_model_puts
     // The dialog's own background is the face colour.
     const pf::Point dclient = pf::client_to_screen(dlg_, {0, 0});
     EXPECT_EQ(host_->frame_pixel(dclient.x + 230, dclient.y + 250), kFace);
+}
+
+
+// A tall dialog inside a smaller host window (the field editor's tool box): its controls are
+// drawn, and take clicks, only inside the host's client area; below the host the window
+// under it shows and a click there presses nothing.
+constexpr int kTallDialog = 9101, kSeen = 1101, kCut = 1102;
+const char* kTallTemplate = R"(
+dialog 9101 ""
+  units pixels
+  size 180 400
+  style child visible
+  control button 1101 10 10 160 24 "보이는 단추"
+  control button 1102 10 300 160 24 "가려진 단추"
+end
+)";
+
+pf::Lresult plain_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) { return pf::def_window_proc(h, msg, wp, lp); }
+
+std::intptr_t tall_proc(pf::Hwnd, std::uint32_t msg, pf::Wparam wp, pf::Lparam) {
+    if (msg == pf::WM_COMMAND) g_commands.emplace_back(pf::loword(wp), pf::hiword(wp));
+    return msg == pf::WM_INITDIALOG ? 1 : 0;
+}
+
+TEST_F(SdlDialogTest, a_childs_controls_show_and_take_clicks_only_inside_its_parents_client_area) {
+    std::string error;
+    ASSERT_TRUE(pf::res_load_text(kTallTemplate, "tall", &error)) << error;
+    if (!pf::class_exists("cliptop")) pf::register_class(pf::WndClass{"cliptop", plain_proc});
+    const pf::Hwnd top = pf::create_window(0, "cliptop", "도구", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                           pf::Rect{500, 20, 800, 400}, pf::kNoWindow);
+    const pf::Hwnd host = pf::create_window(0, "cliptop", "", pf::WS_CHILD | pf::WS_VISIBLE, pf::Rect{10, 10, 210, 200}, top, 77);
+    const pf::DialogTemplate* t = pf::res_dialog(kTallDialog);
+    ASSERT_NE(t, nullptr);
+    const pf::Hwnd tall = pf::create_child_dialog(*t, host, tall_proc);
+    ASSERT_NE(tall, pf::kNoWindow);
+    pf::ClientStore cs;
+    ASSERT_TRUE(pf::window_target_hooks().client_store(top, &cs));
+    for (int y = 0; y < cs.client_on_screen.height(); ++y)
+        for (int x = 0; x < cs.client_on_screen.width(); ++x) cs.pixels[y * cs.pitch_pixels + x] = 0x001F;
+    pf::set_active_window(top);
+    frames();
+    const pf::Rect host_area = pf::get_window_rect(host);
+    const pf::Rect seen = pf::get_window_rect(pf::get_dlg_item(tall, kSeen));
+    const pf::Rect cut = pf::get_window_rect(pf::get_dlg_item(tall, kCut));
+    ASSERT_LT(seen.bottom, host_area.bottom);
+    ASSERT_GT(cut.top, host_area.bottom);
+    ASSERT_LT(cut.bottom, pf::client_to_screen(top, {0, pf::get_client_rect(top).height()}).y);
+    shot("clipped-child.png");
+    EXPECT_EQ(host_->frame_pixel(seen.left + 4, seen.top + 4), kFace);
+    EXPECT_EQ(host_->frame_pixel(cut.left + 4, cut.top + 4), pf::rgb(0, 0, 0xFF));
+    click({(cut.left + cut.right) / 2, (cut.top + cut.bottom) / 2});
+    click({(seen.left + seen.right) / 2, (seen.top + seen.bottom) / 2});
+    auto clicks_of = [](int id) { return std::count(g_commands.begin(), g_commands.end(), std::pair<int, int>{id, pf::BN_CLICKED}); };
+    EXPECT_EQ(clicks_of(kCut), 0);
+    EXPECT_EQ(clicks_of(kSeen), 1);
 }
 
 }  // namespace
