@@ -146,7 +146,7 @@ void draw_size_grip(SdlHost::Impl& impl, ImDrawList* dl, Hwnd h, const FrameLayo
         if (dx != 0 || dy != 0) {
             ImGui::ResetMouseDragDelta(ImGuiMouseButton_Left);
             impl.host->post_action([h, w, dx, dy] {
-                move_window(h, w.left, w.top, std::max(100, w.width() + dx), std::max(60, w.height() + dy));
+                move_window(h, w.left, w.top, std::max(kSizableMinWidth, w.width() + dx), std::max(kSizableMinHeight, w.height() + dy));
             });
         }
     }

@@ -89,6 +89,11 @@ struct SdlColorBox {
     bool ok = false;
 };
 
+// The smallest size a person can give a window with a sizing frame (by the grip or the
+// window manager).
+constexpr int kSizableMinWidth = 100;
+constexpr int kSizableMinHeight = 60;
+
 // Where a top-level window's frame parts lie, in its own window pixels (the window manager's
 // hit test asks for them while it moves or sizes the window).
 struct SdlFrameParts {
@@ -109,6 +114,7 @@ struct SdlNative {
     bool model_iconic = false;   // the model's minimised state at the last sync
     bool dirty = true;           // the desktop lost its pixels (shown, exposed, sized)
     bool over_game = false;      // shown over the full-screen game (its transient)
+    bool resizable = false;      // the window manager may size it (its style has a sizing frame)
     std::string title;           // CP949, as last applied
     SdlFrameParts parts;
     std::uint64_t seen_frame = 0;

@@ -106,6 +106,16 @@ void present(SdlHost::Impl& impl, SdlNative& n) {
     n.dirty = false;
 }
 
+// A window with a sizing frame can be sized by the window manager; any other keeps the
+// size the program gives it (the window manager is told its least and most are that).
+void sync_resizable(SdlNative& n) {
+    const bool sizable = n.parts.frame > 0;
+    if (n.resizable == sizable) return;
+    n.resizable = sizable;
+    if (sizable) SDL_SetWindowMinimumSize(n.window, kSizableMinWidth, kSizableMinHeight);
+    SDL_SetWindowResizable(n.window, sizable ? SDL_TRUE : SDL_FALSE);
+}
+
 void sync_title(SdlNative& n, const std::string& title) {
     if (n.title == title) return;
     n.title = title;
@@ -174,6 +184,7 @@ void sync_top_levels(SdlHost::Impl& impl) {
         if (iconic) continue;
         place(impl, *n, r);
         if (auto p = impl.frame_parts.find(h); p != impl.frame_parts.end()) n->parts = p->second;
+        sync_resizable(*n);
         if (!n->shown) {
             SDL_ShowWindow(n->window);
             n->shown = true;

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -763,6 +764,90 @@ TEST(DesktopStackingTest, a_box_the_play_opens_comes_up_over_the_game_and_a_clic
     EXPECT_EQ(full_screen_window(d), game);
     for (int i = 0; i < 25 && active_id(d) != game; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(active_id(d), game) << stacking_text(d);
+}
+
+// The screen as the X server shows it, read through ImageMagick's import (empty when the
+// picture could not be taken).
+struct ScreenPicture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+    std::array<int, 3> at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0};
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+    // The share of pixels on the segment from (x0, y0) to (x1, y1) (a row or a column) that
+    // pass is.
+    template <typename Is>
+    double share(int x0, int y0, int x1, int y1, Is is) const {
+        int n = 0, yes = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x, ++n) yes += is(at(x, y)) ? 1 : 0;
+        return n ? static_cast<double>(yes) / n : 0.0;
+    }
+};
+
+ScreenPicture take_screen(const std::string& display, const std::filesystem::path& file) {
+    ScreenPicture p;
+    output_of(display, "import -window root -depth 8 \"" + file.string() + "\"");
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return p;
+    int max = 0;
+    if (std::fscanf(f, "P6 %d %d %d", &p.width, &p.height, &max) == 3 && max == 255 && std::fgetc(f) != EOF) {
+        p.rgb.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 3);
+        if (std::fread(p.rgb.data(), 1, p.rgb.size(), f) != p.rgb.size()) p = ScreenPicture{};
+    } else {
+        p = ScreenPicture{};
+    }
+    std::fclose(f);
+    return p;
+}
+
+bool is_face(const std::array<int, 3>& c) {
+    return std::abs(c[0] - 0xD5) <= 8 && std::abs(c[1] - 0xD2) <= 8 && std::abs(c[2] - 0xCD) <= 8;
+}
+bool is_not_black(const std::array<int, 3>& c) { return c[0] + c[1] + c[2] > 48; }
+
+// The field editor sized larger by a drag on its frame's corner, as a hand does it under
+// openbox: the window takes the new size and its contents follow: the status bar along the
+// new bottom, the scroll bar down the new right edge, the tool box docked at the new right.
+TEST(DesktopStackingTest, the_field_editor_sized_by_its_frame_lays_out_its_bars_and_tool_box_anew) {
+    if (!have_desktop_tools() || !have_tool("import")) GTEST_SKIP() << "needs Xvfb, openbox, xdotool, xprop and import";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string field = utf8(u8"게임 마당");
+    ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(s.geometry_of(field, &x, &y, &w, &h));
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    const int cx = x + w - 2, cy = y + h - 2;
+    output_of(d, "xdotool mousemove " + std::to_string(cx) + " " + std::to_string(cy) + " sleep 0.3 mousedown 1 sleep 0.3 mousemove " +
+                     std::to_string(cx + 150) + " " + std::to_string(cy + 120) + " sleep 0.3 mousemove " + std::to_string(cx + 300) + " " +
+                     std::to_string(cy + 240) + " sleep 0.3 mouseup 1");
+    for (int i = 0; i < 25 && (w != 940 || h != 720); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(s.geometry_of(field, &x, &y, &w, &h));
+    }
+    ASSERT_EQ(w, 940);
+    ASSERT_EQ(h, 720);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(s.alive()) << s.log();
+    testkit::TempFolder pictures;
+    const ScreenPicture screen = take_screen(d, pictures.path() / "screen.ppm");
+    ASSERT_GT(screen.width, 0);
+    const int right = x + w, bottom = y + h;
+    // The status bar lies just above the horizontal scroll bar, right across the window.
+    const int status_y = bottom - 3 - pf::kScrollBarSize - 10;
+    EXPECT_GT(screen.share(x + 660, status_y, right - 40, status_y, is_face), 0.9);
+    // The vertical scroll bar runs down the new right edge.
+    const int bar_x = right - 3 - pf::kScrollBarSize / 2;
+    EXPECT_GT(screen.share(bar_x, y + 80, bar_x, bottom - 60, is_not_black), 0.95);
+    // The tool box stands at the new right edge of the client area, down to the status bar.
+    const int box_right = right - 3 - pf::kScrollBarSize;
+    EXPECT_GT(screen.share(box_right - 200, y + h / 2, box_right - 4, y + h / 2, is_face), 0.4);
+    EXPECT_GT(screen.share(box_right - 100, y + 120, box_right - 100, status_y - 20, is_not_black), 0.9);
 }
 
 // A play ends on the press of its end button. On a wide screen the full-screen game stands
