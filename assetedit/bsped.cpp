@@ -104,6 +104,12 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
         case pf::WM_CLOSE:
             if (bsped_ed.dialog == d) close_dialog(d);
             return 1;
+        case pf::WM_SIZE:
+            // Minimised or restored (by the person or the main strip): the composer it
+            // opened, picture window and dialog, goes along.
+            edu_size_with(d, wp);
+            if (const pf::Hwnd composer = sprmk_get_hwnd()) pf::send_message(composer, pf::WM_SIZE, wp, 0);
+            return 1;
         default:
             return 0;
     }

@@ -316,7 +316,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             if (motion_ed.dialog == d && !motion_ed.playing) on_mouse(d, msg, lp);
             return 1;
         case pf::WM_SIZE:
-            if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(d)) pf::show_window(d, pf::SW_MINIMIZE);
+            picwnd_dialog_on_size(d, wp, motion_pic.window);
             return 1;
         case pf::WM_CLOSE:
             if (motion_ed.dialog == d && motion_ask_keep()) close_dialog();

@@ -503,6 +503,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             } else if (wp == pf::SIZE_RESTORED) {
                 pf::show_window(d, pf::SW_SHOW);
             }
+            edu_size_with(osced.picture_wnd, wp);  // the image window goes along
             if (osced.dialog == d) edu_send_paint(d);
             return 1;
         case pf::WM_CLOSE:

@@ -68,9 +68,9 @@ void picwnd_on_scroll(pf::Hwnd window, std::uint32_t msg, pf::Wparam wp, const P
 void picwnd_on_size(pf::Hwnd window, pf::Wparam wp, const PicWindowParts& p, int zoom, pf::Hwnd dialog) {
     edu_setup_hscroll(window, p.extent_x, zoom);
     edu_setup_vscroll(window, p.extent_y, zoom);
-    if (!dialog) return;
-    if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(dialog)) pf::show_window(dialog, pf::SW_MINIMIZE);
-    if (wp == pf::SIZE_RESTORED && pf::is_iconic(dialog)) pf::show_window(dialog, pf::SW_RESTORE);
+    edu_size_with(dialog, wp);
+    // The main strip sends its own minimise and restore here: the window follows too.
+    edu_size_with(window, wp);
 }
 
 bool picwnd_order_band(std::int32_t& left, std::int32_t& top, std::int32_t& right, std::int32_t& bottom) {
@@ -274,7 +274,7 @@ int picwnd_run_editor(PicWindow& p, pf::Hwnd window, int dialog_id, pf::DlgProc 
     return 1;
 }
 
-void picwnd_dialog_on_size(pf::Hwnd dialog, pf::Wparam wp) {
-    if (wp == pf::SIZE_MINIMIZED && !pf::is_iconic(dialog)) pf::show_window(dialog, pf::SW_MINIMIZE);
-    if (wp == pf::SIZE_RESTORED && pf::is_iconic(dialog)) pf::show_window(dialog, pf::SW_RESTORE);
+void picwnd_dialog_on_size(pf::Hwnd dialog, pf::Wparam wp, pf::Hwnd picture) {
+    edu_size_with(dialog, wp);
+    edu_size_with(picture, wp);
 }

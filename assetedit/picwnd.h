@@ -43,7 +43,7 @@ void picwnd_paint(pf::Hwnd window, const PicWindowParts& p, int zoom, const pf::
 // Handles WM_HSCROLL or WM_VSCROLL: moves the scroll by 16-pixel lines and repaints.
 void picwnd_on_scroll(pf::Hwnd window, std::uint32_t msg, pf::Wparam wp, const PicWindowParts& p, int zoom);
 // Handles WM_SIZE: sets up both scroll bars, and minimises or restores the dialog (0: none)
-// with the window.
+// and the window itself (a minimise the main strip sends) together.
 void picwnd_on_size(pf::Hwnd window, pf::Wparam wp, const PicWindowParts& p, int zoom, pf::Hwnd dialog);
 // Puts a dragged band's corners in order (left <= right, top <= bottom); true when the
 // band has an area.
@@ -107,5 +107,6 @@ bool picwnd_common_message(PicWindow& p, pf::Hwnd dialog, std::uint32_t msg, pf:
 // Takes a just-opened picture window (0 when it could not be opened: returns 0), and runs
 // the editor's dialog modally without owner beside it; 1 once the dialog has ended.
 int picwnd_run_editor(PicWindow& p, pf::Hwnd window, int dialog_id, pf::DlgProc proc);
-// An editor dialog's WM_SIZE: it minimises and restores itself.
-void picwnd_dialog_on_size(pf::Hwnd dialog, pf::Wparam wp);
+// An editor dialog's WM_SIZE: it minimises and restores itself and its picture window
+// (0: none) together.
+void picwnd_dialog_on_size(pf::Hwnd dialog, pf::Wparam wp, pf::Hwnd picture);

@@ -272,7 +272,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             if (sprmk_ed.dialog == d && !sprmk_ed.playing) on_mouse(d, msg, lp);
             return 1;
         case pf::WM_SIZE:
-            picwnd_dialog_on_size(d, wp);
+            picwnd_dialog_on_size(d, wp, sprmk_pic.window);
             return 1;
         case pf::WM_CLOSE:
             if (sprmk_ed.dialog == d) {

@@ -103,7 +103,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
             if (ssp_ed.dialog == d) on_command(pf::loword(wp));
             return 1;
         case pf::WM_SIZE:
-            picwnd_dialog_on_size(d, wp);
+            picwnd_dialog_on_size(d, wp, ssp_pic.window);
             return 1;
         case pf::WM_CLOSE:
             if (ssp_ed.dialog == d) close_dialog();

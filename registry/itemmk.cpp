@@ -432,6 +432,11 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
         case pf::WM_COMMAND:
             if (ed.window == d) on_command(d, pf::loword(wp), pf::hiword(wp));
             return 1;
+        case pf::WM_SIZE:
+            // Minimised or restored by the person: its picture window goes along.
+            edu_size_with(d, wp);
+            edu_size_with(ed.image_window, wp);
+            return 1;
         case pf::WM_CLOSE: close_editor(d); return 1;
         default: return 0;
     }

@@ -34,7 +34,10 @@ constexpr const char* kExitStoppedText = "저장하지 못해 에디터를 종�
 constexpr std::size_t kFlagBytes = 4;
 
 // Each open editor window gets the minimise or restore the main strip got; the map
-// source editor takes its own codes for the two.
+// source editor takes its own codes for the two. Past the field, map, object, character,
+// item and talk box editors, the motion and selected-sprite editors' picture windows and
+// the black sprite editor (with the composer it opened) go along too, so that no picture
+// window stays on the desktop.
 void pass_size_to_editors(pf::Wparam code) {
     const bool minimised = code == pf::SIZE_MINIMIZED;
     struct Target {
@@ -45,6 +48,8 @@ void pass_size_to_editors(pf::Wparam code) {
         {AppEditor::maded, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},  {AppEditor::mapsrc, 100, 101},
         {AppEditor::osced, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},  {AppEditor::chared, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},
         {AppEditor::itemimg, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED}, {AppEditor::tbox, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},
+        {AppEditor::motion, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},  {AppEditor::ssp, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},
+        {AppEditor::bsped, pf::SIZE_MINIMIZED, pf::SIZE_RESTORED},
     };
     for (const Target& t : targets) {
         const pf::Hwnd w = app_editor_window(t.editor);

@@ -67,6 +67,10 @@ int edu_check_menu(pf::Hwnd window, int command);
 int edu_uncheck_menu(pf::Hwnd window, int command);
 // Sends WM_PAINT with wParam 100: asks an editor window to redraw now.
 void edu_send_paint(pf::Hwnd window);
+// Minimises (size type SIZE_MINIMIZED) or restores (SIZE_RESTORED) a companion window with
+// the window that got that WM_SIZE, unless it is so already; other size types, or no
+// window, do nothing. An editor's picture window and its dialog go together this way.
+void edu_size_with(pf::Hwnd companion, pf::Wparam size_type);
 // Makes cursor resource cursor_id current (module 0: the program's own) and remembers the
 // one before; returns that previous cursor id (0 the arrow).
 int edu_set_cursor(std::uintptr_t module, int cursor_id);

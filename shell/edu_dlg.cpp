@@ -66,6 +66,12 @@ int edu_uncheck_menu(pf::Hwnd window, int command) {
 
 void edu_send_paint(pf::Hwnd window) { pf::send_message(window, pf::WM_PAINT, 100, 0); }
 
+void edu_size_with(pf::Hwnd companion, pf::Wparam size_type) {
+    if (!companion || !pf::is_window(companion)) return;
+    if (size_type == pf::SIZE_MINIMIZED && !pf::is_iconic(companion)) pf::show_window(companion, pf::SW_MINIMIZE);
+    if (size_type == pf::SIZE_RESTORED && pf::is_iconic(companion)) pf::show_window(companion, pf::SW_RESTORE);
+}
+
 namespace {
 // The pointer shape of a cursor id: 0 is the arrow.
 int shape_of(int cursor_id) { return cursor_id ? cursor_id : pf::IDC_ARROW; }

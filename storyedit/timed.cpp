@@ -132,7 +132,7 @@ std::intptr_t dialog_proc(pf::Hwnd d, std::uint32_t msg, pf::Wparam wp, pf::Lpar
         case pf::WM_MOUSEMOVE: case pf::WM_LBUTTONDOWN: case pf::WM_LBUTTONUP: case pf::WM_RBUTTONDOWN:
             if (timed.dialog == d) timed_mouse(msg, area_point(d, lp));
             return 1;
-        case pf::WM_SIZE: picwnd_dialog_on_size(d, wp); return 1;
+        case pf::WM_SIZE: picwnd_dialog_on_size(d, wp, tim_pic.window); return 1;
         case pf::WM_CLOSE:
             if (timed.dialog == d) close_dialog(d);
             return 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "platform/ctl.h"
@@ -328,6 +329,44 @@ TEST_F(AppTest, object_editor_command_brings_its_image_window_forward_then_its_d
     command(65535);
     EXPECT_EQ(g_activated, (std::vector<pf::Hwnd>{g_osc_image, g_osc_dialog}));
     EXPECT_EQ(pf::get_active_window(), g_osc_dialog);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture-window editors past the six the strip always told: each gets the strip's
+// minimise and restore too.
+std::vector<std::pair<std::string, pf::Wparam>> g_sizes;
+std::array<pf::Hwnd, 3> g_more{};
+
+pf::Lresult size_recorder(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
+    if (msg == pf::WM_SIZE) g_sizes.emplace_back(pf::get_window_text(h), wp);
+    return pf::def_window_proc(h, msg, wp, lp);
+}
+
+TEST_F(AppTest, minimising_the_strip_minimises_the_motion_selected_sprite_and_black_sprite_editors_too) {
+    ASSERT_TRUE(enter());
+    if (!pf::class_exists("sizetest")) pf::register_class(pf::WndClass{"sizetest", &size_recorder, 0, 0});
+    const char* titles[] = {"motion", "ssp", "bsped"};
+    for (std::size_t i = 0; i < g_more.size(); ++i)
+        g_more[i] = pf::create_window(0, "sizetest", titles[i], pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                      pf::Rect{0, 100, 300, 400}, pf::kNoWindow);
+    const AppEditor editors[] = {AppEditor::motion, AppEditor::ssp, AppEditor::bsped};
+    const std::array<pf::Hwnd (*)(), 3> getters = {[] { return g_more[0]; }, [] { return g_more[1]; }, [] { return g_more[2]; }};
+    for (std::size_t i = 0; i < g_more.size(); ++i) {
+        AppEditorOps ops;
+        ops.window = getters[i];
+        app_register_editor(editors[i], ops);
+    }
+    g_sizes.clear();
+    pf::send_message(main_window, pf::WM_SIZE, pf::SIZE_MINIMIZED, 0);
+    pf::send_message(main_window, pf::WM_SIZE, pf::SIZE_RESTORED, 0);
+    const std::vector<std::pair<std::string, pf::Wparam>> expected = {
+        {"motion", pf::SIZE_MINIMIZED}, {"ssp", pf::SIZE_MINIMIZED}, {"bsped", pf::SIZE_MINIMIZED},
+        {"motion", pf::SIZE_RESTORED},  {"ssp", pf::SIZE_RESTORED},  {"bsped", pf::SIZE_RESTORED}};
+    EXPECT_EQ(g_sizes, expected);
+    for (AppEditor e : editors) app_register_editor(e, AppEditorOps{});
 }
 
 }  // namespace
