@@ -22,6 +22,7 @@
 #include "platform/wnd.h"
 #include "platform/sdl/sdlkey.h"
 #include "platform/ddraw.h"
+#include "platform/process.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdlpix.h"
 #include "platform/sdl/sdltext.h"
@@ -460,6 +461,9 @@ void SdlHost::deliver_actions() {
 
 void SdlHost::pump() {
     if (drawing_) return;
+    // A program started from the programs' own buttons (the sprite tool) that ended leaves
+    // no zombie behind while this one runs on.
+    process_reap();
     if (const int sig = sdl_ending_signal()) {
         // Every loop ends: the quit is posted again at each pump until the program is out.
         if (!signal_seen_) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cerrno>
+#include <signal.h>
 
 #include <SDL.h>
 
@@ -11,6 +13,7 @@
 #include "platform/ddraw.h"
 #include "platform/dlg.h"
 #include "platform/msgbox.h"
+#include "platform/process.h"
 #include "platform/restpl.h"
 #include "platform/sdl/sdlpix.h"
 #include "platform/dinput.h"
@@ -607,6 +610,27 @@ TEST_F(SdlHostTest, a_message_box_over_the_full_screen_game_is_drawn_over_it_and
         pf::destroy_window(editor);
         pf::host_install_headless();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A program the host started (the sprite tool from the toolbar) that ended leaves no zombie
+// while the program goes on pumping: the host collects its exit.
+TEST_F(SdlHostTest, a_started_program_that_ended_leaves_no_zombie) {
+    start(640, 480);
+    const pf::ProcessStart started = pf::process_start("/bin/true", {"true"}, "");
+    ASSERT_TRUE(started.started);
+    ASSERT_GT(started.pid, 0);
+    bool reaped = false;
+    for (int i = 0; i < 200 && !reaped; ++i) {
+        host_->pump();
+        SDL_Delay(10);
+        // A zombie still answers the null signal; a collected child is gone.
+        reaped = ::kill(started.pid, 0) != 0 && errno == ESRCH;
+    }
+    EXPECT_TRUE(reaped);
 }
 
 }  // namespace
