@@ -674,7 +674,10 @@ void draw_toolbar(SdlHost::Impl& impl, ImDrawList* dl, const Ctl& c) {
         const int o = down ? 1 : 0;
         sdl_draw_bitmap_image(impl, dl, bitmap, b.image, Rect{r.left + 3 + o, r.top + 3 + o, r.right - 3 + o, r.bottom - 3 + o},
                               enabled);
-        if (hovered) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(c.h) << 32) | static_cast<std::uint32_t>(b.command);
+        if (ImGui::IsItemActivated()) impl.tooltip_pressed = key;
+        else if (!hovered && impl.tooltip_pressed == key) impl.tooltip_pressed = 0;
+        if (hovered && impl.tooltip_pressed != key) {
             const std::string tip = sdl_cached_tooltip(impl, c.h, b.command);
             if (!tip.empty() && GImGui->HoveredIdTimer > 0.5f) {
                 // Below the pointer, so the buttons beside this one stay in sight.

@@ -236,6 +236,9 @@ struct SdlHost::Impl {
     SdlFontBox font_box;
     SdlColorBox color_box;  // dialog -> store size its background was painted at
     std::unordered_map<std::uint64_t, std::string> tooltips;  // toolbar << 32 | command -> UTF-8
+    // The toolbar button last pressed (toolbar << 32 | command): its tooltip stays away until
+    // the pointer leaves it, so that no tooltip hangs over the window its command opened.
+    std::uint64_t tooltip_pressed = 0;
     // The system pointers made so far, by SDL_SystemCursor, and the one the model's pointer
     // shape shows (-1: ImGui's own pointer).
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -538,6 +539,63 @@ TEST_F(SdlDesktopTest, beep_without_a_sound_card_is_silent_and_recorded) {
     run_frames(3);
     for (const std::int16_t s : pf::snd_capture_end()) ASSERT_EQ(s, 0);
     EXPECT_EQ(pf::beep_log().size(), 1u);
+}
+
+
+// A toolbar whose button opens another window, on a window that answers the button's
+// tooltip: held over the button, the pointer brings the tooltip; a click on the button,
+// whose command opens the window, puts it away while the pointer stays there; once the
+// pointer left the button and came back it shows again.
+constexpr int kOpenCommand = 701;
+pf::Hwnd g_opened = pf::kNoWindow;
+
+pf::Lresult toolbar_owner_proc(pf::Hwnd h, std::uint32_t msg, pf::Wparam wp, pf::Lparam lp) {
+    if (msg == pf::WM_NOTIFY && lp) {
+        auto* req = reinterpret_cast<pf::TooltipRequest*>(lp);
+        if (req->hdr.code == pf::TTN_NEEDTEXTA && req->hdr.id_from == kOpenCommand) std::strcpy(req->buffer, "창을 엽니다");
+        return 0;
+    }
+    if (msg == pf::WM_COMMAND && pf::loword(wp) == kOpenCommand && !g_opened)
+        g_opened = pf::create_window(0, "deskwin", "열린 창", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                     pf::Rect{420, 250, 880, 580}, pf::kNoWindow);
+    return pf::def_window_proc(h, msg, wp, lp);
+}
+
+TEST_F(SdlDesktopTest, a_toolbar_tooltip_goes_when_its_button_opens_a_window_until_the_pointer_leaves_it) {
+    start();
+    g_opened = pf::kNoWindow;
+    if (!pf::class_exists("tipowner")) pf::register_class(pf::WndClass{"tipowner", &toolbar_owner_proc, 0, 0});
+    const pf::Hwnd owner = pf::create_window(0, "tipowner", "도구 줄", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,
+                                             pf::Rect{40, 420, 400, 590}, pf::kNoWindow);
+    const pf::Hwnd bar = pf::create_toolbar(owner, pf::WS_VISIBLE | pf::TBSTYLE_TOOLTIPS | pf::CCS_TOP, 0, 0,
+                                            {pf::ToolButton{0, kOpenCommand}}, 20, 20);
+    ASSERT_NE(bar, pf::kNoWindow);
+    pf::set_active_window(owner);
+    run_frames(2);
+    const std::vector<pf::ToolButtonInfo> buttons = pf::toolbar_buttons(bar);
+    ASSERT_EQ(buttons.size(), 1u);
+    const pf::Rect tr = pf::get_window_rect(bar);
+    const pf::Point on_button{tr.left + (buttons[0].rect.left + buttons[0].rect.right) / 2,
+                              tr.top + (buttons[0].rect.top + buttons[0].rect.bottom) / 2};
+    // The tooltip comes after the pointer rested half a second over the button.
+    auto rest = [&] {
+        for (int i = 0; i < 40; ++i) {
+            run_frames(1);
+            SDL_Delay(20);
+        }
+    };
+    move_to(on_button);
+    rest();
+    EXPECT_EQ(host_->floating_count(), 1);
+    click(on_button);
+    ASSERT_NE(g_opened, pf::kNoWindow);
+    rest();
+    EXPECT_EQ(host_->floating_count(), 0);
+    move_to({tr.left + 200, tr.top + 60});
+    run_frames(2);
+    move_to(on_button);
+    rest();
+    EXPECT_EQ(host_->floating_count(), 1);
 }
 
 }  // namespace
