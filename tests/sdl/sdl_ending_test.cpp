@@ -673,6 +673,67 @@ TEST(DesktopStackingTest, every_kind_of_window_minimises_and_restores_and_the_pr
     }
 }
 
+// Each editor's picture window goes with its dialog under openbox: the dialog minimised by
+// the window manager takes the picture window along and brings it back restored, and the
+// other way round; the main strip minimised takes every picture window and dialog along and
+// brings them back (the item editor's picture window among them). As the X server reports
+// the windows' states.
+TEST(DesktopStackingTest, picture_windows_minimise_and_restore_with_their_dialogs_and_the_main_strip) {
+    if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
+    DesktopSession s({QV_EDITOR_PROGRAM, "--timing", "--field", "field1.mad"});
+    ASSERT_TRUE(s.start(5000)) << s.log();
+    const std::string& d = s.display();
+    const std::string strip = utf8(u8"Quorvane    Ver 1.2");
+    struct Pair {
+        const char* what;
+        std::string dialog, picture;
+    };
+    const Pair pairs[] = {
+        {"object editor", utf8(u8"오브젝트 에디터"), utf8(u8"이미지(images)")},
+        {"motion editor", utf8(u8"캐릭터 에디터"), utf8(u8"이미지(images)-캐릭터 에디터용")},
+        {"item editor", utf8(u8"아이템 만들기"), utf8(u8"이미지(images)-Item 에디터용")},
+    };
+    s.click("", 87, 32);
+    s.click("", 100, 68);  // "오브젝트 에디터"
+    s.click("", 87, 32);
+    s.click("", 100, 102);  // "캐릭터동작에디터"
+    s.click("", 741, 32);   // "툴바 종류 선택"
+    s.click("", 716, 86);   // its "툴바3"
+    s.click("", 81, 56);    // toolbar 3's item editor button
+    for (const Pair& p : pairs) {
+        ASSERT_FALSE(s.id_of(p.dialog).empty()) << p.what << ": " << stacking_text(d);
+        ASSERT_FALSE(s.id_of(p.picture).empty()) << p.what << ": " << stacking_text(d);
+    }
+    for (const Pair& p : pairs) {
+        for (const bool dialog_first : {true, false}) {
+            SCOPED_TRACE(std::string(p.what) + (dialog_first ? ": its dialog minimised" : ": its picture window minimised"));
+            s.wm_minimise(dialog_first ? p.dialog : p.picture);
+            EXPECT_TRUE(s.reaches_state(p.dialog, "Iconic", 5000));
+            EXPECT_TRUE(s.reaches_state(p.picture, "Iconic", 5000));
+            s.wm_restore(dialog_first ? p.dialog : p.picture);
+            EXPECT_TRUE(s.reaches_state(p.dialog, "Normal", 5000));
+            EXPECT_TRUE(s.reaches_state(p.picture, "Normal", 5000));
+            ASSERT_TRUE(s.alive()) << s.log();
+        }
+    }
+    {
+        SCOPED_TRACE("the main strip minimised");
+        s.wm_minimise(strip);
+        EXPECT_TRUE(s.reaches_state(strip, "Iconic", 5000));
+        for (const Pair& p : pairs) {
+            EXPECT_TRUE(s.reaches_state(p.dialog, "Iconic", 5000)) << p.what;
+            EXPECT_TRUE(s.reaches_state(p.picture, "Iconic", 5000)) << p.what;
+        }
+        s.wm_restore(strip);
+        EXPECT_TRUE(s.reaches_state(strip, "Normal", 5000));
+        for (const Pair& p : pairs) {
+            EXPECT_TRUE(s.reaches_state(p.dialog, "Normal", 5000)) << p.what;
+            EXPECT_TRUE(s.reaches_state(p.picture, "Normal", 5000)) << p.what;
+        }
+        ASSERT_TRUE(s.alive()) << s.log();
+    }
+}
+
 // The X id of the window the window manager keeps active, empty when none.
 std::string active_id(const std::string& display) {
     const std::string a = output_of(display, "xprop -root _NET_ACTIVE_WINDOW");
@@ -747,8 +808,9 @@ TEST(DesktopStackingTest, a_box_the_play_opens_comes_up_over_the_game_and_a_clic
         if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     ASSERT_FALSE(game.empty()) << stacking_text(d);
-    // The field's random battle comes after 15 seconds.
-    ASSERT_TRUE(comes_up_on_top(d, box, 30000)) << stacking_text(d);
+    // The field's random battle comes after 15 seconds (a loaded machine takes its time to
+    // load the battle).
+    ASSERT_TRUE(comes_up_on_top(d, box, 90000)) << stacking_text(d);
     EXPECT_TRUE(stacked_above(d, box, field)) << stacking_text(d);
     EXPECT_EQ(full_screen_window(d), game);
     int x = 0, y = 0, w = 0, h = 0;
