@@ -20,6 +20,7 @@
 #include "platform/restpl.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -107,14 +108,7 @@ protected:
         e.button.state = SDL_RELEASED;
         push_now(e);
     }
-    static SDL_Event key_event(Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.scancode = code;
-        e.key.keysym.sym = sym;
-        return e;
-    }
+    static SDL_Event key_event(Uint32 type, SDL_Scancode code, SDL_Keycode sym) { return sdltest::key_event(type, code, sym); }
     void press_escape() {
         push_now(key_event(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
         push_now(key_event(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));

@@ -754,6 +754,16 @@ std::string full_screen_window(const std::string& display, const std::string& si
     return {};
 }
 
+// The full-screen window once one is up (waiting up to tries x 200 ms), empty when none came.
+std::string wait_for_full_screen_window(const std::string& display, const std::string& size = "1280x1024", int tries = 25) {
+    std::string game;
+    for (int i = 0; i < tries && game.empty(); ++i) {
+        game = full_screen_window(display, size);
+        if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return game;
+}
+
 // Test play under openbox: Run brings up one window over the whole screen, in the desktop's
 // full-screen state and active, so that the keys reach the game; ending the play takes it
 // away and the field editor is there as before.
@@ -766,11 +776,7 @@ TEST(DesktopStackingTest, test_play_covers_the_screen_full_screen_and_active_and
     ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
     const std::string field_geometry = output_of(d, "xdotool getwindowgeometry " + s.id_of(field));
     ASSERT_TRUE(s.click(field, 147, 56));  // the run button
-    std::string game;
-    for (int i = 0; i < 25 && game.empty(); ++i) {
-        game = full_screen_window(d);
-        if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    const std::string game = wait_for_full_screen_window(d);
     ASSERT_FALSE(game.empty()) << stacking_text(d);
     EXPECT_NE(output_of(d, "xprop -id " + game + " _NET_WM_STATE").find("_NET_WM_STATE_FULLSCREEN"), std::string::npos);
     EXPECT_EQ(active_id(d), game);
@@ -802,11 +808,7 @@ TEST(DesktopStackingTest, a_box_the_play_opens_comes_up_over_the_game_and_a_clic
     const std::string field = utf8(u8"게임 마당"), box = "Message(string) for Programing";
     ASSERT_TRUE(comes_up_on_top(d, field, 5000)) << stacking_text(d);
     ASSERT_TRUE(s.click(field, 147, 56));  // the run button
-    std::string game;
-    for (int i = 0; i < 25 && game.empty(); ++i) {
-        game = full_screen_window(d);
-        if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    const std::string game = wait_for_full_screen_window(d);
     ASSERT_FALSE(game.empty()) << stacking_text(d);
     // The field's random battle comes after 15 seconds (a loaded machine takes its time to
     // load the battle).
@@ -934,11 +936,7 @@ TEST(DesktopStackingTest, a_play_ended_over_the_bare_desktop_leaves_the_next_cli
         for (int i = 0; play > 0 && i < 25 && active_id(d) != s.id_of(field); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(s.click(field, 225, 32, play == 1 ? 120 : 0));  // the menu bar's "실행(Run)", quick or held
-        std::string game;
-        for (int i = 0; i < 50 && game.empty(); ++i) {
-            game = full_screen_window(d, "1920x1080");
-            if (game.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        const std::string game = wait_for_full_screen_window(d, "1920x1080", 50);
         ASSERT_FALSE(game.empty()) << "one click on Run did not start the play";
         // The play takes keys once its window is active and its loop runs (a loaded machine
         // may show the window before either).

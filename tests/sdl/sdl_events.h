@@ -28,4 +28,14 @@ inline SDL_Event mouse_event(std::uint32_t window_id, Uint32 type, pf::Point p) 
     return e;
 }
 
+// A key press (SDL_KEYDOWN) or release (SDL_KEYUP).
+inline SDL_Event key_event(Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
 }  // namespace sdltest

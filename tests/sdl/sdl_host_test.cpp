@@ -19,6 +19,7 @@
 #include "platform/dinput.h"
 #include "platform/window_target.h"
 #include "platform/wnd.h"
+#include "tests/sdl/sdl_events.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -508,33 +509,6 @@ TEST_F(SdlHostTest, the_games_pointer_follows_the_desktops_one_to_one_and_clicks
 
 namespace {
 
-SDL_Event mouse_at(Uint32 type, std::uint32_t window, pf::Point p) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = window;
-        e.motion.x = p.x;
-        e.motion.y = p.y;
-    } else {
-        e.button.windowID = window;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = p.x;
-        e.button.y = p.y;
-    }
-    return e;
-}
-
-SDL_Event key_at(Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = code;
-    e.key.keysym.sym = sym;
-    return e;
-}
-
 // A message box the play opens while the full-screen game is up (a battle whose file is
 // missing) is drawn over the game, has a window of its own on the desktop, and is answered
 // by a click on its button or by Enter; the game's window stays meanwhile and the windows
@@ -579,20 +553,20 @@ TEST_F(SdlHostTest, a_message_box_over_the_full_screen_game_is_drawn_over_it_and
             seen = true;
             if (a.expected == pf::IDNO) shot("box-over-game.png");
             if (a.expected == pf::IDNO) {
-                SDL_Event e = mouse_at(SDL_MOUSEMOTION, host_->sdl_window_id(), *button);
+                SDL_Event e = sdltest::mouse_event(host_->sdl_window_id(), SDL_MOUSEMOTION, *button);
                 SDL_PushEvent(&e);
             } else {
-                SDL_Event e = key_at(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
+                SDL_Event e = sdltest::key_event(SDL_KEYDOWN, SDL_SCANCODE_RETURN, SDLK_RETURN);
                 SDL_PushEvent(&e);
             }
         });
         host_->queue_frame_step([&, button] {
-            SDL_Event e = a.expected == pf::IDNO ? mouse_at(SDL_MOUSEBUTTONDOWN, host_->sdl_window_id(), *button)
-                                                 : key_at(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN);
+            SDL_Event e = a.expected == pf::IDNO ? sdltest::mouse_event(host_->sdl_window_id(), SDL_MOUSEBUTTONDOWN, *button)
+                                                 : sdltest::key_event(SDL_KEYUP, SDL_SCANCODE_RETURN, SDLK_RETURN);
             SDL_PushEvent(&e);
         });
         host_->queue_frame_step([&, button] {
-            SDL_Event e = mouse_at(SDL_MOUSEBUTTONUP, host_->sdl_window_id(), *button);
+            SDL_Event e = sdltest::mouse_event(host_->sdl_window_id(), SDL_MOUSEBUTTONUP, *button);
             if (a.expected == pf::IDNO) SDL_PushEvent(&e);
         });
         // Past the steps a box nobody answers is ended from outside, so that a fault fails
