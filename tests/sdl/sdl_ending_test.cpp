@@ -795,8 +795,8 @@ TEST(DesktopStackingTest, test_play_covers_the_screen_full_screen_and_active_and
     EXPECT_EQ(s.wm_state(field), "Normal");
 }
 
-// A box the play opens over the full-screen game (the sample's random battle without its
-// turn screen file) comes up over the game, active, and a click on its button answers it:
+// A box the play opens over the full-screen game (the sample's random battle, a minute into
+// the play, without its turn screen file) comes up over the game, active, and a click on its button answers it:
 // the box goes and the game is back in front, active, so that the play goes on.
 TEST(DesktopStackingTest, a_box_the_play_opens_comes_up_over_the_game_and_a_click_answers_it) {
     if (!have_desktop_tools()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and xprop";
@@ -810,9 +810,9 @@ TEST(DesktopStackingTest, a_box_the_play_opens_comes_up_over_the_game_and_a_clic
     ASSERT_TRUE(s.click(field, 147, 56));  // the run button
     const std::string game = wait_for_full_screen_window(d);
     ASSERT_FALSE(game.empty()) << stacking_text(d);
-    // The field's random battle comes after 15 seconds (a loaded machine takes its time to
+    // The field's random battle comes after a minute (a loaded machine takes its time to
     // load the battle).
-    ASSERT_TRUE(comes_up_on_top(d, box, 90000)) << stacking_text(d);
+    ASSERT_TRUE(comes_up_on_top(d, box, 150000)) << stacking_text(d);
     EXPECT_TRUE(stacked_above(d, box, field)) << stacking_text(d);
     EXPECT_EQ(full_screen_window(d), game);
     int x = 0, y = 0, w = 0, h = 0;
