@@ -1099,6 +1099,31 @@ bool write_wall_object() {
     return write_object(kWallObject, f);
 }
 
+// The trees of a field's border are map cells, which stop nobody: each carries an unseen
+// wall, a one-cell object whose cell is never drawn, in the panel's first page after the
+// animated objects.
+constexpr const char* kTreeWallObject = "obj\\treewall.osc";
+constexpr int kTreeWallSlot = 5;
+
+bool write_tree_wall_object() {
+    OscFile f;
+    f.header.kind = kOscSingle;
+    f.header.frame_count = 1;
+    f.header.width = 16;
+    f.header.height = 16;
+    f.header.tile_count = 1;
+    f.tiles = {OscTile{}};
+    OscFileFrame frame;
+    frame.rows = frame.cols = 1;
+    frame.levels.assign(1, 0);
+    OscFileCell cell;
+    cell.key_colour = kOscKeyAlways;
+    cell.event = kOscEventWall;
+    frame.cells.push_back(cell);
+    f.frames.push_back(frame);
+    return write_object(kTreeWallObject, f);
+}
+
 // What stands on the first field besides its ground, on the hero's way from its start
 // (328, 256) to the right edge: a stair of 4 steps that climbs 24 pixels towards the
 // right, then the stone wall across the way; the villager wanders in the lower left, the
@@ -1185,9 +1210,6 @@ void clear_field_tables() {
     maded_grid_free();
 }
 
-// One field of cols x rows cells: grass (or sand) with a path across at rows 14..16
-// towards the linked edge and a ring of trees elsewhere along the border; the first field
-// is furnished.
 // ---- the sample battle ------------------------------------------------------------------
 
 constexpr const char* kSlimePackage = "enemy\\slime.chp";
@@ -2158,6 +2180,44 @@ const ArrivalPoint kStartArrival = [] {
     return a;
 }();
 
+// The path across a field: rows 14..16, from the first field's column 12 to its right
+// edge, from the second field's left edge to its column 27.
+bool on_path(int r, int c, bool first) { return r >= 14 && r <= 16 && (first ? c >= 12 : c <= 27); }
+
+// The ring of trees along a field's border, open at the linked edge from the path up to
+// row 11: a hero who holds the arrow key towards the link from the start is put above the
+// path by the stone wall and walks on at the height of rows 11..13.
+bool tree_cell(int r, int c, int cols, int rows, bool first) {
+    const bool opening = c == (first ? cols - 1 : 0) && r >= 11 && r <= 16;
+    return (r == 0 || r == rows - 1 || c == 0 || c == cols - 1) && !on_path(r, c, first) && !opening;
+}
+
+// A tree wall over every tree of the ring, each in the first free placement; false when
+// the object does not load or the placements are full.
+bool place_tree_walls(int cols, int rows, bool first) {
+    if (!objpanel_get_object(0, kTreeWallSlot) && !objpanel_set(0, kTreeWallSlot, kTreeWallObject)) return false;
+    OscObject* def = objpanel_get_object(0, kTreeWallSlot);
+    if (!def) return false;
+    auto free = fobj_table.begin();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (!tree_cell(r, c, cols, rows, first)) continue;
+            free = std::find_if(free, fobj_table.end(), [](const FieldObject& f) { return !f.used; });
+            if (free == fobj_table.end()) return false;
+            FieldObject& o = *free;
+            o.used = 1;
+            o.x = c * 16;
+            o.y = r * 16;
+            o.panel_page = 0;
+            o.panel_slot = kTreeWallSlot;
+            o.def = def;
+        }
+    return true;
+}
+
+// One field of cols x rows cells: grass (or sand) with a path across at rows 14..16
+// towards the linked edge and a ring of trees elsewhere along the border, each tree with
+// its wall; the first field is furnished.
 bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, const char* left_link,
                  const char* right_link) {
     maded_grid_init();
@@ -2171,9 +2231,9 @@ bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, c
     const auto tree = tree_tile(ground);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            const bool on_path = r >= 14 && r <= 16 && (first ? c >= 12 : c <= 27);
-            const bool border = r == 0 || r == rows - 1 || c == 0 || c == cols - 1;
-            const auto& tile = on_path ? dirt : border ? tree : ((r + c) % 3 ? grass_a : grass_b);
+            const auto& tile = on_path(r, c, first)          ? dirt
+                               : tree_cell(r, c, cols, rows, first) ? tree
+                                                                    : ((r + c) % 3 ? grass_a : grass_b);
             maded_put_tile(r, c, tile.data());
         }
     field_model.links.left = left_link;
@@ -2182,7 +2242,7 @@ bool write_field(const char* path, int cols, int rows, Rgb ground, bool first, c
     if (first) set_first_field_battles();
     ArrivalPoint& start = field_model.arrivals[0];
     start = kStartArrival;
-    const bool furnished = !first || furnish_first_field();
+    const bool furnished = (!first || furnish_first_field()) && place_tree_walls(cols, rows, first);
     const int ok = furnished ? mad_write(path) : 0;
     clear_field_tables();
     return ok == 1;
@@ -2209,6 +2269,7 @@ bool write_game_sample(const Sheet& s, pf::DisplayRef dd) {
     }
     ok = write_join_script() && ok;
     if (!pf::file_exists(kWallObject)) ok = write_wall_object() && ok;
+    if (!pf::file_exists(kTreeWallObject)) ok = write_tree_wall_object() && ok;
     ok = write_animated_objects() && ok;
     if (!pf::file_exists(kGuardPackage)) ok = write_guard(s) && ok;
     if (!pf::file_exists(kGuardTable)) ok = write_talks(dd.get()) && ok;

@@ -899,6 +899,41 @@ TEST_F(GameTest, the_hero_walks_on_a_held_key_up_the_stair_into_the_wall_across_
     EXPECT_EQ(game_is_running(), 0);
 }
 
+// The hero put on the first field's open grass left of the villager's walk, at (100, 320),
+// then walking left on a held key into the trees of the left edge (column 0, x 0..15).
+std::vector<std::int32_t> tree_walk_x;
+
+void walk_left_into_the_trees(int frame) {
+    if (frame == 1) {
+        Fchar* hero = fchar_at(field_get_player());
+        hero->x = 100;
+        hero->y = 320;
+        pf::input_key(pf::SC_LEFT, true);
+    }
+    std::int32_t x = 0, y = 0;
+    fchar_get_pos(field_get_player(), x, y);
+    if (frame > 1) tree_walk_x.push_back(x);
+    if (frame == 60) {
+        pf::input_key(pf::SC_LEFT, false);
+        game_request_quit();
+    }
+}
+
+TEST_F(GameTest, the_hero_walking_into_the_tree_border_stops_at_the_trees) {
+    open_sample();
+    game_motion_install();
+    depth_install_game_hooks();  // the drawing registers the trees' walls
+    tree_walk_x.clear();
+    game_hooks().after_frame = walk_left_into_the_trees;
+    ASSERT_EQ(game_run_test_play(window), 1);
+    ASSERT_GT(tree_walk_x.size(), 20u);
+    EXPECT_LT(tree_walk_x.back(), 100 - 40);  // it walked
+    // Its box (32 wide about its feet) stays right of the trees, and it stands there
+    // pushing against them for the last frames.
+    EXPECT_GE(tree_walk_x.back() - 16, 16);
+    EXPECT_EQ(tree_walk_x[tree_walk_x.size() - 10], tree_walk_x.back());
+}
+
 // A left click in the play (queued in the mouse ring at a set pointer position): where it
 // landed on the map, and the hero's foot point once the walk is over.
 struct ClickLog {
