@@ -337,7 +337,6 @@ void on_command(pf::Hwnd d, int id) {
 // ---- the table's life ----------------------------------------------------------------------
 
 void objpanel_init(pf::DdDisplay* dd) {
-    PanelEditor& p = P();
     objpanel_clear();
     for_each_entry([&](int page, int slot) {
         extra(page, slot) = EntryExtra{};
