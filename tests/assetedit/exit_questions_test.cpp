@@ -24,6 +24,7 @@
 #include "tests/assetedit/editor_fixture.h"
 #include "tests/runtime/osc_fixture.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/testkit/ui.h"
 
 namespace {
@@ -171,15 +172,8 @@ TEST_F(ExitQuestions, a_cancelled_or_unsaved_motion_question_keeps_both_editors_
 class ExitOnSdlHost : public ExitQuestions {
 protected:
     void install_host() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = 1024;
-        o.height = 768;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(1024, 768, &error);
         ASSERT_NE(host_, nullptr) << error;
         host_->keep_frames(true);
     }

@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -43,15 +44,8 @@ protected:
     void start(bool audio = false) {
         g_commands.clear();
         g_closes = 0;
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = 900;
-        o.height = 600;
-        o.software = true;
-        o.audio = audio;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(900, 600, &error, audio);
         ASSERT_NE(host_, nullptr) << error;
         host_->keep_frames(true);
         if (!pf::class_exists("deskwin")) pf::register_class(pf::WndClass{"deskwin", &window_proc, 0, 0});

@@ -13,6 +13,7 @@
 #include "platform/restpl.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/testkit/testkit.h"
 
 namespace sdltest {
@@ -22,15 +23,8 @@ protected:
     // Starts the host with a screen of width x height, loads the template text and
     // creates its dialog dialog_id with proc.
     void open(const char* templates, int dialog_id, pf::DlgProc proc, int width = 820, int height = 420) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = width;
-        o.height = height;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(width, height, &error);
         ASSERT_NE(host_, nullptr) << error;
         host_->keep_frames(true);
         ASSERT_TRUE(pf::res_load_text(templates, "test", &error)) << error;

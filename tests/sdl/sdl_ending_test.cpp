@@ -27,6 +27,7 @@
 #include "platform/msgbox.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -35,15 +36,8 @@ class SdlSignalTest : public testkit::HostTest {
 protected:
     void SetUp() override {
         HostTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = 640;
-        o.height = 480;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(640, 480, &error);
         ASSERT_NE(host_, nullptr) << error;
     }
     void TearDown() override {

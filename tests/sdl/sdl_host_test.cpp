@@ -20,6 +20,7 @@
 #include "platform/window_target.h"
 #include "platform/wnd.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/testkit/testkit.h"
 #include "tests/testkit/ui.h"
 
@@ -30,15 +31,8 @@ namespace {
 class SdlHostTest : public testkit::HostTest {
 protected:
     void start(int width, int height) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = width;
-        o.height = height;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(width, height, &error);
         ASSERT_NE(host_, nullptr) << error;
         host_->keep_frames(true);
     }

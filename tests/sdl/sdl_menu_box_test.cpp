@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/wnd.h"
 #include "tests/sdl/sdl_events.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/testkit/testkit.h"
 
 namespace {
@@ -38,15 +39,8 @@ protected:
         HostTest::SetUp();
         g_commands.clear();
         g_scrolls.clear();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = 900;
-        o.height = 600;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(900, 600, &error);
         ASSERT_NE(host_, nullptr) << error;
         pf::register_class(pf::WndClass{"menuwin", &window_proc, 0, 0});
         win_ = pf::create_window(0, "menuwin", "메뉴 창", pf::WS_OVERLAPPEDWINDOW | pf::WS_VISIBLE,

@@ -18,6 +18,7 @@
 #include "platform/wnd.h"
 #include "spritetool/st_main.h"
 #include "spritetool/st_preview.h"
+#include "tests/sdl/sdl_offscreen.h"
 #include "tests/spritetool/st_fixture.h"
 #include "tests/testkit/sprite_writer.h"
 
@@ -27,15 +28,8 @@ class StSdlBoxTest : public sttest::ToolTest {
 protected:
     void SetUp() override {
         ToolTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        pf::SdlHostOptions o;
-        o.width = 900;
-        o.height = 600;
-        o.software = true;
-        o.audio = false;
         std::string error;
-        host_ = pf::sdl_host_install(o, &error);
+        host_ = sdltest::offscreen_host(900, 600, &error);
         ASSERT_NE(host_, nullptr) << error;
         host_->keep_frames(true);
         ASSERT_TRUE(pf::res_load_file((std::filesystem::path(QV_RESOURCE_DIR) / "spritetool/spritetool.tpl").string(),
