@@ -331,6 +331,7 @@ TEST_F(CommandTest, an_effect_faces_each_side_and_the_mirrored_show_turns_it_the
 
 TEST_F(CommandTest, the_side_prompt_shows_only_while_open) {
     pf::SurfaceRef drawn = surf_create_sysmem(dd.get(), 640, 480);
+    gmes_clear();  // an earlier test in the same process may leave lines in the buffer
     battle_side_prompt_run(drawn.get());
     EXPECT_EQ(gmes_buffer.count, 0);
     battle_open_side_prompt();
